@@ -1,0 +1,188 @@
+#include "ddatamanager.h"
+
+#include "logcollectclass.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const char *const kStartLine = "********************--------------------Start collect log:";
+
+void makeFolder(const QString &path)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        dir.mkdir(path);
+}
+
+QFont themeFont(const QString &family, int weight)
+{
+    QFont font;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSize(10);
+    font.setWeight(weight);
+    font.setItalic(false);
+    return font;
+}
+
+} // namespace
+
+DDataManager *DDataManager::getInstance()
+{
+    static DDataManager *instance = new DDataManager;
+    return instance;
+}
+
+DDataManager::DDataManager(QObject *parent)
+    : QObject(parent)
+{
+    m_dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    makeFolder(m_dataDir);
+    m_userConfigDir = QStringLiteral("%1/UserConfig").arg(m_dataDir);
+    makeFolder(m_userConfigDir);
+    const QString logDir = QStringLiteral("%1/LogCollect").arg(m_dataDir);
+    makeFolder(logDir);
+
+    m_logCollect = new LogCollectClass(this);
+    m_logCollect->openLogFile(QFile::encodeName(logDir), 1);
+    m_logCollect->writeLogLine(
+        QByteArray(kStartLine)
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd")).toLocal8Bit());
+
+    QSettings userIni(userIniPath(), QSettings::IniFormat);
+    int themeIndex = 0;
+    if (userIni.contains(QStringLiteral("Theme/selectThemeIndex")))
+        themeIndex = userIni.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
+    else
+        userIni.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+
+    if (userIni.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing")))
+        m_bgImageUsing = userIni.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
+    else
+        userIni.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+
+    QSettings defaultIni(defaultIniPath(), QSettings::IniFormat);
+    m_userConfigEnabled = defaultIni.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
+
+    if (!m_userConfigEnabled && themeIndex == 4) {
+        themeIndex = 0;
+        userIni.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+    }
+    loadThemeConfig(themeIndex);
+
+    m_fallbackFont = QGuiApplication::font();
+    m_fallbackFont.setFamily(QStringLiteral("Microsoft YaHei"));
+
+    const QString current =
+        defaultIni.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
+    QString stored;
+    if (userIni.contains(QStringLiteral("oldVersion/VersionInfo")))
+        stored = userIni.value(QStringLiteral("oldVersion/VersionInfo")).toString();
+    else
+        userIni.setValue(QStringLiteral("oldVersion/VersionInfo"), current);
+    m_versionChanged = current != stored;
+    if (m_versionChanged)
+        userIni.setValue(QStringLiteral("oldVersion/VersionInfo"), current);
+
+    m_lightSynchronize =
+        defaultIni.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
+    m_currentAppIndexNum =
+        defaultIni.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
+    m_supportAnimation =
+        defaultIni.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
+}
+
+DDataManager::~DDataManager() = default;
+
+QString DDataManager::userIniPath() const
+{
+    return m_userConfigDir + QStringLiteral("/QuorexConfig.ini");
+}
+
+QString DDataManager::defaultIniPath()
+{
+    return QStringLiteral(":/images/configDir/QuorexDefaultConfig.ini");
+}
+
+int DDataManager::getHidLanguageNum(const QString &hidName) const
+{
+    const auto it = m_hidInfoMap.constFind(hidName);
+    return it == m_hidInfoMap.constEnd() ? 31 : it->LanguageNum;
+}
+
+QFont DDataManager::getFont(int index) const
+{
+    if (m_useFontStatus) {
+        if (index == 0)
+            return m_boldFont;
+        if (index == 1)
+            return m_normalFont;
+    }
+    return m_fallbackFont;
+}
+
+QString DDataManager::elideText(const QFont &font, const QString &text, int width) const
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) < width)
+        return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+void DDataManager::writeLog(const QString &text)
+{
+    m_logCollect->writeLogLine(text.toLocal8Bit());
+}
+
+QString DDataManager::themeFilePath(int index) const
+{
+    switch (index) {
+    case 1:
+        return QStringLiteral(":/images/StyleQss/LightThemeConfig.ini");
+    case 2:
+        return QStringLiteral(":/images/StyleQss/BlueThemeConfig.ini");
+    case 3:
+        return QStringLiteral(":/images/StyleQss/PinkThemeConfig.ini");
+    case 4:
+        if (m_userConfigEnabled)
+            return QCoreApplication::applicationDirPath()
+                + QStringLiteral("/configDir/OtherThemeConfig.ini");
+        return QStringLiteral(":/images/StyleQss/OtherThemeConfig.ini");
+    default:
+        return QStringLiteral(":/images/StyleQss/BlackThemeConfig.ini");
+    }
+}
+
+void DDataManager::loadThemeConfig(int index)
+{
+    QSettings file(themeFilePath(index), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    ThemeColorInfo theme;
+    const auto &fields = themeColorFields();
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+        QString value =
+            file.value(QStringLiteral("ThemeColor/") + QLatin1String(fields[i].key)).toString();
+        value.replace(QLatin1Char('.'), QLatin1Char(','));
+        theme.*(fields[i].member) = stripColorOpacity(value);
+    }
+    theme.TextFont = file.value(QStringLiteral("ThemeColor/TextFont")).toString();
+    m_theme = theme;
+    m_boldFont = themeFont(theme.TextFont, 75);
+    m_normalFont = themeFont(theme.TextFont, 50);
+}
+
+QString DDataManager::stripColorOpacity(const QString &text) const
+{
+    if (m_bgImageUsing)
+        return text;
+    if (text.count(QLatin1Char(',')) == 3)
+        return text.left(text.lastIndexOf(QLatin1Char(',')));
+    return text;
+}

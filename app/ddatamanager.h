@@ -1,0 +1,99 @@
+#pragma once
+
+#include "hidlistinfo.h"
+#include "themecolorinfo.h"
+
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class LogCollectClass;
+
+// Program-wide holder of folders, start-up settings, fonts, the theme record and the
+// device lists. Built on first use by getInstance() and never destroyed.
+class DDataManager : public QObject
+{
+    Q_OBJECT
+public:
+    static DDataManager *getInstance();
+
+    // Builds a data manager: creates the data folders, opens the day's log, reads both
+    // ini files, writes the first-run values and loads the theme. The program uses the
+    // one instance of getInstance(); tests build their own to replay a start.
+    explicit DDataManager(QObject *parent = nullptr);
+    ~DDataManager() override;
+
+    QString getUserConfigDir() const { return m_userConfigDir; }
+    // The data folder itself (the application data location).
+    QString getDataDir() const { return m_dataDir; }
+
+    QStringList getHidNameList() const { return m_hidNameList; }
+    void setHidNameList(const QStringList &list) { m_hidNameList = list; }
+    QMap<QString, QString> getLikeNameMap() const { return m_likeNameMap; }
+    void setLikeNameMap(const QMap<QString, QString> &map) { m_likeNameMap = map; }
+    QMap<QString, QString> getProductNameMap() const { return m_productNameMap; }
+    void setProductNameMap(const QMap<QString, QString> &map) { m_productNameMap = map; }
+    QMap<QString, int> getKeyNumMap() const { return m_keyNumMap; }
+    void setKeyNumMap(const QMap<QString, int> &map) { m_keyNumMap = map; }
+    QMap<QString, HidListInfo> getHidInfoMap() const { return m_hidInfoMap; }
+    void setHidInfoMap(const QMap<QString, HidListInfo> &map) { m_hidInfoMap = map; }
+    QList<HidSupportInfo> getSupportHidList() const { return m_supportHidList; }
+    void setSupportHidList(const QList<HidSupportInfo> &list) { m_supportHidList = list; }
+    // LanguageNum of the model's description; 31 when the model has none.
+    int getHidLanguageNum(const QString &hidName) const;
+
+    bool getUseFontStatus() const { return m_useFontStatus; }
+    void setUseFontStatus(bool on) { m_useFontStatus = on; }
+    // Switch on: 0 the bold theme font, 1 the normal one, else the fallback font.
+    // Switch off: the fallback font whatever the index.
+    QFont getFont(int index) const;
+    // The text unchanged when narrower than `width` pixels in `font`, else right-elided.
+    QString elideText(const QFont &font, const QString &text, int width) const;
+
+    void writeLog(const QString &text);
+
+    ThemeColorInfo getThemeColorInfo() const { return m_theme; }
+    void loadThemeConfig(int index);
+    // A colour text as stored in the theme record: four components lose the opacity
+    // unless the background pictures are used.
+    QString stripColorOpacity(const QString &text) const;
+
+    bool isUserConfigEnabled() const { return m_userConfigEnabled; }
+    bool isBgImageUsing() const { return m_bgImageUsing; }
+    void setBgImageUsing(bool on) { m_bgImageUsing = on; }
+    bool isVersionChanged() const { return m_versionChanged; }
+    bool isLightSynchronize() const { return m_lightSynchronize; }
+    int getCurrentAppIndexNum() const { return m_currentAppIndexNum; }
+    bool isSupportAnimation() const { return m_supportAnimation; }
+
+    // Paths of the two ini files.
+    QString userIniPath() const;
+    static QString defaultIniPath();
+    // Theme file for a theme index, as chosen by loadThemeConfig.
+    QString themeFilePath(int index) const;
+
+private:
+    QString m_dataDir;
+    QString m_userConfigDir;
+    QStringList m_hidNameList;
+    QMap<QString, QString> m_likeNameMap;
+    QMap<QString, QString> m_productNameMap;
+    QMap<QString, int> m_keyNumMap;
+    QMap<QString, HidListInfo> m_hidInfoMap;
+    QList<HidSupportInfo> m_supportHidList;
+    LogCollectClass *m_logCollect = nullptr;
+    bool m_useFontStatus = false;
+    QFont m_boldFont;
+    QFont m_normalFont;
+    QFont m_fallbackFont;
+    ThemeColorInfo m_theme;
+    bool m_userConfigEnabled = false;
+    bool m_bgImageUsing = false;
+    bool m_versionChanged = false;
+    bool m_lightSynchronize = false;
+    int m_currentAppIndexNum = 0;
+    bool m_supportAnimation = false;
+};
