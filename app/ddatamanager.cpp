@@ -14,11 +14,11 @@ namespace {
 
 const char *const kStartLine = "********************--------------------Start collect log:";
 
+// Creates the folder when missing, with any missing parents: on a fresh account the
+// parent of the application data location may not exist yet.
 void makeFolder(const QString &path)
 {
-    QDir dir(path);
-    if (!dir.exists())
-        dir.mkdir(path);
+    QDir().mkpath(path);
 }
 
 QFont themeFont(const QString &family, int weight)
