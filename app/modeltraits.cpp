@@ -1,0 +1,57 @@
+#include "modeltraits.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+const ModelTraits &ModelTraits::shipped()
+{
+    static const ModelTraits traits = [] {
+        QFile file(QStringLiteral(":/images/configDir/modelTraits.json"));
+        return fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }();
+    return traits;
+}
+
+ModelTraits ModelTraits::fromJson(const QByteArray &json)
+{
+    ModelTraits traits;
+    traits.m_models = QJsonDocument::fromJson(json).object().value(QStringLiteral("models")).toObject();
+    return traits;
+}
+
+QJsonObject ModelTraits::properties(const QString &model) const
+{
+    return m_models.value(model).toObject();
+}
+
+int ModelTraits::lightFrameLength(const QString &model) const
+{
+    return properties(model).value(QStringLiteral("lightFrameLength")).toInt(9);
+}
+
+QPoint ModelTraits::isoEnterNotch(const QString &model) const
+{
+    const QJsonArray notch = properties(model).value(QStringLiteral("isoEnterNotch")).toArray();
+    if (notch.size() != 2)
+        return QPoint();
+    return QPoint(notch.at(0).toInt(), notch.at(1).toInt());
+}
+
+bool ModelTraits::roundedSideMarkers(const QString &model) const
+{
+    return properties(model).value(QStringLiteral("roundedSideMarkers")).toBool(false);
+}
+
+QList<int> ModelTraits::lockedKeys(const QString &model) const
+{
+    QList<int> keys;
+    for (const QJsonValue &v : properties(model).value(QStringLiteral("lockedKeys")).toArray())
+        keys.append(v.toInt());
+    return keys;
+}
+
+int ModelTraits::pictureWidth(const QString &model) const
+{
+    return properties(model).value(QStringLiteral("pictureWidth")).toInt(0);
+}

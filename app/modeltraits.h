@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+// Per-model exceptions that come with the model list, looked up by model name in
+// ":/images/configDir/modelTraits.json". A model without an entry, or an entry without
+// a property, has the default of that property.
+//
+// File form: { "models": { "<model name>": { "<property>": value, ... }, ... } }
+class ModelTraits
+{
+public:
+    // The traits of the shipped file, read once.
+    static const ModelTraits &shipped();
+    // Traits read from a JSON document (for other files and tests).
+    static ModelTraits fromJson(const QByteArray &json);
+
+    // Colour packets in one light frame of the transport: 9, or 10 for some models.
+    int lightFrameLength(const QString &model) const;
+    // Notch of an ISO Enter key (x from the left, y from the top), (0, 0) for none.
+    QPoint isoEnterNotch(const QString &model) const;
+    // Whether the keyboard picture draws the side-light markers with rounded ends.
+    bool roundedSideMarkers(const QString &model) const;
+    // HID usages of keys that cannot be assigned on this model.
+    QList<int> lockedKeys(const QString &model) const;
+    // Fixed picture width of the model's home card, 0 when the card's own width holds.
+    int pictureWidth(const QString &model) const;
+
+    // Every property of a model, for traits that only one page reads.
+    QJsonObject properties(const QString &model) const;
+
+private:
+    QJsonObject m_models;
+};

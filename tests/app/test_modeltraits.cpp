@@ -1,0 +1,42 @@
+#include "modeltraits.h"
+
+#include <QtTest>
+
+class TestModelTraits : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lookups()
+    {
+        const ModelTraits traits = ModelTraits::fromJson(R"({"models": {
+            "A": {"lightFrameLength": 10, "isoEnterNotch": [10, 30], "roundedSideMarkers": true,
+                  "lockedKeys": [227, 231], "pictureWidth": 155}}})");
+        QCOMPARE(traits.lightFrameLength("A"), 10);
+        QCOMPARE(traits.isoEnterNotch("A"), QPoint(10, 30));
+        QVERIFY(traits.roundedSideMarkers("A"));
+        QCOMPARE(traits.lockedKeys("A"), (QList<int>{227, 231}));
+        QCOMPARE(traits.pictureWidth("A"), 155);
+        // Unknown models take every default.
+        QCOMPARE(traits.lightFrameLength("B"), 9);
+        QCOMPARE(traits.isoEnterNotch("B"), QPoint());
+        QVERIFY(!traits.roundedSideMarkers("B"));
+        QVERIFY(traits.lockedKeys("B").isEmpty());
+        QCOMPARE(traits.pictureWidth("B"), 0);
+        // A broken file gives defaults, not a crash.
+        QCOMPARE(ModelTraits::fromJson("{not json").lightFrameLength("A"), 9);
+    }
+
+    void shippedFile()
+    {
+        const ModelTraits &traits = ModelTraits::shipped();
+        int tenPacketModels = 0;
+        for (int i = 1; i <= 7; ++i)
+            tenPacketModels += traits.lightFrameLength(QString("VKX0%1").arg(i)) == 10;
+        QCOMPARE(tenPacketModels, 7);
+        for (const char *model : {"VK108", "VK98", "VK84", "VK68", "VK61", "VM16"})
+            QCOMPARE(traits.lightFrameLength(model), 9);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelTraits)
+#include "test_modeltraits.moc"
