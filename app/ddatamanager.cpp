@@ -52,9 +52,10 @@ DDataManager::DDataManager(QObject *parent)
 
     m_logCollect = new LogCollectClass(this);
     m_logCollect->openLogFile(QFile::encodeName(logDir), 1);
-    m_logCollect->writeLogLine(
-        QByteArray(kStartLine)
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd")).toLocal8Bit());
+    m_logCollect->writeLogLine(QByteArray(kStartLine)
+        + QDateTime::currentDateTime()
+              .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"))
+              .toLocal8Bit());
 
     QSettings userIni(userIniPath(), QSettings::IniFormat);
     int themeIndex = 0;
@@ -69,7 +70,8 @@ DDataManager::DDataManager(QObject *parent)
         userIni.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
 
     QSettings defaultIni(defaultIniPath(), QSettings::IniFormat);
-    m_userConfigEnabled = defaultIni.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
+    m_userConfigEnabled
+        = defaultIni.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
 
     if (!m_userConfigEnabled && themeIndex == 4) {
         themeIndex = 0;
@@ -80,8 +82,9 @@ DDataManager::DDataManager(QObject *parent)
     m_fallbackFont = QGuiApplication::font();
     m_fallbackFont.setFamily(QStringLiteral("Microsoft YaHei"));
 
-    const QString current =
-        defaultIni.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
+    const QString current
+        = defaultIni.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00"))
+              .toString();
     QString stored;
     if (userIni.contains(QStringLiteral("oldVersion/VersionInfo")))
         stored = userIni.value(QStringLiteral("oldVersion/VersionInfo")).toString();
@@ -91,12 +94,12 @@ DDataManager::DDataManager(QObject *parent)
     if (m_versionChanged)
         userIni.setValue(QStringLiteral("oldVersion/VersionInfo"), current);
 
-    m_lightSynchronize =
-        defaultIni.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
-    m_currentAppIndexNum =
-        defaultIni.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
-    m_supportAnimation =
-        defaultIni.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
+    m_lightSynchronize
+        = defaultIni.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
+    m_currentAppIndexNum
+        = defaultIni.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
+    m_supportAnimation
+        = defaultIni.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
 }
 
 DDataManager::~DDataManager() = default;
@@ -167,8 +170,8 @@ void DDataManager::loadThemeConfig(int index)
     ThemeColorInfo theme;
     const auto &fields = themeColorFields();
     for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
-        QString value =
-            file.value(QStringLiteral("ThemeColor/") + QLatin1String(fields[i].key)).toString();
+        QString value
+            = file.value(QStringLiteral("ThemeColor/") + QLatin1String(fields[i].key)).toString();
         value.replace(QLatin1Char('.'), QLatin1Char(','));
         theme.*(fields[i].member) = stripColorOpacity(value);
     }

@@ -39,12 +39,12 @@ QByteArray LogCollectClass::fileNameFor(int year, int month, int day)
     return QByteArray(name);
 }
 
-QByteArray LogCollectClass::prefixFor(int year, int month, int day, int hour, int minute,
-                                      int second)
+QByteArray LogCollectClass::prefixFor(
+    int year, int month, int day, int hour, int minute, int second)
 {
     char prefix[64];
-    snprintf(prefix, sizeof(prefix), "%d-%d-%d %02d:%02d:%02d", year, month, day, hour, minute,
-             second);
+    snprintf(
+        prefix, sizeof(prefix), "%d-%d-%d %02d:%02d:%02d", year, month, day, hour, minute, second);
     return QByteArray(prefix);
 }
 
@@ -52,8 +52,8 @@ int LogCollectClass::openLogFile(const QByteArray &folder, int value)
 {
     if (value == 1) {
         const QDate today = QDate::currentDate();
-        const QByteArray path =
-            folder + '/' + fileNameFor(today.year(), today.month(), today.day());
+        const QByteArray path
+            = folder + '/' + fileNameFor(today.year(), today.month(), today.day());
         // A path that does not fit is refused rather than cut: a cut path would name
         // another file.
         FILE *file = path.size() <= MaxPathBytes ? fopen(path.constData(), "ab+") : nullptr;
@@ -77,8 +77,8 @@ void LogCollectClass::writeLogLine(const QByteArray &text)
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    const QByteArray prefix =
-        prefixFor(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+    const QByteArray prefix
+        = prefixFor(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 
     char line[MaxLineBytes + 1];
     const int prefixLen = qMin(prefix.size(), 19);

@@ -16,7 +16,8 @@ const ModelTraits &ModelTraits::shipped()
 ModelTraits ModelTraits::fromJson(const QByteArray &json)
 {
     ModelTraits traits;
-    traits.m_models = QJsonDocument::fromJson(json).object().value(QStringLiteral("models")).toObject();
+    traits.m_models
+        = QJsonDocument::fromJson(json).object().value(QStringLiteral("models")).toObject();
     return traits;
 }
 

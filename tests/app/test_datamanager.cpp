@@ -73,7 +73,10 @@ private slots:
         // Both starts wrote their start line into the day's log.
         const QDate d = QDate::currentDate();
         QFile log(QString("%1/LogCollect/%2-%3-%4_Log.txt")
-                      .arg(dataDir()).arg(d.year()).arg(d.month()).arg(d.day()));
+                      .arg(dataDir())
+                      .arg(d.year())
+                      .arg(d.month())
+                      .arg(d.day()));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray text = log.readAll();
         QCOMPARE(text.count("__********************--------------------Start collect log:"), 2);
@@ -81,7 +84,9 @@ private slots:
 
     void olderStoredVersionCountsAsChange()
     {
-        { DDataManager first; }
+        {
+            DDataManager first;
+        }
         setUserValue("oldVersion/VersionInfo", "V_1.03.00");
         {
             DDataManager next;
@@ -123,7 +128,8 @@ private slots:
         QCOMPARE(data.getThemeColorInfo().MainWidgetBgColor, QString("30,30,30"));
         QCOMPARE(data.getThemeColorInfo().HomeBgColor, QString("30,30,30"));
         // Trailing blank in the file is not part of the value.
-        QCOMPARE(data.getThemeColorInfo().DeviceLeftAreaItemTextDefaultColor, QString("185,185,185"));
+        QCOMPARE(
+            data.getThemeColorInfo().DeviceLeftAreaItemTextDefaultColor, QString("185,185,185"));
 
         data.setBgImageUsing(true);
         data.loadThemeConfig(0);
@@ -150,8 +156,9 @@ private slots:
                 const QString value = theme.*(field.member);
                 QVERIFY2(!value.isEmpty(), field.key);
                 if (QByteArray(field.key) != "TextFont")
-                    QVERIFY2(QRegularExpression("^\\d{1,3},\\d{1,3},\\d{1,3}$").match(value).hasMatch(),
-                             qPrintable(QString("%1 %2 = %3").arg(index).arg(field.key, value)));
+                    QVERIFY2(
+                        QRegularExpression("^\\d{1,3},\\d{1,3},\\d{1,3}$").match(value).hasMatch(),
+                        qPrintable(QString("%1 %2 = %3").arg(index).arg(field.key, value)));
             }
         }
     }
@@ -170,7 +177,7 @@ private slots:
         QCOMPARE(data.getHidLanguageNum("absent model"), 31);
         HidListInfo info;
         info.LanguageNum = 91;
-        data.setHidInfoMap({{"present model", info}});
+        data.setHidInfoMap({ { "present model", info } });
         QCOMPARE(data.getHidLanguageNum("present model"), 91);
 
         const QFont font = data.getFont(1);

@@ -23,11 +23,10 @@ private slots:
         QTest::addColumn<QList<int>>("when");
         QTest::addColumn<QByteArray>("fileName");
         QTest::addColumn<QByteArray>("prefix");
-        QTest::newRow("no leading zeros in the date")
-            << QList<int>{2022, 5, 7, 9, 5, 3} << QByteArray("2022-5-7_Log.txt")
-            << QByteArray("2022-5-7 09:05:03");
+        QTest::newRow("no leading zeros in the date") << QList<int> { 2022, 5, 7, 9, 5,
+            3 } << QByteArray("2022-5-7_Log.txt") << QByteArray("2022-5-7 09:05:03");
         QTest::newRow("two-digit month and day")
-            << QList<int>{2022, 12, 25, 23, 59, 10} << QByteArray("2022-12-25_Log.txt")
+            << QList<int> { 2022, 12, 25, 23, 59, 10 } << QByteArray("2022-12-25_Log.txt")
             << QByteArray("2022-12-25 23:59:10");
     }
     void namesAndPrefixes()
@@ -37,7 +36,7 @@ private slots:
         QFETCH(QByteArray, prefix);
         QCOMPARE(LogCollectClass::fileNameFor(when[0], when[1], when[2]), fileName);
         QCOMPARE(LogCollectClass::prefixFor(when[0], when[1], when[2], when[3], when[4], when[5]),
-                 prefix);
+            prefix);
     }
 
     void linesAppendAcrossRuns()
@@ -58,7 +57,8 @@ private slots:
         QVERIFY(lines[0].endsWith("__first run"));
         QVERIFY(lines[1].endsWith("__second run"));
         QVERIFY(!lines[0].contains('\r'));
-        const QRegularExpression form(QStringLiteral("^\\d{4}-[1-9]\\d?-[1-9]\\d? \\d\\d:\\d\\d:\\d\\d__"));
+        const QRegularExpression form(
+            QStringLiteral("^\\d{4}-[1-9]\\d?-[1-9]\\d? \\d\\d:\\d\\d:\\d\\d__"));
         QVERIFY(form.match(QString::fromUtf8(lines[0])).hasMatch());
     }
 

@@ -14,7 +14,7 @@ private slots:
         QCOMPARE(traits.lightFrameLength("A"), 10);
         QCOMPARE(traits.isoEnterNotch("A"), QPoint(10, 30));
         QVERIFY(traits.roundedSideMarkers("A"));
-        QCOMPARE(traits.lockedKeys("A"), (QList<int>{227, 231}));
+        QCOMPARE(traits.lockedKeys("A"), (QList<int> { 227, 231 }));
         QCOMPARE(traits.pictureWidth("A"), 155);
         // Unknown models take every default.
         QCOMPARE(traits.lightFrameLength("B"), 9);
@@ -33,7 +33,7 @@ private slots:
         for (int i = 1; i <= 7; ++i)
             tenPacketModels += traits.lightFrameLength(QString("VKX0%1").arg(i)) == 10;
         QCOMPARE(tenPacketModels, 7);
-        for (const char *model : {"VK108", "VK98", "VK84", "VK68", "VK61", "VM16"})
+        for (const char *model : { "VK108", "VK98", "VK84", "VK68", "VK61", "VM16" })
             QCOMPARE(traits.lightFrameLength(model), 9);
     }
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// Desktop services the key functions use: opening a program, document or web address,
+// the clipboard, and whether one of this program's own windows is the active one.
+class DesktopServices
+{
+public:
+    enum class OpenResult { Opened, Failed, Refused };
+
+    virtual ~DesktopServices() = default;
+
+    // Opens what `target` names the way the desktop's shell would, never through a
+    // command interpreter: an executable file is started with no arguments, any other
+    // existing file is opened with its default application, and a web or other address
+    // with a scheme goes to its handler. Anything else is Refused.
+    OpenResult openTarget(const QString &target);
+
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    virtual bool openUrl(const QUrl &url) = 0;
+    virtual void setClipboardText(const QString &text) = 0;
+    virtual bool isOwnWindowActive() const = 0;
+
+    static DesktopServices &instance();
+    // Installs `services` (not owned); nullptr restores the real implementation.
+    static void setInstance(DesktopServices *services);
+};
