@@ -1,20 +1,35 @@
-#include "ddatamanager.h"
+#include "crashhandler.h"
+#include "dappllication.h"
+#include "startup.h"
 
-#include <QApplication>
-#include <QSettings>
-#include <QWidget>
+#include <QDebug>
+#include <QSharedMemory>
+
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    DDataManager *data = DDataManager::getInstance();
-    data->writeLog(QStringLiteral("Application started"));
+    CrashHandler::instance().install(crashDumpFolder(argv[0]));
 
-    QSettings defaults(DDataManager::defaultIniPath(), QSettings::IniFormat);
-    defaults.setIniCodec("UTF-8");
-    QWidget window;
-    window.setWindowTitle(defaults.value(QStringLiteral("CompanyName/ComName")).toString());
-    window.resize(1200, 760);
-    window.show();
-    return app.exec();
+    // Held until main returns: it marks this copy as the running one.
+    QSharedMemory instanceSegment(QString::fromLatin1(kInstanceKey));
+    // A restarted copy waits for the copy that started it to let go of the segment.
+    const bool reopened = argc > 1 && std::strcmp(argv[argc - 1], "reopen") == 0;
+    bool alreadyRunning = false;
+    if (!createInstanceSegment(instanceSegment, reopened ? 10000 : 0)) {
+        qDebug() << "--------------- EXE already runing -----------------";
+        alreadyRunning = true;
+    }
+
+    if (getWindowsVersion() != 1)
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    DAppllication app(QStringLiteral("VelmarkKeyboard1.0.0.0"), argc, argv, alreadyRunning);
+    if (app.isOtherInstanceFound())
+        return 1;
+
+    const int code = app.exec();
+    if (code == 123)
+        restartDetached(QCoreApplication::applicationFilePath(), QStringLiteral("reopen"));
+    return code;
 }

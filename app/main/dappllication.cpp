@@ -1,0 +1,217 @@
+#include "dappllication.h"
+
+#include "crashhandler.h"
+#include "ddatamanager.h"
+#include "dloginwidget.h"
+#include "dmainwidget.h"
+#include "qtlinguist.h"
+#include "systeminfo.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+const char *const kLanguageKey = "Language/selectLanguageIndex";
+
+} // namespace
+
+DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool alreadyRunning)
+    : QApplication(argc, argv)
+    , m_appId(appId)
+{
+    // Seeds qrand(), which some of the program's code still uses.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(uint(QDateTime::currentMSecsSinceEpoch() & 0xffffffffu));
+    QT_WARNING_POP
+
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    if (!alreadyRunning)
+        initLanguage();
+    initSingleInstance();
+    if (alreadyRunning && !m_otherInstanceFound) {
+        // The segment outlived a copy that no longer answers (it was killed, or it
+        // crashed): start in its place.
+        qDebug() << "--------------- no running copy answers, starting anyway -----------------";
+        initLanguage();
+    }
+    updateCrashMessage();
+    if (!m_otherInstanceFound)
+        startLogin();
+}
+
+DAppllication::~DAppllication()
+{
+    // Top-level widgets must go before the application object.
+    delete m_mainWidget;
+    delete m_loginWidget;
+    delete m_linguist;
+}
+
+DAppllication *DAppllication::instance()
+{
+    return qobject_cast<DAppllication *>(QCoreApplication::instance());
+}
+
+QtLinguist *DAppllication::linguist()
+{
+    if (!m_linguist)
+        m_linguist = new QtLinguist;
+    return m_linguist;
+}
+
+bool DAppllication::setLanguageIndex(int index)
+{
+    const bool loaded = linguist()->loadLanguage(index);
+    updateCrashMessage();
+    return loaded;
+}
+
+void DAppllication::initLanguage()
+{
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setQuitOnLastWindowClosed(true);
+
+    const int systemLanguage = linguist()->getSystemLanguage();
+    // The data manager does not exist yet: build the user ini's path the way it does.
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/UserConfig");
+    m_languageSettings = std::make_unique<QSettings>(
+        configDir + QStringLiteral("/QuorexConfig.ini"), QSettings::IniFormat);
+    int chosen = systemLanguage;
+    if (QFileInfo(configDir).isDir()) {
+        const QString key = QLatin1String(kLanguageKey);
+        const int stored
+            = m_languageSettings->contains(key) ? m_languageSettings->value(key).toInt() : -1;
+        if (stored != -1)
+            chosen = stored;
+    }
+    linguist()->loadLanguage(chosen);
+    m_languageSettings->setValue(QLatin1String(kLanguageKey), chosen);
+
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::initSingleInstance()
+{
+    m_otherInstanceFound = false;
+    m_localServer = nullptr;
+    m_mainWidget = nullptr;
+    m_serverName = QFileInfo(applicationFilePath()).fileName();
+    qDebug() << m_serverName;
+    connectToRunningInstance();
+}
+
+QString DAppllication::serverAddress() const
+{
+    // The user's own runtime folder (mode 0700): no other account can reach the channel
+    // or take its name.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/')
+        + m_serverName;
+}
+
+void DAppllication::connectToRunningInstance()
+{
+    m_otherInstanceFound = false;
+    QLocalSocket socket;
+    socket.connectToServer(serverAddress(), QIODevice::ReadWrite);
+    if (!socket.waitForConnected(500)) {
+        createLocalServer();
+        return;
+    }
+    m_otherInstanceFound = true;
+    const QStringList args = arguments();
+    QTextStream stream(&socket);
+    stream << (args.size() > 1 ? args.last() : QString());
+    stream.flush();
+    socket.waitForBytesWritten(30000);
+}
+
+void DAppllication::createLocalServer()
+{
+    m_localServer = new QLocalServer(this);
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
+    if (!m_localServer->listen(serverAddress())
+        && m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
+        QLocalServer::removeServer(serverAddress());
+        m_localServer->listen(serverAddress());
+    }
+}
+
+void DAppllication::newLocalConnection()
+{
+    QLocalSocket *socket = m_localServer->nextPendingConnection();
+    if (!socket)
+        return;
+    // What the new copy sends has no effect; wait for it only so that it can finish.
+    socket->waitForReadyRead(1000);
+    delete socket;
+    if (!m_mainWidget)
+        return;
+    m_mainWidget->raise();
+    m_mainWidget->activateWindow();
+    m_mainWidget->setWindowState(
+        (m_mainWidget->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_mainWidget->show();
+    traceWindow("raised");
+}
+
+void DAppllication::startLogin()
+{
+    m_loginWidget = new DLoginWidget;
+    connect(m_loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished);
+    m_loginWidget->on_pushButton_Login_clicked();
+}
+
+void DAppllication::onLoginFinished(bool bok)
+{
+    if (!bok)
+        return;
+    m_loginWidget->fadeOutWidget();
+
+    m_mainWidget = new DMainWidget;
+    m_mainWidget->activateWindow();
+    m_mainWidget->show();
+
+    QSettings userIni(
+        DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/QuorexConfig.ini"),
+        QSettings::IniFormat);
+    const bool autoStart = userIni.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    if (autoStart && SystemInfo::instance().rawCommandLine().contains("AutoUp"))
+        m_mainWidget->hide();
+    traceWindow("login");
+}
+
+void DAppllication::updateCrashMessage()
+{
+    CrashHandler::instance().setMessage(
+        tr("Exe Crash") + QStringLiteral(": ") + tr("I'm very sorroy for this crash !"));
+}
+
+void DAppllication::traceWindow(const char *when) const
+{
+    // Lets the start-up tests, which run the program as a separate process, see what
+    // became of the window. Silent unless the variable is set.
+    if (qEnvironmentVariableIsEmpty("VELMARK_TRACE_WINDOW") || !m_mainWidget)
+        return;
+    std::fprintf(stderr, "window %s visible=%d minimized=%d\n", when,
+        int(m_mainWidget->isVisible()), int(m_mainWidget->isMinimized()));
+    std::fflush(stderr);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QSharedMemory;
+
+// Steps of the program's start that main() runs before the application object exists
+// (and the restart after it).
+
+// Key of the shared-memory segment that marks a running copy.
+extern const char *const kInstanceKey;
+
+// The folder crash dumps go to: "dump" in the data folder the application object will
+// use, which is named after the program file (`argv0`).
+QString crashDumpFolder(const char *argv0);
+
+// Creates the 1-byte segment that marks this copy as running. A segment left behind by
+// a copy that died (no process attached) is removed first. With `waitMs` > 0 the
+// creation is retried until then, for a restarted copy whose predecessor is still
+// ending. False when another copy holds the segment (or it can't be made at all).
+bool createInstanceSegment(QSharedMemory &segment, int waitMs);
+
+// Version code of the host system (1 runs without high-DPI scaling, 0 unrecognised);
+// prints the system's name for a recognised code.
+int getWindowsVersion();
+
+// Starts `program` detached with the one argument `argument`.
+bool restartDetached(const QString &program, const QString &argument);

@@ -1,0 +1,289 @@
+#include "crashhandler.h"
+
+#include <QFile>
+
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Everything the signal handler touches is prepared beforehand in static storage: it
+// calls only async-signal-safe functions (time, mkdir, open, write, close, backtrace
+// after a warm-up call, sigaction, raise) and formats numbers and dates itself.
+namespace {
+
+const int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
+
+const char *signalName(int sig)
+{
+    switch (sig) {
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGILL:
+        return "SIGILL";
+    case SIGABRT:
+        return "SIGABRT";
+    default:
+        return "signal";
+    }
+}
+
+constexpr int kFolderBytes = PATH_MAX;
+constexpr int kMessageBytes = 1024;
+
+// Two slots each, so that a new value is complete before the handler can see it.
+char g_folder[2][kFolderBytes];
+char g_message[2][kMessageBytes];
+std::atomic<int> g_folderSlot { -1 };
+std::atomic<int> g_messageSlot { -1 };
+// Seconds east of UTC, taken outside the handler (localtime is not safe inside it).
+std::atomic<long> g_utcOffset { 0 };
+
+alignas(16) char g_altStack[64 * 1024];
+
+static_assert(std::atomic<int>::is_always_lock_free, "the handler reads these atomics");
+static_assert(std::atomic<long>::is_always_lock_free, "the handler reads these atomics");
+
+// Stores `text` in the free slot of `buffers` and publishes it. A text that does not fit
+// is dropped (slot -1) rather than cut, so that a cut path never names another folder.
+template<int Bytes>
+void publish(char (&buffers)[2][Bytes], std::atomic<int> &current, const QByteArray &text)
+{
+    if (text.isEmpty() || text.size() >= Bytes) {
+        current.store(-1);
+        return;
+    }
+    const int next = current.load() == 0 ? 1 : 0;
+    std::memcpy(buffers[next], text.constData(), size_t(text.size()) + 1);
+    current.store(next);
+}
+
+void refreshUtcOffset()
+{
+    const time_t now = time(nullptr);
+    struct tm local;
+    if (localtime_r(&now, &local))
+        g_utcOffset.store(local.tm_gmtoff);
+}
+
+// Bounded text building on a caller's buffer; never writes past it.
+struct Text
+{
+    char *data;
+    size_t capacity;
+    size_t length = 0;
+
+    void append(const char *s)
+    {
+        while (*s && length + 1 < capacity)
+            data[length++] = *s++;
+        data[length] = '\0';
+    }
+    void appendNumber(long value, int width = 0)
+    {
+        char digits[24];
+        int n = 0;
+        const bool negative = value < 0;
+        unsigned long v = negative ? 0UL - static_cast<unsigned long>(value)
+                                   : static_cast<unsigned long>(value);
+        do {
+            digits[n++] = char('0' + v % 10);
+            v /= 10;
+        } while (v && n < 20);
+        while (n < width && n < 20)
+            digits[n++] = '0';
+        if (negative)
+            digits[n++] = '-';
+        char out[24];
+        for (int i = 0; i < n; ++i)
+            out[i] = digits[n - 1 - i];
+        out[n] = '\0';
+        append(out);
+    }
+};
+
+void writeAll(int fd, const char *data, size_t length)
+{
+    while (length > 0) {
+        const ssize_t n = write(fd, data, length);
+        if (n <= 0)
+            return;
+        data += n;
+        length -= size_t(n);
+    }
+}
+
+void writeText(int fd, const char *text)
+{
+    writeAll(fd, text, strlen(text));
+}
+
+// Creates every missing folder of `path` (an absolute path, changed and restored).
+void makeFolders(char *path)
+{
+    for (char *p = path + 1; *p; ++p) {
+        if (*p == '/') {
+            *p = '\0';
+            mkdir(path, 0777);
+            *p = '/';
+        }
+    }
+    mkdir(path, 0777);
+}
+
+// "yyyy_MM_dd_hh_mm_ss" of a local time given as seconds since the epoch.
+void appendDumpTime(Text &text, long long local)
+{
+    long long days = local / 86400;
+    long long secs = local % 86400;
+    if (secs < 0) {
+        secs += 86400;
+        --days;
+    }
+    // Civil date from days since 1970-01-01 (proleptic Gregorian calendar).
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long long doe = days - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    const long long day = doy - (153 * mp + 2) / 5 + 1;
+    const long long month = mp < 10 ? mp + 3 : mp - 9;
+    const long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+
+    text.appendNumber(long(year), 4);
+    text.append("_");
+    text.appendNumber(long(month), 2);
+    text.append("_");
+    text.appendNumber(long(day), 2);
+    text.append("_");
+    text.appendNumber(long(secs / 3600), 2);
+    text.append("_");
+    text.appendNumber(long(secs / 60 % 60), 2);
+    text.append("_");
+    text.appendNumber(long(secs % 60), 2);
+}
+
+void writeDump(int sig)
+{
+    const int slot = g_folderSlot.load();
+    if (slot < 0)
+        return;
+    char path[kFolderBytes + 32];
+    Text text { path, sizeof path };
+    text.append(g_folder[slot]);
+    makeFolders(path);
+    text.append("/");
+    appendDumpTime(text, static_cast<long long>(time(nullptr)) + g_utcOffset.load());
+    text.append(".dmp");
+
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    char line[64];
+    Text header { line, sizeof line };
+    header.append("Signal: ");
+    header.appendNumber(sig);
+    header.append(" (");
+    header.append(signalName(sig));
+    header.append(")\n");
+    writeText(fd, line);
+    writeText(fd, "Backtrace:\n");
+    void *frames[64];
+    const int count = backtrace(frames, 64);
+    backtrace_symbols_fd(frames, count, fd);
+    close(fd);
+}
+
+void onFatalSignal(int sig)
+{
+    static volatile sig_atomic_t handling = 0;
+    if (!handling) {
+        handling = 1;
+        writeDump(sig);
+        const int slot = g_messageSlot.load();
+        if (slot >= 0) {
+            writeText(STDERR_FILENO, g_message[slot]);
+            writeText(STDERR_FILENO, "\n");
+        }
+    }
+    // End the process the way the signal would have without this handler.
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(sig, &action, nullptr);
+    raise(sig);
+}
+
+class LinuxCrashHandler final : public CrashHandler
+{
+public:
+    void install(const QString &dumpFolder) override
+    {
+        publish(g_folder, g_folderSlot, QFile::encodeName(dumpFolder));
+        refreshUtcOffset();
+        if (m_installed)
+            return;
+        m_installed = true;
+
+        // The first backtrace() loads the unwinder, which must not happen in the handler.
+        void *warmUp[1];
+        backtrace(warmUp, 1);
+
+        // A stack of its own, so that a stack overflow still reaches the handler.
+        stack_t current;
+        if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+            stack_t stack;
+            std::memset(&stack, 0, sizeof stack);
+            stack.ss_sp = g_altStack;
+            stack.ss_size = sizeof g_altStack;
+            sigaltstack(&stack, nullptr);
+        }
+
+        struct sigaction action;
+        std::memset(&action, 0, sizeof action);
+        action.sa_handler = onFatalSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_ONSTACK | SA_RESETHAND | SA_NODEFER;
+        for (int sig : kFatalSignals)
+            sigaction(sig, &action, nullptr);
+    }
+
+    void setMessage(const QString &message) override
+    {
+        QByteArray bytes = message.toLocal8Bit();
+        if (bytes.size() >= kMessageBytes)
+            bytes.truncate(kMessageBytes - 1);
+        publish(g_message, g_messageSlot, bytes);
+        refreshUtcOffset();
+    }
+
+private:
+    bool m_installed = false;
+};
+
+LinuxCrashHandler g_linux;
+CrashHandler *g_current = &g_linux;
+
+} // namespace
+
+CrashHandler &CrashHandler::instance()
+{
+    return *g_current;
+}
+
+void CrashHandler::setInstance(CrashHandler *handler)
+{
+    g_current = handler ? handler : &g_linux;
+}

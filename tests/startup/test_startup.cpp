@@ -1,0 +1,243 @@
+#include "startup.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QSharedMemory>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+// Runs the program as separate processes under the offscreen platform, with the test's
+// own HOME, runtime folder and temporary folder. VELMARK_TRACE_WINDOW makes each copy
+// print "window <login|raised> visible=<0|1> minimized=<0|1>" on standard error.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+    struct Copy
+    {
+        std::unique_ptr<QProcess> process;
+        QByteArray errors;
+    };
+    std::vector<std::unique_ptr<Copy>> m_copies;
+
+    static QString dataDir()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/VelmarkKeyboard");
+    }
+    static QString userIni() { return dataDir() + QStringLiteral("/UserConfig/QuorexConfig.ini"); }
+
+    Copy &start(const QStringList &args, const QMap<QString, QString> &env = {})
+    {
+        auto copy = std::make_unique<Copy>();
+        copy->process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELMARK_TRACE_WINDOW"), QStringLiteral("1"));
+        for (auto it = env.begin(); it != env.end(); ++it)
+            environment.insert(it.key(), it.value());
+        copy->process->setProcessEnvironment(environment);
+        copy->process->start(QStringLiteral(VELMARK_EXECUTABLE), args);
+        m_copies.push_back(std::move(copy));
+        return *m_copies.back();
+    }
+
+    // Waits for a trace line starting with `prefix`; returns the line, empty on time-out.
+    static QByteArray waitForTrace(Copy &copy, const QByteArray &prefix, int timeoutMs = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            copy.errors += copy.process->readAllStandardError();
+            for (const QByteArray &line : copy.errors.split('\n')) {
+                if (line.startsWith(prefix))
+                    return line;
+            }
+            if (timer.elapsed() > timeoutMs || copy.process->state() == QProcess::NotRunning)
+                return QByteArray();
+            copy.process->waitForReadyRead(200);
+        }
+    }
+
+    static int exitCodeOf(Copy &copy)
+    {
+        if (!copy.process->waitForFinished(30000))
+            return -1;
+        copy.errors += copy.process->readAllStandardError();
+        return copy.process->exitStatus() == QProcess::NormalExit ? copy.process->exitCode() : -2;
+    }
+
+    static void setUserValue(const QString &key, const QVariant &value)
+    {
+        QSettings ini(userIni(), QSettings::IniFormat);
+        ini.setValue(key, value);
+    }
+
+    // Removes the instance segment a terminated copy leaves behind.
+    static void releaseLeftoverSegment()
+    {
+        QSharedMemory leftover(QString::fromLatin1(kInstanceKey));
+        if (leftover.attach())
+            leftover.detach();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString tmp = QDir::homePath() + QStringLiteral("/tmp");
+        QVERIFY(QDir().mkpath(tmp));
+        // The instance segment's key file lives in the temporary folder: keep it apart
+        // from any copy of the program running outside this test.
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        QVERIFY(QFileInfo(QStringLiteral(VELMARK_EXECUTABLE)).isExecutable());
+    }
+
+    void cleanup()
+    {
+        for (auto &copy : m_copies) {
+            if (copy->process->state() != QProcess::NotRunning) {
+                copy->process->terminate();
+                if (!copy->process->waitForFinished(10000)) {
+                    copy->process->kill();
+                    copy->process->waitForFinished(10000);
+                }
+            }
+        }
+        m_copies.clear();
+        releaseLeftoverSegment();
+        QDir(dataDir()).removeRecursively();
+    }
+
+    void automaticStart_data()
+    {
+        QTest::addColumn<QVariant>("autoStart");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("started by the system")
+            << QVariant(true) << QStringList { "--AutoUp" } << false;
+        QTest::newRow("marker inside an argument")
+            << QVariant(true) << QStringList { "xAutoUpx" } << false;
+        QTest::newRow("marker in other letters")
+            << QVariant(true) << QStringList { "--autoup" } << true;
+        QTest::newRow("no marker") << QVariant(true) << QStringList {} << true;
+        QTest::newRow("auto start off") << QVariant(false) << QStringList { "--AutoUp" } << true;
+        QTest::newRow("auto start never set") << QVariant() << QStringList { "--AutoUp" } << true;
+    }
+
+    void automaticStart()
+    {
+        QFETCH(QVariant, autoStart);
+        QFETCH(QStringList, args);
+        QFETCH(bool, visible);
+        if (autoStart.isValid())
+            setUserValue(QStringLiteral("AutoStart/isAutoStart"), autoStart);
+
+        Copy &copy = start(args);
+        const QByteArray line = waitForTrace(copy, "window login");
+        QVERIFY2(!line.isEmpty(), copy.errors.constData());
+        QCOMPARE(
+            line, QByteArray("window login visible=") + (visible ? "1" : "0") + " minimized=0");
+    }
+
+    void secondCopyRaisesTheFirst()
+    {
+        setUserValue(QStringLiteral("AutoStart/isAutoStart"), true);
+        Copy &first = start({ QStringLiteral("--AutoUp") });
+        QCOMPARE(
+            waitForTrace(first, "window login"), QByteArray("window login visible=0 minimized=0"));
+
+        for (const QStringList &args :
+            { QStringList { QStringLiteral("hello") }, QStringList {} }) {
+            Copy &second = start(args);
+            QCOMPARE(exitCodeOf(second), 1);
+            QVERIFY2(!second.errors.contains("window"), second.errors.constData());
+            QCOMPARE(waitForTrace(first, "window raised"),
+                QByteArray("window raised visible=1 minimized=0"));
+            first.errors.clear();
+        }
+        QCOMPARE(first.process->state(), QProcess::Running);
+    }
+
+    void killedCopyDoesNotBlockTheNext()
+    {
+        Copy &first = start({});
+        QVERIFY(!waitForTrace(first, "window login").isEmpty());
+        first.process->kill();
+        QVERIFY(first.process->waitForFinished(10000));
+
+        // Its segment and socket name are still there; the next copy starts anyway and
+        // answers later copies.
+        Copy &next = start({});
+        QCOMPARE(
+            waitForTrace(next, "window login"), QByteArray("window login visible=1 minimized=0"));
+        Copy &third = start({});
+        QCOMPARE(exitCodeOf(third), 1);
+        QVERIFY(!waitForTrace(next, "window raised").isEmpty());
+    }
+
+    void segmentHeldWithoutAnAnswer()
+    {
+        // A live holder of the segment that does not answer on the channel.
+        QSharedMemory holder(QString::fromLatin1(kInstanceKey));
+        QVERIFY(holder.create(1));
+        Copy &copy = start({});
+        QCOMPARE(
+            waitForTrace(copy, "window login"), QByteArray("window login visible=1 minimized=0"));
+    }
+
+    void languageAtStart_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("China") << "zh_CN.UTF-8" << QVariant() << "1";
+        QTest::newRow("Taiwan") << "zh_TW.UTF-8" << QVariant() << "2";
+        QTest::newRow("language without translation") << "nl_NL.UTF-8" << QVariant() << "3";
+        QTest::newRow("minus one counts as unset") << "de_DE.UTF-8" << QVariant(-1) << "10";
+        QTest::newRow("stored choice wins") << "de_DE.UTF-8" << QVariant(12) << "12";
+        QTest::newRow("text reads as zero") << "de_DE.UTF-8" << QVariant("abc") << "0";
+        QTest::newRow("value without a file") << "de_DE.UTF-8" << QVariant(99) << "99";
+    }
+
+    void languageAtStart()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, written);
+        if (stored.isValid())
+            setUserValue(QStringLiteral("Language/selectLanguageIndex"), stored);
+
+        Copy &copy
+            = start({}, { { "LC_ALL", locale }, { "LANG", locale }, { "LANGUAGE", QString() } });
+        QVERIFY(!waitForTrace(copy, "window login").isEmpty());
+        // The choice reaches the file at the settings' next automatic write.
+        QTRY_COMPARE_WITH_TIMEOUT(QSettings(userIni(), QSettings::IniFormat)
+                                      .value("Language/selectLanguageIndex")
+                                      .toString(),
+            written, 10000);
+    }
+
+    void restartedCopyWaitsForTheSegment()
+    {
+        QSharedMemory old(QString::fromLatin1(kInstanceKey));
+        QVERIFY(old.create(1));
+        QSharedMemory mine(QString::fromLatin1(kInstanceKey));
+        QVERIFY(!createInstanceSegment(mine, 0));
+        QVERIFY(old.isAttached());
+
+        std::thread ending([&old] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            old.detach();
+        });
+        const bool created = createInstanceSegment(mine, 10000);
+        ending.join();
+        QVERIFY(created);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "test_startup.moc"
