@@ -134,9 +134,7 @@ QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTra
     p.drawRoundedRect(body, 10, 10);
 
     const QPoint notch = traits.isoEnterNotch(model.name);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(8);
-    p.setFont(font);
+    const QFont font(QStringLiteral("DejaVu Sans"));
     for (const QVector<KeyInfo> &row : info.keys) {
         for (const KeyInfo &key : row) {
             if (!key.isVisible())
@@ -149,9 +147,18 @@ QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTra
             // Legends are cut out of the cap.
             const QRect face = iso ? QRect(key.PosX, key.PosY, key.Width, notch.y())
                                    : QRect(key.PosX, key.PosY, key.Width, key.Height);
-            const QString text = QFontMetrics(font).elidedText(
-                legend(key, model.languageNum), Qt::ElideRight, face.width() - 4);
+            // The largest of three sizes that fits the cap, else the smallest, elided.
+            const QString full = legend(key, model.languageNum);
+            QFont fitted = font;
+            for (int size = 8; size >= 6; --size) {
+                fitted.setPixelSize(size);
+                if (QFontMetrics(fitted).horizontalAdvance(full) <= face.width() - 4)
+                    break;
+            }
+            const QString text
+                = QFontMetrics(fitted).elidedText(full, Qt::ElideRight, face.width() - 4);
             p.save();
+            p.setFont(fitted);
             p.setCompositionMode(QPainter::CompositionMode_Clear);
             p.setPen(Qt::black);
             p.drawText(face, Qt::AlignCenter, text);

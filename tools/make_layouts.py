@@ -360,7 +360,8 @@ def xml_escape(s):
 
 
 def code_name(name):
-    return "\\|" if name == "ISO \\|" else name
+    """The key's name as the key tables give it."""
+    return {"ISO \\|": "\\|", "'\"": "' \""}.get(name, name)
 
 
 def write_custom_defaults(file_name, schemes):
@@ -398,7 +399,7 @@ def slots_of(model, names):
     return found
 
 
-LETTER_BLOCK = TOP_LETTERS + ["\\|"] + HOME_LETTERS + BOTTOM_LETTERS
+LETTER_BLOCK = TOP_LETTERS + ["\\|"] + HOME_LETTERS + ["'\""] + BOTTOM_LETTERS
 WASD = ["W", "A", "S", "D"]
 ARROWS = ["Up", "Left", "Down", "Right"]
 
@@ -407,7 +408,7 @@ def fixed_slots(arrow_up, arrow_row):
     """Letter block and arrows at the positions of a standard grid (used by the key
     counts no model of ours has)."""
     block = ([(n, 2, 1 + i) for i, n in enumerate(TOP_LETTERS)] + [("\\|", 2, 14)]
-             + [(n, 3, 2 + i) for i, n in enumerate(HOME_LETTERS)]
+             + [(n, 3, 2 + i) for i, n in enumerate(HOME_LETTERS)] + [("'\"", 3, 12)]
              + [(n, 4, 2 + i) for i, n in enumerate(BOTTOM_LETTERS)])
     wasd = [("W", 2, 2), ("A", 3, 2), ("S", 3, 3), ("D", 3, 4)]
     arrows = [("Up", 4, arrow_up)] + [(n, 5, arrow_row + i)
