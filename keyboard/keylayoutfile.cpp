@@ -68,6 +68,15 @@ bool flagOf(const cJSON *object, const char *name)
     return cJSON_IsNumber(item) && item->valuedouble == 1.0;
 }
 
+// Position and size on the picture, shared by keys and side lights.
+template<typename Entry> void readBox(const cJSON *entry, Entry *box)
+{
+    box->PosX = numberOf(entry, "PosX");
+    box->PosY = numberOf(entry, "PosY");
+    box->Width = numberOf(entry, "Width");
+    box->Height = numberOf(entry, "Height");
+}
+
 KeyInfo readKey(const cJSON *entry, int row, int column)
 {
     KeyInfo key;
@@ -75,10 +84,7 @@ KeyInfo readKey(const cJSON *entry, int row, int column)
     key.gridColumn = column;
     if (!cJSON_IsObject(entry))
         return key; // an entry that is no object only holds its slot
-    key.PosX = numberOf(entry, "PosX");
-    key.PosY = numberOf(entry, "PosY");
-    key.Width = numberOf(entry, "Width");
-    key.Height = numberOf(entry, "Height");
+    readBox(entry, &key);
     key.Dec = numberOf(entry, "Dec");
     key.qtDec = numberOf(entry, "qtDec");
     const cJSON *character = cJSON_GetObjectItem(entry, "Character");
@@ -93,10 +99,7 @@ KeyInfo readKey(const cJSON *entry, int row, int column)
 SideLightInfo readSideLight(const cJSON *entry)
 {
     SideLightInfo light;
-    light.PosX = numberOf(entry, "PosX");
-    light.PosY = numberOf(entry, "PosY");
-    light.Width = numberOf(entry, "Width");
-    light.Height = numberOf(entry, "Height");
+    readBox(entry, &light);
     light.Index = numberOf(entry, "Index");
     light.validStatus = numberOf(entry, "validStatus");
     light.SidePosition = numberOf(entry, "SidePosition");
@@ -201,16 +204,19 @@ QString KeyLayoutFile::label(const QByteArray &characterValue)
 
 bool KeyLayoutFile::load(const QString &model, KeyboardInfo *info)
 {
+    return loadFrom(path(model, DDataManager::getInstance()->isUserConfigEnabled()), info);
+}
+
+bool KeyLayoutFile::loadFrom(const QString &path, KeyboardInfo *info)
+{
     *info = KeyboardInfo();
-    DDataManager *data = DDataManager::getInstance();
-    const QString file = path(model, data->isUserConfigEnabled());
     QByteArray text;
-    if (!readFile(file, &text))
+    if (!readFile(path, &text))
         return false;
     if (!parse(text, info)) {
-        data->writeLog(
+        DDataManager::getInstance()->writeLog(
             QStringLiteral("Layout file %1 is not valid JSON; the keyboard is left empty")
-                .arg(file));
+                .arg(path));
         return false;
     }
     return true;

@@ -41,4 +41,6 @@ public:
     // of the data manager. A file that cannot be read or is not JSON is logged and gives
     // false with `info` empty.
     static bool load(const QString &model, KeyboardInfo *info);
+    // The same for a layout file named by its path.
+    static bool loadFrom(const QString &path, KeyboardInfo *info);
 };

@@ -1,17 +1,10 @@
 #include "keyboardbutcustom.h"
+#include "renderwidget.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-QImage renderButton(keyboardButCustom &button)
-{
-    QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
 
 // `top` painted over `bottom` (source over).
 QColor over(const QColor &top, const QColor &bottom)
@@ -121,7 +114,7 @@ private slots:
         button.setLightColor(light);
         if (state & Hovered)
             hover(button);
-        const QImage image = renderButton(button);
+        const QImage image = renderWidget(button);
         COMPARE_COLOR(image.pixelColor(20, 20), centre);
         COMPARE_COLOR(image.pixelColor(0, 20), edge);
     }
@@ -132,11 +125,11 @@ private slots:
         button.setKeySize(40, 40);
         button.setThemeColors(QColor(0, 0, 255), QColor(0, 200, 0));
         button.setSelected(true, false);
-        QImage image = renderButton(button);
+        QImage image = renderWidget(button);
         COMPARE_COLOR(image.pixelColor(20, 20), QColor(0, 0, 255, 50));
         COMPARE_COLOR(image.pixelColor(0, 20), QColor(0, 0, 255));
         hover(button);
-        image = renderButton(button);
+        image = renderWidget(button);
         COMPARE_COLOR(image.pixelColor(20, 20), QColor(0, 200, 0, 50));
     }
 
@@ -150,7 +143,7 @@ private slots:
         QApplication::sendEvent(&button, &leave);
         QCOMPARE(entered.count(), 1);
         QCOMPARE(left.count(), 1);
-        QVERIFY(same(renderButton(button).pixelColor(20, 20), kNone)); // hover look gone
+        QVERIFY(same(renderWidget(button).pixelColor(20, 20), kNone)); // hover look gone
     }
 
     // The 30 ms colour copies cost no painting unless the light repaint flag is on.
@@ -211,12 +204,12 @@ private slots:
         button.setEnterNotch(10, 30);
         button.setSelected(true, false);
         // Without the ISO shape nothing is drawn at all.
-        QImage image = renderButton(button);
+        QImage image = renderWidget(button);
         for (const QPoint p : { QPoint(24, 15), QPoint(30, 55), QPoint(0, 40) })
             COMPARE_COLOR(image.pixelColor(p), kNone);
 
         button.setEnterShape(1);
-        image = renderButton(button);
+        image = renderWidget(button);
         COMPARE_COLOR(image.pixelColor(24, 15), kSelectedFill); // top part
         COMPARE_COLOR(image.pixelColor(30, 55), kSelectedFill); // lower part
         COMPARE_COLOR(image.pixelColor(47, 40), kSelectedFrame); // right edge

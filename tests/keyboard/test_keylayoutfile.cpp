@@ -333,7 +333,27 @@ private slots:
         QVERIFY(KeyLayoutFile::readFile(path, &text));
         QCOMPARE(text, QByteArray("{}\0}", 4));
     }
+
+    void brokenFileIsLeftEmpty()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("KeyInfo_Broken.config");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"Keyboard\": {\"sideLightHave\": 1}, \"EveryKeyInfo_Row01\": [");
+        file.close();
+        KeyboardInfo info;
+        info.keys[0].append(KeyInfo());
+        QVERIFY(!KeyLayoutFile::loadFrom(path, &info));
+        QVERIFY(!info.sideLightHave);
+        QCOMPARE(info.keys.size(), KeyGrid::Rows);
+        QVERIFY(info.keys.at(0).isEmpty());
+
+        // The shipped layouts load through the same road.
+        QVERIFY(KeyLayoutFile::load("VK61", &info));
+        QCOMPARE(info.KeyboardIntroduction, QStringLiteral("61Key"));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestKeyLayoutFile)
+QTEST_MAIN(TestKeyLayoutFile) // the data manager behind load() needs fonts
 #include "test_keylayoutfile.moc"

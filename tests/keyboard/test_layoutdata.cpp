@@ -54,6 +54,14 @@ QList<Model> keyboards()
     return list;
 }
 
+Model keyboardNamed(const QString &name)
+{
+    for (const Model &m : keyboards())
+        if (m.name == name)
+            return m;
+    return Model();
+}
+
 KeyboardInfo layoutOf(const QString &model)
 {
     KeyboardInfo info;
@@ -247,10 +255,7 @@ private slots:
     void layout()
     {
         QFETCH(QString, model);
-        Model m;
-        for (const Model &k : keyboards())
-            if (k.name == model)
-                m = k;
+        const Model m = keyboardNamed(model);
 
         // Raw form: every grid row has exactly 22 entries.
         QByteArray text;
@@ -320,10 +325,7 @@ private slots:
     void picture()
     {
         QFETCH(QString, model);
-        Model m;
-        for (const Model &k : keyboards())
-            if (k.name == model)
-                m = k;
+        const Model m = keyboardNamed(model);
         const QImage image(QStringLiteral(VELMARK_PICTURE_DIR "/Keyboard_%1.png").arg(model));
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), QSize(m.width, m.height));

@@ -1,4 +1,5 @@
 #include "dragshowarea.h"
+#include "renderwidget.h"
 #include "sidelightbuttoncustom.h"
 
 #include <QMouseEvent>
@@ -6,14 +7,6 @@
 #include <QtTest>
 
 namespace {
-
-QImage renderWidget(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
 
 bool isBlank(const QImage &image)
 {
