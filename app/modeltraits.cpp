@@ -35,7 +35,7 @@ QPoint ModelTraits::isoEnterNotch(const QString &model) const
 {
     const QJsonArray notch = properties(model).value(QStringLiteral("isoEnterNotch")).toArray();
     if (notch.size() != 2)
-        return QPoint();
+        return QPoint(10, 30);
     return QPoint(notch.at(0).toInt(), notch.at(1).toInt());
 }
 

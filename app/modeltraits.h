@@ -20,7 +20,8 @@ public:
 
     // Colour packets in one light frame of the transport: 9, or 10 for some models.
     int lightFrameLength(const QString &model) const;
-    // Notch of an ISO Enter key (x from the left, y from the top), (0, 0) for none.
+    // Notch of an ISO Enter key: width of the notch from the left and height of the top
+    // part; (10, 30) for models without an entry.
     QPoint isoEnterNotch(const QString &model) const;
     // Whether the keyboard picture draws the side-light markers with rounded ends.
     bool roundedSideMarkers(const QString &model) const;

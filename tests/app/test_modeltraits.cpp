@@ -18,7 +18,7 @@ private slots:
         QCOMPARE(traits.pictureWidth("A"), 155);
         // Unknown models take every default.
         QCOMPARE(traits.lightFrameLength("B"), 9);
-        QCOMPARE(traits.isoEnterNotch("B"), QPoint());
+        QCOMPARE(traits.isoEnterNotch("B"), QPoint(10, 30));
         QVERIFY(!traits.roundedSideMarkers("B"));
         QVERIFY(traits.lockedKeys("B").isEmpty());
         QCOMPARE(traits.pictureWidth("B"), 0);

@@ -1,0 +1,261 @@
+#include "keyboardbutcustom.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QRegion>
+
+namespace {
+
+QPen framePen(const QColor &color, int width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QColor withAlpha(QColor color, int alpha)
+{
+    color.setAlpha(alpha);
+    return color;
+}
+
+} // namespace
+
+keyboardButCustom::keyboardButCustom(QWidget *parent)
+    : QToolButton(parent)
+{
+}
+
+keyboardButCustom::~keyboardButCustom() = default;
+
+void keyboardButCustom::setKeySize(int width, int height)
+{
+    m_keyWidth = width;
+    m_keyHeight = height;
+    setFixedSize(width, height);
+    updateIsoMask();
+}
+
+void keyboardButCustom::setKeyPos(int x, int y)
+{
+    m_keyX = x;
+    m_keyY = y;
+    m_pos = QPoint(x, y);
+}
+
+void keyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
+{
+    m_keyDec = keyDec;
+    m_keyCharacter = keyCharacter;
+}
+
+void keyboardButCustom::setGridPos(int row, int column)
+{
+    m_gridRow = row;
+    m_gridColumn = column;
+}
+
+void keyboardButCustom::setMarked(bool marked)
+{
+    m_marked = marked;
+    update();
+}
+
+void keyboardButCustom::setSelected(bool selected, bool repaint)
+{
+    m_selected = selected;
+    if (repaint)
+        update();
+}
+
+void keyboardButCustom::setEnterNotch(int notchWidth, int topHeight)
+{
+    m_notchWidth = notchWidth;
+    m_topHeight = topHeight;
+    m_restWidth = m_keyWidth - notchWidth;
+    m_restHeight = m_keyHeight - topHeight;
+    updateIsoMask();
+}
+
+void keyboardButCustom::setThemeColors(const QColor &clickedColor, const QColor &customColor)
+{
+    m_hoverFill = withAlpha(customColor, 50);
+    m_hoverFrame = customColor;
+    m_selectedFill = withAlpha(clickedColor, 50);
+    m_selectedFrame = clickedColor;
+    m_markedFill = withAlpha(customColor, 50);
+    m_markedFrame = customColor;
+    m_accent = customColor;
+    update();
+}
+
+void keyboardButCustom::setKeyMode(bool keyMode)
+{
+    m_keyMode = keyMode;
+}
+
+void keyboardButCustom::setCustomLightMode(bool on)
+{
+    m_customLight = on;
+}
+
+void keyboardButCustom::setDragChosen(bool chosen)
+{
+    m_dragChosen = chosen;
+}
+
+void keyboardButCustom::setEnterShape(int shape)
+{
+    m_enterShape = shape;
+    updateIsoMask();
+}
+
+void keyboardButCustom::setIsoEnter(bool iso)
+{
+    m_isoEnter = iso;
+    updateIsoMask();
+}
+
+void keyboardButCustom::setLightRepaint(bool on)
+{
+    m_lightRepaint = on;
+}
+
+void keyboardButCustom::setLightColor(const QColor &color)
+{
+    m_lightColor = color;
+    if (m_lightRepaint)
+        update();
+}
+
+void keyboardButCustom::enterEvent(QEvent *event)
+{
+    m_hover = true;
+    emit sigCustomButMouseEnter();
+    QToolButton::enterEvent(event);
+    update();
+}
+
+void keyboardButCustom::leaveEvent(QEvent *event)
+{
+    m_hover = false;
+    emit sigCustomButMouseLeave();
+    QToolButton::leaveEvent(event);
+    update();
+}
+
+// The ISO outline: the full-width top part and the lower part right of the notch.
+QPolygon keyboardButCustom::isoOutline() const
+{
+    const int a = m_notchWidth;
+    const int b = m_topHeight;
+    const int w = m_keyWidth;
+    const int h = m_keyHeight;
+    return QPolygon({ QPoint(0, b + 3), QPoint(a - 3, b + 3), QPoint(a - 3, h), QPoint(w, h),
+        QPoint(w, 0), QPoint(0, 0), QPoint(0, b) });
+}
+
+// The lower left notch of an ISO Enter is neither painted nor part of the mouse area, so
+// a press there reaches the key beneath it.
+void keyboardButCustom::updateIsoMask()
+{
+    if (drawsIsoOutline())
+        setMask(QRegion(isoOutline(), Qt::OddEvenFill));
+    else
+        clearMask();
+}
+
+bool keyboardButCustom::hitButton(const QPoint &pos) const
+{
+    if (drawsIsoOutline())
+        return QRegion(isoOutline(), Qt::OddEvenFill).contains(pos);
+    return QToolButton::hitButton(pos);
+}
+
+void keyboardButCustom::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor transparent(0, 0, 0, 0);
+
+    if (m_customLight) {
+        const QColor chosen = (m_selected || m_hover) ? m_accent : transparent;
+        if (m_lightColor.red() != 0 || m_lightColor.green() != 0 || m_lightColor.blue() != 0) {
+            const QColor frame = (m_dragChosen || m_hover || m_selected) ? m_accent : m_lightColor;
+            draw(painter, m_lightColor, frame);
+        } else {
+            draw(painter, transparent, chosen);
+        }
+    } else if (m_keyMode) {
+        if (m_marked) {
+            painter.setBrush(Qt::transparent);
+            draw(painter, m_markedFill, m_markedFrame);
+        }
+        if (m_selected) {
+            if (m_hover)
+                draw(painter, m_hoverFill, m_hoverFrame);
+            else
+                draw(painter, m_selectedFill, m_selectedFrame);
+        } else if (m_hover) {
+            draw(painter, m_hoverFill, m_hoverFrame);
+        }
+    } else {
+        draw(painter, m_lightColor, m_lightColor);
+    }
+}
+
+void keyboardButCustom::draw(QPainter &painter, const QColor &fill, const QColor &frame) const
+{
+    if (!m_isoEnter)
+        drawPlainFrame(painter, fill, frame);
+    else if (m_enterShape == 1)
+        drawIsoOutline(painter, fill, frame);
+}
+
+void keyboardButCustom::drawPlainFrame(
+    QPainter &painter, const QColor &fill, const QColor &frame) const
+{
+    const QRect contents = contentsRect();
+    painter.fillRect(
+        QRect(contents.left() + 1, contents.top() + 1, contents.width() - 2, contents.height() - 2),
+        fill);
+    painter.setPen(framePen(frame, 3));
+    painter.drawRoundedRect(QRect(0, 0, m_keyWidth, m_keyHeight), 6, 6);
+}
+
+void keyboardButCustom::drawIsoOutline(
+    QPainter &painter, const QColor &fill, const QColor &frame) const
+{
+    const int a = m_notchWidth;
+    const int b = m_topHeight;
+    const int w = m_keyWidth;
+    const int h = m_keyHeight;
+    const int w2 = m_restWidth;
+    const auto arc = [&painter](int x, int y, int startDegrees) {
+        painter.drawArc(QRect(x, y, 10, 10), startDegrees * 16, 90 * 16);
+    };
+
+    painter.setPen(framePen(frame, 2));
+    painter.drawLine(5, b, a - 5, b);
+    painter.drawLine(a, b + 5, a, h - 5);
+
+    painter.setPen(framePen(frame, 3));
+    painter.drawLine(a + 5, h, w - 5, h);
+    painter.drawLine(w, h - 5, w, 5);
+    painter.drawLine(w - 5, 0, 5, 0);
+    painter.drawLine(0, b - 5, 0, 5);
+
+    painter.setPen(framePen(frame, 2));
+    arc(0, b - 10, -180);
+    arc(a, h - 10, -180);
+    arc(a - 10, b, 360);
+    arc(w - 10, 0, 360);
+    arc(0, 0, 90);
+    arc(w - 10, h - 10, -90);
+
+    painter.setPen(framePen(fill, 2));
+    arc(a - 8, b - 1, 360);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRect(2, 2, w - 4, b - 3), 6, 6, Qt::RelativeSize);
+    painter.drawRoundedRect(QRect(a + 1, b - 1, w2 - 3, h - 1 - b), 6, 6, Qt::RelativeSize);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QPolygon>
+#include <QToolButton>
+
+// The transparent button over one key of the keyboard photo. It paints only frames and
+// fills: key mode (selection, marks, hover), light mode (the key's light colour) and
+// custom light mode (light colours being edited, with an accent frame on chosen keys).
+// An ISO Enter is drawn as two joined rectangles and clipped to that shape.
+class keyboardButCustom : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit keyboardButCustom(QWidget *parent = nullptr);
+    ~keyboardButCustom() override;
+
+    void setKeySize(int width, int height);
+    void setKeyPos(int x, int y);
+    void setKeyInfo(int keyDec, const QString &keyCharacter);
+    void setGridPos(int row, int column);
+    void setMarked(bool marked);
+    void setSelected(bool selected, bool repaint);
+    // Called after setKeySize: the rest width and height follow from the key size.
+    void setEnterNotch(int notchWidth, int topHeight);
+    void setThemeColors(const QColor &clickedColor, const QColor &customColor);
+    void setKeyMode(bool keyMode);
+    void setCustomLightMode(bool on);
+    void setDragChosen(bool chosen);
+    void setEnterShape(int shape);
+    void setIsoEnter(bool iso);
+    void setLightRepaint(bool on);
+    void setLightColor(const QColor &color);
+
+    bool isSelected() const { return m_selected; }
+    bool isMarked() const { return m_marked; }
+    bool isDragChosen() const { return m_dragChosen; }
+    int getPosX() const { return m_keyX; }
+    int getPosY() const { return m_keyY; }
+    QPoint getPos() const { return m_pos; }
+    int getKeyDec() const { return m_keyDec; }
+    QString getKeyCharacter() const { return m_keyCharacter; }
+    QColor getLightColor() const { return m_lightColor; }
+    int getGridRow() const { return m_gridRow; }
+    int getGridColumn() const { return m_gridColumn; }
+    int getRestWidth() const { return m_restWidth; }
+    int getRestHeight() const { return m_restHeight; }
+
+signals:
+    void sigCustomButMouseEnter();
+    void sigCustomButMouseLeave();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    bool drawsIsoOutline() const { return m_isoEnter && m_enterShape == 1; }
+    QPolygon isoOutline() const;
+    void updateIsoMask();
+    void draw(QPainter &painter, const QColor &fill, const QColor &frame) const;
+    void drawPlainFrame(QPainter &painter, const QColor &fill, const QColor &frame) const;
+    void drawIsoOutline(QPainter &painter, const QColor &fill, const QColor &frame) const;
+
+    bool m_hover = false;
+    int m_keyWidth = 34;
+    int m_keyHeight = 38;
+    bool m_marked = false;
+    bool m_selected = false;
+    int m_keyX = 0;
+    int m_keyY = 0;
+    int m_gridRow = 0;
+    int m_gridColumn = 0;
+    int m_keyDec = 0;
+    QString m_keyCharacter;
+    QPoint m_pos;
+    int m_enterShape = 0;
+    bool m_isoEnter = false;
+    int m_notchWidth = 0;
+    int m_topHeight = 0;
+    int m_restWidth = 0;
+    int m_restHeight = 0;
+    bool m_keyMode = true;
+    bool m_customLight = false;
+    bool m_lightRepaint = false;
+    QColor m_hoverFill = QColor(255, 49, 53, 50);
+    QColor m_hoverFrame = QColor(255, 49, 53);
+    QColor m_selectedFill = QColor(255, 128, 0, 50);
+    QColor m_selectedFrame = QColor(255, 128, 0);
+    QColor m_markedFill = QColor(255, 49, 53, 50);
+    QColor m_markedFrame = QColor(255, 49, 53);
+    QColor m_lightColor = QColor(0, 0, 0, 0);
+    QColor m_accent = QColor(255, 49, 53);
+    bool m_dragChosen = false;
+};

@@ -1,0 +1,67 @@
+#include "sidelightbuttoncustom.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
+    : QToolButton(parent)
+{
+}
+
+sideLightButtonCustom::~sideLightButtonCustom() = default;
+
+void sideLightButtonCustom::setLightSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    setFixedSize(width, height);
+}
+
+void sideLightButtonCustom::setLightPos(int x, int y)
+{
+    m_x = x;
+    m_y = y;
+    m_pos = QPoint(x, y);
+}
+
+void sideLightButtonCustom::setIndexAndStatus(int index, int validStatus)
+{
+    m_index = index;
+    m_validStatus = validStatus;
+}
+
+void sideLightButtonCustom::setDrawRounded(bool rounded)
+{
+    m_rounded = rounded;
+}
+
+void sideLightButtonCustom::setLightColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void sideLightButtonCustom::paintEvent(QPaintEvent *)
+{
+    const int w = m_width;
+    const int h = m_height;
+    if (w == h)
+        return; // spare entries are square and never lit
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    const bool horizontal = w > h;
+    QLinearGradient gradient(0, 0, horizontal ? w : 0, horizontal ? 0 : h);
+    gradient.setColorAt(0, QColor(0, 0, 0, 0));
+    gradient.setColorAt(0.5, m_color);
+    gradient.setColorAt(1, QColor(0, 0, 0, 0));
+    gradient.setSpread(QGradient::RepeatSpread);
+    painter.setBrush(gradient);
+    if (horizontal && m_rounded) {
+        const int radius = h / 2 - 1;
+        painter.drawRoundedRect(QRect(0, 0, w, h), radius, radius);
+    } else {
+        painter.drawRect(QRect(0, 0, w, h));
+    }
+}

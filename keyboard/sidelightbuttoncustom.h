@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QToolButton>
+
+// Marker of one LED of a keyboard's side-light strip: a thin bar in the LED's colour,
+// brightest in its middle and fading to transparent at both ends.
+class sideLightButtonCustom : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit sideLightButtonCustom(QWidget *parent = nullptr);
+    ~sideLightButtonCustom() override;
+
+    void setLightSize(int width, int height);
+    void setLightPos(int x, int y);
+    void setIndexAndStatus(int index, int validStatus);
+    void setDrawRounded(bool rounded);
+    void setLightColor(const QColor &color);
+
+    int getValidStatus() const { return m_validStatus; }
+    int getIndex() const { return m_index; }
+    QPoint getPos() const { return m_pos; }
+    QColor getLightColor() const { return m_color; }
+    bool isDrawRounded() const { return m_rounded; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_width = 10;
+    int m_height = 10;
+    int m_x = 0;
+    int m_y = 0;
+    int m_index = 0;
+    int m_validStatus = 0;
+    QPoint m_pos;
+    QColor m_color = QColor(0, 0, 0, 128);
+    bool m_rounded = false;
+};

@@ -1,0 +1,259 @@
+#include "keyboardbutcustom.h"
+#include "renderwidget.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// `top` painted over `bottom` (source over).
+QColor over(const QColor &top, const QColor &bottom)
+{
+    const double ta = top.alphaF();
+    const double ba = bottom.alphaF() * (1 - ta);
+    const double a = ta + ba;
+    auto mix = [&](double t, double b) { return int((t * ta + b * ba) / a + 0.5); };
+    return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()),
+        mix(top.blue(), bottom.blue()), int(a * 255 + 0.5));
+}
+
+// Colours match within rounding; every fully transparent colour matches any other.
+bool same(const QColor &actual, const QColor &expected)
+{
+    if (expected.alpha() == 0 || actual.alpha() == 0)
+        return actual.alpha() <= 2 && expected.alpha() <= 2;
+    return qAbs(actual.red() - expected.red()) <= 3 && qAbs(actual.green() - expected.green()) <= 3
+        && qAbs(actual.blue() - expected.blue()) <= 3
+        && qAbs(actual.alpha() - expected.alpha()) <= 3;
+}
+
+QByteArray describe(const QColor &c)
+{
+    return QByteArray::number(c.red()) + "," + QByteArray::number(c.green()) + ","
+        + QByteArray::number(c.blue()) + "," + QByteArray::number(c.alpha());
+}
+
+#define COMPARE_COLOR(actual, expected)                                                            \
+    QVERIFY2(same(actual, expected), describe(actual) + " vs expected " + describe(expected))
+
+void hover(QWidget &widget)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&widget, &enter);
+}
+
+const QColor kNone(0, 0, 0, 0);
+const QColor kHoverFill(255, 49, 53, 50);
+const QColor kHoverFrame(255, 49, 53);
+const QColor kSelectedFill(255, 128, 0, 50);
+const QColor kSelectedFrame(255, 128, 0);
+const QColor kAccent(255, 49, 53);
+
+enum State { Marked = 1, Selected = 2, Hovered = 4, DragChosen = 8 };
+enum Mode { KeyMode, LightMode, CustomLight };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Mode)
+
+class TestKeyboardButCustom : public QObject
+{
+    Q_OBJECT
+private slots:
+    void paintModes_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QColor>("light");
+        QTest::addColumn<QColor>("centre");
+        QTest::addColumn<QColor>("edge");
+        const QColor red(255, 0, 0, 180);
+        const QColor black(0, 0, 0, 200);
+        QTest::newRow("key mode, idle: nothing") << KeyMode << 0 << kNone << kNone << kNone;
+        QTest::newRow("key mode, selected")
+            << KeyMode << int(Selected) << kNone << kSelectedFill << kSelectedFrame;
+        QTest::newRow("key mode, hovered")
+            << KeyMode << int(Hovered) << kNone << kHoverFill << kHoverFrame;
+        QTest::newRow("key mode, selected and hovered")
+            << KeyMode << (Selected | Hovered) << kNone << kHoverFill << kHoverFrame;
+        QTest::newRow("key mode, marked")
+            << KeyMode << int(Marked) << kNone << kHoverFill << kHoverFrame;
+        QTest::newRow("key mode, marked and selected: selected over marked")
+            << KeyMode << (Marked | Selected) << kNone << over(kSelectedFill, kHoverFill)
+            << kSelectedFrame;
+        QTest::newRow("key mode ignores the light") << KeyMode << 0 << red << kNone << kNone;
+        QTest::newRow("light mode") << LightMode << int(Selected) << red << red << red;
+        QTest::newRow("light mode, start colour") << LightMode << 0 << kNone << kNone << kNone;
+        QTest::newRow("custom, black, idle") << CustomLight << 0 << black << kNone << kNone;
+        QTest::newRow("custom, black, selected")
+            << CustomLight << int(Selected) << black << kNone << kAccent;
+        QTest::newRow("custom, black, hovered")
+            << CustomLight << int(Hovered) << black << kNone << kAccent;
+        QTest::newRow("custom, black, drag-chosen only")
+            << CustomLight << int(DragChosen) << black << kNone << kNone;
+        QTest::newRow("custom, red, idle") << CustomLight << 0 << red << red << red;
+        QTest::newRow("custom, red, drag-chosen")
+            << CustomLight << int(DragChosen) << red << red << kAccent;
+        QTest::newRow("custom, red, marked and selected")
+            << CustomLight << (Marked | Selected) << red << red << kAccent;
+    }
+    void paintModes()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(int, state);
+        QFETCH(QColor, light);
+        QFETCH(QColor, centre);
+        QFETCH(QColor, edge);
+        keyboardButCustom button;
+        button.setKeySize(40, 40);
+        button.setKeyMode(mode == KeyMode);
+        button.setCustomLightMode(mode == CustomLight);
+        button.setMarked(state & Marked);
+        button.setSelected(state & Selected, false);
+        button.setDragChosen(state & DragChosen);
+        button.setLightColor(light);
+        if (state & Hovered)
+            hover(button);
+        const QImage image = renderWidget(button);
+        COMPARE_COLOR(image.pixelColor(20, 20), centre);
+        COMPARE_COLOR(image.pixelColor(0, 20), edge);
+    }
+
+    void themeColors()
+    {
+        keyboardButCustom button;
+        button.setKeySize(40, 40);
+        button.setThemeColors(QColor(0, 0, 255), QColor(0, 200, 0));
+        button.setSelected(true, false);
+        QImage image = renderWidget(button);
+        COMPARE_COLOR(image.pixelColor(20, 20), QColor(0, 0, 255, 50));
+        COMPARE_COLOR(image.pixelColor(0, 20), QColor(0, 0, 255));
+        hover(button);
+        image = renderWidget(button);
+        COMPARE_COLOR(image.pixelColor(20, 20), QColor(0, 200, 0, 50));
+    }
+
+    void hoverSignals()
+    {
+        keyboardButCustom button;
+        QSignalSpy entered(&button, &keyboardButCustom::sigCustomButMouseEnter);
+        QSignalSpy left(&button, &keyboardButCustom::sigCustomButMouseLeave);
+        hover(button);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&button, &leave);
+        QCOMPARE(entered.count(), 1);
+        QCOMPARE(left.count(), 1);
+        QVERIFY(same(renderWidget(button).pixelColor(20, 20), kNone)); // hover look gone
+    }
+
+    // The 30 ms colour copies cost no painting unless the light repaint flag is on.
+    void lightColorRepaintsOnlyWhenAsked()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        auto *button = new keyboardButCustom(&window);
+        button->setKeySize(40, 40);
+        button->setKeyMode(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(20);
+
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        button->installEventFilter(&counter);
+        button->setLightColor(QColor(0, 255, 0));
+        QTest::qWait(30);
+        QCOMPARE(counter.paints, 0);
+        QCOMPARE(button->getLightColor(), QColor(0, 255, 0));
+        button->setLightRepaint(true);
+        button->setLightColor(QColor(0, 0, 255));
+        QTRY_VERIFY(counter.paints > 0);
+    }
+
+    void accessors()
+    {
+        keyboardButCustom button;
+        button.setKeySize(36, 53);
+        button.setEnterNotch(9, 23);
+        QCOMPARE(button.getRestWidth(), 27);
+        QCOMPARE(button.getRestHeight(), 30);
+        QCOMPARE(button.size(), QSize(36, 53));
+        button.setKeyPos(110, 64);
+        button.setKeyInfo(40, "Enter");
+        button.setGridPos(3, 14);
+        QCOMPARE(button.getPosX(), 110);
+        QCOMPARE(button.getPosY(), 64);
+        QCOMPARE(button.getKeyDec(), 40);
+        QCOMPARE(button.getKeyCharacter(), QStringLiteral("Enter"));
+        QCOMPARE(button.getGridRow(), 3);
+        QCOMPARE(button.getGridColumn(), 14);
+    }
+
+    void isoEnterOutline()
+    {
+        keyboardButCustom button;
+        button.setKeySize(48, 72);
+        button.setIsoEnter(true);
+        button.setEnterNotch(10, 30);
+        button.setSelected(true, false);
+        // Without the ISO shape nothing is drawn at all.
+        QImage image = renderWidget(button);
+        for (const QPoint p : { QPoint(24, 15), QPoint(30, 55), QPoint(0, 40) })
+            COMPARE_COLOR(image.pixelColor(p), kNone);
+
+        button.setEnterShape(1);
+        image = renderWidget(button);
+        COMPARE_COLOR(image.pixelColor(24, 15), kSelectedFill); // top part
+        COMPARE_COLOR(image.pixelColor(30, 55), kSelectedFill); // lower part
+        COMPARE_COLOR(image.pixelColor(47, 40), kSelectedFrame); // right edge
+        COMPARE_COLOR(image.pixelColor(3, 60), kNone); // the notch
+        COMPARE_COLOR(image.pixelColor(0, 60), kNone);
+    }
+
+    void isoEnterNotchTakesNoClicks()
+    {
+        QWidget window;
+        window.resize(120, 120);
+        // The key beneath the notch of the Enter, as on an ISO board.
+        auto *below = new keyboardButCustom(&window);
+        below->setKeySize(20, 30);
+        below->move(10, 50);
+        auto *enter = new keyboardButCustom(&window);
+        enter->setKeySize(48, 72);
+        enter->setIsoEnter(true);
+        enter->setEnterShape(1);
+        enter->setEnterNotch(10, 30);
+        enter->move(20, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy enterClicks(enter, &QAbstractButton::clicked);
+        QSignalSpy belowClicks(below, &QAbstractButton::clicked);
+
+        const QPoint notch(3, 60); // inside the Enter's rectangle, in its notch
+        QTest::mouseClick(enter, Qt::LeftButton, {}, notch);
+        QCOMPARE(enterClicks.count(), 0);
+
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, enter->mapTo(&window, notch));
+        QCOMPARE(enterClicks.count(), 0);
+        QCOMPARE(belowClicks.count(), 1);
+
+        QTest::mouseClick(enter, Qt::LeftButton, {}, QPoint(24, 15));
+        QTest::mouseClick(enter, Qt::LeftButton, {}, QPoint(30, 60));
+        QCOMPARE(enterClicks.count(), 2);
+
+        // A plain key takes clicks in the same corner.
+        enter->setEnterShape(0);
+        QTest::mouseClick(enter, Qt::LeftButton, {}, notch);
+        QCOMPARE(enterClicks.count(), 3);
+    }
+};
+
+QTEST_MAIN(TestKeyboardButCustom)
+#include "test_keyboardbutcustom.moc"

@@ -1,0 +1,251 @@
+// Draws the picture of every model of the model list: a keyboard from its layout file,
+// so that each key sits where the layout puts it, or a plain mouse.
+//
+//   velmark_picturegen <configDir> <output folder>
+//
+// Keyboard pictures have their key legends and light windows cut out (transparent), so
+// the lighting drawn beneath them shows through.
+
+#include "keylayoutfile.h"
+#include "modeltraits.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+
+namespace {
+
+struct Model
+{
+    QString name;
+    QString type;
+    int width = 0;
+    int height = 0;
+    int languageNum = 31;
+};
+
+QList<Model> readModels(const QString &path)
+{
+    QList<Model> models;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return models;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("hidList"))
+            continue; // descend into the root
+        const QXmlStreamAttributes a = xml.attributes();
+        Model m;
+        m.name = a.value(QLatin1String("hidName")).toString();
+        m.type = a.value(QLatin1String("hidType")).toString();
+        m.width = a.value(QLatin1String("SizeWidth")).toInt();
+        m.height = a.value(QLatin1String("SizeHeight")).toInt();
+        m.languageNum = a.value(QLatin1String("LanguageNum")).toInt();
+        models.append(m);
+        xml.skipCurrentElement();
+    }
+    return models;
+}
+
+// The legend printed on a key; long names are shortened to fit the cap.
+QString legend(const KeyInfo &key, int languageNum)
+{
+    if (languageNum == 91) {
+        if (key.Dec == 47)
+            return QStringLiteral("\u00B4 `");
+        if (key.Dec == 51)
+            return QStringLiteral("\u00C7");
+        if (key.Dec == 52)
+            return QStringLiteral("~^");
+    }
+    if (key.Dec == 52)
+        return QStringLiteral("' \"");
+    static const QHash<QString, QString> shortNames = {
+        { "Backspace", "Back" },
+        { "Caps Lock", "Caps" },
+        { "Left Shift", "Shift" },
+        { "Right Shift", "Shift" },
+        { "Left Ctrl", "Ctrl" },
+        { "Right Ctrl", "Ctrl" },
+        { "Left Win", "Win" },
+        { "Left Alt", "Alt" },
+        { "Right Alt", "Alt" },
+        { "Context Menu", "Menu" },
+        { "Page Up", "PgUp" },
+        { "Page Down", "PgDn" },
+        { "Insert", "Ins" },
+        { "Delete", "Del" },
+        { "Num Lock", "Num" },
+        { "Num Enter", "Enter" },
+        { "Num .Del", "." },
+        { "Space", "" },
+        { "Up", "\u2191" },
+        { "Down", "\u2193" },
+        { "Left", "\u2190" },
+        { "Right", "\u2192" },
+    };
+    const QString label = key.label;
+    if (shortNames.contains(label))
+        return shortNames.value(label);
+    if (label.startsWith(QLatin1String("Num ")))
+        return label.mid(4);
+    return label;
+}
+
+QPainterPath keyShape(const KeyInfo &key, bool isoEnter, QPoint notch)
+{
+    QPainterPath path;
+    const QRectF r(key.PosX, key.PosY, key.Width, key.Height);
+    if (!isoEnter) {
+        path.addRoundedRect(r, 4, 4);
+        return path;
+    }
+    // Top part over the full width, lower part right of the notch.
+    QPainterPath top, lower;
+    top.addRoundedRect(QRectF(r.x(), r.y(), r.width(), notch.y()), 4, 4);
+    lower.addRoundedRect(QRectF(r.x() + notch.x(), r.y(), r.width() - notch.x(), r.height()), 4, 4);
+    return top.united(lower);
+}
+
+QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTraits &traits)
+{
+    QImage image(model.width, model.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+
+    QRect keysArea;
+    for (const QVector<KeyInfo> &row : info.keys)
+        for (const KeyInfo &key : row)
+            if (key.isVisible())
+                keysArea |= QRect(key.PosX, key.PosY, key.Width, key.Height);
+    const QRectF body = QRectF(keysArea.adjusted(-12, -12, 12, 12))
+                            .intersected(QRectF(0.5, 0.5, model.width - 1, model.height - 1));
+    p.setPen(QPen(QColor(70, 72, 80), 1));
+    p.setBrush(QColor(28, 29, 33));
+    p.drawRoundedRect(body, 10, 10);
+
+    const QPoint notch = traits.isoEnterNotch(model.name);
+    const QFont font(QStringLiteral("DejaVu Sans"));
+    for (const QVector<KeyInfo> &row : info.keys) {
+        for (const KeyInfo &key : row) {
+            if (!key.isVisible())
+                continue;
+            const bool iso = info.specialEnterKey && key.Dec == 40;
+            const QPainterPath shape = keyShape(key, iso, notch);
+            p.setPen(QPen(QColor(18, 18, 21), 1));
+            p.setBrush(QColor(52, 54, 60));
+            p.drawPath(shape);
+            // Legends are cut out of the cap.
+            const QRect face = iso ? QRect(key.PosX, key.PosY, key.Width, notch.y())
+                                   : QRect(key.PosX, key.PosY, key.Width, key.Height);
+            // The largest of three sizes that fits the cap, else the smallest, elided.
+            const QString full = legend(key, model.languageNum);
+            QFont fitted = font;
+            for (int size = 8; size >= 6; --size) {
+                fitted.setPixelSize(size);
+                if (QFontMetrics(fitted).horizontalAdvance(full) <= face.width() - 4)
+                    break;
+            }
+            const QString text
+                = QFontMetrics(fitted).elidedText(full, Qt::ElideRight, face.width() - 4);
+            p.save();
+            p.setFont(fitted);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.setPen(Qt::black);
+            p.drawText(face, Qt::AlignCenter, text);
+            p.restore();
+        }
+    }
+
+    // Light windows of the side strip.
+    for (const SideLightInfo &light : info.sideLights) {
+        if (light.validStatus != 1)
+            continue;
+        const QRectF window(light.PosX + 2, light.PosY + 2, light.Width - 4, light.Height - 4);
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(window, 2, 2);
+        p.restore();
+    }
+    return image;
+}
+
+QImage drawMouse(const Model &model)
+{
+    QImage image(model.width, model.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const qreal w = model.width * 0.42;
+    const qreal h = model.height * 0.9;
+    const QRectF shell((model.width - w) / 2, (model.height - h) / 2, w, h);
+    p.setPen(QPen(QColor(70, 72, 80), 2));
+    p.setBrush(QColor(36, 37, 42));
+    p.drawRoundedRect(shell, w / 2, w / 2.2);
+    p.drawLine(QPointF(shell.center().x(), shell.top()),
+        QPointF(shell.center().x(), shell.top() + h * 0.38));
+    p.drawLine(QPointF(shell.left() + 4, shell.top() + h * 0.38),
+        QPointF(shell.right() - 4, shell.top() + h * 0.38));
+    p.setBrush(QColor(90, 92, 100));
+    p.drawRoundedRect(QRectF(shell.center().x() - 5, shell.top() + h * 0.1, 10, h * 0.16), 5, 5);
+    return image;
+}
+
+int fail(const QString &text)
+{
+    QTextStream(stderr) << "velmark_picturegen: " << text << '\n';
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3)
+        return fail(QStringLiteral("usage: velmark_picturegen <configDir> <output folder>"));
+    const QString configDir = args.at(1);
+    const QString outDir = args.at(2);
+
+    const QList<Model> models = readModels(configDir + QStringLiteral("/hidList.xml"));
+    if (models.isEmpty())
+        return fail(QStringLiteral("no models in %1/hidList.xml").arg(configDir));
+    QFile traitsFile(configDir + QStringLiteral("/modelTraits.json"));
+    const ModelTraits traits = ModelTraits::fromJson(
+        traitsFile.open(QIODevice::ReadOnly) ? traitsFile.readAll() : QByteArray());
+
+    for (const Model &model : models) {
+        if (model.width <= 0 || model.height <= 0)
+            return fail(QStringLiteral("%1 has no picture size").arg(model.name));
+        QImage image;
+        if (model.type == QLatin1String("keyboard")) {
+            QByteArray text;
+            KeyboardInfo info;
+            const QString layout
+                = configDir + QLatin1Char('/') + KeyLayoutFile::fileName(model.name);
+            if (!KeyLayoutFile::readFile(layout, &text) || !KeyLayoutFile::parse(text, &info))
+                return fail(QStringLiteral("cannot read the layout %1").arg(layout));
+            image = drawKeyboard(model, info, traits);
+        } else {
+            image = drawMouse(model);
+        }
+        const QString out
+            = outDir + QStringLiteral("/Keyboard_") + model.name + QStringLiteral(".png");
+        QSaveFile file(out);
+        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+            return fail(QStringLiteral("cannot write %1").arg(out));
+    }
+    return 0;
+}
