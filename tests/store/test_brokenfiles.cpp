@@ -10,16 +10,14 @@
 namespace {
 
 // A record filled with a pattern, to see that a reader left it alone.
-template <typename Record>
-Record patterned()
+template<typename Record> Record patterned()
 {
     Record r;
     std::memset(static_cast<void *>(&r), 0x5a, sizeof(r));
     return r;
 }
 
-template <typename Record>
-bool untouched(const Record &r)
+template<typename Record> bool untouched(const Record &r)
 {
     const Record p = patterned<Record>();
     return std::memcmp(&r, &p, sizeof(r)) == 0;
@@ -46,7 +44,8 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // null: no file; "<dir>": a folder
         QTest::newRow("absent") << QByteArray();
         QTest::newRow("empty") << QByteArray("");
-        QTest::newRow("declaration only") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
+        QTest::newRow("declaration only")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
         QTest::newRow("comment only") << QByteArray("<!-- nothing -->\n");
         QTest::newRow("cut inside an element")
             << QByteArray("<?xml version=\"1.0\" ?>\n<Parameters profileIndex=\"1\">\n"
@@ -83,7 +82,7 @@ private slots:
         QVERIFY(!xml.findRootElement(p, "1"));
         xml.removeRootElement(p, "1");
         xml.renameRootElement(p, "1", "", "x");
-        IndexNameList names{patterned<IndexNamePair>()};
+        IndexNameList names { patterned<IndexNamePair>() };
         xml.listProfileConfigs(p, names);
         xml.listMacroEntries(p, names);
         QCOMPARE(names.size(), 1);
@@ -107,11 +106,11 @@ private slots:
         xml.readKeyRecord(p, "1", "4", &key);
         QVERIFY(untouched(key));
         QVERIFY(!xml.hasKeyRecord(p, "1", "4"));
-        QStringList codes{"x"};
+        QStringList codes { "x" };
         xml.listKeyCodes(p, "1", codes);
-        QCOMPARE(codes, QStringList{"x"});
+        QCOMPARE(codes, QStringList { "x" });
         QCOMPARE(xml.countMacroKeyRecords(p, "1", "1", "3"), -1);
-        QList<MacroInfo> steps{patterned<MacroInfo>()};
+        QList<MacroInfo> steps { patterned<MacroInfo>() };
         xml.addBindMacro(p, "1", steps, "1", "Macro1");
         xml.removeBindMacro(p, "1", "1");
         xml.readBindMacroSteps(p, "1", "1", "", steps);
@@ -140,16 +139,16 @@ private slots:
         QCOMPARE(xml.readLightLinkStatus(p, "1", 1), 0);
         xml.writeLightLinkStatus(p, "1", 1, 1);
         xml.addCustomColor(p, "1", CustomColorInfo());
-        QList<CustomColorInfo> colors{patterned<CustomColorInfo>()};
+        QList<CustomColorInfo> colors { patterned<CustomColorInfo>() };
         xml.listCustomColors(p, "1", colors);
         QCOMPARE(colors.size(), 1);
         xml.removeCustomColor(p, "1", "0");
         xml.addCustomLed(p, "1", "0", "Custom 0", "Using", 0);
         xml.addCustomLedKey(p, "1", "0", CustomLedKeyInfo());
-        QList<CustomLedInfo> schemes{patterned<CustomLedInfo>()};
+        QList<CustomLedInfo> schemes { patterned<CustomLedInfo>() };
         xml.listCustomLeds(p, "1", schemes);
         QCOMPARE(schemes.size(), 1);
-        QList<CustomLedKeyInfo> ledKeys{patterned<CustomLedKeyInfo>()};
+        QList<CustomLedKeyInfo> ledKeys { patterned<CustomLedKeyInfo>() };
         xml.listCustomLedKeys(p, "1", "0", ledKeys);
         xml.listDefaultCustomLedKeys(p, "0", ledKeys);
         QCOMPARE(ledKeys.size(), 1);
@@ -161,7 +160,7 @@ private slots:
         xml.saveDpiUsingIndex(p, "1", 2);
         QCOMPARE(xml.readDpiUsingIndex(p, "1"), 1);
         xml.addDpiItem(p, "1", DpiConfigInfo());
-        QList<DpiConfigInfo> levels{patterned<DpiConfigInfo>()};
+        QList<DpiConfigInfo> levels { patterned<DpiConfigInfo>() };
         xml.listDpiItems(p, "1", levels);
         QCOMPARE(levels.size(), 1);
         xml.updateDpiItem(p, "1", 0, DpiConfigInfo());
@@ -179,10 +178,10 @@ private slots:
         xml.moveMacroStep(p, "1", "m", 0, 0);
 
         // Device lists.
-        QList<HidListInfo> models{patterned<HidListInfo>()};
+        QList<HidListInfo> models { patterned<HidListInfo>() };
         xml.readHidList(p, models);
         QCOMPARE(models.size(), 1);
-        QList<HidSupportInfo> supported{patterned<HidSupportInfo>()};
+        QList<HidSupportInfo> supported { patterned<HidSupportInfo>() };
         xml.readHidSupportList(p, supported);
         QCOMPARE(supported.size(), 1);
 

@@ -25,7 +25,8 @@ QStringList describe(const QList<MacroInfo> &steps)
 {
     QStringList out;
     for (const MacroInfo &s : steps)
-        out << QStringList{s.mark, s.delay, s.type, s.keyCode, s.codeName, s.operateExplain}.join('/');
+        out << QStringList { s.mark, s.delay, s.type, s.keyCode, s.codeName, s.operateExplain }
+                   .join('/');
     return out;
 }
 
@@ -52,7 +53,7 @@ private slots:
         const QByteArray path = newProfile(f);
         xml.addProfileConfig(path, "2", "Glide & <Aim>", "/usr/bin/game", "game.png", 1);
         QCOMPARE(f.read("quorexProFile.xml"),
-                 StoreFixture::readPath(STORE_TEST_DATA "/newprofiles.xml"));
+            StoreFixture::readPath(STORE_TEST_DATA "/newprofiles.xml"));
     }
 
     void profileHeader()
@@ -89,9 +90,9 @@ private slots:
                     .contains("<item keyCode=\"4\" keyChar=\"A\" operateType=\"0\" repeatNum=\"1\" "
                               "mode=\"0\" Value=\"5\" />"));
 
-        QStringList codes{"x"};
+        QStringList codes { "x" };
         xml.listKeyCodes(path, "1", codes);
-        QCOMPARE(codes, (QStringList{"x", "4", "30", "4"}));
+        QCOMPARE(codes, (QStringList { "x", "4", "30", "4" }));
 
         CustomKeyInfo info;
         xml.readKeyRecord(path, "1", "4", &info);
@@ -138,7 +139,8 @@ private slots:
         QTest::newRow("type 01") << QByteArray(R"(<item operateType="01" Value="3" />)") << 0;
         QTest::newRow("value 03") << QByteArray(R"(<item operateType="1" Value="03" />)") << 0;
         QTest::newRow("other function") << QByteArray(R"(<item operateType="0" Value="3" />)") << 0;
-        QTest::newRow("value before type") << QByteArray(R"(<item Value="3" operateType="1" />)") << 0;
+        QTest::newRow("value before type")
+            << QByteArray(R"(<item Value="3" operateType="1" />)") << 0;
         QTest::newRow("other macro") << QByteArray(R"(<item operateType="1" Value="4" />)") << 0;
     }
     void countMacroKeyRecords()
@@ -146,9 +148,10 @@ private slots:
         QFETCH(QByteArray, items);
         QFETCH(int, count);
         StoreFixture f;
-        const QByteArray path = f.write("p.xml", "<Parameters><config index=\"1\"><macro>" + items
-                                                     + "</macro></config><config index=\"2\" />"
-                                                       "</Parameters>");
+        const QByteArray path = f.write("p.xml",
+            "<Parameters><config index=\"1\"><macro>" + items
+                + "</macro></config><config index=\"2\" />"
+                  "</Parameters>");
         QCOMPARE(xml.countMacroKeyRecords(path, "1", "1", "3"), count);
         QCOMPARE(xml.countMacroKeyRecords(path, "2", "1", "3"), 0); // no key records
         QCOMPARE(xml.countMacroKeyRecords(path, "3", "1", "3"), -1); // no such profile
@@ -158,17 +161,17 @@ private slots:
     {
         StoreFixture f;
         const QByteArray path = newProfile(f);
-        const QList<MacroInfo> steps{step("m1", "0", "4", "down"), step("m1", "35", "4", "up")};
+        const QList<MacroInfo> steps { step("m1", "0", "4", "down"), step("m1", "35", "4", "up") };
         xml.addBindMacro(path, "1", steps, "2", "Macro2");
-        xml.addBindMacro(path, "1", {step("m9", "5", "5", "down")}, "12", "Macro12");
+        xml.addBindMacro(path, "1", { step("m9", "5", "5", "down") }, "12", "Macro12");
 
-        QList<MacroInfo> read{step("old", "1", "1", "up")};
+        QList<MacroInfo> read { step("old", "1", "1", "up") };
         xml.readBindMacroSteps(path, "1", "2", "Macro2", read);
-        QCOMPARE(describe(read), QStringList({"old/1/key/1/A/up", "m1/0/key/4/A/down",
-                                              "m1/35/key/4/A/up"}));
+        QCOMPARE(describe(read),
+            QStringList({ "old/1/key/1/A/up", "m1/0/key/4/A/down", "m1/35/key/4/A/up" }));
         read.clear();
         xml.readBindMacroSteps(path, "1", "Macro12", "", read);
-        QCOMPARE(describe(read), QStringList({"m9/5/key/5/A/down"}));
+        QCOMPARE(describe(read), QStringList({ "m9/5/key/5/A/down" }));
 
         xml.removeBindMacro(path, "1", "2");
         read.clear();
@@ -184,8 +187,8 @@ private slots:
         const QByteArray path = newProfile(f);
         FunctionSettingInfo info;
         xml.readFunctionSetting(path, "1", &info);
-        QCOMPARE(QStringList({info.feature1, info.feature2, info.feature3, info.feature4}),
-                 QStringList({"0", "0", "0", "1"}));
+        QCOMPARE(QStringList({ info.feature1, info.feature2, info.feature3, info.feature4 }),
+            QStringList({ "0", "0", "0", "1" }));
 
         xml.writeFunctionSetting(path, "1", "1", "0", "1", "0");
         QCOMPARE(f.read("quorexProFile.xml").count("<Setting "), 1);
@@ -198,11 +201,12 @@ private slots:
         QCOMPARE(xml.readFunctionFeature(path, "1", 4), 0);
         QCOMPARE(xml.readFunctionFeature(path, "1", -1), 0);
         QVERIFY(f.read("quorexProFile.xml")
-                    .contains("<Setting feature1=\"1\" feature2=\"0\" feature3=\"1\" feature4=\"1\" />"));
+                    .contains(
+                        "<Setting feature1=\"1\" feature2=\"0\" feature3=\"1\" feature4=\"1\" />"));
 
         // An empty `function` gets its one Setting.
-        const QByteArray bare =
-            f.write("bare.xml", "<Parameters><config index=\"1\"><function /></config></Parameters>");
+        const QByteArray bare = f.write(
+            "bare.xml", "<Parameters><config index=\"1\"><function /></config></Parameters>");
         xml.writeFunctionSetting(bare, "1", "0", "1", "0", "1");
         QCOMPARE(f.read("bare.xml").count("<Setting "), 1);
         QCOMPARE(xml.readFunctionFeature(bare, "1", 1), 1);

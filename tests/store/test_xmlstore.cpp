@@ -15,10 +15,10 @@ const QByteArray kEmptyFile = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n"
                               "<Parameters profileIndex=\"1\" />\r\n";
 
 // Children chosen so that keys collide across attributes: the first profile is named
-// "3", the second's program is "2", and an empty attribute comes first in the first one.
+// "3" with the icon "2", and an empty attribute comes first in it.
 const QByteArray kKeyFile = R"(<?xml version="1.0" encoding="UTF-8" ?>
 <Parameters profileIndex="1">
-    <config index="1" name="3" proFileAppName="" proFileAppIco="" />
+    <config index="1" name="3" proFileAppName="" proFileAppIco="2" />
     <config index="2" name="Two" proFileAppName="2" proFileAppIco="x" />
     <config index="3" name="Three" proFileAppName="p" proFileAppIco="x">
         <macro>
