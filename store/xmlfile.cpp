@@ -221,10 +221,4 @@ int number(const TiXmlElement *element, const char *name, int fallback)
     return text ? xmltext::readNumber(text) : fallback;
 }
 
-void readNumber(const TiXmlElement *element, const char *name, int &value)
-{
-    if (const char *text = element->Attribute(name))
-        value = xmltext::readNumber(text);
-}
-
 } // namespace xmlattr

@@ -6,6 +6,8 @@
 #include <string>
 #include <tinyxml.h>
 
+#include "xmltext.h"
+
 // One store operation's document: loaded from a path, walked, saved back whole.
 class XmlFile
 {
@@ -70,22 +72,7 @@ void setNumber(TiXmlElement *element, const char *name, long long value);
 // The numeric value of the attribute, or `fallback` when it is absent.
 int number(const TiXmlElement *element, const char *name, int fallback);
 
-// Copies the attribute into a fixed field when the element has it; else the field stays.
-template<std::size_t N>
-void readField(const TiXmlElement *element, const char *name, char (&field)[N]);
-// Reads the attribute as a number into `value` when the element has it.
-void readNumber(const TiXmlElement *element, const char *name, int &value);
-
 } // namespace xmlattr
-
-#include "xmltext.h"
-
-template<std::size_t N>
-void xmlattr::readField(const TiXmlElement *element, const char *name, char (&field)[N])
-{
-    if (const char *text = element->Attribute(name))
-        xmltext::copyField(field, text);
-}
 
 // Walks of one operation: load the file, find the target from the root, then read it or
 // change it and save.

@@ -20,35 +20,6 @@ TiXmlElement *lightItem(const TiXmlElement *config, int zone, int effect)
     return xmlfind::withNumber(zoneElement(config, zone), "ledType", effect, "item");
 }
 
-// The fields of a light item with their attribute names, in stored order.
-struct LightField
-{
-    const char *name;
-    int colorInfoData::*field;
-};
-const LightField kLightFields[] = {
-    { "ledKeyboardOrSide", &colorInfoData::ledKeyboardOrSide },
-    { "ledType", &colorInfoData::ledType },
-    { "ledBrightness", &colorInfoData::ledBrightness },
-    { "ledSpeed", &colorInfoData::ledSpeed },
-    { "ledModeR", &colorInfoData::ledModeR },
-    { "ledModeG", &colorInfoData::ledModeG },
-    { "ledModeB", &colorInfoData::ledModeB },
-    { "ledBgR", &colorInfoData::ledBgR },
-    { "ledBgG", &colorInfoData::ledBgG },
-    { "ledBgB", &colorInfoData::ledBgB },
-    { "ledDirection", &colorInfoData::ledDirection },
-    { "ledModeType", &colorInfoData::ledModeType },
-    { "ledOpenOrClose", &colorInfoData::ledOpenOrClose },
-    { "ledUpdate", &colorInfoData::ledUpdate },
-};
-
-void writeLightFields(TiXmlElement *item, const colorInfoData &data)
-{
-    for (const LightField &f : kLightFields)
-        xmlattr::setNumber(item, f.name, data.*f.field);
-}
-
 // A zone attribute: its value, or the fallback when anything on the way is missing.
 int readZoneAttribute(
     const char *path, const char *configKey, int zone, const char *name, int fallback)
@@ -75,18 +46,6 @@ TiXmlElement *scheme(const TiXmlElement *config, const char *schemeIndex)
     return xmlfind::byIndex(xmlfind::child(config, "customLight"), schemeIndex);
 }
 
-void writeDpiFields(TiXmlElement *item, const DpiConfigInfo &level)
-{
-    xmlattr::setNumber(item, "index", level.index);
-    xmlattr::setNumber(item, "selectStatus", level.selectStatus);
-    xmlattr::setNumber(item, "isXY", level.isXY);
-    xmlattr::setNumber(item, "dpiX", level.dpiX);
-    xmlattr::setNumber(item, "dpiY", level.dpiY);
-    xmlattr::setNumber(item, "dpiColorR", level.dpiColorR);
-    xmlattr::setNumber(item, "dpiColorG", level.dpiColorG);
-    xmlattr::setNumber(item, "dpiColorB", level.dpiColorB);
-}
-
 } // namespace
 
 // ---- Light items and zone attributes --------------------------------------------------
@@ -94,11 +53,8 @@ void writeDpiFields(TiXmlElement *item, const DpiConfigInfo &level)
 void xmlInterface::addLightItem(const char *path, const char *configKey, const colorInfoData &data)
 {
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
-        if (TiXmlElement *light = zoneElement(config, data.ledKeyboardOrSide)) {
-            auto *item = new TiXmlElement("item");
-            writeLightFields(item, data);
-            light->LinkEndChild(item);
-        }
+        if (TiXmlElement *light = zoneElement(config, data.ledKeyboardOrSide))
+            xmlrecordio::appendItem(light, data);
     });
 }
 
@@ -111,10 +67,8 @@ bool xmlInterface::readLightItem(
         if (!item)
             return;
         found = true;
-        if (data) {
-            for (const LightField &f : kLightFields)
-                xmlattr::readNumber(item, f.name, data->*f.field);
-        }
+        if (data)
+            xmlrecordio::read(item, *data);
     });
     return found;
 }
@@ -124,7 +78,7 @@ void xmlInterface::updateLightItem(
 {
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
         if (TiXmlElement *item = lightItem(config, zone, effect))
-            writeLightFields(item, data);
+            xmlrecordio::write(item, data);
     });
 }
 
@@ -193,17 +147,8 @@ void xmlInterface::addCustomColor(
     const char *path, const char *configKey, const CustomColorInfo &color)
 {
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
-        TiXmlElement *swatches = xmlfind::child(config, "customColor");
-        if (!swatches)
-            return;
-        auto *item = new TiXmlElement("item");
-        xmlattr::setNumber(item, "index", color.index);
-        xmlattr::setNumber(item, "actionStatus", color.actionStatus);
-        xmlattr::setNumber(item, "colorR", color.colorR);
-        xmlattr::setNumber(item, "colorG", color.colorG);
-        xmlattr::setNumber(item, "colorB", color.colorB);
-        xmlattr::setNumber(item, "transparentNum", color.transparentNum);
-        swatches->LinkEndChild(item);
+        if (TiXmlElement *swatches = xmlfind::child(config, "customColor"))
+            xmlrecordio::appendItem(swatches, color);
     });
 }
 
@@ -211,20 +156,7 @@ void xmlInterface::listCustomColors(
     const char *path, const char *configKey, QList<CustomColorInfo> &colors)
 {
     xmlwalk::read(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
-        const TiXmlElement *swatches = xmlfind::child(config, "customColor");
-        if (!swatches)
-            return;
-        for (const TiXmlElement *e = swatches->FirstChildElement("item"); e;
-             e = e->NextSiblingElement("item")) {
-            CustomColorInfo color;
-            xmlattr::readNumber(e, "index", color.index);
-            xmlattr::readNumber(e, "actionStatus", color.actionStatus);
-            xmlattr::readNumber(e, "colorR", color.colorR);
-            xmlattr::readNumber(e, "colorG", color.colorG);
-            xmlattr::readNumber(e, "colorB", color.colorB);
-            xmlattr::readNumber(e, "transparentNum", color.transparentNum);
-            colors.append(color);
-        }
+        xmlrecordio::readChildren(xmlfind::child(config, "customColor"), colors, "item");
     });
 }
 
@@ -261,7 +193,7 @@ void xmlInterface::addCustomLedKey(
 {
     xmlwalk::edit(path, xmlwalk::byIndex(configIndex), [&](TiXmlElement *config) {
         if (TiXmlElement *led = scheme(config, schemeIndex))
-            xmlrecordio::appendCustomLedKey(led, key);
+            xmlrecordio::appendItem(led, key);
     });
 }
 
@@ -269,18 +201,7 @@ void xmlInterface::listCustomLeds(
     const char *path, const char *configIndex, QList<CustomLedInfo> &schemes)
 {
     xmlwalk::read(path, xmlwalk::byIndex(configIndex), [&](const TiXmlElement *config) {
-        const TiXmlElement *lights = xmlfind::child(config, "customLight");
-        if (!lights)
-            return;
-        for (const TiXmlElement *e = lights->FirstChildElement("customLed"); e;
-             e = e->NextSiblingElement("customLed")) {
-            CustomLedInfo info;
-            xmlattr::readField(e, "index", info.index);
-            xmlattr::readField(e, "name", info.name);
-            xmlattr::readField(e, "isUsing", info.isUsing);
-            xmlattr::readNumber(e, "usingFlagIndex", info.usingFlagIndex);
-            schemes.append(info);
-        }
+        xmlrecordio::readChildren(xmlfind::child(config, "customLight"), schemes, "customLed");
     });
 }
 
@@ -289,7 +210,7 @@ void xmlInterface::listCustomLedKeys(const char *path, const char *configIndex,
 {
     xmlwalk::read(path, xmlwalk::byIndex(configIndex), [&](const TiXmlElement *config) {
         if (const TiXmlElement *led = scheme(config, schemeIndex))
-            xmlrecordio::readCustomLedKeys(led, keys);
+            xmlrecordio::readChildren(led, keys, "item");
     });
 }
 
@@ -376,11 +297,8 @@ int xmlInterface::readDpiUsingIndex(const char *path, const char *configKey)
 void xmlInterface::addDpiItem(const char *path, const char *configKey, const DpiConfigInfo &level)
 {
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
-        if (TiXmlElement *dpi = xmlfind::child(config, "dpi")) {
-            auto *item = new TiXmlElement("item");
-            writeDpiFields(item, level);
-            dpi->LinkEndChild(item);
-        }
+        if (TiXmlElement *dpi = xmlfind::child(config, "dpi"))
+            xmlrecordio::appendItem(dpi, level);
     });
 }
 
@@ -388,22 +306,7 @@ void xmlInterface::listDpiItems(
     const char *path, const char *configKey, QList<DpiConfigInfo> &levels)
 {
     xmlwalk::read(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
-        const TiXmlElement *dpi = xmlfind::child(config, "dpi");
-        if (!dpi)
-            return;
-        for (const TiXmlElement *e = dpi->FirstChildElement("item"); e;
-             e = e->NextSiblingElement("item")) {
-            DpiConfigInfo level;
-            xmlattr::readNumber(e, "selectStatus", level.selectStatus);
-            xmlattr::readNumber(e, "index", level.index);
-            xmlattr::readNumber(e, "isXY", level.isXY);
-            xmlattr::readNumber(e, "dpiX", level.dpiX);
-            xmlattr::readNumber(e, "dpiY", level.dpiY);
-            xmlattr::readNumber(e, "dpiColorR", level.dpiColorR);
-            xmlattr::readNumber(e, "dpiColorG", level.dpiColorG);
-            xmlattr::readNumber(e, "dpiColorB", level.dpiColorB);
-            levels.append(level);
-        }
+        xmlrecordio::readChildren(xmlfind::child(config, "dpi"), levels, "item");
     });
 }
 
@@ -413,6 +316,6 @@ void xmlInterface::updateDpiItem(
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
         TiXmlElement *dpi = xmlfind::child(config, "dpi");
         if (TiXmlElement *item = xmlfind::withNumber(dpi, "index", levelIndex, "item"))
-            writeDpiFields(item, level);
+            xmlrecordio::write(item, level);
     });
 }

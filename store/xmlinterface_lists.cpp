@@ -43,23 +43,8 @@ const char *supportItemFault(const TiXmlElement *item)
 
 void xmlInterface::readHidList(const char *path, QList<HidListInfo> &list)
 {
-    XmlFile file(path);
-    if (!file.root())
-        return;
-    for (const TiXmlElement *e = file.root()->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        HidListInfo info;
-        xmlattr::readField(e, "hidType", info.hidType);
-        xmlattr::readField(e, "addTime", info.addTime);
-        xmlattr::readNumber(e, "transparentImg", info.transparentImg);
-        xmlattr::readNumber(e, "SizeWidth", info.SizeWidth);
-        xmlattr::readNumber(e, "SizeHeight", info.SizeHeight);
-        xmlattr::readNumber(e, "LanguageNum", info.LanguageNum);
-        xmlattr::readField(e, "hidName", info.hidName);
-        xmlattr::readNumber(e, "keyNum", info.keyNum);
-        xmlattr::readField(e, "productName", info.productName);
-        xmlattr::readField(e, "likeName", info.likeName);
-        list.append(info);
-    }
+    xmlwalk::read(path, xmlwalk::root(),
+        [&](const TiXmlElement *root) { xmlrecordio::readChildren(root, list); });
 }
 
 void xmlInterface::readHidSupportList(const char *path, QList<HidSupportInfo> &list)
@@ -79,12 +64,7 @@ void xmlInterface::readHidSupportList(const char *path, QList<HidSupportInfo> &l
             continue;
         }
         HidSupportInfo info;
-        xmlattr::readField(e, "hidType", info.hidType);
-        xmlattr::readField(e, "addTime", info.addTime);
-        xmlattr::readField(e, "Vid", info.Vid);
-        xmlattr::readField(e, "Pid", info.Pid);
-        xmlattr::readNumber(e, "type", info.type);
-        xmlattr::readField(e, "nucName", info.nucName);
+        xmlrecordio::read(e, info);
         list.append(info);
     }
 }
@@ -93,5 +73,5 @@ void xmlInterface::listDefaultCustomLedKeys(
     const char *path, const char *schemeIndex, QList<CustomLedKeyInfo> &keys)
 {
     xmlwalk::read(path, xmlwalk::byIndex(schemeIndex),
-        [&](const TiXmlElement *scheme) { xmlrecordio::readCustomLedKeys(scheme, keys); });
+        [&](const TiXmlElement *scheme) { xmlrecordio::readChildren(scheme, keys); });
 }

@@ -71,7 +71,7 @@ void xmlInterface::addMacroSteps(
     xmlwalk::edit(path, xmlwalk::root(), [&](TiXmlElement *root) {
         if (TiXmlElement *macro = xmlfind::byKey(root, key)) {
             for (const MacroInfo &step : steps)
-                xmlrecordio::appendMacroStep(macro, step);
+                xmlrecordio::appendItem(macro, step);
         }
     });
 }
@@ -80,7 +80,7 @@ void xmlInterface::readMacroSteps(
     const char *path, const char *key, const char *, QList<MacroInfo> &steps)
 {
     if (XmlRootChild macro = findRootElement(path, key))
-        xmlrecordio::readMacroSteps(macro.element(), steps);
+        xmlrecordio::readChildren(macro.element(), steps);
 }
 
 void xmlInterface::readMacroEntry(const char *path, const char *key, MacroEntry *entry)

@@ -66,12 +66,8 @@ void xmlInterface::readProfileInfo(const char *path, const char *configKey, Prof
 {
     if (!info)
         return;
-    xmlwalk::read(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
-        xmlattr::readField(config, "index", info->index);
-        xmlattr::readField(config, "name", info->name);
-        xmlattr::readField(config, "proFileAppName", info->proFileAppName);
-        xmlattr::readField(config, "proFileAppIco", info->proFileAppIco);
-    });
+    xmlwalk::read(path, xmlwalk::byKey(configKey),
+        [&](const TiXmlElement *config) { xmlrecordio::read(config, *info); });
 }
 
 void xmlInterface::writeProfileInfo(const char *path, const char *configKey, const char *,
@@ -119,14 +115,8 @@ void xmlInterface::readKeyRecord(
     if (!info)
         return;
     xmlwalk::read(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
-        if (const TiXmlElement *item = keyRecord(config, keyCode)) {
-            xmlattr::readField(item, "keyCode", info->keyCode);
-            xmlattr::readField(item, "keyChar", info->keyChar);
-            xmlattr::readField(item, "operateType", info->operateType);
-            xmlattr::readField(item, "repeatNum", info->repeatNum);
-            xmlattr::readField(item, "mode", info->mode);
-            xmlattr::readField(item, "Value", info->Value);
-        }
+        if (const TiXmlElement *item = keyRecord(config, keyCode))
+            xmlrecordio::read(item, *info);
     });
 }
 
@@ -190,7 +180,7 @@ void xmlInterface::addBindMacro(const char *path, const char *configKey,
         xmlattr::setText(macro, "index", macroIndex);
         xmlattr::setText(macro, "name", macroName);
         for (const MacroInfo &step : steps)
-            xmlrecordio::appendMacroStep(macro, step);
+            xmlrecordio::appendItem(macro, step);
     });
 }
 
@@ -210,7 +200,7 @@ void xmlInterface::readBindMacroSteps(const char *path, const char *configKey, c
     xmlwalk::read(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
         if (const TiXmlElement *macro
             = xmlfind::byKey(xmlfind::child(config, "bindMacro"), macroKey))
-            xmlrecordio::readMacroSteps(macro, steps);
+            xmlrecordio::readChildren(macro, steps);
     });
 }
 
@@ -223,10 +213,9 @@ void xmlInterface::writeFunctionSetting(const char *path, const char *configKey,
             return;
         TiXmlElement *old = function->FirstChildElement();
         TiXmlElement *setting = appendChild(function, "Setting");
-        xmlattr::setText(setting, "feature1", feature1);
-        xmlattr::setText(setting, "feature2", feature2);
-        xmlattr::setText(setting, "feature3", feature3);
-        xmlattr::setText(setting, "feature4", feature4);
+        const char *values[] = { feature1, feature2, feature3, feature4 };
+        for (int i = 0; i < 4; ++i)
+            xmlattr::setText(setting, featureName(i), values[i]);
         if (old)
             function->RemoveChild(old);
     });
@@ -239,13 +228,8 @@ void xmlInterface::readFunctionSetting(
         return;
     xmlwalk::read(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
         const TiXmlElement *function = xmlfind::child(config, "function");
-        const TiXmlElement *setting = function ? function->FirstChildElement() : nullptr;
-        if (!setting)
-            return;
-        xmlattr::readField(setting, "feature1", info->feature1);
-        xmlattr::readField(setting, "feature2", info->feature2);
-        xmlattr::readField(setting, "feature3", info->feature3);
-        xmlattr::readField(setting, "feature4", info->feature4);
+        if (const TiXmlElement *setting = function ? function->FirstChildElement() : nullptr)
+            xmlrecordio::read(setting, *info);
     });
 }
 
