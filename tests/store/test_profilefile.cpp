@@ -181,6 +181,17 @@ private slots:
         QCOMPARE(read.size(), 1);
     }
 
+    void unterminatedFieldsEndAtTheirWidth()
+    {
+        StoreFixture f;
+        const QByteArray path = newProfile(f);
+        MacroInfo full = step("m", "5", "4", "down");
+        std::memset(full.mark, 'a', sizeof(full.mark)); // no terminating zero
+        xml.addBindMacro(path, "1", { full }, "1", "Macro1");
+        QVERIFY(f.read("quorexProFile.xml")
+                    .contains("<item mark=\"" + QByteArray(64, 'a') + "\" delay=\"5\""));
+    }
+
     void functionSettings()
     {
         StoreFixture f;
