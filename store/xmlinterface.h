@@ -45,7 +45,8 @@ private:
 // numbers are written in decimal and read as the leading integer of the text.
 //
 // Arguments named `unused` are kept for the callers, which pass an entry's name there.
-// Safe to call from several threads at once.
+// Calls share no state, so they may run on several threads at once (macro playback
+// reads bound macros while the GUI thread saves the same file).
 class xmlInterface : public QObject
 {
     Q_OBJECT
