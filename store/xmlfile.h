@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <memory>
+#include <string>
+#include <tinyxml.h>
+
+#include "xmltext.h"
+
+// One store operation's document: loaded from a path, walked, saved back whole.
+class XmlFile
+{
+public:
+    // Loads the file. An absent, empty, unreadable or not well-formed file, or one
+    // without an element, leaves root() null: the file counts as missing.
+    explicit XmlFile(const char *path);
+
+    TiXmlElement *root() const { return m_root; }
+    TiXmlDocument &document() { return *m_doc; }
+
+    // Replaces the file with the printed document. False (and a log line) on failure.
+    bool save() const;
+
+    // Hands the loaded document over to a caller that outlives this object.
+    std::unique_ptr<TiXmlDocument> takeDocument();
+
+    // The bytes a document is saved as: TinyXML's printed form with CR LF line ends.
+    static QByteArray printed(const TiXmlDocument &doc);
+    // Writes the printed document to path through a temporary file in the same folder
+    // that is renamed over the old file, so no reader ever sees half a file. A missing
+    // folder or a read-only file fails; every failure is logged.
+    static bool saveDocument(const TiXmlDocument &doc, const char *path);
+
+private:
+    std::string m_path;
+    std::unique_ptr<TiXmlDocument> m_doc;
+    TiXmlElement *m_root = nullptr;
+};
+
+// Element lookups of the store. Every function takes the first element in document
+// order that qualifies and accepts a null parent (then nothing qualifies).
+namespace xmlfind {
+
+// The child selected by a key: the first child whose `index` equals the key, otherwise
+// the first child with any attribute equal to the key. A null key selects nothing.
+TiXmlElement *byKey(const TiXmlElement *parent, const char *key);
+// The first child whose attribute `index` equals the text.
+TiXmlElement *byIndex(const TiXmlElement *parent, const char *index);
+// The first child element of that element name.
+TiXmlElement *child(const TiXmlElement *parent, const char *name);
+// The first child (of that element name, when one is given) whose attribute `attribute`
+// equals the text.
+TiXmlElement *withText(const TiXmlElement *parent, const char *attribute, const char *text,
+    const char *element = nullptr);
+// The first child (of that element name, when one is given) whose attribute `attribute`
+// reads as the number.
+TiXmlElement *withNumber(
+    const TiXmlElement *parent, const char *attribute, int value, const char *element = nullptr);
+// The first child with any attribute equal to the text.
+TiXmlElement *withAnyAttribute(const TiXmlElement *parent, const char *text);
+// The first child that has the attribute at all.
+TiXmlElement *firstHaving(const TiXmlElement *parent, const char *attribute);
+
+} // namespace xmlfind
+
+// Attribute helpers: texts are stored as given (null as empty), numbers in decimal.
+namespace xmlattr {
+
+void setText(TiXmlElement *element, const char *name, const char *text);
+void setNumber(TiXmlElement *element, const char *name, long long value);
+// The numeric value of the attribute, or `fallback` when it is absent.
+int number(const TiXmlElement *element, const char *name, int fallback);
+
+} // namespace xmlattr
+
+// Walks of one operation: load the file, find the target from the root, then read it or
+// change it and save.
+namespace xmlwalk {
+
+// Runs `edit` on the element that `find` picks from the root and saves the file; returns
+// whether the file was saved. Nothing is written when `find` picks nothing.
+template<typename Find, typename Edit> bool edit(const char *path, Find find, Edit change)
+{
+    XmlFile file(path);
+    TiXmlElement *target = file.root() ? find(file.root()) : nullptr;
+    if (!target)
+        return false;
+    change(target);
+    return file.save();
+}
+
+// Runs `read` on the element that `find` picks from the root, when there is one.
+template<typename Find, typename Read> void read(const char *path, Find find, Read reader)
+{
+    XmlFile file(path);
+    if (TiXmlElement *target = file.root() ? find(file.root()) : nullptr)
+        reader(target);
+}
+
+inline auto root()
+{
+    return [](TiXmlElement *r) { return r; };
+}
+inline auto byKey(const char *key)
+{
+    return [key](TiXmlElement *r) { return xmlfind::byKey(r, key); };
+}
+inline auto byIndex(const char *index)
+{
+    return [index](TiXmlElement *r) { return xmlfind::byIndex(r, index); };
+}
+
+} // namespace xmlwalk
