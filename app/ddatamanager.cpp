@@ -79,7 +79,9 @@ DDataManager::DDataManager(QObject *parent)
     }
     loadThemeConfig(themeIndex);
 
-    m_fallbackFont = QGuiApplication::font();
+    // Headless programs (the store's tools and tests) have no application font.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        m_fallbackFont = QGuiApplication::font();
     m_fallbackFont.setFamily(QStringLiteral("Microsoft YaHei"));
 
     const QString current
