@@ -100,7 +100,7 @@ int MainHidInterFace::writeHidCmd(unsigned char *data, int length)
         return -1;
     applyReportId(data);
     const QByteArray report(reinterpret_cast<const char *>(data), ReportSize);
-    QMutexLocker lock(&m_cmdMutex);
+    std::lock_guard<std::mutex> lock(m_cmdMutex);
     m_cmdQueue.append(report);
     return 0;
 }
@@ -108,7 +108,7 @@ int MainHidInterFace::writeHidCmd(unsigned char *data, int length)
 int MainHidInterFace::writeLightData(unsigned char *data, int length)
 {
     Q_UNUSED(length)
-    QMutexLocker lock(&m_lightMutex);
+    std::lock_guard<std::mutex> lock(m_lightMutex);
     if (!m_open.load() || !data)
         return -1;
     applyReportId(data);
@@ -148,19 +148,19 @@ int MainHidInterFace::hidClose()
 
 void MainHidInterFace::setLightSynchronize(bool on)
 {
-    QMutexLocker lock(&m_lightMutex);
+    std::lock_guard<std::mutex> lock(m_lightMutex);
     m_lightSynchronize = on;
 }
 
 void MainHidInterFace::requestClearLightData()
 {
-    QMutexLocker lock(&m_lightMutex);
+    std::lock_guard<std::mutex> lock(m_lightMutex);
     m_clearLightRequest = true;
 }
 
 void MainHidInterFace::clearLightData()
 {
-    QMutexLocker lock(&m_lightMutex);
+    std::lock_guard<std::mutex> lock(m_lightMutex);
     m_lightQueue.clear();
 }
 
@@ -171,13 +171,13 @@ void MainHidInterFace::setAppMode(bool appMode)
 
 void MainHidInterFace::setSerialNumber(const QString &serial)
 {
-    QMutexLocker lock(&m_serialMutex);
+    std::lock_guard<std::mutex> lock(m_serialMutex);
     m_serialNumber = serial;
 }
 
 QString MainHidInterFace::getSerialNumber() const
 {
-    QMutexLocker lock(&m_serialMutex);
+    std::lock_guard<std::mutex> lock(m_serialMutex);
     return m_serialNumber;
 }
 
@@ -232,7 +232,7 @@ void MainHidInterFace::writeTurn()
     m_nextTurnRead = true;
     QByteArray report;
     {
-        QMutexLocker lock(&m_cmdMutex);
+        std::lock_guard<std::mutex> lock(m_cmdMutex);
         if (!m_cmdQueue.isEmpty())
             report = m_cmdQueue.takeFirst();
     }
@@ -242,7 +242,7 @@ void MainHidInterFace::writeTurn()
         return;
     }
     {
-        QMutexLocker lock(&m_lightMutex);
+        std::lock_guard<std::mutex> lock(m_lightMutex);
         if (m_lightQueue.isEmpty() || !m_lightSynchronize || m_frameCollecting)
             return;
         report = m_lightQueue.takeFirst();
@@ -250,7 +250,7 @@ void MainHidInterFace::writeTurn()
     const int result = hid_write(
         m_hidHandle, reinterpret_cast<const unsigned char *>(report.constData()), ReportSize);
     {
-        QMutexLocker lock(&m_lightMutex);
+        std::lock_guard<std::mutex> lock(m_lightMutex);
         if (m_lightQueue.size() > kLightQueueLimit)
             m_lightQueue.clear();
         if (m_clearLightRequest) {

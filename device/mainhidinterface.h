@@ -2,11 +2,11 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 
 class QTimer;
 class Timer;
@@ -93,7 +93,7 @@ private:
     QString m_strHidPath;
     int m_threadIndex = -1;
     QString m_strHidName;
-    mutable QMutex m_serialMutex;
+    mutable std::mutex m_serialMutex;
     QString m_serialNumber;
     bool m_lightSynchronize = false; // guarded by m_lightMutex
     QTimer *m_shakeHandsTimer = nullptr;
@@ -105,9 +105,10 @@ private:
     int m_deviceKind = 0;
     std::atomic<int> m_lightFrameLength { 9 };
 
-    QMutex m_cmdMutex;
+    // Standard mutexes, so that a thread sanitizer sees the locking.
+    std::mutex m_cmdMutex;
     QList<QByteArray> m_cmdQueue;
-    QMutex m_lightMutex;
+    std::mutex m_lightMutex;
     QList<QByteArray> m_lightQueue;
     bool m_frameCollecting = false; // guarded by m_lightMutex
     bool m_clearLightRequest = false; // guarded by m_lightMutex

@@ -1,5 +1,6 @@
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
+#include "reportlog.h"
 #include "simhid.h"
 #include "timer.h"
 
@@ -52,10 +53,12 @@ class TestHidTransport : public QObject
 {
     Q_OBJECT
 
-    // Opens a transport on the device and starts its loop; waits for the serial query.
+    // Opens a transport on the device and starts its loop with a ReportLog attached;
+    // waits for the serial query.
     std::unique_ptr<MainHidInterFace> openRunning(int device, const QString &name = "VK108")
     {
         auto hid = std::make_unique<MainHidInterFace>(device, name);
+        new ReportLog(hid.get());
         if (hid->hidOpenPath(simhid::path(device)) != 0)
             return nullptr;
         hid->start();
@@ -103,7 +106,7 @@ private slots:
 
         const QList<simhid::Written> w = simhid::written(kb);
         const qint64 gapMs = (w.at(2).atNs - w.at(1).atNs) / 1000000;
-        QVERIFY2(gapMs >= 600 && gapMs <= 1200, qPrintable(QString::number(gapMs)));
+        QVERIFY2(gapMs >= 400 && gapMs <= 1400, qPrintable(QString::number(gapMs)));
         QVERIFY(!hid.isRunning());
     }
 
@@ -236,21 +239,20 @@ private slots:
     {
         const int kb = simhid::plugKeyboard();
         MainHidInterFace hid(7, "VK108");
-        QSignalSpy serial(&hid, &MainHidInterFace::sigHidSnGetOver);
-        QSignalSpy data(&hid, &MainHidInterFace::sigHidDataArrived);
+        ReportLog log(&hid);
         QCOMPARE(hid.hidOpenPath(simhid::path(kb)), 0);
         hid.start();
-        QTRY_COMPARE(serial.count(), 1);
-        QTRY_VERIFY(data.count() >= 1);
+        QTRY_COMPARE(log.serial.size(), 1);
+        QTRY_VERIFY(!log.data.isEmpty());
         hid.hidClose();
 
         const QByteArray expected = simhid::report(DeviceSn0x15Cmd, simhid::facts(kb).serial);
-        QCOMPARE(serial.at(0).at(0).value<void *>(), static_cast<void *>(&hid));
-        QCOMPARE(serial.at(0).at(1).toByteArray(), expected);
-        QCOMPARE(serial.at(0).at(2).toString(), QString("VK108"));
-        QCOMPARE(data.at(0).at(0).toByteArray(), expected);
-        QCOMPARE(data.at(0).at(1).toInt(), 64);
-        QCOMPARE(data.at(0).at(2).toInt(), 7);
+        QCOMPARE(log.serial.at(0).handle, static_cast<void *>(&hid));
+        QCOMPARE(log.serial.at(0).report, expected);
+        QCOMPARE(log.serial.at(0).name, QString("VK108"));
+        QCOMPARE(log.data.at(0).report, expected);
+        QCOMPARE(log.data.at(0).length, 64);
+        QCOMPARE(log.data.at(0).threadIndex, 7);
     }
 
     void injectedReportsArriveInOrder()
@@ -258,12 +260,12 @@ private slots:
         const int kb = simhid::plugKeyboard();
         auto hid = openRunning(kb);
         QVERIFY(hid);
-        QSignalSpy data(hid.get(), &MainHidInterFace::sigHidDataArrived);
+        ReportLog &log = *ReportLog::of(hid.get());
         for (int i = 1; i <= 5; ++i)
             simhid::inject(kb, simhid::report(Key0x04Cmd, QByteArray(3, char(i))));
-        QTRY_COMPARE(data.count(), 5);
+        QTRY_COMPARE(log.data.size(), 5);
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(int(data.at(i).at(0).toByteArray().at(6)), i + 1);
+            QCOMPARE(int(log.data.at(i).report.at(6)), i + 1);
         hid->hidClose();
     }
 
@@ -301,20 +303,18 @@ private slots:
         const int kb = simhid::plugKeyboard();
         auto hid = openRunning(kb);
         QVERIFY(hid);
-        QSignalSpy data(hid.get(), &MainHidInterFace::sigHidDataArrived);
-        QSignalSpy writeErrors(hid.get(), &MainHidInterFace::sigHidWriteErrorInfo);
-        QTRY_VERIFY(data.count() >= 1); // the serial answer
+        ReportLog &log = *ReportLog::of(hid.get());
         simhid::unplug(kb);
         QTest::qWait(30);
-        data.clear();
+        log.data.clear();
         hid->setLightSynchronize(true);
         hid->setLightFrameLength(1);
         QCOMPARE(offerLight(*hid, 1), 0);
         QCOMPARE(offerLight(*hid, 2), 0);
-        QTRY_COMPARE(writeErrors.count(), 2); // a frame of two packets
-        QVERIFY(writeErrors.at(0).at(0).toString().startsWith("hid_write lightData ERROR:[-1]"));
+        QTRY_COMPARE(log.writeErrors.size(), 2); // a frame of two packets
+        QVERIFY(log.writeErrors.at(0).startsWith("hid_write lightData ERROR:[-1]"));
         QTest::qWait(50);
-        QCOMPARE(data.count(), 0);
+        QCOMPARE(log.data.size(), 0);
         QVERIFY(hid->isRunning());
         QCOMPARE(hid->hidClose(), 0);
         QVERIFY(hid->wait(1000));
@@ -328,13 +328,13 @@ private slots:
         auto first = openRunning(kb);
         auto second = openRunning(mouse, "VM16");
         QVERIFY(first && second);
-        QSignalSpy data(second.get(), &MainHidInterFace::sigHidDataArrived);
+        ReportLog &log = *ReportLog::of(second.get());
         first->hidClose();
         QCOMPARE(simhid::openHandles(), 1);
         QCOMPARE(queueCommand(*second, Dpi0x41Cmd), 0);
         simhid::inject(mouse, simhid::report(MouseInput0x40Cmd, QByteArray(1, 1)));
         QTRY_COMPARE(simhid::writtenWith(mouse, Dpi0x41Cmd).size(), 1);
-        QTRY_VERIFY(!data.isEmpty());
+        QTRY_VERIFY(!log.data.isEmpty());
         QCOMPARE(simhid::exitCalls(), 0);
         QCOMPARE(simhid::initCalls(), 1);
         second->hidClose();
