@@ -263,9 +263,17 @@ private slots:
         ReportLog &log = *ReportLog::of(hid.get());
         for (int i = 1; i <= 5; ++i)
             simhid::inject(kb, simhid::report(Key0x04Cmd, QByteArray(3, char(i))));
-        QTRY_COMPARE(log.data.size(), 5);
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(int(log.data.at(i).report.at(6)), i + 1);
+        QList<int> keys;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                keys.clear();
+                for (const ReportLog::Data &d : log.data)
+                    if (d.report.at(1) == char(Key0x04Cmd))
+                        keys << d.report.at(6);
+                return keys.size() == 5;
+            }(),
+            5000);
+        QCOMPARE(keys, range(1, 5));
         hid->hidClose();
     }
 

@@ -512,6 +512,13 @@ void clearWritten()
     state().written.clear();
 }
 
+qint64 nowNs()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state().start)
+        .count();
+}
+
 void expectExchanges(int device, const QList<QByteArray> &expected, const QList<int> &ignored)
 {
     std::lock_guard<std::mutex> lock(state().mutex);

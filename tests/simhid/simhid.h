@@ -110,6 +110,8 @@ QList<QByteArray> writtenWith(int device, unsigned char command);
 // Command bytes written to the device, in order.
 QList<int> writtenCommands(int device);
 void clearWritten();
+// Now on the clock of Written::atNs.
+qint64 nowNs();
 
 // Strict mode: from now on every report written to the device must match the next of
 // `expected` (a report matches when it starts with the expected bytes); reports whose
