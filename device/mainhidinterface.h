@@ -1,8 +1,12 @@
 #pragma once
 
+#include "hidstructinfo.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -66,6 +70,20 @@ public:
     // Sleeps the calling thread for about `microseconds` without spinning.
     static void sleepMicroseconds(unsigned microseconds);
 
+    // Scanning role. Reasons of a scan: a full scan, a device arrived, a device left.
+    enum ScanReason { FullScan = 10, DeviceArrived = 11, DeviceRemoved = 12 };
+    // Runs one scan in the calling thread and ends with sigGetHidListSuccessful().
+    void getHidList(int reason);
+    // Asks the device at `path` for its information; returns its model name, "Keyboard
+    // Name" when it does not answer properly, "Open error" when it cannot be opened.
+    QString getHidDeviceInfo(const QString &path);
+    QList<hidStructInfo> getHidStructList() const;
+    QList<HidFirmwareInfo> getDeviceInfoList() const;
+    QMap<QString, QString> getFirmwareInfoMap() const;
+    bool isScanningHidList() const { return m_isScanning.load(); }
+    // Model names of the known-model list; only devices naming one of them are kept.
+    void setSupportHidList(const QStringList &names);
+
 signals:
     void sigOpenHidSuccessful();
     // `data` is the whole 64-byte report; `length` the byte count the read returned.
@@ -112,4 +130,25 @@ private:
     QList<QByteArray> m_lightQueue;
     bool m_frameCollecting = false; // guarded by m_lightMutex
     bool m_clearLightRequest = false; // guarded by m_lightMutex
+
+    // Scanning role.
+    struct InfoText
+    {
+        QString key; // "<query number>-<chip family><identifiers>,<model>"
+        QString value; // "<version>---<year>/<month>/<day> <time>"
+    };
+    void keepOrDropQueried(const QString &path, const QString &modelName);
+
+    std::mutex m_scanMutex; // one scan at a time
+    mutable std::mutex m_publishMutex;
+    QList<hidStructInfo> m_hidStructList; // published, guarded by m_publishMutex
+    QList<HidFirmwareInfo> m_deviceInfoList; // published, guarded by m_publishMutex
+    QMap<QString, QString> m_firmwareInfoMap; // published, guarded by m_publishMutex
+    QStringList m_supportHidNames; // guarded by m_publishMutex
+    QStringList m_previousPaths;
+    QMap<QString, hidStructInfo> m_pathMap;
+    int m_deviceQueryNum = 0;
+    QMap<QString, InfoText> m_infoTextMap;
+    QMap<QString, HidFirmwareInfo> m_infoMap;
+    std::atomic<bool> m_isScanning { false };
 };
