@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kSerialLength = 32;
 
-void failed(const char *line)
-{
-    qDebug().noquote() << line;
-}
-
 } // namespace
 
 DDeviceHidCmdSend::DDeviceHidCmdSend(QObject *parent)
@@ -22,9 +17,10 @@ DDeviceHidCmdSend::DDeviceHidCmdSend(QObject *parent)
 {
 }
 
-bool DDeviceHidCmdSend::queue(unsigned char *report)
+void DDeviceHidCmdSend::send(HidCmdFrame &frame, const char *failureLine)
 {
-    return m_hid && m_hid->writeHidCmd(report, HidCmdFrame::Size) >= 0;
+    if (!m_hid || m_hid->writeHidCmd(frame.data(), HidCmdFrame::Size) < 0)
+        qDebug().noquote() << failureLine;
 }
 
 QString DDeviceHidCmdSend::freshSerialNumber()
@@ -40,8 +36,7 @@ QString DDeviceHidCmdSend::writeSerialNumber(const QString &serial)
     frame.setPayloadLength(kSerialLength);
     const QByteArray bytes = text.toLocal8Bit().left(kSerialLength);
     frame.setPayload(bytes.constData(), bytes.size());
-    if (!queue(frame.data()))
-        failed("USB serial port [Write SN] Failed ...");
+    send(frame, "USB serial port [Write SN] Failed ...");
     return text;
 }
 
@@ -50,8 +45,7 @@ void DDeviceHidCmdSend::sendSixKeys(const unsigned char *keys)
     HidCmdFrame frame(Key0x04Cmd);
     frame.setPayloadLength(9);
     frame.setPayload(keys, 8);
-    if (!queue(frame.data()))
-        failed("USB serial port [Write Key] Failed ...");
+    send(frame, "USB serial port [Write Key] Failed ...");
 }
 
 void DDeviceHidCmdSend::sendFullKeys(const unsigned char *report)
@@ -59,8 +53,7 @@ void DDeviceHidCmdSend::sendFullKeys(const unsigned char *report)
     HidCmdFrame frame(FullKey0x05Cmd);
     frame.setPayloadLength(0x15);
     frame.setPayload(report + HidCmdFrame::PayloadOffset, 13);
-    if (!queue(frame.data()))
-        failed("USB serial port [Write Key] Failed ...");
+    send(frame, "USB serial port [Write Key] Failed ...");
 }
 
 void DDeviceHidCmdSend::sendMultimedia(const unsigned char *masks)
@@ -68,8 +61,7 @@ void DDeviceHidCmdSend::sendMultimedia(const unsigned char *masks)
     HidCmdFrame frame(Multimedia0x06Cmd);
     frame.setPayloadLength(3);
     frame.setPayload(masks, 3);
-    if (!queue(frame.data()))
-        failed("USB serial port [Write Multimedia] Failed ...");
+    send(frame, "USB serial port [Write Multimedia] Failed ...");
 }
 
 void DDeviceHidCmdSend::sendMouseKeys(const unsigned char *mouse)
@@ -78,27 +70,23 @@ void DDeviceHidCmdSend::sendMouseKeys(const unsigned char *mouse)
     frame.setPayloadLength(6);
     frame[6] = mouse[0];
     frame[11] = mouse[1];
-    if (!queue(frame.data()))
-        failed("USB serial port [Write MouseKey] Failed ...");
+    send(frame, "USB serial port [Write MouseKey] Failed ...");
 }
 
 void DDeviceHidCmdSend::inquireLightModes()
 {
     HidCmdFrame frame(LightMode0x0ACmd);
-    if (!queue(frame.data()))
-        failed("---------- *** Inquire [Light Mode] Failed *** ----------");
+    send(frame, "---------- *** Inquire [Light Mode] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::inquireSideLightModes()
 {
     HidCmdFrame frame(SideLightMode0x02Cmd);
-    if (!queue(frame.data()))
-        failed("---------- *** Inquire [Side Light Mode] Failed *** ----------");
+    send(frame, "---------- *** Inquire [Side Light Mode] Failed *** ----------");
 }
 
 void DDeviceHidCmdSend::inquireMouseLightModes()
 {
     HidCmdFrame frame(MouseLightModeList0x43Cmd);
-    if (!queue(frame.data()))
-        failed("USB serial port [Check Mouse Light mode list] Failed ...");
+    send(frame, "USB serial port [Check Mouse Light mode list] Failed ...");
 }

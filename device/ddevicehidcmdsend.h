@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class HidCmdFrame;
 class MainHidInterFace;
 
 // Builds the output reports of a device link and queues them on the device's transport.
@@ -32,7 +33,8 @@ public:
     static QString freshSerialNumber();
 
 private:
-    bool queue(unsigned char *report);
+    // Queues the frame; a refused one leaves `failureLine` in the debug output.
+    void send(HidCmdFrame &frame, const char *failureLine);
 
     MainHidInterFace *m_hid = nullptr;
 };

@@ -193,28 +193,29 @@ LightModeInfo DDeviceKeyboardLink::readModeList(const QByteArray &report, int &p
     return info;
 }
 
-void DDeviceKeyboardLink::storeKeyboardLightModes(const QByteArray &report)
+LightModeInfo DDeviceKeyboardLink::readLoggedModeList(
+    const QByteArray &report, const char *zone, const char *countLabel) const
 {
     qDebug().noquote() << kModesReceived;
     int pos = HidCmdFrame::PayloadOffset;
-    m_keyboardModes = readModeList(report, pos);
-    qDebug().noquote() << "-------------[Keyboard] hidName:" << m_hidInfo.hidName
-                       << " lightTypeList Num:" << m_keyboardModes.lightTypeList.size()
-                       << "  SpeedMax:" << m_keyboardModes.speedMax
-                       << "  BrightnessMax:" << m_keyboardModes.brightnessMax;
+    const LightModeInfo info = readModeList(report, pos);
+    qDebug().noquote() << zone << m_hidInfo.hidName << countLabel << info.lightTypeList.size()
+                       << "  SpeedMax:" << info.speedMax
+                       << "  BrightnessMax:" << info.brightnessMax;
+    return info;
+}
+
+void DDeviceKeyboardLink::storeKeyboardLightModes(const QByteArray &report)
+{
+    m_keyboardModes
+        = readLoggedModeList(report, "-------------[Keyboard] hidName:", " lightTypeList Num:");
     if (m_sender)
         m_sender->inquireSideLightModes();
 }
 
 void DDeviceKeyboardLink::storeSideLightModes(const QByteArray &report)
 {
-    qDebug().noquote() << kModesReceived;
-    int pos = HidCmdFrame::PayloadOffset;
-    m_sideModes = readModeList(report, pos);
-    qDebug().noquote() << "-------------[Side] hidName:" << m_hidInfo.hidName
-                       << "lightTypeList Num:" << m_sideModes.lightTypeList.size()
-                       << "  SpeedMax:" << m_sideModes.speedMax
-                       << "  BrightnessMax:" << m_sideModes.brightnessMax;
+    m_sideModes = readLoggedModeList(report, "-------------[Side] hidName:", "lightTypeList Num:");
     m_modeListsFirstComplete = true;
     m_modeListsSecondComplete = true;
 }

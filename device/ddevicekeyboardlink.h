@@ -85,6 +85,9 @@ private:
     void parseKeyboardReport(const QByteArray &report);
     // Mouse reports, by command byte.
     void parseMouseReport(const QByteArray &report);
+    // One list from byte 6 of a keyboard reply, with its debug lines.
+    LightModeInfo readLoggedModeList(
+        const QByteArray &report, const char *zone, const char *countLabel) const;
     void storeKeyboardLightModes(const QByteArray &report);
     void storeSideLightModes(const QByteArray &report);
     void parseMouseLightModeLists(const QByteArray &report);

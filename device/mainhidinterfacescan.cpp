@@ -50,6 +50,15 @@ QString boardCodeOf(const QString &key)
     return key.mid(dash + 1, comma - dash - 1);
 }
 
+// The first path of `paths` that `others` lacks; empty when there is none.
+QString firstPathMissingFrom(const QStringList &paths, const QStringList &others)
+{
+    for (const QString &path : paths)
+        if (!others.contains(path))
+            return path;
+    return QString();
+}
+
 } // namespace
 
 void MainHidInterFace::setSupportHidList(const QStringList &names)
@@ -127,23 +136,11 @@ void MainHidInterFace::getHidList(int reason)
             keepOrDropQueried(path, getHidDeviceInfo(path));
         }
     } else if (reason == DeviceArrived) {
-        QString arrived;
-        for (const QString &path : qAsConst(currentPaths)) {
-            if (!m_previousPaths.contains(path)) {
-                arrived = path;
-                break;
-            }
-        }
+        const QString arrived = firstPathMissingFrom(currentPaths, m_previousPaths);
         ++m_deviceQueryNum;
         keepOrDropQueried(arrived, getHidDeviceInfo(arrived));
     } else if (reason == DeviceRemoved) {
-        QString removed;
-        for (const QString &path : qAsConst(m_previousPaths)) {
-            if (!currentPaths.contains(path)) {
-                removed = path;
-                break;
-            }
-        }
+        const QString removed = firstPathMissingFrom(m_previousPaths, currentPaths);
         m_pathMap.remove(removed);
         m_infoTextMap.remove(removed);
         m_infoMap.remove(removed);

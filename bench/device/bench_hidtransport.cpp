@@ -22,14 +22,20 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
+// Opens the transport on the device and lets the serial query and its answer pass.
+void startTransport(MainHidInterFace &hid, int device)
+{
+    hid.hidOpenPath(simhid::path(device));
+    hid.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 void BM_IdleTransportCpu(benchmark::State &state)
 {
     simhid::reset();
     const int kb = simhid::plugKeyboard();
     MainHidInterFace hid(0, "VK108");
-    hid.hidOpenPath(simhid::path(kb));
-    hid.start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // serial query and answer
+    startTransport(hid, kb);
     double cpu = 0;
     double wall = 0;
     for (auto _ : state) {
@@ -49,9 +55,7 @@ void BM_CommandToDevice(benchmark::State &state)
     simhid::reset();
     const int kb = simhid::plugKeyboard();
     MainHidInterFace hid(0, "VK108");
-    hid.hidOpenPath(simhid::path(kb));
-    hid.start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    startTransport(hid, kb);
     for (auto _ : state) {
         simhid::clearWritten();
         HidCmdFrame frame(Led0x07Cmd);

@@ -344,6 +344,16 @@ const wchar_t *hid_error(hid_device *dev)
 
 namespace simhid {
 
+namespace {
+
+int counter(int State::*field)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().*field;
+}
+
+} // namespace
+
 void reset()
 {
     std::lock_guard<std::mutex> lock(state().mutex);
@@ -469,8 +479,7 @@ void holdWrites(int device, bool hold)
 
 int blockedWrites()
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return state().blockedWrites;
+    return counter(&State::blockedWrites);
 }
 
 void inject(int device, const QByteArray &report, int delayMs)
@@ -540,26 +549,22 @@ QStringList strictProblems()
 
 int openHandles()
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return state().openHandles;
+    return counter(&State::openHandles);
 }
 
 int liveEnumerations()
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return state().liveEnumerations;
+    return counter(&State::liveEnumerations);
 }
 
 int initCalls()
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return state().initCalls;
+    return counter(&State::initCalls);
 }
 
 int exitCalls()
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    return state().exitCalls;
+    return counter(&State::exitCalls);
 }
 
 int openCalls(int device)
