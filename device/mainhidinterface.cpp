@@ -1,0 +1,285 @@
+#include "mainhidinterface.h"
+
+#include "hidcmdframe.h"
+#include "hidlibrary.h"
+#include "modeltraits.h"
+#include "timer.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include <hidapi/hidapi.h>
+
+namespace {
+
+const char *const kScannerName = "mainThread";
+constexpr int kShakeHandsIntervalMs = 700;
+constexpr unsigned kTurnWaitMicroseconds = 100;
+// More colour packets than this waiting after a write means the device fell behind.
+constexpr int kLightQueueLimit = 30;
+
+} // namespace
+
+MainHidInterFace::MainHidInterFace(int threadIndex, const QString &name, QObject *parent)
+    : QThread(parent)
+{
+    if (!HidLibrary::ensureInitialised())
+        return;
+    m_threadIndex = threadIndex;
+    m_strHidName = name;
+    m_lightFrameLength = ModelTraits::shipped().lightFrameLength(name);
+    if (name == QLatin1String(kScannerName))
+        return;
+    m_shakeHandsTimer = new QTimer(this);
+    connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
+    // The 1 ms timer only raised the system timer resolution where that is coarse; this
+    // system already sleeps with a fine resolution, so it stays stopped rather than wake
+    // the GUI thread a thousand times a second.
+    m_timer = new Timer(this);
+    connect(m_timer, &Timer::sigTimeout, this, &MainHidInterFace::onTimeout);
+}
+
+MainHidInterFace::~MainHidInterFace()
+{
+    qDebug().noquote() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    // Never destroy a running loop: end it and release the device first.
+    hidClose();
+    wait();
+}
+
+int MainHidInterFace::hidOpenPath(const QString &path)
+{
+    m_strHidPath = path;
+    qDebug().noquote() << "________________________ MainHidInterFace hidOpenPath:" << path;
+    if (m_open.load()) {
+        qDebug().noquote() << "Device already open\n";
+        return -1;
+    }
+    hid_device_ *handle
+        = HidLibrary::ensureInitialised() ? hid_open_path(path.toLatin1().constData()) : nullptr;
+    if (!handle) {
+        qDebug().noquote() << "Unable to open device\n";
+        m_open = false;
+        return -1;
+    }
+    qDebug().noquote() << "Open device success\n";
+    m_hidHandle = handle;
+    m_reportId6 = HidCmdFrame::reportIdFor(path) == 6;
+    m_open = true;
+
+    HidCmdFrame query(DeviceSn0x15Cmd);
+    if (writeHidCmd(query.data(), HidCmdFrame::Size) < 0)
+        qDebug().noquote() << "---------- *** Inquire [Device SN] Failed *** ----------";
+    else
+        qDebug().noquote() << "----------------------------------------- *** Inquire [Device SN  "
+                              "0x15] Successful *** ---------- ";
+
+    m_ShakeHandsRunNum = 0;
+    if (m_shakeHandsTimer)
+        m_shakeHandsTimer->start(kShakeHandsIntervalMs);
+    hid_set_nonblocking(m_hidHandle, 1);
+    emit sigOpenHidSuccessful();
+    return 0;
+}
+
+void MainHidInterFace::applyReportId(unsigned char *data) const
+{
+    if (m_reportId6)
+        data[0] = 6;
+}
+
+int MainHidInterFace::writeHidCmd(unsigned char *data, int length)
+{
+    Q_UNUSED(length)
+    if (!m_open.load() || !data)
+        return -1;
+    applyReportId(data);
+    const QByteArray report(reinterpret_cast<const char *>(data), ReportSize);
+    std::lock_guard<std::mutex> lock(m_cmdMutex);
+    m_cmdQueue.append(report);
+    return 0;
+}
+
+int MainHidInterFace::writeLightData(unsigned char *data, int length)
+{
+    Q_UNUSED(length)
+    std::lock_guard<std::mutex> lock(m_lightMutex);
+    if (!m_open.load() || !data)
+        return -1;
+    applyReportId(data);
+    if (m_lightQueue.isEmpty())
+        m_frameCollecting = true;
+    if (!m_lightSynchronize)
+        return 0;
+    if (!m_frameCollecting)
+        return 1;
+    if (m_lightQueue.size() == m_lightFrameLength.load())
+        m_frameCollecting = false;
+    m_lightQueue.append(QByteArray(reinterpret_cast<const char *>(data), ReportSize));
+    return 0;
+}
+
+int MainHidInterFace::hidClose()
+{
+    if (m_open.exchange(false)) {
+        // The loop sees the cleared flag after its current turn; only then is the handle
+        // released, so a read or write in progress never meets a closed handle.
+        if (QThread::currentThread() != this)
+            wait();
+        hid_close(m_hidHandle);
+        m_hidHandle = nullptr;
+        if (m_shakeHandsTimer && m_shakeHandsTimer->isActive()) {
+            m_shakeHandsTimer->stop();
+            m_ShakeHandsRunNum = 0;
+        }
+    }
+    if (m_timer && m_timer->GetIsCreateFlag()) {
+        m_timer->stop();
+        delete m_timer;
+        m_timer = nullptr;
+    }
+    return 0;
+}
+
+void MainHidInterFace::setLightSynchronize(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_lightMutex);
+    m_lightSynchronize = on;
+}
+
+void MainHidInterFace::requestClearLightData()
+{
+    std::lock_guard<std::mutex> lock(m_lightMutex);
+    m_clearLightRequest = true;
+}
+
+void MainHidInterFace::clearLightData()
+{
+    std::lock_guard<std::mutex> lock(m_lightMutex);
+    m_lightQueue.clear();
+}
+
+void MainHidInterFace::setAppMode(bool appMode)
+{
+    m_appMode = appMode;
+}
+
+void MainHidInterFace::setSerialNumber(const QString &serial)
+{
+    std::lock_guard<std::mutex> lock(m_serialMutex);
+    m_serialNumber = serial;
+}
+
+QString MainHidInterFace::getSerialNumber() const
+{
+    std::lock_guard<std::mutex> lock(m_serialMutex);
+    return m_serialNumber;
+}
+
+void MainHidInterFace::setLightFrameLength(int packets)
+{
+    m_lightFrameLength = qMax(1, packets);
+}
+
+int MainHidInterFace::lightFrameLength() const
+{
+    return m_lightFrameLength.load();
+}
+
+void MainHidInterFace::sleepMicroseconds(unsigned microseconds)
+{
+    timespec wait;
+    wait.tv_sec = time_t(microseconds / 1000000u);
+    wait.tv_nsec = long(microseconds % 1000000u) * 1000L;
+    int error;
+    while ((error = clock_nanosleep(CLOCK_MONOTONIC, 0, &wait, &wait)) == EINTR) { }
+    if (error != 0)
+        std::printf("Error : %d", error);
+}
+
+void MainHidInterFace::run()
+{
+    while (m_open.load()) {
+        if (m_nextTurnRead)
+            readTurn();
+        else
+            writeTurn();
+        sleepMicroseconds(kTurnWaitMicroseconds);
+    }
+}
+
+void MainHidInterFace::readTurn()
+{
+    unsigned char buffer[ReportSize];
+    std::memset(buffer, 0, sizeof buffer);
+    const int count = hid_read(m_hidHandle, buffer, ReportSize);
+    if (count > 0) {
+        const QByteArray report(reinterpret_cast<const char *>(buffer), ReportSize);
+        if (buffer[1] == DeviceSn0x15Cmd)
+            emit sigHidSnGetOver(this, report, m_strHidName);
+        emit sigHidDataArrived(report, count, m_threadIndex);
+    }
+    m_nextTurnRead = false;
+}
+
+void MainHidInterFace::writeTurn()
+{
+    m_nextTurnRead = true;
+    QByteArray report;
+    {
+        std::lock_guard<std::mutex> lock(m_cmdMutex);
+        if (!m_cmdQueue.isEmpty())
+            report = m_cmdQueue.takeFirst();
+    }
+    if (!report.isNull()) {
+        hid_write(
+            m_hidHandle, reinterpret_cast<const unsigned char *>(report.constData()), ReportSize);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_lightMutex);
+        if (m_lightQueue.isEmpty() || !m_lightSynchronize || m_frameCollecting)
+            return;
+        report = m_lightQueue.takeFirst();
+    }
+    const int result = hid_write(
+        m_hidHandle, reinterpret_cast<const unsigned char *>(report.constData()), ReportSize);
+    {
+        std::lock_guard<std::mutex> lock(m_lightMutex);
+        if (m_lightQueue.size() > kLightQueueLimit)
+            m_lightQueue.clear();
+        if (m_clearLightRequest) {
+            m_clearLightRequest = false;
+            m_lightQueue.clear();
+        }
+    }
+    if (result < 0) {
+        emit sigHidWriteErrorInfo(QStringLiteral("hid_write lightData ERROR:[%1] %2")
+                                      .arg(result)
+                                      .arg(QString::fromWCharArray(hid_error(m_hidHandle))));
+    }
+}
+
+void MainHidInterFace::onShakeHandsRuning()
+{
+    HidCmdFrame frame(ShakeHands0x01Cmd);
+    frame.setPayloadLength(1);
+    frame[6] = m_appMode.load() ? 0 : 1;
+    if (writeHidCmd(frame.data(), HidCmdFrame::Size) < 0) {
+        qDebug().noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- "
+                              "m_strHidName:"
+                           << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+    } else {
+        ++m_ShakeHandsRunNum;
+    }
+}
+
+void MainHidInterFace::onTimeout()
+{
+    // The tick carries no work of its own.
+}

@@ -1,0 +1,401 @@
+#include "hidcmdframe.h"
+#include "mainhidinterface.h"
+#include "reportlog.h"
+#include "simhid.h"
+#include "timer.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+QByteArray colourPacket(int index)
+{
+    HidCmdFrame frame(KeyboardColor0x0FCmd);
+    frame.setArguments(0, 0, static_cast<unsigned char>(index));
+    return frame.toByteArray();
+}
+
+int offerLight(MainHidInterFace &hid, int index)
+{
+    QByteArray packet = colourPacket(index);
+    return hid.writeLightData(reinterpret_cast<unsigned char *>(packet.data()), packet.size());
+}
+
+int queueCommand(MainHidInterFace &hid, unsigned char command)
+{
+    HidCmdFrame frame(command);
+    return hid.writeHidCmd(frame.data(), HidCmdFrame::Size);
+}
+
+// Packet numbers (byte 4) of the colour packets written to the device, in order.
+QList<int> lightPacketsWritten(int device)
+{
+    QList<int> out;
+    for (const QByteArray &r : simhid::writtenWith(device, KeyboardColor0x0FCmd))
+        out << static_cast<unsigned char>(r.at(4));
+    return out;
+}
+
+QList<int> range(int first, int last)
+{
+    QList<int> out;
+    for (int i = first; i <= last; ++i)
+        out << i;
+    return out;
+}
+
+} // namespace
+
+class TestHidTransport : public QObject
+{
+    Q_OBJECT
+
+    // Opens a transport on the device and starts its loop with a ReportLog attached;
+    // waits for the serial query.
+    std::unique_ptr<MainHidInterFace> openRunning(int device, const QString &name = "VK108")
+    {
+        auto hid = std::make_unique<MainHidInterFace>(device, name);
+        new ReportLog(hid.get());
+        if (hid->hidOpenPath(simhid::path(device)) != 0)
+            return nullptr;
+        hid->start();
+        for (int i = 0; i < 200 && simhid::writtenWith(device, DeviceSn0x15Cmd).isEmpty(); ++i)
+            QTest::qWait(5);
+        return hid;
+    }
+
+private slots:
+    void init() { simhid::reset(); }
+
+    void cleanup()
+    {
+        QCOMPARE(simhid::openHandles(), 0);
+        QCOMPARE(simhid::misuse(), QStringList());
+    }
+
+    void openWritesSerialQueryFirstThenKeepAlive_data()
+    {
+        QTest::addColumn<bool>("appMode");
+        QTest::addColumn<int>("modeByte");
+        QTest::newRow("app mode") << true << 0;
+        QTest::newRow("onboard mode") << false << 1;
+    }
+
+    void openWritesSerialQueryFirstThenKeepAlive()
+    {
+        QFETCH(bool, appMode);
+        QFETCH(int, modeByte);
+        const int kb = simhid::plugKeyboard();
+        QByteArray keepAlive = simhid::report(ShakeHands0x01Cmd, QByteArray(1, char(modeByte)));
+        simhid::expectExchanges(
+            kb, { simhid::report(DeviceSn0x15Cmd, {}, 0), keepAlive, keepAlive }, {});
+
+        MainHidInterFace hid(0, "VK108");
+        QSignalSpy opened(&hid, &MainHidInterFace::sigOpenHidSuccessful);
+        hid.setAppMode(appMode);
+        QCOMPARE(hid.hidOpenPath(simhid::path(kb)), 0);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(hid.isHidOpen());
+        hid.start();
+        QTRY_COMPARE_WITH_TIMEOUT(simhid::writtenWith(kb, ShakeHands0x01Cmd).size(), 2, 3000);
+        hid.hidClose();
+        QCOMPARE(simhid::strictProblems(), QStringList());
+
+        const QList<simhid::Written> w = simhid::written(kb);
+        const qint64 gapMs = (w.at(2).atNs - w.at(1).atNs) / 1000000;
+        QVERIFY2(gapMs >= 400 && gapMs <= 1400, qPrintable(QString::number(gapMs)));
+        QVERIFY(!hid.isRunning());
+    }
+
+    void strictModeReportsSurprisesAndMissingReports()
+    {
+        const int kb = simhid::plugKeyboard();
+        simhid::expectExchanges(kb, { simhid::report(LightMode0x0ACmd, {}, 0) }, {});
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        hid->hidClose();
+        const QStringList problems = simhid::strictProblems();
+        QCOMPARE(problems.size(), 2);
+        QVERIFY(problems.at(0).contains("unexpected report 01 15"));
+        QVERIFY(problems.at(1).contains("never came"));
+    }
+
+    void reportIdFollowsCollectionPath_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("reportId");
+        QTest::newRow("mi_02") << "mi_02" << 1;
+        QTest::newRow("col06") << "mi_01&col06" << 6;
+        QTest::newRow("COL06") << "mi_01&COL06" << 6;
+        QTest::newRow("Col06") << "mi_01&Col06" << 6;
+    }
+
+    void reportIdFollowsCollectionPath()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, reportId);
+        const int kb = simhid::plugKeyboard("VK108", 0xA108, tag);
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        hid->setLightSynchronize(true);
+        hid->setLightFrameLength(1);
+        QCOMPARE(queueCommand(*hid, Led0x07Cmd), 0);
+        QCOMPARE(offerLight(*hid, 1), 0);
+        QCOMPARE(offerLight(*hid, 2), 0);
+        QTRY_COMPARE(lightPacketsWritten(kb).size(), 2);
+        hid->hidClose();
+        for (const simhid::Written &w : simhid::written(kb))
+            QCOMPARE(int(static_cast<unsigned char>(w.report.at(0))), reportId);
+    }
+
+    void lightPacketsAreDroppedUntilSynchronised()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        for (int i = 1; i <= 12; ++i)
+            QCOMPARE(offerLight(*hid, i), 0);
+        QTest::qWait(30);
+        QCOMPARE(lightPacketsWritten(kb), QList<int>());
+        hid->hidClose();
+    }
+
+    // Frame length 9: packets 1..10 are collected and only the 10th closes the frame;
+    // while it drains, the 11th is dropped and a command goes ahead of the remaining
+    // packets; once drained, the next packet starts a new frame.
+    void lightFrameIsWrittenWholeAndCommandsGoFirst()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        QCOMPARE(hid->lightFrameLength(), 9);
+        hid->setLightSynchronize(true);
+        simhid::holdWrites(kb, true);
+        for (int i = 1; i <= 9; ++i)
+            QCOMPARE(offerLight(*hid, i), 0);
+        QTest::qWait(30);
+        QCOMPARE(simhid::blockedWrites(), 0); // an open frame is not written
+        QCOMPARE(offerLight(*hid, 10), 0);
+        QTRY_COMPARE(simhid::blockedWrites(), 1); // packet 1 is on its way
+        QCOMPARE(offerLight(*hid, 11), 1);
+        QCOMPARE(queueCommand(*hid, Led0x07Cmd), 0);
+        simhid::holdWrites(kb, false);
+        QTRY_COMPARE(lightPacketsWritten(kb), range(1, 10));
+
+        QList<int> order;
+        for (const simhid::Written &w : simhid::written(kb)) {
+            const int cmd = static_cast<unsigned char>(w.report.at(1));
+            if (cmd == Led0x07Cmd)
+                order << -1;
+            else if (cmd == KeyboardColor0x0FCmd)
+                order << static_cast<unsigned char>(w.report.at(4));
+        }
+        QCOMPARE(order, QList<int>({ 1, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
+
+        for (int i = 12; i <= 21; ++i)
+            QCOMPARE(offerLight(*hid, i), 0);
+        QTRY_COMPARE(lightPacketsWritten(kb), range(1, 10) + range(12, 21));
+        hid->hidClose();
+    }
+
+    void lightQueueIsEmptiedAfterAWrite_data()
+    {
+        QTest::addColumn<int>("frameLength");
+        QTest::addColumn<bool>("clearRequest");
+        QTest::addColumn<int>("packetsWritten");
+        QTest::newRow("whole frame") << 9 << false << 10;
+        QTest::newRow("more than 30 waiting") << 40 << false << 1;
+        QTest::newRow("30 waiting") << 30 << false << 31;
+        QTest::newRow("clear request") << 9 << true << 1;
+    }
+
+    void lightQueueIsEmptiedAfterAWrite()
+    {
+        QFETCH(int, frameLength);
+        QFETCH(bool, clearRequest);
+        QFETCH(int, packetsWritten);
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        hid->setLightFrameLength(frameLength);
+        if (clearRequest)
+            hid->requestClearLightData(); // no effect before a packet is written
+        hid->setLightSynchronize(true);
+        simhid::holdWrites(kb, true);
+        for (int i = 1; i <= frameLength + 1; ++i)
+            QCOMPARE(offerLight(*hid, i), 0);
+        QTRY_COMPARE(simhid::blockedWrites(), 1);
+        simhid::holdWrites(kb, false);
+        QTRY_COMPARE(lightPacketsWritten(kb).size(), packetsWritten);
+        QTest::qWait(20);
+        QCOMPARE(lightPacketsWritten(kb), range(1, packetsWritten));
+        hid->hidClose();
+    }
+
+    void serialReportReachesBothSignals()
+    {
+        const int kb = simhid::plugKeyboard();
+        MainHidInterFace hid(7, "VK108");
+        ReportLog log(&hid);
+        QCOMPARE(hid.hidOpenPath(simhid::path(kb)), 0);
+        hid.start();
+        QTRY_COMPARE(log.serial.size(), 1);
+        QTRY_VERIFY(!log.data.isEmpty());
+        hid.hidClose();
+
+        const QByteArray expected = simhid::report(DeviceSn0x15Cmd, simhid::facts(kb).serial);
+        QCOMPARE(log.serial.at(0).handle, static_cast<void *>(&hid));
+        QCOMPARE(log.serial.at(0).report, expected);
+        QCOMPARE(log.serial.at(0).name, QString("VK108"));
+        QCOMPARE(log.data.at(0).report, expected);
+        QCOMPARE(log.data.at(0).length, 64);
+        QCOMPARE(log.data.at(0).threadIndex, 7);
+    }
+
+    void injectedReportsArriveInOrder()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        ReportLog &log = *ReportLog::of(hid.get());
+        for (int i = 1; i <= 5; ++i)
+            simhid::inject(kb, simhid::report(Key0x04Cmd, QByteArray(3, char(i))));
+        QList<int> keys;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                keys.clear();
+                for (const ReportLog::Data &d : log.data)
+                    if (d.report.at(1) == char(Key0x04Cmd))
+                        keys << d.report.at(6);
+                return keys.size() == 5;
+            }(),
+            5000);
+        QCOMPARE(keys, range(1, 5));
+        hid->hidClose();
+    }
+
+    void closedTransportRefusesReports()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        QCOMPARE(hid->hidClose(), 0);
+        QVERIFY(!hid->isHidOpen());
+        QVERIFY(hid->wait(1000));
+        const int before = simhid::written(kb).size();
+        QCOMPARE(queueCommand(*hid, Led0x07Cmd), -1);
+        QCOMPARE(offerLight(*hid, 1), -1);
+        QTest::qWait(20);
+        QCOMPARE(simhid::written(kb).size(), before);
+    }
+
+    void failedOpenLeavesTransportClosed()
+    {
+        const int kb = simhid::plugKeyboard();
+        simhid::failOpens(kb, 1);
+        MainHidInterFace hid(0, "VK108");
+        QSignalSpy opened(&hid, &MainHidInterFace::sigOpenHidSuccessful);
+        QCOMPARE(hid.hidOpenPath(simhid::path(kb)), -1);
+        QCOMPARE(hid.hidOpenPath("no such path"), -1);
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(!hid.isHidOpen());
+        QCOMPARE(queueCommand(hid, Led0x07Cmd), -1);
+        QCOMPARE(hid.hidClose(), 0);
+    }
+
+    void unplugWhileRunning()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        ReportLog &log = *ReportLog::of(hid.get());
+        simhid::unplug(kb);
+        QTest::qWait(30);
+        log.data.clear();
+        hid->setLightSynchronize(true);
+        hid->setLightFrameLength(1);
+        QCOMPARE(offerLight(*hid, 1), 0);
+        QCOMPARE(offerLight(*hid, 2), 0);
+        QTRY_COMPARE(log.writeErrors.size(), 2); // a frame of two packets
+        QVERIFY(log.writeErrors.at(0).startsWith("hid_write lightData ERROR:[-1]"));
+        QTest::qWait(50);
+        QCOMPARE(log.data.size(), 0);
+        QVERIFY(hid->isRunning());
+        QCOMPARE(hid->hidClose(), 0);
+        QVERIFY(hid->wait(1000));
+    }
+
+    // Closing one device leaves the library and the other device working.
+    void twoDevicesOneClosed()
+    {
+        const int kb = simhid::plugKeyboard();
+        const int mouse = simhid::plugMouse();
+        auto first = openRunning(kb);
+        auto second = openRunning(mouse, "VM16");
+        QVERIFY(first && second);
+        ReportLog &log = *ReportLog::of(second.get());
+        first->hidClose();
+        QCOMPARE(simhid::openHandles(), 1);
+        QCOMPARE(queueCommand(*second, Dpi0x41Cmd), 0);
+        simhid::inject(mouse, simhid::report(MouseInput0x40Cmd, QByteArray(1, 1)));
+        QTRY_COMPARE(simhid::writtenWith(mouse, Dpi0x41Cmd).size(), 1);
+        QTRY_VERIFY(!log.data.isEmpty());
+        QCOMPARE(simhid::exitCalls(), 0);
+        QCOMPARE(simhid::initCalls(), 1);
+        second->hidClose();
+    }
+
+    // A close that arrives while the loop is inside a write waits for the write to
+    // return before the handle goes.
+    void closeWaitsForTheWriteInProgress()
+    {
+        const int kb = simhid::plugKeyboard();
+        simhid::holdWrites(kb, true);
+        MainHidInterFace hid(0, "VK108");
+        QCOMPARE(hid.hidOpenPath(simhid::path(kb)), 0);
+        hid.start();
+        QTRY_COMPARE(simhid::blockedWrites(), 1);
+        int handlesDuringWrite = -1;
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            handlesDuringWrite = simhid::openHandles();
+            simhid::holdWrites(kb, false);
+        });
+        hid.hidClose();
+        releaser.join();
+        QCOMPARE(handlesDuringWrite, 1);
+        QCOMPARE(simhid::openHandles(), 0);
+        QCOMPARE(simhid::writtenWith(kb, DeviceSn0x15Cmd).size(), 1);
+        QVERIFY(hid.isFinished());
+    }
+
+    void destroyingAnOpenTransportEndsItsLoop()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        hid.reset();
+        QCOMPARE(simhid::openHandles(), 0);
+    }
+
+    void timerTicksUntilStopped()
+    {
+        Timer timer;
+        QSignalSpy ticks(&timer, &Timer::sigTimeout);
+        QVERIFY(!timer.GetIsCreateFlag());
+        timer.start(2);
+        QVERIFY(timer.GetIsCreateFlag());
+        QTRY_VERIFY(ticks.count() >= 3);
+        timer.stop();
+        QVERIFY(!timer.GetIsCreateFlag());
+        const int seen = ticks.count();
+        QTest::qWait(20);
+        QCOMPARE(ticks.count(), seen);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHidTransport)
+#include "test_hidtransport.moc"

@@ -1,0 +1,88 @@
+// The answers a healthy simulated device gives, one entry per command byte. A test
+// replaces single entries per device (simhid::setAnswer); a new report the program
+// relies on gets its row here.
+#include "simhid.h"
+
+#include <QMap>
+
+namespace simhid {
+
+namespace {
+
+QList<Reply> one(unsigned char command, const QByteArray &payload)
+{
+    return { Reply { report(command, payload), 0 } };
+}
+
+// Keep-alive: the reply carries the host key mapping flag.
+QList<Reply> shakeHands(DeviceFacts &f, const QByteArray &)
+{
+    return one(0x01, QByteArray(1, f.hostKeyMapping ? 1 : 0));
+}
+
+QList<Reply> serialNumber(DeviceFacts &f, const QByteArray &)
+{
+    return one(0x15, f.serial);
+}
+
+// A written serial number is kept and acknowledged.
+QList<Reply> writeSerial(DeviceFacts &f, const QByteArray &request)
+{
+    f.serial = request.mid(6, 32);
+    const int end = f.serial.indexOf('\0');
+    if (end >= 0)
+        f.serial.truncate(end);
+    return one(0x16, QByteArray());
+}
+
+// Information text first, then the build date, as two reports.
+QList<Reply> deviceInfo(DeviceFacts &f, const QByteArray &)
+{
+    QList<Reply> replies;
+    if (!f.infoText.isNull())
+        replies << Reply { report(0x0D, f.infoText), 0 };
+    if (!f.buildDate.isNull())
+        replies << Reply { report(0x0D, f.buildDate), 0 };
+    return replies;
+}
+
+QList<Reply> keyboardModes(DeviceFacts &f, const QByteArray &)
+{
+    return f.kind == 0 ? one(0x0A, f.keyboardModes) : QList<Reply>();
+}
+
+QList<Reply> sideModes(DeviceFacts &f, const QByteArray &)
+{
+    return f.kind == 0 ? one(0x02, f.sideModes) : QList<Reply>();
+}
+
+QList<Reply> mouseModes(DeviceFacts &f, const QByteArray &)
+{
+    return f.kind == 1 ? one(0x43, f.mouseModes) : QList<Reply>();
+}
+
+using AnswerFunction = QList<Reply> (*)(DeviceFacts &, const QByteArray &);
+
+const QMap<int, AnswerFunction> &table()
+{
+    static const QMap<int, AnswerFunction> answers = {
+        { 0x01, shakeHands },
+        { 0x02, sideModes },
+        { 0x0A, keyboardModes },
+        { 0x0D, deviceInfo },
+        { 0x15, serialNumber },
+        { 0x16, writeSerial },
+        { 0x43, mouseModes },
+    };
+    return answers;
+}
+
+} // namespace
+
+Answer defaultAnswer(unsigned char command)
+{
+    const AnswerFunction f = table().value(command, nullptr);
+    return f ? Answer(f) : Answer();
+}
+
+} // namespace simhid

@@ -1,0 +1,592 @@
+#include "simhid.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <hidapi/hidapi.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Pending
+{
+    QByteArray report;
+    Clock::time_point readyAt;
+};
+
+struct SimDevice
+{
+    int id = 0;
+    QString path;
+    QByteArray pathBytes;
+    simhid::InterfaceSpec spec;
+    bool present = true;
+    QMap<int, simhid::Answer> answers; // overrides of the default table
+    std::deque<Pending> input; // sorted by readyAt
+    int failOpens = 0;
+    int opens = 0;
+    bool holdWrites = false;
+};
+
+struct Strict
+{
+    QList<QByteArray> expected;
+    int next = 0;
+    QList<int> ignored;
+};
+
+struct State
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::shared_ptr<SimDevice>> devices;
+    int nextId = 1;
+    Clock::time_point start = Clock::now();
+    QList<simhid::Written> written;
+    QMap<int, Strict> strict;
+    QStringList strictProblems;
+    QStringList misuse;
+    int liveEnumerations = 0;
+    int openHandles = 0;
+    int blockedWrites = 0;
+    // Process facts: they survive reset(), like the library they stand for.
+    bool initialised = false;
+    int initCalls = 0;
+    int exitCalls = 0;
+};
+
+// Never destroyed: the HID library is released at process exit, after static objects
+// may already be gone.
+State &state()
+{
+    static State *s = new State;
+    return *s;
+}
+
+std::shared_ptr<SimDevice> findLocked(int id)
+{
+    for (const auto &d : state().devices)
+        if (d->id == id)
+            return d;
+    return nullptr;
+}
+
+SimDevice &deviceLocked(int id)
+{
+    static SimDevice none;
+    const auto d = findLocked(id);
+    return d ? *d : none;
+}
+
+void noteMisuseLocked(const char *call)
+{
+    if (!state().initialised)
+        state().misuse << QStringLiteral("%1 before hid_init").arg(QLatin1String(call));
+}
+
+void queueInputLocked(SimDevice &dev, const QByteArray &report, int delayMs)
+{
+    Pending p { report.leftJustified(simhid::ReportSize, '\0', true),
+        Clock::now() + std::chrono::milliseconds(std::max(0, delayMs)) };
+    auto at = std::upper_bound(dev.input.begin(), dev.input.end(), p,
+        [](const Pending &a, const Pending &b) { return a.readyAt < b.readyAt; });
+    dev.input.insert(at, p);
+    state().changed.notify_all();
+}
+
+void checkStrictLocked(int id, const QByteArray &report)
+{
+    auto it = state().strict.find(id);
+    if (it == state().strict.end())
+        return;
+    Strict &s = it.value();
+    if (report.size() > 1 && s.ignored.contains(static_cast<unsigned char>(report.at(1))))
+        return;
+    if (s.next < s.expected.size() && report.startsWith(s.expected.at(s.next))) {
+        ++s.next;
+        return;
+    }
+    state().strictProblems << QStringLiteral("device %1: unexpected report %2")
+                                  .arg(id)
+                                  .arg(QString::fromLatin1(report.left(16).toHex(' ')));
+}
+
+wchar_t *wideCopy(const QString &text)
+{
+    const std::wstring w = text.toStdWString();
+    auto *out = static_cast<wchar_t *>(std::calloc(w.size() + 1, sizeof(wchar_t)));
+    std::wmemcpy(out, w.c_str(), w.size());
+    return out;
+}
+
+QString hexId(unsigned short id)
+{
+    return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+struct hid_device_
+{
+    std::shared_ptr<SimDevice> device;
+    bool nonblocking = false;
+};
+
+// ---------------------------------------------------------------- the C functions
+
+extern "C" {
+
+int hid_init(void)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    ++state().initCalls;
+    state().initialised = true;
+    return 0;
+}
+
+int hid_exit(void)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    ++state().exitCalls;
+    if (state().openHandles > 0)
+        state().misuse << QStringLiteral("hid_exit with %1 open handles").arg(state().openHandles);
+    state().initialised = false;
+    return 0;
+}
+
+struct hid_device_info *hid_enumerate(unsigned short vendor_id, unsigned short product_id)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    noteMisuseLocked("hid_enumerate");
+    hid_device_info *head = nullptr;
+    hid_device_info **tail = &head;
+    for (const auto &d : state().devices) {
+        if (!d->present || (vendor_id && d->spec.vendorId != vendor_id)
+            || (product_id && d->spec.productId != product_id))
+            continue;
+        auto *info = static_cast<hid_device_info *>(std::calloc(1, sizeof(hid_device_info)));
+        info->path = strdup(d->pathBytes.constData());
+        info->vendor_id = d->spec.vendorId;
+        info->product_id = d->spec.productId;
+        info->serial_number = wideCopy(QString());
+        info->release_number = 0x0100;
+        info->manufacturer_string = wideCopy(d->spec.manufacturer);
+        info->product_string = wideCopy(d->spec.product);
+        info->usage_page = d->spec.usagePage;
+        info->usage = d->spec.usage;
+        info->interface_number = d->spec.interfaceNumber;
+        info->bus_type = HID_API_BUS_USB;
+        *tail = info;
+        tail = &info->next;
+    }
+    if (head)
+        ++state().liveEnumerations;
+    return head;
+}
+
+void hid_free_enumeration(struct hid_device_info *devs)
+{
+    if (!devs)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        --state().liveEnumerations;
+    }
+    while (devs) {
+        hid_device_info *next = devs->next;
+        std::free(devs->path);
+        std::free(devs->serial_number);
+        std::free(devs->manufacturer_string);
+        std::free(devs->product_string);
+        std::free(devs);
+        devs = next;
+    }
+}
+
+hid_device *hid_open_path(const char *path)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    noteMisuseLocked("hid_open_path");
+    if (!path)
+        return nullptr;
+    for (const auto &d : state().devices) {
+        if (!d->present || d->pathBytes != path)
+            continue;
+        ++d->opens;
+        if (d->failOpens > 0) {
+            --d->failOpens;
+            return nullptr;
+        }
+        ++state().openHandles;
+        auto *handle = new hid_device_;
+        handle->device = d;
+        return handle;
+    }
+    return nullptr;
+}
+
+int hid_set_nonblocking(hid_device *dev, int nonblock)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    if (!dev)
+        return -1;
+    dev->nonblocking = nonblock != 0;
+    return 0;
+}
+
+int hid_write(hid_device *dev, const unsigned char *data, size_t length)
+{
+    std::unique_lock<std::mutex> lock(state().mutex);
+    noteMisuseLocked("hid_write");
+    if (!dev || !data)
+        return -1;
+    SimDevice &d = *dev->device;
+    if (d.holdWrites && d.present) {
+        ++state().blockedWrites;
+        state().changed.notify_all();
+        state().changed.wait(lock, [&] { return !d.holdWrites || !d.present; });
+        --state().blockedWrites;
+    }
+    if (!d.present)
+        return -1;
+    const QByteArray report(reinterpret_cast<const char *>(data), int(length));
+    state().written.append({ d.id, report,
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state().start)
+            .count() });
+    checkStrictLocked(d.id, report);
+    if (report.size() > 1) {
+        const unsigned char command = static_cast<unsigned char>(report.at(1));
+        const simhid::Answer answer = d.answers.contains(command) ? d.answers.value(command)
+                                                                  : simhid::defaultAnswer(command);
+        if (answer) {
+            for (const simhid::Reply &r : answer(d.spec.facts, report))
+                queueInputLocked(d, r.report, r.delayMs);
+        }
+    }
+    return int(length);
+}
+
+int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(state().mutex);
+    noteMisuseLocked("hid_read");
+    if (!dev || !data)
+        return -1;
+    SimDevice &d = *dev->device;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, milliseconds));
+    for (;;) {
+        if (!d.present)
+            return -1;
+        const auto now = Clock::now();
+        if (!d.input.empty() && d.input.front().readyAt <= now) {
+            const QByteArray report = d.input.front().report;
+            d.input.pop_front();
+            const size_t n = std::min(length, size_t(report.size()));
+            std::memcpy(data, report.constData(), n);
+            return int(n);
+        }
+        if (milliseconds == 0 || (milliseconds > 0 && now >= deadline))
+            return 0;
+        auto wakeAt = milliseconds > 0 ? deadline : Clock::time_point::max();
+        if (!d.input.empty())
+            wakeAt = std::min(wakeAt, d.input.front().readyAt);
+        if (wakeAt == Clock::time_point::max())
+            state().changed.wait(lock);
+        else
+            state().changed.wait_until(lock, wakeAt);
+    }
+}
+
+int hid_read(hid_device *dev, unsigned char *data, size_t length)
+{
+    bool nonblocking = false;
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        nonblocking = dev && dev->nonblocking;
+    }
+    return hid_read_timeout(dev, data, length, nonblocking ? 0 : -1);
+}
+
+void hid_close(hid_device *dev)
+{
+    if (!dev)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        --state().openHandles;
+    }
+    delete dev;
+}
+
+const wchar_t *hid_error(hid_device *dev)
+{
+    if (!dev)
+        return L"Success";
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return dev->device->present ? L"Success" : L"The device has been removed";
+}
+
+} // extern "C"
+
+// ---------------------------------------------------------------- the control API
+
+namespace simhid {
+
+namespace {
+
+int counter(int State::*field)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().*field;
+}
+
+} // namespace
+
+void reset()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    for (const auto &d : state().devices) {
+        d->present = false;
+        d->holdWrites = false;
+    }
+    state().devices.clear();
+    state().start = Clock::now();
+    state().written.clear();
+    state().strict.clear();
+    state().strictProblems.clear();
+    state().misuse.clear();
+    state().changed.notify_all();
+}
+
+int plug(const InterfaceSpec &spec)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    auto d = std::make_shared<SimDevice>();
+    d->id = state().nextId++;
+    d->spec = spec;
+    d->path = QStringLiteral(
+        "\\\\?\\hid#vid_%1&pid_%2&%3#7&2c4f1a0b&0&%4#{4d1e55b2-f16f-11cf-88cb-001111000030}")
+                  .arg(hexId(spec.vendorId), hexId(spec.productId), spec.interfaceTag)
+                  .arg(d->id, 4, 10, QLatin1Char('0'));
+    d->pathBytes = d->path.toLatin1();
+    state().devices.push_back(d);
+    return d->id;
+}
+
+namespace {
+
+QByteArray serialFor(const char *prefix)
+{
+    static int counter = 0;
+    return QByteArray(prefix).append(QByteArray::number(++counter)).leftJustified(32, '0');
+}
+
+} // namespace
+
+int plugKeyboard(const QByteArray &model, unsigned short productId, const QString &interfaceTag)
+{
+    InterfaceSpec spec;
+    spec.productId = productId;
+    spec.interfaceTag = interfaceTag;
+    spec.product = QStringLiteral("Velmark Keyboard");
+    spec.facts.kind = 0;
+    spec.facts.serial = serialFor("SIMKB");
+    spec.facts.infoText = "VCA108,0001,0002,0003," + model + ",V1.02";
+    spec.facts.buildDate = "Mar  5 2020,14:22:10";
+    spec.facts.keyboardModes = QByteArray::fromHex("0102030405a50404");
+    spec.facts.sideModes = QByteArray::fromHex("010203a50404");
+    return plug(spec);
+}
+
+int plugMouse(const QByteArray &model, unsigned short productId)
+{
+    InterfaceSpec spec;
+    spec.productId = productId;
+    spec.product = QStringLiteral("Velmark Mouse");
+    spec.facts.kind = 1;
+    spec.facts.serial = serialFor("SIMMS");
+    spec.facts.infoText = "VCB016,0001,0002,0003," + model + ",V1.00";
+    spec.facts.buildDate = "Dec 12 2019,09:01:02";
+    spec.facts.mouseModes = QByteArray::fromHex("0102a50405075a030309a50202");
+    return plug(spec);
+}
+
+void unplug(int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    deviceLocked(device).present = false;
+    state().changed.notify_all();
+}
+
+QString path(int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return deviceLocked(device).path;
+}
+
+DeviceFacts facts(int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return deviceLocked(device).spec.facts;
+}
+
+void setFacts(int device, const DeviceFacts &facts)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    deviceLocked(device).spec.facts = facts;
+}
+
+void setAnswer(int device, unsigned char command, const Answer &answer)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    deviceLocked(device).answers[command] = answer;
+}
+
+void setSilent(int device, unsigned char command)
+{
+    setAnswer(device, command, [](DeviceFacts &, const QByteArray &) { return QList<Reply>(); });
+}
+
+void setReplies(int device, unsigned char command, const QList<Reply> &replies)
+{
+    setAnswer(device, command, [replies](DeviceFacts &, const QByteArray &) { return replies; });
+}
+
+void failOpens(int device, int count)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    deviceLocked(device).failOpens = count;
+}
+
+void holdWrites(int device, bool hold)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    deviceLocked(device).holdWrites = hold;
+    state().changed.notify_all();
+}
+
+int blockedWrites()
+{
+    return counter(&State::blockedWrites);
+}
+
+void inject(int device, const QByteArray &report, int delayMs)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    queueInputLocked(deviceLocked(device), report, delayMs);
+}
+
+QList<Written> written(int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    QList<Written> out;
+    for (const Written &w : state().written)
+        if (device < 0 || w.device == device)
+            out << w;
+    return out;
+}
+
+QList<QByteArray> writtenWith(int device, unsigned char command)
+{
+    QList<QByteArray> out;
+    for (const Written &w : written(device))
+        if (w.report.size() > 1 && static_cast<unsigned char>(w.report.at(1)) == command)
+            out << w.report;
+    return out;
+}
+
+QList<int> writtenCommands(int device)
+{
+    QList<int> out;
+    for (const Written &w : written(device))
+        out << (w.report.size() > 1 ? static_cast<unsigned char>(w.report.at(1)) : -1);
+    return out;
+}
+
+void clearWritten()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().written.clear();
+}
+
+qint64 nowNs()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state().start)
+        .count();
+}
+
+void expectExchanges(int device, const QList<QByteArray> &expected, const QList<int> &ignored)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().strict[device] = Strict { expected, 0, ignored };
+}
+
+QStringList strictProblems()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    QStringList problems = state().strictProblems;
+    for (auto it = state().strict.cbegin(); it != state().strict.cend(); ++it) {
+        for (int i = it->next; i < it->expected.size(); ++i)
+            problems << QStringLiteral("device %1: expected report %2 never came")
+                            .arg(it.key())
+                            .arg(QString::fromLatin1(it->expected.at(i).toHex(' ')));
+    }
+    return problems;
+}
+
+int openHandles()
+{
+    return counter(&State::openHandles);
+}
+
+int liveEnumerations()
+{
+    return counter(&State::liveEnumerations);
+}
+
+int initCalls()
+{
+    return counter(&State::initCalls);
+}
+
+int exitCalls()
+{
+    return counter(&State::exitCalls);
+}
+
+int openCalls(int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return deviceLocked(device).opens;
+}
+
+QStringList misuse()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().misuse;
+}
+
+QByteArray report(unsigned char command, const QByteArray &payload, int declaredLength)
+{
+    QByteArray r(ReportSize, '\0');
+    r[0] = 1;
+    r[1] = char(command);
+    r[5] = char(declaredLength >= 0 ? declaredLength : payload.size());
+    r.replace(6, std::min(payload.size(), ReportSize - 6), payload.left(ReportSize - 6));
+    return r;
+}
+
+} // namespace simhid

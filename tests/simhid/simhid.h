@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Control API of the simulated HID devices. The library also defines the HID library's
+// C functions (hid_init ... hid_error), so a test program that links it talks to these
+// devices instead of real hardware.
+//
+// Devices are plugged and unplugged at any moment; each answers the reports written to
+// it from a table of answers per command byte (simanswers.cpp holds the defaults, a test
+// replaces single entries); every report written is recorded with its time; a strict
+// mode lists the expected exchanges; input reports can be injected as a user would
+// cause them.
+namespace simhid {
+
+constexpr int ReportSize = 64;
+constexpr unsigned short VelmarkVid = 0x3E41;
+
+// What a device knows about itself; the default answers are built from it.
+struct DeviceFacts
+{
+    int kind = 0; // 0 keyboard, 1 mouse
+    QByteArray serial; // bytes 6.. of the 0x15 answer (up to 32 bytes)
+    bool hostKeyMapping = false; // byte 6 of the 0x01 answer
+    QByteArray infoText; // 0x0D answer: the six comma-separated fields
+    QByteArray buildDate; // second 0x0D answer, e.g. "Mar  5 2020,14:22:10"
+    QByteArray keyboardModes; // 0x0A answer from byte 6
+    QByteArray sideModes; // 0x02 answer from byte 6
+    QByteArray mouseModes; // 0x43 answer from byte 6
+};
+
+// One HID interface as the system enumerates it.
+struct InterfaceSpec
+{
+    unsigned short vendorId = VelmarkVid;
+    unsigned short productId = 0xA108;
+    // Interface part of the Windows-style path: "mi_02", "mi_01&col06", "MI_02", ...
+    QString interfaceTag = QStringLiteral("mi_02");
+    int interfaceNumber = 2;
+    unsigned short usagePage = 0xFF00;
+    unsigned short usage = 1;
+    QString manufacturer = QStringLiteral("Velmark");
+    QString product = QStringLiteral("Velmark Device");
+    DeviceFacts facts;
+};
+
+// A report the device sends, `delayMs` after the report that caused it.
+struct Reply
+{
+    QByteArray report;
+    int delayMs = 0;
+};
+
+// Answer to one written report: the reports the device sends back (none for silence).
+// Runs inside the library (under its lock): it may change the facts, but must not call
+// this API.
+using Answer = std::function<QList<Reply>(DeviceFacts &facts, const QByteArray &request)>;
+
+struct Written
+{
+    int device = 0;
+    QByteArray report; // the 64 bytes as written
+    qint64 atNs = 0; // steady-clock time since the last reset()
+};
+
+// Forgets every device, record, expectation and counter. Handles still open keep their
+// device object, which then counts as unplugged.
+void reset();
+
+// Plugs in an interface; returns its device id. The path is Windows-style:
+// "\\?\hid#vid_3e41&pid_a108&<interfaceTag>#<instance>#{4d1e55b2-f16f-11cf-88cb-001111000030}".
+int plug(const InterfaceSpec &spec);
+// A keyboard / mouse of the shipped model set on its vendor interface, answering as a
+// healthy device of that model does.
+int plugKeyboard(const QByteArray &model = "VK108", unsigned short productId = 0xA108,
+    const QString &interfaceTag = QStringLiteral("mi_02"));
+int plugMouse(const QByteArray &model = "VM16", unsigned short productId = 0xB016);
+// Unplugs: the device leaves the enumeration and reads and writes on its open handles
+// fail from now on, as a removed device's do.
+void unplug(int device);
+
+QString path(int device);
+DeviceFacts facts(int device);
+void setFacts(int device, const DeviceFacts &facts);
+
+// Answer table of one device: replaces the answer to `command`.
+void setAnswer(int device, unsigned char command, const Answer &answer);
+// Convenience answers.
+void setSilent(int device, unsigned char command);
+void setReplies(int device, unsigned char command, const QList<Reply> &replies);
+// The next `count` opens of the device fail.
+void failOpens(int device, int count);
+// While held, a write to the device blocks inside the HID library call.
+void holdWrites(int device, bool hold);
+// Number of writes currently blocked by holdWrites.
+int blockedWrites();
+
+// An input report the device sends on its own (a key press), after `delayMs`.
+void inject(int device, const QByteArray &report, int delayMs = 0);
+
+// Every report written to the device (all devices for -1), oldest first.
+QList<Written> written(int device = -1);
+// The reports written to the device whose command byte (byte 1) is `command`.
+QList<QByteArray> writtenWith(int device, unsigned char command);
+// Command bytes written to the device, in order.
+QList<int> writtenCommands(int device);
+void clearWritten();
+// Now on the clock of Written::atNs.
+qint64 nowNs();
+
+// Strict mode: from now on every report written to the device must match the next of
+// `expected` (a report matches when it starts with the expected bytes); reports whose
+// command byte is in `ignored` are let through. strictProblems() lists every unexpected
+// report and, once asked, every expected one that never came; empty when all is well.
+void expectExchanges(
+    int device, const QList<QByteArray> &expected, const QList<int> &ignored = { 0x01 });
+QStringList strictProblems();
+
+// Library state, for leak and misuse checks.
+int openHandles();
+int liveEnumerations();
+int initCalls();
+int exitCalls();
+int openCalls(int device);
+// Misuse seen by the library (a call before hid_init, hid_exit with open handles, ...).
+QStringList misuse();
+
+// Builds a 64-byte report: byte 0 = 1, byte 1 = command, byte 5 = payload length when
+// given, payload from byte 6.
+QByteArray report(
+    unsigned char command, const QByteArray &payload = QByteArray(), int declaredLength = -1);
+
+// Default answers, keyed by command byte (simanswers.cpp).
+Answer defaultAnswer(unsigned char command);
+
+} // namespace simhid
