@@ -35,6 +35,7 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int deviceIndex, QObject *parent)
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
+    stopAllMacroThreads();
     releaseTransport();
 }
 

@@ -14,6 +14,7 @@
 
 class DDeviceHidCmdSend;
 class MainHidInterFace;
+class playMacroThread;
 class xmlInterface;
 
 // The link of one opened device, keyboard or mouse: owns the device's transport and
@@ -29,7 +30,7 @@ class DDeviceKeyboardLink : public QObject
     Q_OBJECT
 public:
     explicit DDeviceKeyboardLink(int deviceIndex, QObject *parent = nullptr);
-    // Closes the transport when still open.
+    // Stops and joins the macro threads, then closes the transport when still open.
     ~DDeviceKeyboardLink() override;
 
     // Opens the device on a new transport thread; the serial query follows at once.
@@ -96,6 +97,11 @@ public slots:
     // Every report of the device arrives here.
     void onHidDataArrived(QByteArray data, int length, int threadIndex);
     void onHidSNDataArrived(void *handle, QByteArray data, QString strHidName);
+    // An event of a playing macro: sendType 0 a key usage, 1 a mouse button bit value;
+    // keyFlags 1 down, 0 up.
+    void onPlayMacroKeyDecSend(int sendType, int keyDec, int keyFlags);
+    // A macro thread ended: what it pressed is released.
+    void onThreadFinished();
 
 private:
     // A key's function as read from the profile when it went down.
@@ -140,11 +146,16 @@ private:
     void applyKeyLocks();
     void feedKeyReactive(int keyCode, int press);
 
+    // Stops and joins the toggle or while-held macro of the key, when one plays.
+    void stopMacroThread(int keyCode);
+    void stopAllMacroThreads();
+
     // Owners of what key functions put into the answers.
     static int keyOwner(int usage) { return usage; }
     static int mediaOwner(int group, int bit) { return 0x100 + (group - 1) * 8 + bit; }
     static int mouseButtonOwner(int button) { return 0x200 + button; }
     static bool isMouseButtonOwner(int owner) { return owner >= 0x200 && owner < 0x300; }
+    static constexpr int kFirstMacroOwner = 0x1000; // one per macro thread from here
     // A mouse button's function holds mouse keys: they go into the 0x40 write-back.
     bool mouseOverride() const;
     // Releases what `owner`'s press did, when it is held: `release` runs the function
@@ -196,4 +207,10 @@ private:
     OutgoingReports m_reports;
     int m_actionOwner = 0; // owner of what the running key function puts in
     QMap<int, KeyFunction> m_held; // owner -> the function its press performed
+
+    // Every macro thread the link started and has not yet seen end, with the owner of
+    // what it presses; the toggle and while-held ones also by the key that plays them.
+    QMap<playMacroThread *, int> m_macroThreads;
+    QMap<int, playMacroThread *> m_macroThreadMap;
+    int m_nextMacroOwner = kFirstMacroOwner;
 };

@@ -200,6 +200,8 @@ void DDeviceKeyboardLink::runKeyAction(int cmd, int group, int keyCode, int pres
     if (press == 0 || m_onboardMode == 1)
         return;
     const KeyFunction f = readKeyFunction(keyCode);
+    if (f.type != Macro)
+        stopMacroThread(keyCode); // a macro left playing by the key's former function
     m_held.insert(owner, f);
     performKeyFunction(owner, f, cmd, group, keyCode, bit, 1);
 }
@@ -285,6 +287,8 @@ void DDeviceKeyboardLink::runMouseButtonAction(int button, int press)
     if (press == 0)
         return;
     const KeyFunction f = readKeyFunction(button);
+    if (f.type != Macro)
+        stopMacroThread(button);
     if (button == kDpiButton && f.type == -1) {
         qDebug().noquote() << "----------------------- *** [DPI is pressed] *** "
                               "-----------------------";
@@ -456,16 +460,6 @@ void DDeviceKeyboardLink::runShortcut(int code, int press)
     }
     putKey(kShortcuts[code].modifier, press);
     putKey(kShortcuts[code].key, press);
-}
-
-void DDeviceKeyboardLink::runMacroAction(
-    int mode, int repeatCount, int macroIndex, int keyCode, int press)
-{
-    Q_UNUSED(mode)
-    Q_UNUSED(repeatCount)
-    Q_UNUSED(macroIndex)
-    Q_UNUSED(keyCode)
-    Q_UNUSED(press)
 }
 
 void DDeviceKeyboardLink::applyKeyLocks()

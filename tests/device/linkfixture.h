@@ -7,10 +7,38 @@
 #include "simhid.h"
 #include "xmlinterface.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
+
+// Runs the event loop as the program's GUI thread does, waking at once for queued signals
+// (QTest::qWait sleeps between its turns, which would shift the reports' times), until
+// `done` holds or `timeoutMs` have passed. Returns whether `done` holds.
+template<typename Done> bool runEventsUntil(Done done, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() >= timeoutMs)
+            loop.quit();
+    });
+    poll.start(1);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+inline void runEventsFor(int ms)
+{
+    runEventsUntil([] { return false; }, ms);
+}
 
 // Expected answers of a link, as the device receives them.
 namespace answer {
@@ -61,7 +89,7 @@ public:
         HidTextField::copy(info.hidName, kind == 0 ? "VK108" : "VM16");
         info.kind = kind;
         link->openDevice(info);
-        if (!QTest::qWaitFor([&] { return link->isLightModeListReady(); }))
+        if (!runEventsUntil([&] { return link->isLightModeListReady(); }))
             qWarning("the simulated device did not answer the open");
         simhid::clearWritten();
     }
@@ -113,8 +141,8 @@ public:
             return !marker && writeBacks >= reports.size();
         };
         if (kind == 0 && !marker)
-            QTest::qWait(150); // onboard mode: nothing is expected
-        else if (!QTest::qWaitFor(done, 5000))
+            runEventsFor(150); // onboard mode: nothing is expected
+        else if (!runEventsUntil(done))
             qWarning("no complete answer");
         QList<QByteArray> out;
         const QList<simhid::Written> all = simhid::written(device);
