@@ -141,6 +141,8 @@ private:
     void performKeyFunction(
         int owner, const KeyFunction &f, int cmd, int group, int keyCode, int bit, int press);
     void performMouseButtonFunction(int owner, const KeyFunction &f, int button, int press);
+    // The function of a key or button with a record; true when it changed the six keys.
+    bool performFunction(int owner, const KeyFunction &f, int keyCode, int press, bool mouseButton);
     // Changes the mouse keys as mouse function `code` does; false for an unknown code.
     bool changeMouseKeys(int code, int press);
     void applyKeyLocks();

@@ -91,21 +91,6 @@ bool isNumber(const char *text)
     return *text >= '0' && *text <= '9';
 }
 
-bool isReactiveLightMode(int mode)
-{
-    switch (mode) {
-    case 6:
-    case 7:
-    case 8:
-    case 11:
-    case 12:
-    case 16:
-        return true;
-    default:
-        return false;
-    }
-}
-
 constexpr int kSpeedRespondMode = 12;
 
 } // namespace
@@ -128,7 +113,7 @@ void DDeviceKeyboardLink::feedKeyReactive(int keyCode, int press)
 {
     if (!m_lightEngine || !m_modeListsFirstComplete)
         return;
-    if (press == 1 && isReactiveLightMode(m_keyboardLightMode)) {
+    if (press == 1 && KeyReactiveFeed::isReactiveEffect(m_keyboardLightMode)) {
         const auto slot = m_keyButtonMap.constFind(keyCode);
         if (slot == m_keyButtonMap.cend())
             return;
@@ -221,46 +206,16 @@ void DDeviceKeyboardLink::releaseHeld(
 void DDeviceKeyboardLink::performKeyFunction(
     int owner, const KeyFunction &f, int cmd, int group, int keyCode, int bit, int press)
 {
-    m_actionOwner = owner;
-    switch (f.type) {
-    case -1:
+    if (f.type == -1) {
+        // A key without a function is itself; a multimedia bit without one is passed back
+        // with the device's masks.
+        m_actionOwner = owner;
         if (cmd == Key0x04Cmd)
             putKey(keyCode, press);
-        // a multimedia bit without a function is passed back with the device's masks
-        break;
-    case RemapKey:
-        putKey(f.number, press);
-        break;
-    case Macro:
-        runMacroAction(f.mode, f.repeat, f.number, keyCode, press);
-        break;
-    case KeyCombination:
-        pressKeyCombination(f.value, press);
-        break;
-    case Multimedia:
-        sendMultimediaAction(f.number, press);
-        break;
-    case Mouse:
-        sendMouseAction(f.number, press);
-        break;
-    case Disable:
-        break;
-    case Text:
-        pasteText(QString::fromUtf8(f.value), press);
-        break;
-    case SwitchProfile:
-        requestProfileSwitch(f.number, press);
-        break;
-    case LaunchApplication:
-        launchProgram(QString::fromUtf8(f.value), press);
-        break;
-    case Shortcuts:
-        runShortcut(f.number, press);
-        break;
-    default:
-        break;
+        return;
     }
-    if (cmd == Multimedia0x06Cmd && f.type != -1) {
+    performFunction(owner, f, keyCode, press, false);
+    if (cmd == Multimedia0x06Cmd) {
         // The device's bit is the host's now: it leaves the multimedia answer.
         const int value = OutgoingReports::mediaValue(group - 1, 1 << bit);
         if (press)
@@ -269,6 +224,47 @@ void DDeviceKeyboardLink::performKeyFunction(
             m_reports.remove(owner, Part::HostMedia, value);
         answerSixKeys();
     }
+}
+
+bool DDeviceKeyboardLink::performFunction(
+    int owner, const KeyFunction &f, int keyCode, int press, bool mouseButton)
+{
+    m_actionOwner = owner;
+    switch (f.type) {
+    case RemapKey:
+        putKey(f.number, press);
+        return true;
+    case Macro:
+        runMacroAction(f.mode, f.repeat, f.number, keyCode, press);
+        break;
+    case KeyCombination:
+        pressKeyCombination(f.value, press);
+        return true;
+    case Multimedia:
+        sendMultimediaAction(f.number, press);
+        break;
+    case Mouse:
+        if (mouseButton)
+            applyMouseButtonFunction(f.number, press);
+        else
+            sendMouseAction(f.number, press);
+        break;
+    case Text:
+        pasteText(QString::fromUtf8(f.value), press);
+        return true;
+    case SwitchProfile:
+        requestProfileSwitch(f.number, press);
+        break;
+    case LaunchApplication:
+        launchProgram(QString::fromUtf8(f.value), press);
+        break;
+    case Shortcuts:
+        runShortcut(f.number, press);
+        return true;
+    default: // Disable and unknown functions leave the key out
+        break;
+    }
+    return false;
 }
 
 void DDeviceKeyboardLink::runMouseButtonAction(int button, int press)
@@ -303,47 +299,13 @@ void DDeviceKeyboardLink::performMouseButtonFunction(
 {
     if (f.type == -1)
         return;
-    m_actionOwner = owner;
     // The button is the host's while held: it leaves the button byte written back.
     if (press)
         m_reports.add(owner, Part::HostMouse, button);
     else
         m_reports.remove(owner, Part::HostMouse, button);
-    switch (f.type) {
-    case RemapKey:
-        putKey(f.number, press);
+    if (performFunction(owner, f, button, press, true))
         answerSixKeys();
-        break;
-    case Macro:
-        runMacroAction(f.mode, f.repeat, f.number, button, press);
-        break;
-    case KeyCombination:
-        pressKeyCombination(f.value, press);
-        answerSixKeys();
-        break;
-    case Multimedia:
-        sendMultimediaAction(f.number, press);
-        break;
-    case Mouse:
-        applyMouseButtonFunction(f.number, press);
-        break;
-    case Text:
-        pasteText(QString::fromUtf8(f.value), press);
-        answerSixKeys();
-        break;
-    case SwitchProfile:
-        requestProfileSwitch(f.number, press);
-        break;
-    case LaunchApplication:
-        launchProgram(QString::fromUtf8(f.value), press);
-        break;
-    case Shortcuts:
-        runShortcut(f.number, press);
-        answerSixKeys();
-        break;
-    default: // Disable and unknown functions only suppress the button
-        break;
-    }
 }
 
 void DDeviceKeyboardLink::putKey(int usage, int press)

@@ -17,6 +17,23 @@ class KeyReactiveFeed
 public:
     virtual void triggerKeyReactive(int row, int column) = 0;
 
+    // Keyboard effects that answer key presses: Reactive (6), Aurora (7), Ripple (8),
+    // Cross (11), Speed Respond (12) and Fireworks (16).
+    static bool isReactiveEffect(int mode)
+    {
+        switch (mode) {
+        case 6:
+        case 7:
+        case 8:
+        case 11:
+        case 12:
+        case 16:
+            return true;
+        default:
+            return false;
+        }
+    }
+
 protected:
     ~KeyReactiveFeed() = default;
 };

@@ -356,6 +356,17 @@ int counter(int State::*field)
     return state().*field;
 }
 
+// The records of one device (all for -1).
+template<typename Record> QList<Record> ofDevice(const QList<Record> &records, int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    QList<Record> out;
+    for (const Record &r : records)
+        if (device < 0 || r.device == device)
+            out << r;
+    return out;
+}
+
 } // namespace
 
 void reset()
@@ -495,12 +506,7 @@ void inject(int device, const QByteArray &report, int delayMs)
 
 QList<Written> written(int device)
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    QList<Written> out;
-    for (const Written &w : state().written)
-        if (device < 0 || w.device == device)
-            out << w;
-    return out;
+    return ofDevice(state().written, device);
 }
 
 QList<QByteArray> writtenWith(int device, unsigned char command)
@@ -529,12 +535,7 @@ void clearWritten()
 
 QList<Delivered> delivered(int device)
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    QList<Delivered> out;
-    for (const Delivered &d : state().delivered)
-        if (device < 0 || d.device == device)
-            out << d;
-    return out;
+    return ofDevice(state().delivered, device);
 }
 
 QByteArray keyState(unsigned char modifiers, const QList<int> &usages)
