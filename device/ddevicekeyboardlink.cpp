@@ -35,6 +35,7 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(int deviceIndex, QObject *parent)
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
+    stopAllMacroThreads();
     releaseTransport();
 }
 
@@ -148,31 +149,6 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int length, int thre
         parseKeyboardReport(data);
     else if (m_hidInfo.kind == kMouseKind)
         parseMouseReport(data);
-}
-
-void DDeviceKeyboardLink::parseKeyboardReport(const QByteArray &report)
-{
-    switch (static_cast<unsigned char>(report.at(1))) {
-    case LightMode0x0ACmd:
-        storeKeyboardLightModes(report);
-        break;
-    case SideLightMode0x02Cmd:
-        storeSideLightModes(report);
-        break;
-    default:
-        break;
-    }
-}
-
-void DDeviceKeyboardLink::parseMouseReport(const QByteArray &report)
-{
-    switch (static_cast<unsigned char>(report.at(1))) {
-    case MouseLightModeList0x43Cmd:
-        parseMouseLightModeLists(report);
-        break;
-    default:
-        break;
-    }
 }
 
 LightModeInfo DDeviceKeyboardLink::readModeList(const QByteArray &report, int &pos)

@@ -18,6 +18,9 @@ public:
     bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
     void setClipboardText(const QString &text) override
     {
+        // Only a GUI application has a clipboard; a headless one has nothing to paste to.
+        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            return;
         if (QClipboard *clipboard = QGuiApplication::clipboard())
             clipboard->setText(text);
     }

@@ -1,6 +1,7 @@
 #include "xmlfile.h"
 
 #include "ddatamanager.h"
+#include "xmldocumentcache.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,6 +85,7 @@ QByteArray XmlFile::printed(const TiXmlDocument &doc)
 bool XmlFile::saveDocument(const TiXmlDocument &doc, const char *path)
 {
     const QString name = QFile::decodeName(QByteArray(path ? path : ""));
+    XmlDocumentCache::invalidate(path);
     if (name.isEmpty()) {
         logSaveFailure(name, QStringLiteral("no path"));
         return false;
@@ -103,7 +105,10 @@ bool XmlFile::saveDocument(const TiXmlDocument &doc, const char *path)
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    const bool committed = file.commit();
+    // Readers of the shared documents see the new file from now on.
+    XmlDocumentCache::invalidate(path);
+    if (!committed) {
         logSaveFailure(name, file.errorString());
         return false;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <tinyxml.h>
 
+#include "xmldocumentcache.h"
 #include "xmltext.h"
 
 // One store operation's document: loaded from a path, walked, saved back whole.
@@ -98,13 +99,24 @@ template<typename Find, typename Read> void read(const char *path, Find find, Re
         reader(target);
 }
 
+// As read(), on the shared parsed document of the file (XmlDocumentCache): for readers
+// that run on every key press. `find` and `reader` must not change what they are given.
+template<typename Find, typename Read> void readCached(const char *path, Find find, Read reader)
+{
+    const std::shared_ptr<const TiXmlDocument> document = XmlDocumentCache::load(path);
+    if (const TiXmlElement *root = document ? document->RootElement() : nullptr) {
+        if (const TiXmlElement *target = find(root))
+            reader(target);
+    }
+}
+
 inline auto root()
 {
     return [](TiXmlElement *r) { return r; };
 }
 inline auto byKey(const char *key)
 {
-    return [key](TiXmlElement *r) { return xmlfind::byKey(r, key); };
+    return [key](const TiXmlElement *r) { return xmlfind::byKey(r, key); };
 }
 inline auto byIndex(const char *index)
 {

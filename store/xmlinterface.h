@@ -31,9 +31,12 @@ private:
 //
 // The store keeps no state. Each operation loads the file at `path` (8-bit text as
 // QFile::encodeName gives it), walks it, reads or changes it, saves it when it writes,
-// and drops it. A file that is absent, empty, unreadable or not well-formed counts as
-// missing: readers then leave the caller's records and lists as they were and return
-// their default, writers write nothing. So only createFile creates files.
+// and drops it. The readers that run on every key press (readKeyRecord,
+// readFunctionSetting, readBindMacroSteps) take the file's parsed document from
+// XmlDocumentCache instead, which every save and every change of the file on disk renews,
+// so their results are the same. A file that is absent, empty, unreadable or not well-formed counts
+// as missing: readers then leave the caller's records and lists as they were and return their
+// default, writers write nothing. So only createFile creates files.
 //
 // A writer saves the whole file as soon as its walk reaches its saving level (the root,
 // the profile's `config`, ...), also when nothing further had to change. Saves replace

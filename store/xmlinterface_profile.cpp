@@ -114,7 +114,7 @@ void xmlInterface::readKeyRecord(
 {
     if (!info)
         return;
-    xmlwalk::read(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
+    xmlwalk::readCached(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
         if (const TiXmlElement *item = keyRecord(config, keyCode))
             xmlrecordio::read(item, *info);
     });
@@ -197,7 +197,7 @@ void xmlInterface::removeBindMacro(
 void xmlInterface::readBindMacroSteps(const char *path, const char *configKey, const char *macroKey,
     const char *, QList<MacroInfo> &steps)
 {
-    xmlwalk::read(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
+    xmlwalk::readCached(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
         if (const TiXmlElement *macro
             = xmlfind::byKey(xmlfind::child(config, "bindMacro"), macroKey))
             xmlrecordio::readChildren(macro, steps);
@@ -226,7 +226,7 @@ void xmlInterface::readFunctionSetting(
 {
     if (!info)
         return;
-    xmlwalk::read(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
+    xmlwalk::readCached(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
         const TiXmlElement *function = xmlfind::child(config, "function");
         if (const TiXmlElement *setting = function ? function->FirstChildElement() : nullptr)
             xmlrecordio::read(setting, *info);

@@ -55,6 +55,7 @@ struct State
     int nextId = 1;
     Clock::time_point start = Clock::now();
     QList<simhid::Written> written;
+    QList<simhid::Delivered> delivered;
     QMap<int, Strict> strict;
     QStringList strictProblems;
     QStringList misuse;
@@ -293,6 +294,9 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
         if (!d.input.empty() && d.input.front().readyAt <= now) {
             const QByteArray report = d.input.front().report;
             d.input.pop_front();
+            state().delivered.append({ d.id, report,
+                std::chrono::duration_cast<std::chrono::nanoseconds>(now - state().start)
+                    .count() });
             const size_t n = std::min(length, size_t(report.size()));
             std::memcpy(data, report.constData(), n);
             return int(n);
@@ -352,6 +356,17 @@ int counter(int State::*field)
     return state().*field;
 }
 
+// The records of one device (all for -1).
+template<typename Record> QList<Record> ofDevice(const QList<Record> &records, int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    QList<Record> out;
+    for (const Record &r : records)
+        if (device < 0 || r.device == device)
+            out << r;
+    return out;
+}
+
 } // namespace
 
 void reset()
@@ -364,6 +379,7 @@ void reset()
     state().devices.clear();
     state().start = Clock::now();
     state().written.clear();
+    state().delivered.clear();
     state().strict.clear();
     state().strictProblems.clear();
     state().misuse.clear();
@@ -490,12 +506,7 @@ void inject(int device, const QByteArray &report, int delayMs)
 
 QList<Written> written(int device)
 {
-    std::lock_guard<std::mutex> lock(state().mutex);
-    QList<Written> out;
-    for (const Written &w : state().written)
-        if (device < 0 || w.device == device)
-            out << w;
-    return out;
+    return ofDevice(state().written, device);
 }
 
 QList<QByteArray> writtenWith(int device, unsigned char command)
@@ -519,6 +530,79 @@ void clearWritten()
 {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().written.clear();
+    state().delivered.clear();
+}
+
+QList<Delivered> delivered(int device)
+{
+    return ofDevice(state().delivered, device);
+}
+
+QByteArray keyState(unsigned char modifiers, const QList<int> &usages)
+{
+    QByteArray payload(8, '\0');
+    payload[0] = char(modifiers);
+    for (int i = 0; i < usages.size() && i < 6; ++i)
+        payload[2 + i] = char(usages.at(i));
+    return report(0x04, payload);
+}
+
+QByteArray fullKeyState(const QByteArray &bytes)
+{
+    return report(0x05, bytes.left(13).leftJustified(13, '\0'), 0x15);
+}
+
+QByteArray multimediaState(unsigned char media, unsigned char browser, unsigned char tools)
+{
+    const char masks[] = { char(media), char(browser), char(tools) };
+    return report(0x06, QByteArray(masks, 3));
+}
+
+QByteArray mouseState(unsigned char buttons, unsigned char wheel)
+{
+    QByteArray payload(6, '\0');
+    payload[0] = char(buttons);
+    payload[5] = char(wheel);
+    return report(0x40, payload);
+}
+
+bool EmittedInput::anythingHeld() const
+{
+    return modifiers || !keys.isEmpty() || media[0] || media[1] || media[2] || mouseKeys
+        || mouseKeysWheel || mouseButtons;
+}
+
+EmittedInput emittedInput(int device)
+{
+    EmittedInput in;
+    for (const Written &w : written(device)) {
+        const auto byte = [&](int i) { return static_cast<unsigned char>(w.report.at(i)); };
+        if (w.report.size() < ReportSize)
+            continue;
+        switch (byte(1)) {
+        case 0x04:
+            in.modifiers = byte(6);
+            in.keys.clear();
+            for (int i = 8; i < 14; ++i)
+                if (byte(i))
+                    in.keys << byte(i);
+            break;
+        case 0x06:
+            for (int i = 0; i < 3; ++i)
+                in.media[i] = byte(6 + i);
+            break;
+        case 0x13:
+            in.mouseKeys = byte(6);
+            in.mouseKeysWheel = byte(11);
+            break;
+        case 0x40:
+            in.mouseButtons = byte(6);
+            break;
+        default:
+            break;
+        }
+    }
+    return in;
 }
 
 qint64 nowNs()

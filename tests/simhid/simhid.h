@@ -103,6 +103,41 @@ int blockedWrites();
 // An input report the device sends on its own (a key press), after `delayMs`.
 void inject(int device, const QByteArray &report, int delayMs = 0);
 
+// Input reports as a user's keys and buttons make them.
+// Key state 0x04: modifier byte (bit 0 left Ctrl .. bit 7 right GUI), a reserved byte and
+// up to six key usages.
+QByteArray keyState(unsigned char modifiers, const QList<int> &usages = {});
+// Full-key state 0x05: the 13 bytes from byte 6.
+QByteArray fullKeyState(const QByteArray &bytes);
+// Multimedia keys 0x06: media, browser and tools masks.
+QByteArray multimediaState(unsigned char media, unsigned char browser = 0, unsigned char tools = 0);
+// Mouse 0x40: button byte (bits 0 to 5) and wheel (1 up, 0xFF down).
+QByteArray mouseState(unsigned char buttons, unsigned char wheel = 0);
+
+// An input report as the program's transport took it from the device.
+struct Delivered
+{
+    int device = 0;
+    QByteArray report;
+    qint64 atNs = 0; // on the clock of Written::atNs
+};
+QList<Delivered> delivered(int device = -1);
+
+// What the device makes of the program's answers: the input it passes on to the
+// computer, from the last report of each kind written to it (0x04 keys, 0x06
+// multimedia, 0x13 mouse keys, 0x40 mouse write-back). All zero before any answer.
+struct EmittedInput
+{
+    unsigned char modifiers = 0;
+    QList<int> keys; // non-zero usages in slot order
+    unsigned char media[3] = { 0, 0, 0 };
+    unsigned char mouseKeys = 0; // button byte of the last 0x13
+    unsigned char mouseKeysWheel = 0;
+    unsigned char mouseButtons = 0; // button byte of the last 0x40 written back
+    bool anythingHeld() const;
+};
+EmittedInput emittedInput(int device);
+
 // Every report written to the device (all devices for -1), oldest first.
 QList<Written> written(int device = -1);
 // The reports written to the device whose command byte (byte 1) is `command`.

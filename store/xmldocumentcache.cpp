@@ -1,0 +1,111 @@
+#include "xmldocumentcache.h"
+
+#include <list>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+// The few files the key functions read; the least recently used one is dropped first.
+constexpr std::size_t kCapacity = 4;
+
+// What identifies the contents of a file on disk without reading it. A save replaces the
+// file through a rename, which gives it a new inode as well.
+struct FileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified {};
+    timespec changed {};
+
+    bool operator==(const FileStamp &o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size
+            && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec
+            && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+bool stampOf(const char *path, FileStamp &stamp)
+{
+    struct stat info;
+    if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = info.st_mtim;
+    stamp.changed = info.st_ctim;
+    return true;
+}
+
+struct Entry
+{
+    std::string path;
+    FileStamp stamp;
+    std::shared_ptr<const TiXmlDocument> document;
+};
+
+std::mutex g_mutex;
+std::list<Entry> g_entries; // most recently used first
+
+void eraseLocked(const std::string &path)
+{
+    g_entries.remove_if([&](const Entry &e) { return e.path == path; });
+}
+
+} // namespace
+
+std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
+{
+    if (!path)
+        return nullptr;
+    const std::string key(path);
+    FileStamp stamp;
+    if (!stampOf(path, stamp)) {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        eraseLocked(key);
+        return nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        for (auto it = g_entries.begin(); it != g_entries.end(); ++it) {
+            if (it->path != key)
+                continue;
+            if (it->stamp == stamp) {
+                g_entries.splice(g_entries.begin(), g_entries, it);
+                return g_entries.front().document;
+            }
+            g_entries.erase(it);
+            break;
+        }
+    }
+
+    // Parsed outside the lock. The stamp was taken before the parse: should the file be
+    // replaced meanwhile, the next look-up sees a newer stamp and parses again.
+    auto document = std::make_shared<TiXmlDocument>();
+    if (!document->LoadFile(path) || !document->RootElement())
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    eraseLocked(key);
+    g_entries.push_front(Entry { key, stamp, document });
+    if (g_entries.size() > kCapacity)
+        g_entries.pop_back();
+    return document;
+}
+
+void XmlDocumentCache::invalidate(const char *path)
+{
+    if (!path)
+        return;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    eraseLocked(path);
+}
+
+void XmlDocumentCache::clear()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_entries.clear();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <tinyxml.h>
+
+// Parsed documents of the files read on every key press (a profile file of ten full
+// profiles takes milliseconds to parse). A document is handed out read-only and shared;
+// it is parsed again when the store wrote the file since, or when the file on disk is no
+// longer the one that was parsed (another file, size or time stamps changed).
+//
+// Safe to use from several threads at once; the shared documents are never changed.
+class XmlDocumentCache
+{
+public:
+    // The document at path; null when the file counts as missing (absent, not a regular
+    // file, unreadable, not well-formed or without a root element).
+    static std::shared_ptr<const TiXmlDocument> load(const char *path);
+    // Forgets the document of path; every save through the store calls it.
+    static void invalidate(const char *path);
+    // Forgets every document.
+    static void clear();
+};
