@@ -179,7 +179,7 @@ void writeDump(int sig)
     const int slot = g_folderSlot.load();
     if (slot < 0)
         return;
-    char path[kFolderBytes + 32];
+    char path[kFolderBytes + 32] = {};
     Text text { path, sizeof path };
     text.append(g_folder[slot]);
     makeFolders(path);

@@ -21,8 +21,11 @@ int crashChild(const char *argv0, const char *kind, const char *folder)
     CrashHandler::instance().install(
         folder ? QString::fromLocal8Bit(folder) : crashDumpFolder(argv0));
     CrashHandler::instance().setMessage(QStringLiteral("Exe Crash: sorry"));
-    if (std::strcmp(kind, "write") == 0)
-        *reinterpret_cast<volatile int *>(std::uintptr_t(16)) = 1;
+    if (std::strcmp(kind, "write") == 0) {
+        // Through a volatile pointer, so the compiler neither warns nor drops the write.
+        volatile int *volatile bad = reinterpret_cast<volatile int *>(std::uintptr_t(16));
+        *bad = 1;
+    }
     else if (std::strcmp(kind, "abort") == 0)
         std::abort();
     else
