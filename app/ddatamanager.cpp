@@ -45,7 +45,7 @@ DDataManager::DDataManager(QObject *parent)
 {
     m_dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     makeFolder(m_dataDir);
-    m_userConfigDir = QStringLiteral("%1/UserConfig").arg(m_dataDir);
+    m_userConfigDir = userConfigDirPath();
     makeFolder(m_userConfigDir);
     const QString logDir = QStringLiteral("%1/LogCollect").arg(m_dataDir);
     makeFolder(logDir);
@@ -106,9 +106,15 @@ DDataManager::DDataManager(QObject *parent)
 
 DDataManager::~DDataManager() = default;
 
-QString DDataManager::userIniPath() const
+QString DDataManager::userConfigDirPath()
 {
-    return m_userConfigDir + QStringLiteral("/QuorexConfig.ini");
+    return QStringLiteral("%1/UserConfig")
+        .arg(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString DDataManager::userIniPath()
+{
+    return userConfigDirPath() + QStringLiteral("/QuorexConfig.ini");
 }
 
 QString DDataManager::defaultIniPath()

@@ -27,8 +27,6 @@ public:
     ~DDataManager() override;
 
     QString getUserConfigDir() const { return m_userConfigDir; }
-    // The data folder itself (the application data location).
-    QString getDataDir() const { return m_dataDir; }
 
     QStringList getHidNameList() const { return m_hidNameList; }
     void setHidNameList(const QStringList &list) { m_hidNameList = list; }
@@ -69,8 +67,10 @@ public:
     int getCurrentAppIndexNum() const { return m_currentAppIndexNum; }
     bool isSupportAnimation() const { return m_supportAnimation; }
 
-    // Paths of the two ini files.
-    QString userIniPath() const;
+    // The user configuration folder and the two ini files. Static, so that start-up can
+    // read the user ini before the data manager exists.
+    static QString userConfigDirPath();
+    static QString userIniPath();
     static QString defaultIniPath();
     // Theme file for a theme index, as chosen by loadThemeConfig.
     QString themeFilePath(int index) const;

@@ -89,11 +89,10 @@ void DAppllication::initLanguage()
     setQuitOnLastWindowClosed(true);
 
     const int systemLanguage = linguist()->getSystemLanguage();
-    // The data manager does not exist yet: build the user ini's path the way it does.
-    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/UserConfig");
-    m_languageSettings = std::make_unique<QSettings>(
-        configDir + QStringLiteral("/QuorexConfig.ini"), QSettings::IniFormat);
+    // The data manager does not exist yet; its static paths do.
+    const QString configDir = DDataManager::userConfigDirPath();
+    m_languageSettings
+        = std::make_unique<QSettings>(DDataManager::userIniPath(), QSettings::IniFormat);
     int chosen = systemLanguage;
     if (QFileInfo(configDir).isDir()) {
         const QString key = QLatin1String(kLanguageKey);
@@ -190,9 +189,7 @@ void DAppllication::onLoginFinished(bool bok)
     m_mainWidget->activateWindow();
     m_mainWidget->show();
 
-    QSettings userIni(
-        DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/QuorexConfig.ini"),
-        QSettings::IniFormat);
+    QSettings userIni(DDataManager::userIniPath(), QSettings::IniFormat);
     const bool autoStart = userIni.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
     if (autoStart && SystemInfo::instance().rawCommandLine().contains("AutoUp"))
         m_mainWidget->hide();
