@@ -54,14 +54,6 @@
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
-    <message>
-        <source>Chinese</source>
-        <translation>الصينية</translation>
-    </message>
-    <message>
-        <source>Korean/English</source>
-        <translation>الكورية/الإنجليزية</translation>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Export</source>
@@ -89,6 +81,17 @@
     <message>
         <source>Modify Name</source>
         <translation>تغيير الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
+    <message>
+        <source>Chinese</source>
+        <translation>الصينية</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>الكورية/الإنجليزية</translation>
     </message>
 </context>
 </TS>

@@ -54,14 +54,6 @@
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
-        <source>Korean/English</source>
-        <translation>Korean/English</translation>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Export</source>
@@ -89,6 +81,17 @@
     <message>
         <source>Modify Name</source>
         <translation>Modify Name</translation>
+    </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Korean/English</translation>
     </message>
 </context>
 </TS>

@@ -54,14 +54,6 @@
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinesisch</translation>
-    </message>
-    <message>
-        <source>Korean/English</source>
-        <translation>Koreanisch/Englisch</translation>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Export</source>
@@ -89,6 +81,17 @@
     <message>
         <source>Modify Name</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Koreanisch/Englisch</translation>
     </message>
 </context>
 </TS>

@@ -54,14 +54,6 @@
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinês</translation>
-    </message>
-    <message>
-        <source>Korean/English</source>
-        <translation>Coreano/inglês</translation>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Export</source>
@@ -89,6 +81,17 @@
     <message>
         <source>Modify Name</source>
         <translation>Renomear</translation>
+    </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Coreano/inglês</translation>
     </message>
 </context>
 </TS>

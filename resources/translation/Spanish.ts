@@ -54,14 +54,6 @@
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
-    <message>
-        <source>Chinese</source>
-        <translation>Chino</translation>
-    </message>
-    <message>
-        <source>Korean/English</source>
-        <translation>Coreano/inglés</translation>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Export</source>
@@ -89,6 +81,17 @@
     <message>
         <source>Modify Name</source>
         <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
+    <message>
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Coreano/inglés</translation>
     </message>
 </context>
 </TS>
