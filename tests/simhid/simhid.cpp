@@ -34,7 +34,12 @@ struct SimDevice
     simhid::InterfaceSpec spec;
     bool present = true;
     QMap<int, simhid::Answer> answers; // overrides of the default table
-    std::deque<Pending> input; // sorted by readyAt
+    // Reports sent while no handle is open, sorted by readyAt; the next handle opened
+    // takes them over.
+    std::deque<Pending> input;
+    // The input queue of every open handle: like a real device, each open handle gets
+    // its own copy of every report the device sends.
+    std::vector<std::deque<Pending> *> handleInputs;
     int failOpens = 0;
     int opens = 0;
     bool holdWrites = false;
@@ -101,9 +106,15 @@ void queueInputLocked(SimDevice &dev, const QByteArray &report, int delayMs)
 {
     Pending p { report.leftJustified(simhid::ReportSize, '\0', true),
         Clock::now() + std::chrono::milliseconds(std::max(0, delayMs)) };
-    auto at = std::upper_bound(dev.input.begin(), dev.input.end(), p,
-        [](const Pending &a, const Pending &b) { return a.readyAt < b.readyAt; });
-    dev.input.insert(at, p);
+    auto insertSorted = [&p](std::deque<Pending> &queue) {
+        auto at = std::upper_bound(queue.begin(), queue.end(), p,
+            [](const Pending &a, const Pending &b) { return a.readyAt < b.readyAt; });
+        queue.insert(at, p);
+    };
+    if (dev.handleInputs.empty())
+        insertSorted(dev.input);
+    for (std::deque<Pending> *queue : dev.handleInputs)
+        insertSorted(*queue);
     state().changed.notify_all();
 }
 
@@ -143,6 +154,7 @@ struct hid_device_
 {
     std::shared_ptr<SimDevice> device;
     bool nonblocking = false;
+    std::deque<Pending> input; // this handle's copy of the device's reports
 };
 
 // ---------------------------------------------------------------- the C functions
@@ -233,6 +245,9 @@ hid_device *hid_open_path(const char *path)
         ++state().openHandles;
         auto *handle = new hid_device_;
         handle->device = d;
+        if (d->handleInputs.empty())
+            handle->input.swap(d->input);
+        d->handleInputs.push_back(&handle->input);
         return handle;
     }
     return nullptr;
@@ -291,9 +306,10 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
         if (!d.present)
             return -1;
         const auto now = Clock::now();
-        if (!d.input.empty() && d.input.front().readyAt <= now) {
-            const QByteArray report = d.input.front().report;
-            d.input.pop_front();
+        std::deque<Pending> &input = dev->input;
+        if (!input.empty() && input.front().readyAt <= now) {
+            const QByteArray report = input.front().report;
+            input.pop_front();
             state().delivered.append({ d.id, report,
                 std::chrono::duration_cast<std::chrono::nanoseconds>(now - state().start)
                     .count() });
@@ -304,8 +320,8 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
         if (milliseconds == 0 || (milliseconds > 0 && now >= deadline))
             return 0;
         auto wakeAt = milliseconds > 0 ? deadline : Clock::time_point::max();
-        if (!d.input.empty())
-            wakeAt = std::min(wakeAt, d.input.front().readyAt);
+        if (!input.empty())
+            wakeAt = std::min(wakeAt, input.front().readyAt);
         if (wakeAt == Clock::time_point::max())
             state().changed.wait(lock);
         else
@@ -330,6 +346,8 @@ void hid_close(hid_device *dev)
     {
         std::lock_guard<std::mutex> lock(state().mutex);
         --state().openHandles;
+        auto &inputs = dev->device->handleInputs;
+        inputs.erase(std::remove(inputs.begin(), inputs.end(), &dev->input), inputs.end());
     }
     delete dev;
 }
