@@ -5,6 +5,7 @@
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
 #include "devicechangenotifier.h"
+#include "dhomepage.h"
 #include "dlinkagepage.h"
 #include "dmacropage.h"
 #include "mainhidinterface.h"
@@ -300,6 +301,16 @@ void DMainWidget::createPages()
     connect(m_devicePage, &DDevicePage::sigCloseWindowForThis_DevicePage, this,
         &DMainWidget::onCloseWindowForThis_Main);
 
+    m_homePage = new DHomePage(ui->page_Home);
+    ui->page_Home->layout()->addWidget(m_homePage);
+    connect(m_devicePage, &DDevicePage::sigHidDeviceListUpdate, m_homePage,
+        &DHomePage::sigHidDeviceListUpdateHome);
+    // The window shows the device page before the device page takes the click.
+    connect(m_homePage, &DHomePage::sigHomePage, this, &DMainWidget::onHomePageDeviceItemClick);
+    connect(m_homePage, &DHomePage::sigHomePage, m_devicePage,
+        &DDevicePage::sigHomePageDeviceItemClicked);
+    m_homePage->updateDeviceListView(m_devicePage->getHidDeviceList());
+
     m_macroPage = new DMacroPage(ui->page_Macro);
     ui->page_Macro->layout()->addWidget(m_macroPage);
     m_macroPage->setMacroXmlInfo(m_macroFilePath, m_xmlInterface);
@@ -357,6 +368,7 @@ void DMainWidget::onHomePageDeviceItemClick(QString hidPath)
 void DMainWidget::onChangAppTheme(int index)
 {
     qDebug() << "theme index" << index;
+    m_homePage->applyTheme();
     m_macroPage->applyTheme();
     m_devicePage->applyTheme();
 }
@@ -372,6 +384,7 @@ void DMainWidget::omUpdataAllUI()
     m_quitAction->setText(tr("Quit(&Q)"));
     m_devicePage->retranslate();
     m_macroPage->retranslate();
+    m_homePage->retranslate();
 }
 
 void DMainWidget::stopMacroRecording()

@@ -16,6 +16,7 @@ class DMainWidget;
 }
 
 class DDevicePage;
+class DHomePage;
 class DLinkagePage;
 class DMacroPage;
 class MainHidInterFace;
@@ -66,6 +67,7 @@ public:
     bool isTrayUsable() const;
 
     int currentPageId() const { return m_currentPageId; }
+    DHomePage *homePage() const { return m_homePage; }
     DDevicePage *devicePage() const { return m_devicePage; }
     DMacroPage *macroPage() const { return m_macroPage; }
     DLinkagePage *linkagePage() const { return m_linkagePage; }
@@ -146,7 +148,7 @@ private:
     QString m_appName;
     QString m_userIniPath;
     QSettings *m_userSettings = nullptr;
-    QWidget *m_homePage = nullptr;
+    DHomePage *m_homePage = nullptr;
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;

@@ -2,6 +2,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
+#include "dhomepage.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
 #include "fakeautostart.h"
@@ -231,7 +232,12 @@ private slots:
         const auto list = lists.last().first().value<QList<hidStructInfo>>();
         QCOMPARE(listPaths(list), QStringList { simhid::path(keyboard) });
         QCOMPARE(linkPaths(window), QStringList { simhid::path(keyboard) });
+        QCOMPARE(listPaths(window.homePage()->deviceList()), QStringList { simhid::path(keyboard) });
         QCOMPARE(scans.count(), 1);
+
+        // A card press shows the device page.
+        emit window.homePage()->sigHomePage(simhid::path(keyboard));
+        QCOMPARE(window.currentPageId(), 11);
 
         // A notice that names no supported device starts nothing.
         m_notifier->arrive(QStringLiteral("/sys/devices/pci0000:00/usb1/1-4"));
