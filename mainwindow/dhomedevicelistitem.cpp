@@ -31,7 +31,7 @@ QString DHomeDeviceListItem::picturePathFor(const QString &hidName)
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9 _.\\-]+$"));
     if (!plain.match(hidName).hasMatch() || hidName.contains(QLatin1String("..")))
         return QString();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_")
+    return DDataManager::programDataDir() + QStringLiteral("/images/hidImages/Keyboard_")
         + hidName + QStringLiteral(".png");
 }
 
@@ -50,7 +50,7 @@ void DHomeDeviceListItem::setInfo(int vendorId, int productId, const QString &hi
     m_picturePath = picturePathFor(hidName);
     if (!m_picturePath.isEmpty() && QFile::exists(m_picturePath))
         ui->frame_DeviceLogo->setStyleSheet(
-            QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(\"%1\");}")
+            QStringLiteral("QFrame#frame_DeviceLogo{image: url(\"%1\");}")
                 .arg(m_picturePath));
     else
         ui->frame_DeviceLogo->setStyleSheet(QString());
