@@ -98,5 +98,8 @@ void LogCollectClass::writeLogLine(const QByteArray &text)
 
 void LogCollectClass::writeRaw(const char *line)
 {
+    // Each line reaches the file at once, so that a crash or a kill loses none of the
+    // lines before it.
     fputs(line, m_file);
+    fflush(m_file);
 }

@@ -62,6 +62,18 @@ private slots:
         QVERIFY(form.match(QString::fromUtf8(lines[0])).hasMatch());
     }
 
+    void eachLineIsInTheFileOnceWritten()
+    {
+        // A program that is killed never closes its log: what it wrote must be there.
+        QTemporaryDir dir;
+        LogCollectClass log;
+        QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()), 1), 0);
+        log.writeLogLine("before the crash");
+        QVERIFY(todaysFile(dir.path()).endsWith("__before the crash\n"));
+        log.writeLogLine("and one more");
+        QVERIFY(todaysFile(dir.path()).endsWith("__and one more\n"));
+    }
+
     void longTextsAreCutWithinTheLine()
     {
         QTemporaryDir dir;
