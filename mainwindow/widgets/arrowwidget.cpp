@@ -1,0 +1,93 @@
+#include "arrowwidget.h"
+
+#include "ddatamanager.h"
+#include "widgetstyles.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+
+ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
+    : QDialog(parent)
+    , m_arrowDirection(arrowDirection)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
+    setWindowOpacity(0.9);
+
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(0, 0);
+    shadow->setColor(Qt::gray);
+    shadow->setBlurRadius(15);
+    setGraphicsEffect(shadow);
+
+    installEventFilter(this);
+    applyTheme();
+}
+
+void ArrowWidget::applyTheme()
+{
+    m_backgroundColor = WidgetStyles::themeColor(
+        DDataManager::getInstance()->getThemeColorInfo().AllBgColor, 255);
+    update();
+}
+
+void ArrowWidget::setSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+void ArrowWidget::setArrowPos(int x)
+{
+    m_arrowPos = x;
+}
+
+void ArrowWidget::setContentWidget(QWidget *content)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(15, m_arrowDirection == 0 ? 25 : 15, 15, 15);
+    layout->addWidget(content);
+}
+
+QPainterPath ArrowWidget::bubblePath(int direction, int a, int w, int h)
+{
+    QPainterPath path;
+    if (direction == 0) {
+        path.addRoundedRect(QRectF(15, 25, w - 30, h - 40), 5, 5);
+        QPainterPath arrow;
+        arrow.moveTo(a, 25);
+        arrow.lineTo(a + 7, 15);
+        arrow.lineTo(a + 15, 25);
+        arrow.closeSubpath();
+        path = path.united(arrow);
+    } else {
+        path.addRoundedRect(QRectF(15, 15, w - 30, h - 30), 5, 5);
+        if (direction == 1) {
+            QPainterPath arrow;
+            arrow.moveTo(a, h - 15);
+            arrow.lineTo(a + 7, h);
+            arrow.lineTo(a + 15, h - 15);
+            arrow.closeSubpath();
+            path = path.united(arrow);
+        }
+    }
+    return path;
+}
+
+bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate)
+        hide();
+    return QDialog::eventFilter(watched, event);
+}
+
+void ArrowWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColor);
+    painter.drawPath(bubblePath(m_arrowDirection, m_arrowPos, width(), height()));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+
+// The three ways to show a toast notice.
+class CbNoticeInterface
+{
+public:
+    // Shows the current text again, centred on the anchor point.
+    virtual void showAgain() = 0;
+    // Shows `text` centred on the anchor point.
+    virtual void showText(const QString &text) = 0;
+    // Shows `text` centred on `point` (parent coordinates); a null point means the anchor.
+    virtual void showNotice(const QString &text, const QPoint &point) = 0;
+};
+
+// Toast notice: a pill with one line of text over its parent, fully visible for 1.3 s,
+// then fading out over 1 s. A click hides it at once.
+class CbNotice : public QWidget, public CbNoticeInterface
+{
+    Q_OBJECT
+public:
+    explicit CbNotice(QWidget *parent);
+
+    void showAgain() override;
+    void showText(const QString &text) override;
+    void showNotice(const QString &text, const QPoint &point) override;
+
+    void setBackgroundColor(const QColor &color);
+    void setTextColor(const QColor &color);
+    void setTextFont(const QFont &font);
+    void setTextPixelSize(int pixels);
+
+    // Background AllBgColor at opacity 200, text TextCheckedColor, the theme's font
+    // family; the text's pixel size is kept.
+    void applyTheme();
+
+    QString text() const { return m_text; }
+    QPoint anchorPoint() const { return m_anchorPoint; }
+    QColor backgroundColor() const { return m_backgroundColor; }
+    QColor textColor() const { return m_textColor; }
+    // Current opacity of the fade (1 while fully shown).
+    qreal opacity() const;
+
+signals:
+    void sigFinished();
+
+private slots:
+    void onHideAnimotionFinish();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    enum class ShowKind { Again, Text, Notice };
+    void showWith(ShowKind kind, const QString &text, const QPoint &point);
+
+    int m_height = 40;
+    int m_showTime = 1300;
+    int m_fadeTime = 1000;
+    QColor m_textColor { 255, 49, 53, 255 };
+    QColor m_backgroundColor { 25, 25, 25, 200 };
+    QPoint m_anchorPoint;
+    QString m_text;
+    QPropertyAnimation *m_fadeAnimation = nullptr;
+    QGraphicsOpacityEffect *m_opacityEffect = nullptr;
+};

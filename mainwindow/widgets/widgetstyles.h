@@ -1,0 +1,28 @@
+#pragma once
+
+#include "themecolorinfo.h"
+
+#include <QColor>
+#include <QString>
+
+// Style sheets and colours of the shared widgets, made from a theme record. Pure
+// functions: the widgets only apply what these return.
+namespace WidgetStyles {
+
+// A theme colour text ("r,g,b" or "r,g,b,a") as a colour. Missing or unreadable
+// components count as 0; the opacity is `alpha` unless `useOwnAlpha` and the text
+// carries a fourth number.
+QColor themeColor(const QString &text, int alpha = 255, bool useOwnAlpha = false);
+
+// The first three components of a theme colour text, for "rgb(%1)".
+QString rgbText(const QString &text);
+
+// Popup menus of the macro list and of the profiles.
+QString macroMenuSheet(const ThemeColorInfo &theme);
+QString profileMenuSheet(const ThemeColorInfo &theme);
+
+// Device selector row: the selection bar and the row frame.
+QString deviceListItemBarSheet(const ThemeColorInfo &theme);
+QString deviceListItemFrameSheet(const ThemeColorInfo &theme);
+
+} // namespace WidgetStyles

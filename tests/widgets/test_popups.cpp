@@ -1,0 +1,211 @@
+#include "arrowwidget.h"
+#include "ddatamanager.h"
+#include "macromenutoolwidget.h"
+#include "profileoperatemenutoolwidget.h"
+#include "widgetstyles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QtTest>
+
+namespace {
+
+void release(QWidget *target, Qt::MouseButton button, const QPoint &pos)
+{
+    QMouseEvent event(QEvent::MouseButtonRelease, pos, target->mapToGlobal(pos), button,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void press(QWidget *target, Qt::MouseButton button, const QPoint &pos)
+{
+    QMouseEvent event(
+        QEvent::MouseButtonPress, pos, target->mapToGlobal(pos), button, button, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+class TestPopups : public QObject
+{
+    Q_OBJECT
+
+    QStringList order;
+
+    void track(macroMenuToolWidget *menu)
+    {
+        connect(menu, &macroMenuToolWidget::sigCloseMenuWidow, this, [this] { order << "close"; });
+        connect(menu, &macroMenuToolWidget::sigMacroExport, this, [this] { order << "export"; });
+        connect(menu, &macroMenuToolWidget::sigMacroDelete, this, [this] { order << "delete"; });
+        connect(
+            menu, &macroMenuToolWidget::sigMacroModifyNanme, this, [this] { order << "rename"; });
+    }
+    void track(proFileOperateMenuToolWidget *menu)
+    {
+        connect(menu, &proFileOperateMenuToolWidget::sigCloseMenuWidow, this,
+            [this] { order << "close"; });
+        connect(menu, &proFileOperateMenuToolWidget::sigProfileExport, this,
+            [this] { order << "export"; });
+        connect(menu, &proFileOperateMenuToolWidget::sigProfileDelete, this,
+            [this] { order << "delete"; });
+        connect(menu, &proFileOperateMenuToolWidget::sigProfileModifyNanme, this,
+            [this] { order << "rename"; });
+    }
+
+private slots:
+    void init() { order.clear(); }
+
+    // Body and arrow of the bubble, for both arrow directions and none.
+    void bubbleShape_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QRectF>("bounds");
+        QTest::addColumn<QPointF>("inArrow");
+        QTest::newRow("arrow at the bottom") << 1 << QRectF(15, 15, 170, 185) << QPointF(100, 197);
+        QTest::newRow("arrow on top") << 0 << QRectF(15, 15, 170, 170) << QPointF(100, 18);
+        QTest::newRow("no arrow") << 2 << QRectF(15, 15, 170, 170) << QPointF();
+    }
+
+    void bubbleShape()
+    {
+        QFETCH(int, direction);
+        QFETCH(QRectF, bounds);
+        QFETCH(QPointF, inArrow);
+        const QPainterPath path = ArrowWidget::bubblePath(direction, 93, 200, 200);
+        QCOMPARE(path.boundingRect(), bounds);
+        if (!inArrow.isNull()) {
+            QVERIFY(path.contains(inArrow));
+            QVERIFY(!path.contains(inArrow + QPointF(-6, 0))); // beside the arrow: shadow band
+        }
+        // Body of the bottom-arrow bubble ends at y 185.
+        if (direction == 1) {
+            QVERIFY(path.contains(QPointF(50, 184)));
+            QVERIFY(!path.contains(QPointF(50, 187)));
+        }
+    }
+
+    void contentMargins_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("top");
+        QTest::newRow("arrow on top") << 0 << 25;
+        QTest::newRow("arrow at the bottom") << 1 << 15;
+        QTest::newRow("no arrow") << 5 << 15;
+    }
+
+    void contentMargins()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, top);
+        QWidget owner;
+        auto *bubble = new ArrowWidget(direction, &owner);
+        bubble->setSize(200, 150);
+        bubble->setArrowPos(93);
+        auto *content = new QLabel("content");
+        bubble->setContentWidget(content);
+        QCOMPARE(content->parentWidget(), bubble);
+        QCOMPARE(bubble->layout()->contentsMargins(), QMargins(15, top, 15, 15));
+        QCOMPARE(bubble->size(), QSize(200, 150));
+        QCOMPARE(bubble->arrowPos(), 93);
+        bubble->show();
+        QCOMPARE(content->geometry().topLeft(), QPoint(15, top));
+        QVERIFY(bubble->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(bubble->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void hidesWhenDeactivated()
+    {
+        QWidget owner;
+        ArrowWidget bubble(1, &owner);
+        bubble.setSize(200, 200);
+        bubble.show();
+        QVERIFY(bubble.isVisible());
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&bubble, &deactivate);
+        QVERIFY(!bubble.isVisible());
+    }
+
+    void fillsWithTheThemeBackground()
+    {
+        DDataManager::getInstance()->loadThemeConfig(2);
+        ArrowWidget bubble(1);
+        const QColor expected
+            = WidgetStyles::themeColor(DDataManager::getInstance()->getThemeColorInfo().AllBgColor);
+        QCOMPARE(bubble.backgroundColor(), expected);
+        DDataManager::getInstance()->loadThemeConfig(0);
+    }
+
+    // Every item reports the close request first, then its own operation.
+    void macroMenuOrder_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("export") << "label_Export" << int(Qt::LeftButton)
+                                << QStringList { "close", "export" };
+        QTest::newRow("delete") << "label_Delete" << int(Qt::LeftButton)
+                                << QStringList { "close", "delete" };
+        QTest::newRow("rename, right button")
+            << "label_ModifyNanme" << int(Qt::RightButton) << QStringList { "close", "rename" };
+    }
+
+    void macroMenuOrder()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, button);
+        QFETCH(QStringList, expected);
+        macroMenuToolWidget menu;
+        track(&menu);
+        menu.show();
+        auto *item = menu.findChild<QLabel *>(label);
+        QVERIFY(item);
+        press(item, Qt::MouseButton(button), QPoint(5, 5));
+        QVERIFY(order.isEmpty()); // a press alone chooses nothing
+        release(item, Qt::MouseButton(button), QPoint(5, 5));
+        QCOMPARE(order, expected);
+    }
+
+    void releaseOnTheMarginChoosesNothing()
+    {
+        macroMenuToolWidget menu;
+        track(&menu);
+        menu.resize(257, 141);
+        menu.show();
+        release(&menu, Qt::LeftButton, QPoint(1, 1));
+        QVERIFY(order.isEmpty());
+    }
+
+    void profileMenu()
+    {
+        proFileOperateMenuToolWidget menu;
+        track(&menu);
+        menu.show();
+        QCOMPARE(menu.findChild<QLabel *>("label_Export")->text(), QString("Export"));
+        QVERIFY(!menu.findChild<QLabel *>("label_ModifyNanme")->isVisible());
+        release(menu.findChild<QLabel *>("label_Delete"), Qt::LeftButton, QPoint(2, 2));
+        QCOMPARE(order, (QStringList { "close", "delete" }));
+        order.clear();
+        release(menu.findChild<QLabel *>("label_Export"), Qt::MiddleButton, QPoint(2, 2));
+        QCOMPARE(order, (QStringList { "close", "export" }));
+    }
+
+    // A menu closes its bubble before the operation runs.
+    void closeRunsBeforeTheOperation()
+    {
+        QWidget owner;
+        auto *bubble = new ArrowWidget(0, &owner);
+        auto *menu = new macroMenuToolWidget(&owner);
+        bubble->setContentWidget(menu);
+        bool bubbleVisibleAtDelete = true;
+        connect(menu, &macroMenuToolWidget::sigCloseMenuWidow, bubble, &QWidget::hide);
+        connect(menu, &macroMenuToolWidget::sigMacroDelete, this,
+            [&] { bubbleVisibleAtDelete = bubble->isVisible(); });
+        bubble->show();
+        release(menu->findChild<QLabel *>("label_Delete"), Qt::LeftButton, QPoint(2, 2));
+        QVERIFY(!bubbleVisibleAtDelete);
+    }
+};
+
+QTEST_MAIN(TestPopups)
+#include "test_popups.moc"
