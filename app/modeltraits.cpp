@@ -16,8 +16,10 @@ const ModelTraits &ModelTraits::shipped()
 ModelTraits ModelTraits::fromJson(const QByteArray &json)
 {
     ModelTraits traits;
-    traits.m_models
-        = QJsonDocument::fromJson(json).object().value(QStringLiteral("models")).toObject();
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    traits.m_models = root.value(QStringLiteral("models")).toObject();
+    traits.m_defaultSoftKeyboardModel
+        = root.value(QStringLiteral("defaultSoftKeyboardModel")).toString();
     return traits;
 }
 

@@ -1,5 +1,7 @@
 #include "modeltraits.h"
 
+#include <QFile>
+
 #include <QtTest>
 
 class TestModelTraits : public QObject
@@ -35,6 +37,11 @@ private slots:
         QCOMPARE(tenPacketModels, 7);
         for (const char *model : { "VK108", "VK98", "VK84", "VK68", "VK61", "VM16" })
             QCOMPARE(traits.lightFrameLength(model), 9);
+        // The device page's soft keyboard before any keyboard is loaded; the model must
+        // have a layout of its own.
+        QCOMPARE(traits.defaultSoftKeyboardModel(), QString("VK108"));
+        QVERIFY(QFile::exists(":/images/configDir/KeyInfo_VK108.config"));
+        QCOMPARE(ModelTraits::fromJson("{}").defaultSoftKeyboardModel(), QString());
     }
 };
 
