@@ -253,6 +253,8 @@ public slots:
     void on_toolButton_RestoreFactorySettings_clicked();
 
 protected:
+    friend class TestDevicePage;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
