@@ -24,6 +24,36 @@
     </message>
 </context>
 <context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>Ханча</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Хан/Йон</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>Зберегти поточний режим підсвічування на пристрої?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
     <name>macroMenuToolWidget</name>
     <message>
         <source>Export</source>
@@ -51,6 +81,17 @@
     <message>
         <source>Modify Name</source>
         <translation>Перейменувати</translation>
+    </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайська</translation>
+    </message>
+    <message>
+        <source>Korean/English</source>
+        <translation>Корейська/англійська</translation>
     </message>
 </context>
 </TS>

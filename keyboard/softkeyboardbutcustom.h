@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <QToolButton>
+
+// Key cap of the two style-sheet keyboards: the soft keyboard (kind 0) and the onboard
+// key-layer keyboard (kind 1). It carries one key (HID usage and label), shows the label
+// by a few fixed rules or the name of an assigned function, and switches between a normal
+// and a marked look built from three theme colours. Hovering shows the marked look; a
+// kind-1 cap also reports right clicks and hover changes.
+class SoftKeyboardButCustom : public QToolButton
+{
+    Q_OBJECT
+public:
+    enum Kind { SoftKeyboard = 0, Onboard = 1 };
+
+    explicit SoftKeyboardButCustom(int kind, QWidget *parent = nullptr);
+    ~SoftKeyboardButCustom() override;
+
+    void setKeySize(int width, int height);
+    // Stores the key; the cap shows the label after the rules of shownLabel().
+    void setKeyInfo(int keyDec, const QString &keyCharacter);
+    // The text of an assigned function; an empty text blanks the cap. Callers pass -1 and
+    // an empty text to clear an assignment.
+    void setShowText(int displayKeyDec, const QString &displayText);
+    // 0 normal, 1 marked; other values change nothing.
+    void setKeyState(int state);
+    // When off, the mouse leaving the cap keeps its current look.
+    void setLeaveRestore(bool on);
+    // Notch of a two-part Enter key; only recorded, the look does not change.
+    void setEnterNotch(int notchWidth, int notchHeight);
+    // Colours as three comma-separated numbers.
+    void applyTheme(const QString &textColor, const QString &accentColor, const QString &faceColor);
+
+    int getKind() const { return m_kind; }
+    int getKeyDec() const { return m_keyDec; }
+    QString getKeyCharacter() const { return m_keyCharacter; }
+    QString getDisplayText() const { return m_displayText; }
+    int getDisplayKeyDec() const { return m_displayKeyDec; }
+    bool isLeaveRestore() const { return m_leaveRestore; }
+    bool isMarked() const;
+    int getKeyWidth() const { return m_keyWidth; }
+    int getKeyHeight() const { return m_keyHeight; }
+    int getNotchWidth() const { return m_notchWidth; }
+    int getNotchHeight() const { return m_notchHeight; }
+    int getRestWidth() const { return m_restWidth; }
+    int getRestHeight() const { return m_restHeight; }
+
+    // The text a cap shows for a key label: fixed names for a few usages, "7&" doubled
+    // so that the ampersand is not taken as a shortcut mark.
+    static QString shownLabel(int keyDec, const QString &keyCharacter);
+
+signals:
+    void sigButtonMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void sigCustomButMouseEnter();
+    void sigCustomButMouseLeave();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QString markedStyle() const;
+    QString normalStyle() const;
+    QString faceStyle() const;
+    void showLook(bool marked);
+
+    int m_kind = SoftKeyboard;
+    int m_keyWidth = 0;
+    int m_keyHeight = 0;
+    bool m_softMarked = false;
+    bool m_onboardMarked = false;
+    int m_keyDec = 0;
+    QString m_keyCharacter;
+    QString m_displayText;
+    int m_displayKeyDec = -1;
+    bool m_leaveRestore = true;
+    QString m_markedStyleSoft;
+    QString m_markedStyleOnboard;
+    QString m_normalStyleSoft;
+    QString m_normalStyleOnboard;
+    QString m_faceStyleSoft;
+    QString m_faceStyleOnboard;
+    int m_notchWidth = 0;
+    int m_notchHeight = 0;
+    int m_restWidth = 0;
+    int m_restHeight = 0;
+};
