@@ -49,7 +49,7 @@ void makeGroup(DDevicePage *page, const QList<QPair<QAbstractButton *, int>> &bu
     auto *group = new QButtonGroup(page);
     for (const auto &button : buttons)
         group->addButton(button.first, button.second);
-    QObject::connect(group, QOverload<int>::of(&QButtonGroup::buttonClicked), page, slot);
+    QObject::connect(group, &QButtonGroup::idClicked, page, slot);
 }
 
 } // namespace
@@ -109,8 +109,10 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->frame_OnboardProfile->hide();
     ui->frame_OnboardDownload->hide();
     ui->toolButton_Explain->installEventFilter(this);
-    connect(ui->comboBox_OnboardProfile, QOverload<const QString &>::of(&QComboBox::currentIndexChanged),
-        this, &DDevicePage::onOnboardProfileComboxCurrentIndexChanged);
+    connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this](int index) {
+            onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index));
+        });
 
     updateSelectorTexts();
 

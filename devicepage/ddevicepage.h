@@ -92,6 +92,9 @@ public:
     QPoint getNoticePos() const;
     // Left margins of the mode strip and the onboard layer strip from the device area's width.
     void adjustContentMargins();
+    // The left margin for a device area of the given width: width / 2 - 380, negative for
+    // a narrow area (the layouts then use the style's margin).
+    static int contentMarginForWidth(int areaWidth) { return areaWidth / 2 - 380; }
     // Names and icons of the key-function and effect selectors, tool tips of the profile list.
     void updateSelectorTexts();
     // Toast at getNoticePos.

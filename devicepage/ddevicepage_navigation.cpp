@@ -50,7 +50,7 @@ QPoint DDevicePage::getNoticePos() const
 
 void DDevicePage::adjustContentMargins()
 {
-    const int left = ui->stackedWidget_KeyboardArea->width() / 2 - 380;
+    const int left = contentMarginForWidth(ui->stackedWidget_KeyboardArea->width());
     ui->horizontalLayout_32->setContentsMargins(left, 0, 9, 0);
     ui->horizontalLayout_35->setContentsMargins(left, 0, 36, 0);
 }

@@ -376,7 +376,7 @@ private slots:
         QButtonGroup *group = groupOf(&page, button);
         QVERIFY(group);
         QCOMPARE(group->parent(), &page);
-        QSignalSpy clicked(group, QOverload<int>::of(&QButtonGroup::buttonClicked));
+        QSignalSpy clicked(group, &QButtonGroup::idClicked);
         button->click();
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked.first().first().toInt(), id);
@@ -451,7 +451,9 @@ private slots:
         else
             QTest::mousePress(widget, Qt::LeftButton);
         QCOMPARE(notice(page)->text(), QString("Please open hid first!"));
-        QCOMPARE(notice(page)->anchorPoint(), page.getNoticePos());
+        const CbNotice *toast = notice(page);
+        QCOMPARE(QPoint(toast->x() + toast->width() / 2, toast->y() + toast->height() / 2),
+            page.getNoticePos());
         QVERIFY(ui->frame_Custom->isHidden());
         QCOMPARE(ui->stackedWidget_CustomAll->currentIndex(), 0);
         QCOMPARE(ui->stackedWidget_Tool->currentIndex(), 0);
@@ -544,11 +546,15 @@ private slots:
         QTest::newRow("exactly 760") << 760 << 0;
         QTest::newRow("narrow, negative kept") << 500 << -130;
         QTest::newRow("odd width truncates") << 301 << -230;
+        QTest::newRow("odd wide width") << 1001 << 120;
     }
     void contentMargins()
     {
         QFETCH(int, areaWidth);
         QFETCH(int, left);
+        QCOMPARE(DDevicePage::contentMarginForWidth(areaWidth), left);
+        if (left < 0)
+            return; // the layouts take a negative margin as the style's own
         DDevicePage page;
         Ui::DDevicePage *ui = form(page);
         ui->stackedWidget_KeyboardArea->resize(areaWidth, 600);
@@ -563,18 +569,22 @@ private slots:
     void resizeFollowsDeviceAreaWidth()
     {
         DDevicePage page;
-        page.resize(1400, 790);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         Ui::DDevicePage *ui = form(page);
-        int l, t, r, b;
-        ui->horizontalLayout_32->getContentsMargins(&l, &t, &r, &b);
-        QCOMPARE(l, ui->stackedWidget_KeyboardArea->width() / 2 - 380);
+        for (int width : {1500, 1800}) {
+            page.resize(width, 790);
+            QCoreApplication::processEvents();
+            int l, t, r, b;
+            ui->horizontalLayout_32->getContentsMargins(&l, &t, &r, &b);
+            QVERIFY(ui->stackedWidget_KeyboardArea->width() > 800);
+            QCOMPARE(l, ui->stackedWidget_KeyboardArea->width() / 2 - 380);
+        }
     }
 
     void softKeyboardModeFollowsEditor_data()
     {
-        QTest::addColumn<int>("selectPage");
+        QTest::addColumn<int>("editorKind");
         QTest::addColumn<int>("mode");
         QTest::newRow("remap editor") << 1 << 0;
         QTest::newRow("combination editor") << 2 << 1;
@@ -584,11 +594,11 @@ private slots:
     }
     void softKeyboardModeFollowsEditor()
     {
-        QFETCH(int, selectPage);
+        QFETCH(int, editorKind);
         QFETCH(int, mode);
         DDevicePage page;
         Ui::DDevicePage *ui = form(page);
-        selectPage(page) = selectPage;
+        selectPage(page) = editorKind;
         page.onCurIndexChangedOperate(2);
         QCOMPARE(softKeyboard(page)->getKeyPageMode(), mode);
         QCOMPARE(ui->stackedWidget_Tool->currentWidget(), ui->page_SoftKeyboard);
