@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Soft Keyboard</source>
-        <translation>Softwarová klávesnice</translation>
+        <translation>Soft. klávesnice</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Přemapovat klávesu</translation>
+        <translation>Přemapovat</translation>
     </message>
     <message>
         <source>Mouse</source>

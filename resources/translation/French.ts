@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Liste personnalisée</translation>
+        <translation>Affectations</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Réaffecter la touche</translation>
+        <translation>Réaffecter</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinaison de touches</translation>
+        <translation>Combinaison</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Lancer une application</translation>
+        <translation>Lancer l’appli</translation>
     </message>
     <message>
         <source>Shortcuts</source>

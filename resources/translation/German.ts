@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Link profile to program</source>
-        <translation>Profil mit Programm verknüpfen</translation>
+        <translation>Programm verknüpfen</translation>
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Product</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Soft Keyboard</source>
-        <translation>Bildschirmtastatur</translation>
+        <translation>Softtastatur</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Tastenkombination</translation>
+        <translation>Kombination</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Programm starten</translation>
+        <translation>App starten</translation>
     </message>
     <message>
         <source>Shortcuts</source>

@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Elenco personalizzato</translation>
+        <translation>Assegnazioni</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinazione di tasti</translation>
+        <translation>Combinazione</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Avvia applicazione</translation>
+        <translation>Avvia app</translation>
     </message>
     <message>
         <source>Shortcuts</source>

@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Soft Keyboard</source>
-        <translation>Klawiatura ekranowa</translation>
+        <translation>Klaw. ekranowa</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Kombinacja klawiszy</translation>
+        <translation>Kombinacja</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Uruchom aplikację</translation>
+        <translation>Uruchom</translation>
     </message>
     <message>
         <source>Shortcuts</source>

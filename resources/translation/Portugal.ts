@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Lista personalizada</translation>
+        <translation>Atribuições</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinação de teclas</translation>
+        <translation>Combinação</translation>
     </message>
     <message>
         <source>Launch application</source>

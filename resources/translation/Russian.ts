@@ -226,11 +226,11 @@
     </message>
     <message>
         <source>Performance</source>
-        <translation>Производительность</translation>
+        <translation>Быстродействие</translation>
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Список назначений</translation>
+        <translation>Назначения</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Soft Keyboard</source>
-        <translation>Экранная клавиатура</translation>
+        <translation>Экр. клавиатура</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Переназначить клавишу</translation>
+        <translation>Переназначить</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Сочетание клавиш</translation>
+        <translation>Сочетание</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Запуск программы</translation>
+        <translation>Программа</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Сменить профиль</translation>
+        <translation>Смена профиля</translation>
     </message>
     <message>
         <source>Static</source>

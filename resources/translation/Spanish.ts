@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Lista personalizada</translation>
+        <translation>Asignaciones</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinación de teclas</translation>
+        <translation>Combinación</translation>
     </message>
     <message>
         <source>Launch application</source>

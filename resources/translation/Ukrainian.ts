@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Custom List</source>
-        <translation>Список призначень</translation>
+        <translation>Призначення</translation>
     </message>
     <message>
         <source>DPI Config</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Soft Keyboard</source>
-        <translation>Екранна клавіатура</translation>
+        <translation>Екр. клавіатура</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Комбінація клавіш</translation>
+        <translation>Комбінація</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Запуск програми</translation>
+        <translation>Програма</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Змінити профіль</translation>
+        <translation>Зміна профілю</translation>
     </message>
     <message>
         <source>Static</source>
