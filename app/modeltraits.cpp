@@ -33,6 +33,11 @@ int ModelTraits::lightFrameLength(const QString &model) const
     return properties(model).value(QStringLiteral("lightFrameLength")).toInt(9);
 }
 
+int ModelTraits::sideStreamLeds(const QString &model) const
+{
+    return properties(model).value(QStringLiteral("sideStreamLeds")).toInt(33);
+}
+
 QPoint ModelTraits::isoEnterNotch(const QString &model) const
 {
     const QJsonArray notch = properties(model).value(QStringLiteral("isoEnterNotch")).toArray();

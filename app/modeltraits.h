@@ -21,6 +21,9 @@ public:
 
     // Colour packets in one light frame of the transport: 9, or 10 for some models.
     int lightFrameLength(const QString &model) const;
+    // Side-strip LEDs the lighting engine streams to the keyboard: 33 unless the model
+    // streams a longer strip (those models' light frames are one packet longer).
+    int sideStreamLeds(const QString &model) const;
     // Notch of an ISO Enter key: width of the notch from the left and height of the top
     // part; (10, 30) for models without an entry.
     QPoint isoEnterNotch(const QString &model) const;

@@ -55,6 +55,10 @@ void DDeviceKeyboardLink::openDevice(const hidStructInfo &info)
     releaseTransport(); // a link opens one device at a time
     m_hidInfo = info;
     m_hid = new MainHidInterFace(m_deviceIndex, QString::fromLatin1(info.hidName));
+    // A mouse's colours fit one report: its light frame closes at the second report, so
+    // each colour frame reaches the mouse at the next send instead of in a late burst.
+    if (info.kind == kMouseKind)
+        m_hid->setLightFrameLength(1);
     connect(m_hid, &MainHidInterFace::sigOpenHidSuccessful, this,
         &DDeviceKeyboardLink::onOpenHidSuccessful);
     connect(

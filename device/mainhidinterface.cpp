@@ -2,6 +2,7 @@
 
 #include "hidcmdframe.h"
 #include "hidlibrary.h"
+#include "hidreportwait.h"
 #include "modeltraits.h"
 #include "timer.h"
 
@@ -19,7 +20,8 @@ namespace {
 
 const char *const kScannerName = "mainThread";
 constexpr int kShakeHandsIntervalMs = 700;
-constexpr unsigned kTurnWaitMicroseconds = 100;
+// When the device node cannot be watched, input is looked for this often.
+constexpr int kUnwatchedReadIntervalMs = 1;
 // More colour packets than this waiting after a write means the device fell behind.
 constexpr int kLightQueueLimit = 30;
 
@@ -69,6 +71,11 @@ int MainHidInterFace::hidOpenPath(const QString &path)
     }
     qDebug().noquote() << "Open device success\n";
     m_hidHandle = handle;
+    {
+        std::lock_guard<std::mutex> lock(m_waitMutex);
+        m_wait = HidReportWait::create(path);
+    }
+    m_deviceGoneNoted = false;
     m_reportId6 = HidCmdFrame::reportIdFor(path) == 6;
     m_open = true;
 
@@ -100,39 +107,56 @@ int MainHidInterFace::writeHidCmd(unsigned char *data, int length)
         return -1;
     applyReportId(data);
     const QByteArray report(reinterpret_cast<const char *>(data), ReportSize);
-    std::lock_guard<std::mutex> lock(m_cmdMutex);
-    m_cmdQueue.append(report);
+    {
+        std::lock_guard<std::mutex> lock(m_cmdMutex);
+        m_cmdQueue.append(report);
+    }
+    wakeLoop();
     return 0;
 }
 
 int MainHidInterFace::writeLightData(unsigned char *data, int length)
 {
     Q_UNUSED(length)
-    std::lock_guard<std::mutex> lock(m_lightMutex);
-    if (!m_open.load() || !data)
-        return -1;
-    applyReportId(data);
-    if (m_lightQueue.isEmpty())
-        m_frameCollecting = true;
-    if (!m_lightSynchronize)
-        return 0;
-    if (!m_frameCollecting)
-        return 1;
-    if (m_lightQueue.size() == m_lightFrameLength.load())
-        m_frameCollecting = false;
-    m_lightQueue.append(QByteArray(reinterpret_cast<const char *>(data), ReportSize));
+    bool frameClosed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_lightMutex);
+        if (!m_open.load() || !data)
+            return -1;
+        applyReportId(data);
+        if (m_lightQueue.isEmpty())
+            m_frameCollecting = true;
+        if (!m_lightSynchronize)
+            return 0;
+        if (!m_frameCollecting)
+            return 1;
+        if (m_lightQueue.size() == m_lightFrameLength.load()) {
+            m_frameCollecting = false;
+            frameClosed = true;
+        }
+        m_lightQueue.append(QByteArray(reinterpret_cast<const char *>(data), ReportSize));
+    }
+    // Only a closed frame gives the loop something to write.
+    if (frameClosed)
+        wakeLoop();
     return 0;
 }
 
 int MainHidInterFace::hidClose()
 {
     if (m_open.exchange(false)) {
-        // The loop sees the cleared flag after its current turn; only then is the handle
-        // released, so a read or write in progress never meets a closed handle.
+        // The loop sees the cleared flag after its current turn (or at once, when it
+        // sleeps); only then is the handle released, so a read or write in progress never
+        // meets a closed handle.
+        wakeLoop();
         if (QThread::currentThread() != this)
             wait();
         hid_close(m_hidHandle);
         m_hidHandle = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_waitMutex);
+            m_wait.reset();
+        }
         if (m_shakeHandsTimer && m_shakeHandsTimer->isActive()) {
             m_shakeHandsTimer->stop();
             m_ShakeHandsRunNum = 0;
@@ -148,8 +172,13 @@ int MainHidInterFace::hidClose()
 
 void MainHidInterFace::setLightSynchronize(bool on)
 {
-    std::lock_guard<std::mutex> lock(m_lightMutex);
-    m_lightSynchronize = on;
+    {
+        std::lock_guard<std::mutex> lock(m_lightMutex);
+        m_lightSynchronize = on;
+    }
+    // A closed frame may have waited for it.
+    if (on)
+        wakeLoop();
 }
 
 void MainHidInterFace::requestClearLightData()
@@ -204,16 +233,67 @@ void MainHidInterFace::sleepMicroseconds(unsigned microseconds)
 
 void MainHidInterFace::run()
 {
+    std::shared_ptr<HidReportWait> wait;
+    {
+        std::lock_guard<std::mutex> lock(m_waitMutex);
+        wait = m_wait;
+    }
+    // Whether the last read turn and the last write turn moved nothing. The first turn
+    // is a write turn, so the serial query queued by the open goes out first.
+    bool readIdle = false;
+    bool writeIdle = false;
     while (m_open.load()) {
         if (m_nextTurnRead)
-            readTurn();
+            readIdle = !readTurn();
         else
-            writeTurn();
-        sleepMicroseconds(kTurnWaitMicroseconds);
+            writeIdle = !writeTurn();
+        if (readIdle && writeIdle) {
+            if (wait)
+                waitForWork(*wait);
+            else
+                sleepMicroseconds(kUnwatchedReadIntervalMs * 1000u);
+            readIdle = false;
+            writeIdle = false;
+        }
+    }
+    writeRemainingCommands();
+}
+
+void MainHidInterFace::waitForWork(HidReportWait &wait)
+{
+    // A gone device has nothing more to offer: only queued reports end the sleep then.
+    const bool unlimited = wait.watchesDevice() || m_deviceGoneNoted;
+    const int timeoutMs = unlimited ? -1 : kUnwatchedReadIntervalMs;
+    if (wait.wait(timeoutMs) == HidReportWait::DeviceGone && !m_deviceGoneNoted) {
+        // From now on only queued reports wake the loop, until the device is closed.
+        m_deviceGoneNoted = true;
+        qDebug().noquote() << "---------- *** Device gone [MainHidInterFace] *** ---------- "
+                              "m_strHidName:"
+                           << m_strHidName;
     }
 }
 
-void MainHidInterFace::readTurn()
+void MainHidInterFace::wakeLoop()
+{
+    std::lock_guard<std::mutex> lock(m_waitMutex);
+    if (m_wait)
+        m_wait->wake();
+}
+
+void MainHidInterFace::writeRemainingCommands()
+{
+    QList<QByteArray> remaining;
+    {
+        std::lock_guard<std::mutex> lock(m_cmdMutex);
+        remaining.swap(m_cmdQueue);
+    }
+    for (const QByteArray &report : qAsConst(remaining)) {
+        hid_write(
+            m_hidHandle, reinterpret_cast<const unsigned char *>(report.constData()), ReportSize);
+    }
+}
+
+bool MainHidInterFace::readTurn()
 {
     unsigned char buffer[ReportSize];
     std::memset(buffer, 0, sizeof buffer);
@@ -225,9 +305,10 @@ void MainHidInterFace::readTurn()
         emit sigHidDataArrived(report, count, m_threadIndex);
     }
     m_nextTurnRead = false;
+    return count > 0;
 }
 
-void MainHidInterFace::writeTurn()
+bool MainHidInterFace::writeTurn()
 {
     m_nextTurnRead = true;
     QByteArray report;
@@ -239,12 +320,12 @@ void MainHidInterFace::writeTurn()
     if (!report.isNull()) {
         hid_write(
             m_hidHandle, reinterpret_cast<const unsigned char *>(report.constData()), ReportSize);
-        return;
+        return true;
     }
     {
         std::lock_guard<std::mutex> lock(m_lightMutex);
         if (m_lightQueue.isEmpty() || !m_lightSynchronize || m_frameCollecting)
-            return;
+            return false;
         report = m_lightQueue.takeFirst();
     }
     const int result = hid_write(
@@ -263,6 +344,7 @@ void MainHidInterFace::writeTurn()
                                       .arg(result)
                                       .arg(QString::fromWCharArray(hid_error(m_hidHandle))));
     }
+    return true;
 }
 
 void MainHidInterFace::onShakeHandsRuning()

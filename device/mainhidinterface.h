@@ -10,16 +10,19 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
+class HidReportWait;
 class QTimer;
 class Timer;
 struct hid_device_;
 
 // The transport of one opened HID interface: a thread whose loop alternates a read turn
 // (one non-blocking read, forwarded as a signal) and a write turn (one queued report
-// written: commands first, then colour packets in whole light frames), with a
-// 100-microsecond sleep after every turn; a 700 ms keep-alive report is queued beside it.
+// written: commands first, then colour packets in whole light frames). When a read turn
+// and a write turn in a row found nothing to do, the thread sleeps until the device
+// offers a report or a report is queued; a 700 ms keep-alive report is queued beside it.
 //
 // One instance named "mainThread" is never opened; it scans for devices instead.
 class MainHidInterFace : public QThread
@@ -101,8 +104,16 @@ private slots:
     void onTimeout();
 
 private:
-    void readTurn();
-    void writeTurn();
+    // Each returns whether it moved a report.
+    bool readTurn();
+    bool writeTurn();
+    // Sleeps until the device offers a report or the loop is woken.
+    void waitForWork(HidReportWait &wait);
+    // Ends the loop's current or next sleep.
+    void wakeLoop();
+    // Writes the commands still queued when the loop ends, so none queued before the
+    // close is lost.
+    void writeRemainingCommands();
     void applyReportId(unsigned char *data) const;
 
     // Transport role.
@@ -119,6 +130,10 @@ private:
     std::atomic<bool> m_appMode { true };
     Timer *m_timer = nullptr;
     bool m_nextTurnRead = false;
+    bool m_deviceGoneNoted = false; // loop thread only
+    // The loop's sleep; replaced only while the loop is not running.
+    std::mutex m_waitMutex;
+    std::shared_ptr<HidReportWait> m_wait;
     bool m_reportId6 = false;
     int m_deviceKind = 0;
     std::atomic<int> m_lightFrameLength { 9 };

@@ -1,28 +1,453 @@
 #include "lightdealmain.h"
 
-lightDealMain::lightDealMain(QObject *parent)
-    : QObject(parent)
+#include "lightcolortables.h"
+#include "lightpicture.h"
+#include "lightticker.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Frame periods in ms, by speed: the short table for devices with at most five speeds.
+constexpr int kShortSpeedTable[] = { 28, 25, 19, 14, 8 };
+constexpr int kLongSpeedTable[] = { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 };
+constexpr int kFrameTickerMin = 8;
+constexpr int kFrameTickerMax = 28;
+constexpr int kFrameTickerStart = 15;
+constexpr int kFixedTickerPeriod = 30;
+constexpr int kMusicRhythmPeriod = 14;
+constexpr int kMusicRhythmCode = 100;
+constexpr int kCustomCode = 10;
+
+template<std::size_t N> int speedPeriod(const int (&table)[N], int speed)
 {
+    // A speed outside the table takes the nearest end.
+    return table[std::clamp(speed, 0, int(N) - 1)];
+}
+
+int lastKeyIndexFor(int keyCount, int current)
+{
+    switch (keyCount) {
+    case 61:
+    case 62:
+    case 63:
+    case 65:
+        return 74;
+    case 68:
+    case 69:
+        return 79;
+    case 82:
+    case 84:
+        return 95;
+    case 83:
+    case 87:
+    case 88:
+    case 91:
+        return 107;
+    case 98:
+        return 113;
+    case 104:
+    case 108:
+        return 131;
+    default:
+        return current;
+    }
+}
+
+void fillLevelMap(QMap<int, int> &map, int levels)
+{
+    map.clear();
+    for (int i = 1; i <= levels; ++i)
+        map.insert(i, levels - i + 1);
+}
+
+int darkFactor(const QMap<int, int> &map, int levels, int step, int brightness)
+{
+    // Before the device's maxima are known the frame keeps full brightness; a brightness
+    // outside the map takes its nearest end.
+    if (levels <= 0 || map.isEmpty())
+        return 100;
+    const int level = map.value(std::clamp(brightness, 1, levels), 1);
+    return 100 + (level - 1) * step;
+}
+
+} // namespace
+
+lightDealMain::lightDealMain(QObject *parent, LightTickerFactory *tickers)
+    : QObject(parent)
+    , m_random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()))
+{
+    if (!tickers)
+        tickers = ThreadLightTickerFactory::instance();
+    std::fill(std::begin(m_rippleCols), std::end(m_rippleCols), quint8(255));
+    std::fill(std::begin(m_rippleRows), std::end(m_rippleRows), quint8(255));
+
+    m_keyTicker = tickers->create(QStringLiteral("key"), kFrameTickerStart, kFrameTickerMin,
+        kFrameTickerMax, this);
+    m_sideTicker = tickers->create(QStringLiteral("side"), kFrameTickerStart, kFrameTickerMin,
+        kFrameTickerMax, this);
+    m_mirrorTicker = tickers->create(QStringLiteral("mirror"), kFixedTickerPeriod,
+        kFixedTickerPeriod, kFixedTickerPeriod, this);
+    m_sendTicker = tickers->create(QStringLiteral("send"), kFixedTickerPeriod,
+        kFixedTickerPeriod, kFixedTickerPeriod, this);
+    connect(m_keyTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllKeyColor);
+    connect(m_sideTicker, &LightTicker::tick, this,
+        &lightDealMain::onDviceUpdateAllSideLightColor);
+    connect(m_mirrorTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllKeyColorUI);
+    connect(m_mirrorTicker, &LightTicker::tick, this,
+        &lightDealMain::onDviceUpdateAllSideLightColorUI);
+    connect(m_sendTicker, &LightTicker::tick, this,
+        &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
+
+    for (QColor &c : m_sideColors)
+        c = QColor(0, 0, 0, 0);
+
+    m_lightSyncTimer = new QTimer(this);
+    connect(m_lightSyncTimer, &QTimer::timeout, this,
+        &lightDealMain::onSendLightSynchronize0x17Cmd);
+}
+
+lightDealMain::~lightDealMain()
+{
+    // The tickers are children: stop them before they go, so no tick arrives half-way.
+    m_keyTicker->stop();
+    m_sideTicker->stop();
+    m_mirrorTicker->stop();
+    m_sendTicker->stop();
+}
+
+void lightDealMain::setHidName(const QString &name)
+{
+    m_hidName = name;
+}
+
+void lightDealMain::setKeyCount(int code)
+{
+    m_keyCount = code;
+    m_lastKeyIndex = lastKeyIndexFor(code, m_lastKeyIndex);
+}
+
+void lightDealMain::setModelName(const QString &boardCode)
+{
+    Q_UNUSED(boardCode);
+    m_rippleDiamondStyle = false;
+}
+
+void lightDealMain::setSpeedAndBrightnessLevels(
+    int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax)
+{
+    m_keySpeedMax = keySpeedMax;
+    m_keyBrightnessLevels = std::max(0, keyBrightnessMax + 1);
+    m_sideSpeedMax = sideSpeedMax;
+    m_sideBrightnessLevels = std::max(0, sideBrightnessMax + 1);
+    fillLevelMap(m_keyLevelMap, m_keyBrightnessLevels);
+    fillLevelMap(m_sideLevelMap, m_sideBrightnessLevels);
+}
+
+void lightDealMain::takeConfig(
+    const colorInfoData &c, colorInfoData &raw, WorkingConfig &work, bool &colorful) const
+{
+    raw = c;
+    colorful = c.ledModeType != 0;
+    work.ledType = c.ledType;
+    work.ledBrightness = c.ledBrightness + 1;
+    work.ledSpeed = c.ledSpeed;
+    work.ledModeR = std::clamp(c.ledModeR, 0, 255);
+    work.ledModeG = std::clamp(c.ledModeG, 0, 255);
+    work.ledModeB = std::clamp(c.ledModeB, 0, 255);
+    work.ledBgR = std::clamp(c.ledBgR, 0, 255);
+    work.ledBgG = std::clamp(c.ledBgG, 0, 255);
+    work.ledBgB = std::clamp(c.ledBgB, 0, 255);
+    work.ledDirection = c.ledDirection;
+    if (work.ledDirection == 6)
+        work.ledDirection = 0;
+    else if (work.ledDirection == 7)
+        work.ledDirection = 1;
+    work.ledModeType = c.ledModeType;
+    work.ledOpenOrClose = c.ledOpenOrClose;
+    work.ledUpdate = c.ledUpdate;
+}
+
+int lightDealMain::keyFrameInterval() const
+{
+    return m_keyTicker->interval();
+}
+
+int lightDealMain::sideFrameInterval() const
+{
+    return m_sideTicker->interval();
+}
+
+int lightDealMain::keyDarkFactor() const
+{
+    return darkFactor(m_keyLevelMap, m_keyBrightnessLevels, m_keyBrightnessStep,
+        m_keyConfig.ledBrightness);
+}
+
+int lightDealMain::sideDarkFactor() const
+{
+    return darkFactor(m_sideLevelMap, m_sideBrightnessLevels, m_sideBrightnessStep,
+        m_sideConfig.ledBrightness);
+}
+
+void lightDealMain::applyKeyTiming()
+{
+    if (m_keyBrightnessLevels > 0)
+        m_keyBrightnessStep = 160 / m_keyBrightnessLevels;
+    m_keyTicker->setInterval(m_keySpeedMax <= 4
+            ? speedPeriod(kShortSpeedTable, m_keyConfig.ledSpeed)
+            : speedPeriod(kLongSpeedTable, m_keyConfig.ledSpeed));
+    if (m_keyConfigRaw.ledType == kMusicRhythmCode)
+        m_keyTicker->setInterval(kMusicRhythmPeriod);
+}
+
+void lightDealMain::applySideTiming()
+{
+    if (m_sideBrightnessLevels > 0)
+        m_sideBrightnessStep = 160 / m_sideBrightnessLevels;
+    m_sideTicker->setInterval(m_sideSpeedMax == 4
+            ? speedPeriod(kShortSpeedTable, m_sideConfig.ledSpeed)
+            : speedPeriod(kLongSpeedTable, m_sideConfig.ledSpeed));
 }
 
 void lightDealMain::setKeyboardLightConfig(const colorInfoData &config)
 {
-    m_keyConfigRaw = config;
-    m_keyMode = config.ledType;
+    takeConfig(config, m_keyConfigRaw, m_keyConfig, m_keyColorful);
+    applyKeyTiming();
+    if (config.ledType != kCustomCode) {
+        const QColor blank(0, 0, 0, 250);
+        for (int r = 0; r < GridRows; ++r) {
+            for (int c = 0; c < GridColumns; ++c) {
+                if (m_picture)
+                    m_picture->setKeyLightColor(r, c, blank);
+                m_keyColors[r][c] = blank;
+            }
+        }
+    }
+    initKeyEffect();
+    // A ticker that was stopped a moment ago may still be finishing its last sleep; it is
+    // re-armed rather than left to end, so the new effect runs.
     m_keyTickerOn = true;
+    m_sideTickerOn = true;
+    m_keyTicker->start();
+    m_sideTicker->start();
+    m_mirrorTicker->start();
 }
 
-void lightDealMain::stopAllThreads()
+void lightDealMain::storeKeyboardLightConfig(const colorInfoData &config)
 {
-    m_keyTickerOn = false;
+    takeConfig(config, m_keyConfigRaw, m_keyConfig, m_keyColorful);
+    applyKeyTiming();
+}
+
+void lightDealMain::setSideLightConfig(const colorInfoData &config)
+{
+    takeConfig(config, m_sideConfigRaw, m_sideConfig, m_sideColorful);
+    applySideTiming();
+    const QColor blank(0, 0, 0, 180);
+    const int markers = m_picture ? std::min(m_picture->sideMarkerCount(), int(SideLeds)) : 0;
+    for (int i = 0; i < markers; ++i) {
+        m_picture->setSideLightColor(i, blank);
+        m_sideColors[i] = blank;
+    }
+    initSideEffect();
+}
+
+void lightDealMain::storeSideLightConfig(const colorInfoData &config)
+{
+    takeConfig(config, m_sideConfigRaw, m_sideConfig, m_sideColorful);
+    applySideTiming();
+}
+
+void lightDealMain::initKeyEffect()
+{
+    m_keyMode = m_keyConfigRaw.ledType;
+    switch (m_keyMode) {
+    case 0:
+        initStatic();
+        break;
+    case 1:
+        initBreath();
+        break;
+    case 3:
+        initNeon();
+        break;
+    case 9:
+        initTwinkle();
+        break;
+    case 10:
+        initCustom();
+        break;
+    default:
+        break; // no init: the frame keeps what the intake left in it
+    }
+}
+
+void lightDealMain::initSideEffect()
+{
+    m_sideMode = m_sideConfigRaw.ledType;
+}
+
+void lightDealMain::onDviceUpdateAllKeyColor()
+{
+    if (!m_keyTickerOn)
+        return;
+    m_frameKeyFactor = keyDarkFactor();
+    switch (m_keyMode) {
+    case 0:
+        frameStatic();
+        break;
+    case 1:
+        frameBreath();
+        break;
+    case 3:
+        frameNeon();
+        break;
+    case 9:
+        frameTwinkle();
+        break;
+    case 10:
+        frameCustom();
+        break;
+    default:
+        break;
+    }
+}
+
+void lightDealMain::onDviceUpdateAllSideLightColor()
+{
+    if (!m_sideTickerOn || !m_hasSideLight)
+        return;
+}
+
+void lightDealMain::initCustomLight()
+{
+    initCustom();
+}
+
+void lightDealMain::setCustomLightColors(const QList<KeyGridColor> &keys)
+{
+    for (const KeyGridColor &key : keys) {
+        if (key.row < 0 || key.row >= GridRows || key.column < 0 || key.column >= GridColumns)
+            continue;
+        m_keyStates[key.row][key.column] = LedState::make(key.color, 255, 0, 0);
+    }
+    publishKeyStates(kCustomCode);
+}
+
+void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
+{
+    for (auto &row : m_keyColors) {
+        for (QColor &c : row)
+            c = QColor(0, 0, 0, 0);
+    }
+    qDebug() << "--------------------------------------- ************ "
+                "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
+                "---------------------------------------";
 }
 
 void lightDealMain::triggerKeyReactive(int row, int column)
 {
     if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns || !m_keyTickerOn)
         return;
-    if (!KeyReactiveFeed::isReactiveEffect(m_keyMode))
-        return;
-    m_reactiveSlot = KeyGridSlot { row, column };
-    ++m_reactivePresses;
+    if (KeyReactiveFeed::isReactiveEffect(m_keyMode)) {
+        m_reactiveSlot = KeyGridSlot { row, column };
+        ++m_reactivePresses;
+    }
+    const QColor lit = m_keyColorful ? LightTables::randomColorTable[9].toColor() : keyForeground();
+    switch (m_keyMode) {
+    case 6: {
+        LedState &s = m_keyStates[row][column];
+        s.setColor(lit);
+        s.level = 255;
+        s.stage = m_keyColorful ? 1 : 2;
+        s.count = 9;
+        break;
+    }
+    case 11: {
+        auto light = [&](LedState &s) {
+            s.setColor(lit);
+            s.level = 255;
+            s.stage = m_keyColorful ? 1 : 2;
+            if (m_keyColorful)
+                s.count = 9;
+        };
+        for (int r = 0; r < GridRows; ++r)
+            light(m_keyStates[r][column]);
+        for (int c = 0; c < GridColumns; ++c)
+            light(m_keyStates[row][c]);
+        break;
+    }
+    case 7:
+    case 8:
+    case 16: {
+        const int s = m_rippleSlot < RippleSlots ? m_rippleSlot : 0;
+        if (s == 0 && m_rippleCols[0] != 255)
+            return; // the queue is full
+        m_rippleRows[s] = quint8(row);
+        m_rippleCols[s] = quint8(column);
+        m_rippleColorIndex[s] = quint8(m_random.next() % 7);
+        m_rippleRadius[s] = (m_keyConfig.ledDirection & 1) && m_keyMode != 16
+            ? quint8(std::max(column, GridColumns - 1 - column))
+            : 0;
+        m_rippleIds[s] = quint8(s);
+        if (s > 0)
+            m_rippleSlot = quint8(s - 1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void lightDealMain::stopAllThreads()
+{
+    m_mirrorTicker->stop();
+    m_keyTickerOn = false;
+    m_sideTickerOn = false;
+    m_keyTicker->stop();
+    m_sideTicker->stop();
+    setSendToDeviceEnabled(false);
+}
+
+void lightDealMain::initMusicRhythm(int keyCount, int bandCount, double lowHz, double highHz)
+{
+    m_keyCount = keyCount;
+    m_musicBandCount = bandCount;
+    m_musicLowFreq = lowHz;
+    m_musicHighFreq = highHz;
+}
+
+void lightDealMain::setMusicRhythmEnabled(bool on)
+{
+    m_musicEnabled = on;
+}
+
+QColor lightDealMain::keyColor(int row, int column) const
+{
+    if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns)
+        return QColor();
+    return m_keyColors[row][column];
+}
+
+QColor lightDealMain::sideColor(int index) const
+{
+    return index >= 0 && index < SideLeds ? m_sideColors[index] : QColor();
+}
+
+LedState lightDealMain::keyState(int row, int column) const
+{
+    if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns)
+        return LedState();
+    return m_keyStates[row][column];
+}
+
+LedState lightDealMain::sideState(int index) const
+{
+    return index >= 0 && index < SideLeds ? m_sideStates[index] : LedState();
 }

@@ -1,42 +1,254 @@
 #pragma once
 
+#include "ledstate.h"
 #include "lightfeeds.h"
+#include "lightrandom.h"
 #include "xmlrecords.h"
 
+#include <QColor>
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QString>
 
-// The software lighting engine of one keyboard: turns the lighting settings of the key
-// area into a running effect on the 6 x 22 key grid. Key presses from the device link
-// reach the reactive effects through triggerKeyReactive.
+class LightPicture;
+class LightTicker;
+class LightTickerFactory;
+class MainHidInterFace;
+class QTimer;
+struct KeyGridColor;
+
+// The software lighting engine of one keyboard. Each key-area or side-strip record starts an
+// effect: its init fills a per-LED state, and a frame step, run on every tick of the key or
+// side ticker (period by the effect speed), turns that state into the current frame of 132
+// key colours and up to 60 side colours. A 30 ms mirror ticker copies the frames onto the
+// keyboard picture; a 30 ms send ticker streams them to the keyboard as 0x0F colour reports
+// while light synchronisation is on. Key presses from the device link reach the reactive
+// effects through triggerKeyReactive.
+//
+// Everything runs in the thread that owns the engine (the GUI thread); the tickers only
+// emit. The source is split by concern: lightdealmain.cpp (description, intake, dispatch,
+// presses), lightdealmain_stream.cpp (device stream and mirror), lightdealmain_steady.cpp
+// (shared frame mechanics and the steady effects).
 class lightDealMain : public QObject, public KeyReactiveFeed
 {
     Q_OBJECT
 public:
     static constexpr int GridRows = 6;
     static constexpr int GridColumns = 22;
+    static constexpr int GridSlots = GridRows * GridColumns;
+    static constexpr int SideLeds = 60;
+    static constexpr int RippleSlots = 20;
 
-    explicit lightDealMain(QObject *parent = nullptr);
+    // Working settings of a zone, the record's fields after the intake rules.
+    struct WorkingConfig
+    {
+        int ledType = 0;
+        int ledBrightness = 0; // the record's brightness plus one
+        int ledSpeed = 0;
+        int ledModeR = 0;
+        int ledModeG = 0;
+        int ledModeB = 0;
+        int ledBgR = 0;
+        int ledBgG = 0;
+        int ledBgB = 0;
+        int ledDirection = 0; // 6 (clockwise) and 7 (anticlockwise) folded to 0 and 1
+        int ledModeType = 1;
+        int ledOpenOrClose = 0;
+        int ledUpdate = 0;
+        QColor foreground() const { return QColor(ledModeR, ledModeG, ledModeB); }
+        QColor background() const { return QColor(ledBgR, ledBgG, ledBgB); }
+    };
 
-    // Takes the key area's settings and runs their effect from now on.
+    // `tickers` makes the engine's tickers (the threaded ones when null; tests pass
+    // manual ones).
+    explicit lightDealMain(QObject *parent = nullptr, LightTickerFactory *tickers = nullptr);
+    ~lightDealMain() override;
+
+    // Description of the keyboard.
+    void setHidInterface(MainHidInterFace *hid) { m_hid = hid; }
+    void setHidName(const QString &name);
+    void setKeyCount(int code);
+    // Sets the diamond Ripple switch from the device's board code.
+    void setModelName(const QString &boardCode);
+    void setHasSideLight(bool has) { m_hasSideLight = has; }
+    // The keyboard picture (its key buttons and side markers); not owned, may be null.
+    void setLightPicture(LightPicture *picture) { m_picture = picture; }
+    void setMirrorEnabled(bool on) { m_mirrorEnabled = on; }
+    void setSpeedAndBrightnessLevels(
+        int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
+
+    // Settings of the key area and the side strip.
     void setKeyboardLightConfig(const colorInfoData &config);
-    // Stops every effect; presses are ignored until the next settings arrive.
+    void storeKeyboardLightConfig(const colorInfoData &config);
+    void setSideLightConfig(const colorInfoData &config);
+    void storeSideLightConfig(const colorInfoData &config);
+    // Runs "Custom" with the colours of the picture's key buttons.
+    void initCustomLight();
+    // Takes the listed keys' colours into the key state and runs "Custom".
+    void setCustomLightColors(const QList<KeyGridColor> &keys);
+    void clearLed_WaveFullColor_TabSaveUpdateAll();
+
+    // A key press at a grid position for the running reactive effect.
+    void triggerKeyReactive(int row, int column) override;
     void stopAllThreads();
 
-    // A key press at a grid position for the running effect: Speed Respond (12) takes
-    // any position; Reactive, Aurora, Ripple, Cross and Fireworks start at the key. Ignored
-    // outside the grid and while no effect runs.
-    void triggerKeyReactive(int row, int column) override;
+    // Light synchronisation: 0x17 now and every 3000 ms while on, once with 0 when off.
+    void setLightSynchronize(bool on);
+    // Streams a frame every 30 ms while on.
+    void setSendToDeviceEnabled(bool on);
+    // Packs the current frames into 0x0F reports and offers them to the transport.
+    void sendFrameToDevice();
 
-    bool isEffectRunning() const { return m_keyTickerOn; }
+    // Musical Rhythm: the arguments are kept until the analysis runs.
+    void initMusicRhythm(int keyCount, int bandCount, double lowHz, double highHz);
+    void setMusicRhythmEnabled(bool on);
+
+    // Read access for the pages and the tests.
     int getKeyMode() const { return m_keyMode; }
-    // The last press an effect took, (-1, -1) before the first.
+    int getSideMode() const { return m_sideMode; }
+    bool isEffectRunning() const { return m_keyTickerOn; }
+    bool isLightSynchronizeOn() const { return m_lightSyncOn; }
+    int keyCount() const { return m_keyCount; }
+    int lastKeyIndex() const { return m_lastKeyIndex; }
+    bool isDiamondRippleStyle() const { return m_rippleDiamondStyle; }
+    QColor keyColor(int row, int column) const;
+    QColor sideColor(int index) const;
+    LedState keyState(int row, int column) const;
+    LedState sideState(int index) const;
+    const colorInfoData &keyConfigRaw() const { return m_keyConfigRaw; }
+    const WorkingConfig &keyConfig() const { return m_keyConfig; }
+    const WorkingConfig &sideConfig() const { return m_sideConfig; }
+    int keyFrameInterval() const;
+    int sideFrameInterval() const;
+    // The darkening factor of the brightness rule (100: unchanged).
+    int keyDarkFactor() const;
+    int sideDarkFactor() const;
+    // Side LEDs streamed to this keyboard model.
+    int streamedSideLeds() const;
+    LightRandom &random() { return m_random; }
+    // The last press a reactive effect took, (-1, -1) before the first, and their number.
     KeyGridSlot lastReactiveSlot() const { return m_reactiveSlot; }
     int reactivePressCount() const { return m_reactivePresses; }
 
+public slots:
+    void onDviceUpdateAllKeyColor();
+    void onDviceUpdateAllSideLightColor();
+    void onDviceUpdateAllKeyColorUI();
+    void onDviceUpdateAllSideLightColorUI();
+    void onDviceUpdateAllKeyColorSendKeyboardHid();
+    void onSendLightSynchronize0x17Cmd();
+
 private:
-    int m_keyMode = -1;
-    bool m_keyTickerOn = false;
+    // Intake.
+    void takeConfig(const colorInfoData &c, colorInfoData &raw, WorkingConfig &work,
+        bool &colorful) const;
+    void applyKeyTiming();
+    void applySideTiming();
+    void initKeyEffect();
+    void initSideEffect();
+    void sendColorPacket(quint8 target, quint8 packet, const quint8 *bytes, int count);
+
+    // Shared frame mechanics.
+    void publishKeyStates(int code);
+    QColor keyStateColor(int row, int column) const;
+    void outputKey(int row, int column, QColor color, int alpha);
+    void tickBreathHold();
+    void fillKeyStates(const LedState &state);
+    bool keyColorful() const { return m_keyColorful; }
+    QColor keyForeground() const { return m_keyConfig.foreground(); }
+    QColor keyBackground() const { return m_keyConfig.background(); }
+    int usualKeyOpacity(const LedState &s) const;
+    int usualTrailOpacity(const LedState &s) const;
+    void setBreathPalette(const WorkingConfig &cfg, bool colorful);
+
+    // Steady effects.
+    void initStatic();
+    void frameStatic();
+    void initCustom();
+    void frameCustom();
+    void initNeon();
+    void frameNeon();
+    void initBreath();
+    void frameBreath();
+    void initTwinkle();
+    void frameTwinkle();
+
+    // Description.
+    LightPicture *m_picture = nullptr;
+    MainHidInterFace *m_hid = nullptr;
+    QString m_hidName;
+    int m_keyCount = 104;
+    int m_lastKeyIndex = 131;
+    bool m_hasSideLight = false;
+    bool m_rippleDiamondStyle = false;
+    bool m_mirrorEnabled = true;
+
+    // Settings.
     colorInfoData m_keyConfigRaw;
+    WorkingConfig m_keyConfig;
+    bool m_keyColorful = false;
+    colorInfoData m_sideConfigRaw;
+    WorkingConfig m_sideConfig;
+    bool m_sideColorful = false;
+    int m_keyMode = -1;
+    int m_sideMode = -1;
+    QMap<int, int> m_keyLevelMap;
+    QMap<int, int> m_sideLevelMap;
+    int m_keySpeedMax = 0;
+    int m_keyBrightnessLevels = 0;
+    int m_sideSpeedMax = 0;
+    int m_sideBrightnessLevels = 0;
+    int m_keyBrightnessStep = 32;
+    int m_sideBrightnessStep = 32;
+
+    // Tickers and their engine flags.
+    LightTicker *m_keyTicker = nullptr;
+    LightTicker *m_sideTicker = nullptr;
+    LightTicker *m_mirrorTicker = nullptr;
+    LightTicker *m_sendTicker = nullptr;
+    bool m_keyTickerOn = false;
+    bool m_sideTickerOn = false;
+
+    // Frames and states.
+    QColor m_keyColors[GridRows][GridColumns];
+    QColor m_sideColors[SideLeds];
+    LedState m_keyStates[GridRows][GridColumns];
+    LedState m_sideStates[SideLeds];
+    int m_frameKeyFactor = 100; // darkening of the running key frame step
+
+    // Stream.
+    QTimer *m_lightSyncTimer = nullptr;
+    bool m_lightSyncOn = false;
+    bool m_packing = false;
+    bool m_sending = false;
+
+    // Breathing state, shared by the key and side Breath and Neon.
+    quint8 m_breathPalette[7][3] = {};
+    quint8 m_breathIndex = 0;
+    quint8 m_breathCount = 0;
+    quint8 m_breathHold = 0;
+    quint8 m_breathFlags = 0;
+
+    // Twinkle.
+    int m_twinklePos = 0;
+    int m_twinkleDivider = 0;
+
+    // Ripple queue (the reactive trigger writes it).
+    quint8 m_rippleSlot = RippleSlots - 1;
+    quint8 m_rippleRows[RippleSlots] = {};
+    quint8 m_rippleCols[RippleSlots] = {};
+    quint8 m_rippleRadius[RippleSlots] = {};
+    quint8 m_rippleColorIndex[RippleSlots] = {};
+    quint8 m_rippleIds[RippleSlots] = {};
+
+    // Musical Rhythm settings, kept until the analysis runs.
+    int m_musicBandCount = 0;
+    double m_musicLowFreq = 0.0;
+    double m_musicHighFreq = 0.0;
+    bool m_musicEnabled = false;
+
+    LightRandom m_random;
     KeyGridSlot m_reactiveSlot;
     int m_reactivePresses = 0;
 };

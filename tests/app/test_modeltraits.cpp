@@ -43,6 +43,25 @@ private slots:
         QVERIFY(QFile::exists(":/images/configDir/KeyInfo_VK108.config"));
         QCOMPARE(ModelTraits::fromJson("{}").defaultSoftKeyboardModel(), QString());
     }
+
+    // The transport closes a light frame after lightFrameLength + 1 reports: the 8 key
+    // packets and the side packets of the streamed strip must make exactly that many.
+    void sideStreamMatchesFrameLength()
+    {
+        const ModelTraits &traits = ModelTraits::shipped();
+        QMap<int, int> modelsByLength;
+        QStringList models { "VK108", "VK98", "VK84", "VK68", "VK61" };
+        for (int i = 1; i <= 7; ++i)
+            models << QString("VKX0%1").arg(i);
+        for (const QString &model : models) {
+            const int leds = traits.sideStreamLeds(model);
+            const int sidePackets = (leds + 17) / 18;
+            QCOMPARE(8 + sidePackets, traits.lightFrameLength(model) + 1);
+            ++modelsByLength[leds];
+        }
+        const QMap<int, int> expected { { 33, 5 }, { 41, 1 }, { 45, 2 }, { 49, 1 }, { 50, 3 } };
+        QCOMPARE(modelsByLength, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestModelTraits)

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -37,6 +38,18 @@ QList<int> lightPacketsWritten(int device)
     for (const QByteArray &r : simhid::writtenWith(device, KeyboardColor0x0FCmd))
         out << static_cast<unsigned char>(r.at(4));
     return out;
+}
+
+// Waits up to two seconds for `done` without running this thread's event loop, so that
+// the keep-alive timer cannot wake the transport meanwhile.
+template<typename Done> bool becomesTrueWithoutEvents(Done done)
+{
+    for (int i = 0; i < 2000; ++i) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
 }
 
 QList<int> range(int first, int last)
@@ -379,6 +392,156 @@ private slots:
         QVERIFY(hid);
         hid.reset();
         QCOMPARE(simhid::openHandles(), 0);
+    }
+
+    // An idle transport sleeps; a report from the device or a queued command wakes it,
+    // and it goes back to sleep once that is done. The sleep has no time-out, so a wake
+    // that never comes leaves the report waiting and fails the test.
+    void sleepingTransportWakesForWork_data()
+    {
+        QTest::addColumn<bool>("fromDevice");
+        QTest::newRow("device offers a report") << true;
+        QTest::newRow("command queued") << false;
+    }
+
+    void sleepingTransportWakesForWork()
+    {
+        QFETCH(bool, fromDevice);
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        ReportLog &log = *ReportLog::of(hid.get());
+        QTRY_COMPARE(log.serial.size(), 1);
+        QTRY_COMPARE(simhid::sleepers(kb), 1);
+        for (int round = 1; round <= 3; ++round) {
+            const QByteArray key = simhid::keyState(0, { 3 + round });
+            if (fromDevice) {
+                simhid::inject(kb, key);
+                QVERIFY(becomesTrueWithoutEvents([&] {
+                    const QList<simhid::Delivered> taken = simhid::delivered(kb);
+                    return !taken.isEmpty() && taken.constLast().report == key;
+                }));
+            } else {
+                QCOMPARE(queueCommand(*hid, Led0x07Cmd), 0);
+                QVERIFY(becomesTrueWithoutEvents(
+                    [&] { return simhid::writtenWith(kb, Led0x07Cmd).size() == round; }));
+            }
+            QVERIFY(becomesTrueWithoutEvents([&] { return simhid::sleepers(kb) == 1; }));
+            if (fromDevice) {
+                QTRY_VERIFY(std::any_of(log.data.cbegin(), log.data.cend(),
+                    [&](const ReportLog::Data &d) { return d.report == key; }));
+            }
+        }
+        hid->hidClose();
+    }
+
+    // Asleep, plugged or unplugged, the transport wakes only for the keep-alive (every
+    // 700 ms a report out and, while plugged, its answer in).
+    void idleTransportStaysAsleep_data()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("plugged") << false;
+        QTest::newRow("unplugged") << true;
+    }
+
+    void idleTransportStaysAsleep()
+    {
+        QFETCH(bool, unplugged);
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        QTRY_COMPARE(simhid::sleepers(kb), 1);
+        if (unplugged) {
+            const int waitsPlugged = simhid::waits(kb);
+            simhid::unplug(kb); // ends the wait on the device, once
+            QTRY_VERIFY(simhid::waits(kb) > waitsPlugged);
+            QTRY_COMPARE(simhid::sleepers(kb), 1);
+        }
+        const int waitsBefore = simhid::waits(kb);
+        QTest::qWait(800);
+        const int waits = simhid::waits(kb) - waitsBefore;
+        QVERIFY2(waits >= 1 && waits <= 6, qPrintable(QString::number(waits)));
+        QVERIFY(hid->isRunning());
+
+        // Still woken by what is queued, and asleep again after it.
+        QTRY_COMPARE(simhid::sleepers(kb), 1);
+        const int waitsQueued = simhid::waits(kb);
+        QCOMPARE(queueCommand(*hid, Led0x07Cmd), 0);
+        QVERIFY(becomesTrueWithoutEvents(
+            [&] { return simhid::waits(kb) > waitsQueued && simhid::sleepers(kb) == 1; }));
+        QCOMPARE(simhid::writtenWith(kb, Led0x07Cmd).size(), unplugged ? 0 : 1);
+        QCOMPARE(hid->hidClose(), 0);
+        QVERIFY(hid->isFinished());
+    }
+
+    // Closing a sleeping transport wakes it and returns once the loop has ended.
+    void closeWhileSleeping()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        QTRY_COMPARE(simhid::sleepers(kb), 1);
+        QCOMPARE(hid->hidClose(), 0);
+        QVERIFY(hid->isFinished());
+        QCOMPARE(simhid::sleepers(kb), 0);
+        QCOMPARE(simhid::openHandles(), 0);
+    }
+
+    // Commands queued before the close are all written before the handle goes, even when
+    // the loop is inside a write as the close comes.
+    void commandsQueuedBeforeCloseAreWritten()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        QTRY_COMPARE(simhid::sleepers(kb), 1);
+        simhid::clearWritten();
+        simhid::holdWrites(kb, true);
+        QCOMPARE(queueCommand(*hid, Led0x07Cmd), 0);
+        QTRY_COMPARE(simhid::blockedWrites(), 1);
+        QCOMPARE(queueCommand(*hid, LightMode0x0ACmd), 0);
+        QCOMPARE(queueCommand(*hid, DeviceInfo0x0DCmd), 0);
+        std::thread releaser([kb] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            simhid::holdWrites(kb, false);
+        });
+        hid->hidClose();
+        releaser.join();
+        QList<int> commands = simhid::writtenCommands(kb);
+        commands.removeAll(ShakeHands0x01Cmd);
+        QCOMPARE(commands, QList<int>({ Led0x07Cmd, LightMode0x0ACmd, DeviceInfo0x0DCmd }));
+    }
+
+    // A closed light frame wakes the loop; so does switching synchronisation on while a
+    // closed frame waits for it.
+    void closedLightFrameWakesTheLoop()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        hid->setLightFrameLength(2);
+        hid->setLightSynchronize(true);
+        QTRY_COMPARE(simhid::sleepers(kb), 1);
+        QCOMPARE(offerLight(*hid, 1), 0);
+        QCOMPARE(offerLight(*hid, 2), 0);
+        QCOMPARE(simhid::sleepers(kb), 1); // an open frame is nothing to write
+        QCOMPARE(offerLight(*hid, 3), 0);
+        QVERIFY(becomesTrueWithoutEvents([&] { return lightPacketsWritten(kb) == range(1, 3); }));
+
+        // A closed frame stopped by switching synchronisation off goes on when it is
+        // switched on again.
+        QVERIFY(becomesTrueWithoutEvents([&] { return simhid::sleepers(kb) == 1; }));
+        simhid::holdWrites(kb, true);
+        for (int i = 4; i <= 6; ++i)
+            QCOMPARE(offerLight(*hid, i), 0);
+        QVERIFY(becomesTrueWithoutEvents([&] { return simhid::blockedWrites() == 1; }));
+        hid->setLightSynchronize(false);
+        simhid::holdWrites(kb, false);
+        QVERIFY(becomesTrueWithoutEvents([&] { return simhid::sleepers(kb) == 1; }));
+        QCOMPARE(lightPacketsWritten(kb), range(1, 4));
+        hid->setLightSynchronize(true);
+        QVERIFY(becomesTrueWithoutEvents([&] { return lightPacketsWritten(kb) == range(1, 6); }));
+        hid->hidClose();
     }
 
     void timerTicksUntilStopped()

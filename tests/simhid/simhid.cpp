@@ -1,5 +1,7 @@
 #include "simhid.h"
 
+#include "hidreportwait.h"
+
 #include <QMap>
 
 #include <algorithm>
@@ -38,6 +40,8 @@ struct SimDevice
     int failOpens = 0;
     int opens = 0;
     bool holdWrites = false;
+    int waits = 0; // waits begun on the device by transports
+    int sleepers = 0; // transports asleep on it now
 };
 
 struct Strict
@@ -143,7 +147,114 @@ struct hid_device_
 {
     std::shared_ptr<SimDevice> device;
     bool nonblocking = false;
+    bool inUse = false; // a thread is inside a read or write on this handle
 };
+
+namespace {
+
+// The library forbids using one handle from two threads at once (its calls share one
+// error text); a read or write that meets another one still in progress is misuse.
+class HandleUse
+{
+public:
+    HandleUse(hid_device_ &dev, const char *call)
+        : m_dev(dev)
+    {
+        if (m_dev.inUse) {
+            state().misuse << QStringLiteral("%1 while another thread uses the handle")
+                                  .arg(QLatin1String(call));
+            m_owner = false;
+        }
+        m_dev.inUse = true;
+    }
+    ~HandleUse()
+    {
+        if (m_owner)
+            m_dev.inUse = false;
+    }
+
+private:
+    hid_device_ &m_dev;
+    bool m_owner = true;
+};
+
+// A transport's sleep on a simulated device: ends when the device has an input report
+// ready, when woken, or when the device is unplugged (reported once, after which only a
+// wake or the time-out ends it).
+class SimReportWait final : public HidReportWait
+{
+public:
+    explicit SimReportWait(std::shared_ptr<SimDevice> device)
+        : m_device(std::move(device))
+    {
+    }
+
+    bool watchesDevice() const override
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        return m_device && !m_gone;
+    }
+
+    Outcome wait(int timeoutMs) override
+    {
+        std::unique_lock<std::mutex> lock(state().mutex);
+        const auto deadline = timeoutMs >= 0 ? Clock::now() + std::chrono::milliseconds(timeoutMs)
+                                             : Clock::time_point::max();
+        if (m_device)
+            ++m_device->waits;
+        for (;;) {
+            if (m_woken) {
+                m_woken = false;
+                return Woken;
+            }
+            const auto now = Clock::now();
+            const bool watching = m_device && !m_gone;
+            if (watching && !m_device->present) {
+                m_gone = true;
+                return DeviceGone;
+            }
+            if (watching && !m_device->input.empty() && m_device->input.front().readyAt <= now)
+                return DeviceReady;
+            if (now >= deadline)
+                return TimedOut;
+            auto wakeAt = deadline;
+            if (watching && !m_device->input.empty())
+                wakeAt = std::min(wakeAt, m_device->input.front().readyAt);
+            if (m_device)
+                ++m_device->sleepers;
+            if (wakeAt == Clock::time_point::max())
+                state().changed.wait(lock);
+            else
+                state().changed.wait_until(lock, wakeAt);
+            if (m_device)
+                --m_device->sleepers;
+        }
+    }
+
+    void wake() override
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        m_woken = true;
+        state().changed.notify_all();
+    }
+
+private:
+    std::shared_ptr<SimDevice> m_device; // none when the path named no device
+    bool m_gone = false; // the device was unplugged; it is no longer watched
+    bool m_woken = false;
+};
+
+std::unique_ptr<HidReportWait> simulatedWait(const QString &path)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    const QByteArray bytes = path.toLatin1();
+    for (const auto &d : state().devices)
+        if (d->present && d->pathBytes == bytes)
+            return std::make_unique<SimReportWait>(d);
+    return std::make_unique<SimReportWait>(nullptr);
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- the C functions
 
@@ -151,6 +262,8 @@ extern "C" {
 
 int hid_init(void)
 {
+    // Transports sleep on the simulated devices, not on device nodes.
+    HidReportWait::setFactory(simulatedWait);
     std::lock_guard<std::mutex> lock(state().mutex);
     ++state().initCalls;
     state().initialised = true;
@@ -253,6 +366,7 @@ int hid_write(hid_device *dev, const unsigned char *data, size_t length)
     noteMisuseLocked("hid_write");
     if (!dev || !data)
         return -1;
+    const HandleUse use(*dev, "hid_write");
     SimDevice &d = *dev->device;
     if (d.holdWrites && d.present) {
         ++state().blockedWrites;
@@ -285,6 +399,7 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
     noteMisuseLocked("hid_read");
     if (!dev || !data)
         return -1;
+    const HandleUse use(*dev, "hid_read");
     SimDevice &d = *dev->device;
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, milliseconds));
     for (;;) {
@@ -649,6 +764,18 @@ int initCalls()
 int exitCalls()
 {
     return counter(&State::exitCalls);
+}
+
+int waits(int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return deviceLocked(device).waits;
+}
+
+int sleepers(int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return deviceLocked(device).sleepers;
 }
 
 int openCalls(int device)

@@ -162,7 +162,12 @@ int liveEnumerations();
 int initCalls();
 int exitCalls();
 int openCalls(int device);
-// Misuse seen by the library (a call before hid_init, hid_exit with open handles, ...).
+// Waits a transport began on the device since it was plugged, and the transports asleep
+// on it right now (a transport sleeps while it has nothing to read or write).
+int waits(int device);
+int sleepers(int device);
+// Misuse seen by the library (a call before hid_init, hid_exit with open handles, one
+// handle read or written by two threads at once, ...).
 QStringList misuse();
 
 // Builds a 64-byte report: byte 0 = 1, byte 1 = command, byte 5 = payload length when

@@ -1,0 +1,81 @@
+// Cost of one frame step of each keyboard effect on the 6 x 22 grid, and of packing one
+// frame into colour reports. The fastest frame period is 8 ms.
+#include "lightdealmain.h"
+#include "lightticker.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+colorInfoData record(int type, bool colorful, int direction)
+{
+    colorInfoData c;
+    c.ledType = type;
+    c.ledBrightness = 2; // darkened: the costlier output path
+    c.ledSpeed = 4;
+    c.ledModeR = 255;
+    c.ledModeG = 80;
+    c.ledModeB = 0;
+    c.ledDirection = direction;
+    c.ledModeType = colorful ? 1 : 0;
+    return c;
+}
+
+void frameStep(benchmark::State &state)
+{
+    const int type = int(state.range(0));
+    const bool colorful = state.range(1) != 0;
+    const int direction = int(state.range(2));
+    ManualLightTickerFactory tickers;
+    lightDealMain engine(nullptr, &tickers);
+    engine.setSpeedAndBrightnessLevels(4, 4, 4, 4);
+    engine.setKeyCount(104);
+    engine.setKeyboardLightConfig(record(type, colorful, direction));
+    // Presses keep the reactive effects busy.
+    for (int c = 0; c < 22; c += 3)
+        engine.triggerKeyReactive(c % 6, c);
+    ManualLightTicker *ticker = tickers.ticker("key");
+    int frame = 0;
+    for (auto _ : state) {
+        ticker->fire();
+        if (++frame % 16 == 0)
+            engine.triggerKeyReactive(frame % 6, frame % 22);
+    }
+}
+
+void packFrame(benchmark::State &state)
+{
+    ManualLightTickerFactory tickers;
+    lightDealMain engine(nullptr, &tickers);
+    engine.setHidName("VKX05");
+    engine.setKeyboardLightConfig(record(0, false, 0));
+    tickers.ticker("key")->fire();
+    for (auto _ : state)
+        engine.sendFrameToDevice();
+}
+
+// Arguments: effect code, colourful, direction.
+void steadyEffects(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({ "code", "colourful", "dir" });
+    for (int type : { 0, 1, 3, 9, 10 }) {
+        b->Args({ type, 0, 0 });
+        b->Args({ type, 1, 0 });
+    }
+}
+
+} // namespace
+
+BENCHMARK(frameStep)->Apply(steadyEffects);
+BENCHMARK(packFrame);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

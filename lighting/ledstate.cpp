@@ -1,0 +1,70 @@
+#include "ledstate.h"
+
+namespace LightSteps {
+
+int stepLevel(qint32 *level, int step, int stage)
+{
+    if (stage == 1) {
+        if (*level + step > 255) {
+            *level = 255;
+            return 1;
+        }
+        *level += step;
+        return 0;
+    }
+    if (stage == 2) {
+        if (step > *level) {
+            *level = 0;
+            return 2;
+        }
+        *level -= step;
+        return 0;
+    }
+    return 0;
+}
+
+QColor hueStep(const QColor &color, int odd, int step)
+{
+    int r = color.red();
+    int g = color.green();
+    int b = color.blue();
+    if (odd & 1) {
+        if (g == 255 && b == 0 && r != 0)
+            r = saturatingSub(r, step);
+        else if (g == 0 && b == 255 && r != 255)
+            r = saturatingAdd(r, step);
+        else if (b == 255 && r == 0 && g != 0)
+            g = saturatingSub(g, step);
+        else if (b == 0 && r == 255 && g != 255)
+            g = saturatingAdd(g, step);
+        else if (r == 255 && g == 0 && b != 0)
+            b = saturatingSub(b, step);
+        else if (r == 0 && g == 255 && b != 255)
+            b = saturatingAdd(b, step);
+    } else {
+        if (g == 255 && b == 0 && r != 255)
+            r = saturatingAdd(r, step);
+        else if (g == 0 && b == 255 && r != 0)
+            r = saturatingSub(r, step);
+        else if (b == 255 && r == 0 && g != 255)
+            g = saturatingAdd(g, step);
+        else if (b == 0 && r == 255 && g != 0)
+            g = saturatingSub(g, step);
+        else if (r == 255 && g == 0 && b != 255)
+            b = saturatingAdd(b, step);
+        else if (r == 0 && g == 255 && b != 0)
+            b = saturatingSub(b, step);
+    }
+    return QColor(r, g, b, color.alpha());
+}
+
+QColor hueStepByDirection(const QColor &color, int direction, int step)
+{
+    if (direction == 0)
+        return hueStep(color, 0, step);
+    if (direction == 1)
+        return hueStep(color, 1, step);
+    return color;
+}
+
+} // namespace LightSteps

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QtGlobal>
+
+// The constant colour tables both lighting engines read: rainbow palettes for colour runs,
+// the per-layout maps of the key-area Wave and Radar, and the side strip's Wave palettes.
+// Every colour is opaque; tables are indexed from 0.
+
+struct LightRgb
+{
+    quint8 r;
+    quint8 g;
+    quint8 b;
+    QColor toColor() const { return QColor(r, g, b); }
+};
+
+namespace LightTables {
+
+extern const LightRgb randomColorTable[10];
+extern const LightRgb breathColorTable[8];
+extern const LightRgb twinkleColorTable[9];
+extern const LightRgb reactiveColorTable[6];
+extern const LightRgb collisionColorTable[8];
+extern const LightRgb mouseWaveColorTable[8];
+extern const LightRgb mouseReactiveColorTable[8];
+
+// The Musical Rhythm bar colours of a layout (11 entries; 22 for key-count code 21).
+struct MusicColorTable
+{
+    const LightRgb *colors;
+    int count;
+};
+MusicColorTable musicColorTable(int keyCount);
+
+// Side-strip Wave palettes, named by their length: "8", "14-A", "14-B", "16", "41",
+// "33-A", "33-B", "27", "49", "6", "45". An unknown name gives an empty palette.
+struct SidePalette
+{
+    const LightRgb *colors;
+    int count;
+};
+SidePalette sidePalette(const QString &name);
+
+// Twinkle: the order in which keys start and the colour index each key starts with, by
+// Twinkle index t (row t % 6, column t / 6).
+extern const quint8 twinkleOrder[132];
+extern const quint8 twinkleStartColors[132];
+
+// Everything a layout group contributes to the layout effects. Line tables are stored 24
+// columns wide (the last two black); every other grid is 6 x 22.
+struct LayoutTables
+{
+    int group; // the group's first key-count code
+    const LightRgb (*line)[24];
+    const LightRgb (*spread)[22];
+    const LightRgb (*radar)[22];
+};
+
+// The group of a key-count code: 104 for every code that no other group lists.
+int layoutGroup(int keyCount);
+// The tables of the code's group.
+const LayoutTables &layoutTables(int keyCount);
+
+} // namespace LightTables

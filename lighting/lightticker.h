@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+// The beat of a lighting engine. A ticker emits tick() once per period while it runs; the
+// engines' frame, mirror and send steps hang on these signals. The program uses threads
+// that only sleep and emit (their ticks reach the engine's thread as queued calls); tests
+// use ManualLightTicker and fire each tick by hand, so every frame is reproducible.
+class LightTicker : public QObject
+{
+    Q_OBJECT
+public:
+    // A ticker whose period is kept within minMs..maxMs (a fixed ticker passes the same
+    // value three times).
+    LightTicker(int intervalMs, int minMs, int maxMs, QObject *parent = nullptr);
+
+    // Sets the period, clamped to the ticker's range; takes effect from the next period.
+    void setInterval(int ms);
+    int interval() const { return m_interval.load(); }
+
+    // Sets the running flag and starts ticking unless the ticker already runs.
+    virtual void start() = 0;
+    // Clears the running flag: a threaded ticker ends after its current sleep and one last
+    // tick.
+    virtual void stop() = 0;
+    // True from start() until the ticker has really ended.
+    virtual bool isRunning() const = 0;
+
+signals:
+    void tick();
+
+protected:
+    std::atomic<int> m_interval;
+    const int m_min;
+    const int m_max;
+};
+
+// Creates the tickers of an engine by role ("key", "side", "mirror", "send", ...).
+class LightTickerFactory
+{
+public:
+    virtual ~LightTickerFactory() = default;
+    // A new ticker owned by `parent`.
+    virtual LightTicker *create(const QString &role, int intervalMs, int minMs, int maxMs,
+        QObject *parent)
+        = 0;
+};
+
+// Tickers on their own threads (the program's choice).
+class ThreadLightTickerFactory : public LightTickerFactory
+{
+public:
+    LightTicker *create(const QString &role, int intervalMs, int minMs, int maxMs,
+        QObject *parent) override;
+    // The factory the engines use when none is given.
+    static LightTickerFactory *instance();
+};
+
+// A ticker that ticks only when told: fire() emits tick() at once, in the caller's thread.
+class ManualLightTicker : public LightTicker
+{
+    Q_OBJECT
+public:
+    using LightTicker::LightTicker;
+    void start() override { m_running = true; }
+    void stop() override { m_running = false; }
+    bool isRunning() const override { return m_running; }
+    // Emits tick() `count` times, whether or not the ticker runs (a threaded ticker also
+    // ticks once more after stop()).
+    void fire(int count = 1);
+
+private:
+    bool m_running = false;
+};
+
+// Hands out manual tickers and remembers them by role, so a test can fire the engine's
+// key ticker, its mirror, its send ticker... one tick at a time.
+class ManualLightTickerFactory : public LightTickerFactory
+{
+public:
+    LightTicker *create(const QString &role, int intervalMs, int minMs, int maxMs,
+        QObject *parent) override;
+    // The last ticker created for `role`; null when none was.
+    ManualLightTicker *ticker(const QString &role) const { return m_tickers.value(role); }
+
+private:
+    QMap<QString, ManualLightTicker *> m_tickers;
+};

@@ -1,0 +1,71 @@
+#include "keyboardlightpicture.h"
+
+#include "keyboardbutcustom.h"
+#include "sidelightbuttoncustom.h"
+
+namespace {
+
+bool inGrid(int row, int column)
+{
+    return row >= 0 && row < 6 && column >= 0 && column < 22;
+}
+
+} // namespace
+
+void KeyboardLightPicture::setKeyButtons(const QList<keyboardButCustom *> &buttons)
+{
+    for (auto &row : m_keys) {
+        for (auto &key : row)
+            key = nullptr;
+    }
+    for (keyboardButCustom *button : buttons) {
+        if (button && inGrid(button->getGridRow(), button->getGridColumn()))
+            m_keys[button->getGridRow()][button->getGridColumn()] = button;
+    }
+}
+
+void KeyboardLightPicture::setKeyButtonMap(const QMap<int, keyboardButCustom *> &buttons)
+{
+    setKeyButtons(buttons.values());
+}
+
+void KeyboardLightPicture::setSideLightButtonList(const QList<sideLightButtonCustom *> &markers)
+{
+    m_side = markers;
+}
+
+QList<KeyGridColor> KeyboardLightPicture::gridColors(const QList<keyboardButCustom *> &keys)
+{
+    QList<KeyGridColor> out;
+    for (keyboardButCustom *key : keys) {
+        if (key)
+            out.append({ key->getGridRow(), key->getGridColumn(), key->getLightColor() });
+    }
+    return out;
+}
+
+void KeyboardLightPicture::setKeyLightColor(int row, int column, const QColor &color)
+{
+    if (inGrid(row, column) && m_keys[row][column])
+        m_keys[row][column]->setLightColor(color);
+}
+
+QColor KeyboardLightPicture::keyLightColor(int row, int column) const
+{
+    if (inGrid(row, column) && m_keys[row][column])
+        return m_keys[row][column]->getLightColor();
+    return QColor(0, 0, 0);
+}
+
+void KeyboardLightPicture::setSideLightColor(int index, const QColor &color)
+{
+    if (index >= 0 && index < m_side.size() && m_side.at(index))
+        m_side.at(index)->setLightColor(color);
+}
+
+int KeyboardLightPicture::sideMarkerValidStatus(int index) const
+{
+    if (index >= 0 && index < m_side.size() && m_side.at(index))
+        return m_side.at(index)->getValidStatus();
+    return 0;
+}

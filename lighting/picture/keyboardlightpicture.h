@@ -1,0 +1,36 @@
+#pragma once
+
+#include "lightpicture.h"
+
+#include <QList>
+#include <QMap>
+
+class keyboardButCustom;
+class sideLightButtonCustom;
+
+// The keyboard picture's key buttons and side markers as the lighting engine sees them.
+// The device page fills it from the picture (a button in every grid slot) whenever it
+// shows the keyboard lighting view, and hands it to lightDealMain::setLightPicture.
+// Slots without a button read black and ignore colours.
+class KeyboardLightPicture : public LightPicture
+{
+public:
+    // Places every button at its grid slot (getGridRow, getGridColumn).
+    void setKeyButtons(const QList<keyboardButCustom *> &buttons);
+    void setKeyButtonMap(const QMap<int, keyboardButCustom *> &buttons);
+    // The side markers in strip order.
+    void setSideLightButtonList(const QList<sideLightButtonCustom *> &markers);
+
+    // Grid slots and colours of keys, for lightDealMain::setCustomLightColors.
+    static QList<KeyGridColor> gridColors(const QList<keyboardButCustom *> &keys);
+
+    void setKeyLightColor(int row, int column, const QColor &color) override;
+    QColor keyLightColor(int row, int column) const override;
+    int sideMarkerCount() const override { return m_side.size(); }
+    void setSideLightColor(int index, const QColor &color) override;
+    int sideMarkerValidStatus(int index) const override;
+
+private:
+    keyboardButCustom *m_keys[6][22] = {};
+    QList<sideLightButtonCustom *> m_side;
+};

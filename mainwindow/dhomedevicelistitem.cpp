@@ -1,0 +1,89 @@
+#include "dhomedevicelistitem.h"
+
+#include "ddatamanager.h"
+#include "homestyles.h"
+#include "modeltraits.h"
+#include "ui_dhomedevicelistitem.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DHomeDeviceListItem)
+{
+    ui->setupUi(this);
+    // Cards take the theme when they are built; a theme change rebuilds them.
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    ui->frame->setStyleSheet(HomeStyles::cardFrameSheet(theme));
+    ui->frame_3->setStyleSheet(HomeStyles::cardNamesSheet(theme));
+}
+
+DHomeDeviceListItem::~DHomeDeviceListItem()
+{
+    delete ui;
+}
+
+QString DHomeDeviceListItem::picturePathFor(const QString &hidName)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9 _.\\-]+$"));
+    if (!plain.match(hidName).hasMatch() || hidName.contains(QLatin1String("..")))
+        return QString();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_")
+        + hidName + QStringLiteral(".png");
+}
+
+void DHomeDeviceListItem::setInfo(int vendorId, int productId, const QString &hidPath,
+    const QString &manufacturer, const QString &product, const QString &hidName, int kind)
+{
+    m_vendorId = vendorId;
+    m_productId = productId;
+    m_hidPath = hidPath;
+    m_manufacturer = manufacturer;
+    m_product = product;
+    m_hidName = hidName;
+    m_kind = kind;
+
+    // A missing picture leaves the area empty.
+    m_picturePath = picturePathFor(hidName);
+    if (!m_picturePath.isEmpty() && QFile::exists(m_picturePath))
+        ui->frame_DeviceLogo->setStyleSheet(
+            QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(\"%1\");}")
+                .arg(m_picturePath));
+    else
+        ui->frame_DeviceLogo->setStyleSheet(QString());
+
+    if (kind == 0) {
+        const int width = ModelTraits::shipped().pictureWidth(hidName);
+        if (width > 0)
+            ui->frame_DeviceLogo->setFixedWidth(width);
+    } else if (kind == 1) {
+        ui->frame_DeviceLogo->setFixedWidth(80);
+    }
+
+    DDataManager *data = DDataManager::getInstance();
+    QFont nameFont = data->getFont(1);
+    nameFont.setPointSize(14);
+    ui->label_DeviceName->setFont(nameFont);
+
+    const QString productName = data->getProductNameMap().value(hidName);
+    if (productName.isEmpty()) {
+        ui->label_ProductName->hide();
+    } else {
+        QFont productFont = data->getFont(0);
+        productFont.setPointSize(14);
+        ui->label_ProductName->setFont(productFont);
+        ui->label_ProductName->setText(productName);
+    }
+
+    const QString likeName = data->getLikeNameMap().value(hidName);
+    ui->label_DeviceName->setText(likeName.isEmpty() ? hidName : likeName);
+}
+
+void DHomeDeviceListItem::mousePressEvent(QMouseEvent *event)
+{
+    emit sigHomeDeviceListItemMouseClicked(m_hidPath);
+    event->accept();
+}

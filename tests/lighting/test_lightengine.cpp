@@ -1,0 +1,361 @@
+// The keyboard lighting engine's core: settings intake, timing, brightness, dispatch, the
+// shared step mechanics and the steady effects, stepped frame by frame on manual tickers.
+#include "lightcolortables.h"
+#include "lightfixture.h"
+
+#include <QtTest>
+
+using namespace LightSteps;
+
+class TestLightEngine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void framePeriodFollowsSpeedTable_data()
+    {
+        QTest::addColumn<int>("keySpeedMax");
+        QTest::addColumn<int>("sideSpeedMax");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("keyPeriods"); // speeds 0, 1, 2, ...
+        QTest::addColumn<QList<int>>("sidePeriods");
+
+        QTest::newRow("five speeds") << 4 << 4 << 0 << QList<int> { 28, 25, 19, 14, 8 }
+                                     << QList<int> { 28, 25, 19, 14, 8 };
+        QTest::newRow("ten speeds") << 9 << 9 << 0
+                                    << QList<int> { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 }
+                                    << QList<int> { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 };
+        // The side strip takes the short table only for a maximum of exactly 4.
+        QTest::newRow("side maximum 3") << 3 << 3 << 0 << QList<int> { 28, 25, 19, 14 }
+                                        << QList<int> { 28, 26, 24, 22 };
+        QTest::newRow("musical rhythm") << 4 << 4 << 100 << QList<int> { 14, 14, 14, 14, 14 }
+                                        << QList<int> { 28, 25, 19, 14, 8 };
+        // Before the maxima arrive and for speeds beyond the table: the nearest end.
+        QTest::newRow("no maxima yet") << -1 << -1 << 0 << QList<int> { 28, 25, 19, 14, 8, 8, 8 }
+                                       << QList<int> { 28, 26, 24, 22, 20, 17, 14 };
+    }
+
+    void framePeriodFollowsSpeedTable()
+    {
+        QFETCH(int, keySpeedMax);
+        QFETCH(int, sideSpeedMax);
+        QFETCH(int, type);
+        QFETCH(QList<int>, keyPeriods);
+        QFETCH(QList<int>, sidePeriods);
+        LightFixture f;
+        if (keySpeedMax >= 0)
+            f.engine->setSpeedAndBrightnessLevels(keySpeedMax, 4, sideSpeedMax, 4);
+        for (int speed = 0; speed < keyPeriods.size(); ++speed) {
+            f.engine->setKeyboardLightConfig(lightRecord(type, Qt::red, false, 0, Qt::black, 4, speed));
+            QCOMPARE(f.engine->keyFrameInterval(), keyPeriods.at(speed));
+        }
+        for (int speed = 0; speed < sidePeriods.size(); ++speed) {
+            f.engine->setSideLightConfig(lightRecord(0, Qt::red, false, 0, Qt::black, 4, speed));
+            QCOMPARE(f.engine->sideFrameInterval(), sidePeriods.at(speed));
+        }
+        f.engine->setKeyboardLightConfig(lightRecord(0, Qt::red, false, 0, Qt::black, 4, -5));
+        QCOMPARE(f.engine->keyFrameInterval(), 28);
+    }
+
+    void storeChangesPeriodWithoutRestart()
+    {
+        LightFixture f;
+        f.engine->setSpeedAndBrightnessLevels(4, 4, 4, 4);
+        f.engine->setKeyboardLightConfig(lightRecord(1, Qt::green, false, 0, Qt::black, 4, 0));
+        f.keyFrames(10);
+        const LedState before = f.engine->keyState(2, 2);
+        const QColor shown = f.engine->keyColor(2, 2);
+        f.engine->storeKeyboardLightConfig(lightRecord(1, Qt::green, false, 0, Qt::black, 4, 4));
+        QCOMPARE(f.engine->keyFrameInterval(), 8);
+        QCOMPARE(f.engine->keyState(2, 2).level, before.level);
+        QCOMPARE(f.engine->keyColor(2, 2), shown);
+    }
+
+    void brightnessDarkensFrame_data()
+    {
+        QTest::addColumn<int>("maximum"); // -1: maxima never arrived
+        QTest::addColumn<int>("brightness");
+        QTest::addColumn<int>("factor");
+
+        QTest::newRow("full") << 4 << 4 << 100;
+        QTest::newRow("lowest of five") << 4 << 0 << 228;
+        QTest::newRow("middle of five") << 4 << 2 << 164;
+        QTest::newRow("lowest of ten") << 9 << 0 << 244;
+        QTest::newRow("above the maximum") << 4 << 9 << 100;
+        QTest::newRow("below zero") << 4 << -3 << 228;
+        QTest::newRow("no maxima yet") << -1 << 0 << 100;
+    }
+
+    void brightnessDarkensFrame()
+    {
+        QFETCH(int, maximum);
+        QFETCH(int, brightness);
+        QFETCH(int, factor);
+        LightFixture f;
+        if (maximum >= 0)
+            f.engine->setSpeedAndBrightnessLevels(4, maximum, 4, maximum);
+        f.engine->setKeyboardLightConfig(
+            lightRecord(0, QColor(200, 100, 50), false, 0, Qt::black, brightness));
+        QCOMPARE(f.engine->keyDarkFactor(), factor);
+        f.keyFrames();
+        QColor expected(200, 100, 50, 180);
+        if (factor != 100)
+            expected = expected.darker(factor);
+        QCOMPARE(rgba(f.engine->keyColor(3, 7)), rgba(expected));
+    }
+
+    void intakeFoldsRotationDirections_data()
+    {
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<int>("working");
+        QTest::newRow("clockwise") << 6 << 0;
+        QTest::newRow("anticlockwise") << 7 << 1;
+        QTest::newRow("gather") << 5 << 5;
+    }
+
+    void intakeFoldsRotationDirections()
+    {
+        QFETCH(int, raw);
+        QFETCH(int, working);
+        LightFixture f;
+        f.engine->setKeyboardLightConfig(lightRecord(0, Qt::red, false, raw));
+        QCOMPARE(f.engine->keyConfigRaw().ledDirection, raw);
+        QCOMPARE(f.engine->keyConfig().ledDirection, working);
+    }
+
+    void keyCountSetsSnackEnd_data()
+    {
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("lastIndex");
+        QTest::newRow("84") << QList<int> { 84 } << 95;
+        QTest::newRow("61") << QList<int> { 61 } << 74;
+        QTest::newRow("unknown keeps the last") << QList<int> { 68, 70 } << 79;
+        QTest::newRow("108") << QList<int> { 98, 108 } << 131;
+    }
+
+    void keyCountSetsSnackEnd()
+    {
+        QFETCH(QList<int>, codes);
+        QFETCH(int, lastIndex);
+        LightFixture f;
+        for (int code : codes)
+            f.engine->setKeyCount(code);
+        QCOMPARE(f.engine->lastKeyIndex(), lastIndex);
+    }
+
+    void staticAndCustomFrames()
+    {
+        LightFixture f;
+        f.engine->setSpeedAndBrightnessLevels(4, 4, 4, 4);
+        f.engine->setKeyboardLightConfig(lightRecord(0, Qt::red));
+        // The intake publishes the state with the picture's key at opacity 0.
+        QCOMPARE(rgba(f.picture.keys[0][0]), QString("255,0,0,0"));
+        f.keyFrames();
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 22; ++c)
+                QCOMPARE(rgba(f.engine->keyColor(r, c)), QString("255,0,0,180"));
+        }
+
+        f.engine->setKeyboardLightConfig(lightRecord(0, Qt::black));
+        f.keyFrames();
+        QCOMPARE(f.engine->keyColor(4, 4).alpha(), 0);
+
+        // Custom takes the picture's colours and leaves them on the picture.
+        for (auto &row : f.picture.keys) {
+            for (QColor &c : row)
+                c = Qt::black;
+        }
+        f.picture.keys[1][2] = QColor(10, 20, 30);
+        f.engine->setKeyboardLightConfig(lightRecord(10));
+        QCOMPARE(f.picture.keys[1][2], QColor(10, 20, 30));
+        f.keyFrames();
+        QCOMPARE(rgba(f.engine->keyColor(1, 2)), QString("10,20,30,180"));
+        QCOMPARE(f.engine->keyColor(1, 3).alpha(), 0);
+
+        f.engine->setCustomLightColors({ { 5, 21, QColor(1, 2, 3) }, { 9, 40, Qt::red } });
+        f.keyFrames();
+        QCOMPARE(rgba(f.engine->keyColor(5, 21)), QString("1,2,3,180"));
+    }
+
+    void codeWithoutEffectBlanksOnce()
+    {
+        LightFixture f;
+        f.engine->setKeyboardLightConfig(lightRecord(0, Qt::red));
+        f.keyFrames();
+        f.engine->setKeyboardLightConfig(lightRecord(13));
+        QCOMPARE(f.engine->getKeyMode(), 13);
+        f.keyFrames(3);
+        QCOMPARE(rgba(f.engine->keyColor(2, 5)), QString("0,0,0,250"));
+        QCOMPARE(rgba(f.picture.keys[2][5]), QString("0,0,0,250"));
+    }
+
+    void breathBottomsOutAndHolds_data()
+    {
+        QTest::addColumn<bool>("colorful");
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::newRow("colourful") << true << QColor(255, 0, 0) << QColor(255, 255, 0);
+        // Single colour over black breathes the foreground twice.
+        QTest::newRow("single colour") << false << QColor(0, 0, 255) << QColor(0, 0, 255);
+    }
+
+    void breathBottomsOutAndHolds()
+    {
+        QFETCH(bool, colorful);
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        LightFixture f;
+        f.engine->setKeyboardLightConfig(lightRecord(1, Qt::blue, colorful));
+        QCOMPARE(f.engine->keyState(0, 0).color(), first);
+        // 255 down by 2 a frame reaches the bottom on the 128th frame.
+        int frames = 0;
+        while (f.engine->keyState(0, 0).level > 0 && frames < 1000) {
+            f.keyFrames();
+            ++frames;
+        }
+        QCOMPARE(frames, 128);
+        QCOMPARE(rgba(f.engine->keyColor(0, 0)), QString("0,0,0,0"));
+        // The first key set the hold: the keys after it skipped that frame.
+        QCOMPARE(f.engine->keyState(5, 21).level, 1);
+        const QColor held = f.engine->keyColor(2, 2);
+        f.keyFrames(6);
+        QCOMPARE(f.engine->keyColor(2, 2), held);
+        QCOMPARE(f.engine->keyState(2, 2).level, 1);
+        // The seventh frame starts the next colour without drawing.
+        f.keyFrames();
+        QCOMPARE(f.engine->keyState(2, 2).color(), second);
+        QCOMPARE(f.engine->keyState(2, 2).stage, 1);
+        QCOMPARE(f.engine->keyState(2, 2).level, 0);
+        QCOMPARE(f.engine->keyColor(2, 2), held);
+        f.keyFrames();
+        QCOMPARE(f.engine->keyState(2, 2).level, 2);
+        QCOMPARE(f.engine->keyColor(2, 2).alpha(), 2);
+    }
+
+    void neonColorfulRunsHueAndSingleHoldsPerKey()
+    {
+        LightFixture f;
+        f.engine->setKeyboardLightConfig(lightRecord(3, Qt::red, true));
+        f.keyFrames();
+        QCOMPARE(rgba(f.engine->keyColor(0, 0)), QString("255,6,0,180"));
+        QCOMPARE(f.engine->keyColor(5, 21), f.engine->keyColor(0, 0));
+
+        f.engine->setKeyboardLightConfig(lightRecord(3, Qt::green, false));
+        int frames = 0;
+        while (f.engine->keyState(0, 0).stage != 2 && frames < 1000) {
+            f.keyFrames();
+            ++frames;
+        }
+        while (f.engine->keyState(0, 0).stage != 1 && frames < 2000) {
+            LedState before[7];
+            QColor shown[7];
+            for (int c = 1; c < 7; ++c) {
+                before[c] = f.engine->keyState(0, c);
+                shown[c] = f.engine->keyColor(0, c);
+            }
+            f.keyFrames();
+            ++frames;
+            if (f.engine->keyState(0, 0).stage == 1) {
+                // The first key reported the dark end: keys 2 to 7 are held this frame.
+                for (int c = 1; c < 7; ++c) {
+                    QCOMPARE(f.engine->keyState(0, c).level, before[c].level);
+                    QCOMPARE(f.engine->keyColor(0, c), shown[c]);
+                }
+            }
+        }
+        QVERIFY(frames < 2000);
+    }
+
+    void twinkleStartsEveryKeyOnce()
+    {
+        LightFixture f;
+        f.engine->setKeyboardLightConfig(lightRecord(9, Qt::red, true));
+        f.keyFrames();
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 22; ++c)
+                QCOMPARE(f.engine->keyState(r, c).stage, 0);
+        }
+        f.keyFrames();
+        // The first start is the order's second entry: Twinkle index 109, row 1, column 18.
+        QCOMPARE(f.engine->keyState(1, 18).stage, 1);
+        f.keyFrames(262);
+        QList<int> counts;
+        for (int t = 0; t < 132; ++t) {
+            const int start = LightTables::twinkleStartColors[t];
+            QCOMPARE(f.engine->keyState(t % 6, t / 6).count, start == 0 ? 7 : start - 1);
+        }
+    }
+
+    void stepMechanics()
+    {
+        qint32 level = 253;
+        QCOMPARE(stepLevel(&level, 2, 1), 0);
+        QCOMPARE(level, 255);
+        QCOMPARE(stepLevel(&level, 2, 1), 1);
+        level = 2;
+        QCOMPARE(stepLevel(&level, 2, 2), 0);
+        QCOMPARE(level, 0);
+        QCOMPARE(stepLevel(&level, 2, 2), 2);
+        QCOMPARE(stepLevel(&level, 2, 0), 0);
+
+        for (const QColor &off : { QColor(255, 255, 255), QColor(0, 0, 0), QColor(120, 50, 200) })
+            QCOMPARE(hueStep(off, 1, 9), off);
+        QCOMPARE(hueStep(QColor(255, 0, 0), 1, 9), QColor(255, 9, 0));
+        QCOMPARE(hueStep(QColor(255, 0, 0), 0, 9), QColor(255, 0, 9));
+        QCOMPARE(hueStep(QColor(255, 250, 0), 1, 9), QColor(255, 255, 0));
+        QCOMPARE(hueStepByDirection(QColor(255, 0, 0), 4, 9), QColor(255, 0, 0));
+        QCOMPARE(blend(QColor(255, 0, 0), QColor(0, 0, 255), 128), QColor(127, 0, 126));
+    }
+
+    void pressesOnlyWhileRunningAndInsideGrid()
+    {
+        LightFixture f;
+        f.engine->triggerKeyReactive(1, 1);
+        QCOMPARE(f.engine->reactivePressCount(), 0);
+        f.engine->setKeyboardLightConfig(lightRecord(6));
+        f.engine->stopAllThreads();
+        f.engine->triggerKeyReactive(1, 1);
+        QCOMPARE(f.engine->reactivePressCount(), 0);
+        QCOMPARE(f.engine->keyState(1, 1).level, 0);
+        // A stopped ticker's last tick changes nothing.
+        const QColor shown = f.engine->keyColor(1, 1);
+        f.keyFrames();
+        f.mirror();
+        QCOMPARE(f.engine->keyColor(1, 1), shown);
+    }
+
+    void mirrorCopiesFramesWhileEnabled()
+    {
+        LightFixture f(40);
+        f.engine->setHasSideLight(true);
+        f.engine->setKeyboardLightConfig(lightRecord(0, Qt::green));
+        f.keyFrames();
+        f.mirror();
+        QCOMPARE(rgba(f.picture.keys[5][0]), QString("0,255,0,180"));
+
+        f.engine->setMirrorEnabled(false);
+        f.engine->setKeyboardLightConfig(lightRecord(0, Qt::blue));
+        f.keyFrames();
+        const int writes = f.picture.keyWrites;
+        f.mirror();
+        QCOMPARE(f.picture.keyWrites, writes);
+        QCOMPARE(rgba(f.engine->keyColor(5, 0)), QString("0,0,255,180"));
+    }
+
+    // More side markers than the engine's 60 LEDs: the extra markers stay dark and
+    // nothing is written past the engine's arrays.
+    void sideMarkersBeyondSixtyAreLeftAlone()
+    {
+        LightFixture f(70);
+        f.engine->setHasSideLight(true);
+        f.engine->setKeyboardLightConfig(lightRecord(0));
+        f.engine->setSideLightConfig(lightRecord(0, Qt::red));
+        QCOMPARE(rgba(f.picture.side[59]), QString("0,0,0,180"));
+        QVERIFY(!f.picture.side[60].isValid());
+        f.sideFrames();
+        f.mirror();
+        QVERIFY(!f.picture.side[69].isValid());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLightEngine)
+#include "test_lightengine.moc"
