@@ -122,6 +122,15 @@ public:
     void updateMouseDpiLightColors();
     void previewKeyReactive(keyboardButCustom *button);
 
+    // ---- Mouse commands ---------------------------------------------------------------
+    // The DPI report (0x41): the level in use (usingIndex, counted from 1; 6 for the sniper
+    // level), then six bytes per level, then a closing 1. At most nine levels fit.
+    static QByteArray buildDpiReport(
+        int usingIndex, const QList<DpiConfigInfo> &levels, const QMap<int, int> &dpiCodes);
+    // The report-rate report (0x46) for slider index 0..3 (125 to 1000 Hz).
+    static QByteArray buildRateReport(int rateIndex);
+    static constexpr int MaxDpiLevelsInReport = 9;
+
     // ---- Profiles ---------------------------------------------------------------------
     void loadProfileList(int selectIndex);
     void refreshMouseButtonCaptions();
@@ -257,6 +266,8 @@ public slots:
 
 protected:
     friend class TestDevicePage;
+    friend class TestDevicePageMouse;
+    friend class TestDevicePageLoading;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -280,7 +291,7 @@ private:
     void createDeviceLink(const hidStructInfo &info);
     // Closes the device at `path` and drops its link.
     void closeDeviceLink(const QString &path);
-    // Mouse DPI value to device code.
+    // Mouse DPI value to device code: every 100 from 200 to 5000.
     void initDpiCodeMap();
 
     Ui::DDevicePage *ui = nullptr;

@@ -130,8 +130,3 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     if (DDeviceKeyboardLink *link = m_deviceLinkMap.value(m_currentHidPath))
         link->setCurrentProfileIndex(changeProfileIndex);
 }
-
-void DDevicePage::onMouseActivatesSniperKey(bool active)
-{
-    m_sniperActive = active;
-}

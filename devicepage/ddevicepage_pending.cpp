@@ -15,7 +15,6 @@ void DDevicePage::onSoftKeyboardAlreadyLoad()
     m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
 }
 void DDevicePage::onSoftKeyboardClicked(int, QString) {}
-void DDevicePage::onMouseInfoAlreadyLoad() {}
 void DDevicePage::onMouseButtonClicked(int) {}
 void DDevicePage::onCustomKeyInfoSaveSuccessful() {}
 void DDevicePage::onSoftKeyboardClickedKeyReset() {}
@@ -27,9 +26,6 @@ void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool isFocus)
     m_isChangKeyOrCombinationKeyFocusIn = isFocus;
 }
 void DDevicePage::onClickedCancel() {}
-void DDevicePage::onMouseTriggeredDPIkey() {}
-void DDevicePage::onMouseDpiInfoSet() {}
-void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int) {}
 void DDevicePage::onRuningMouse0x47Cmd()
 {
     m_mouse0x47Acked = true;
@@ -43,12 +39,6 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int, int, int) {}
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString, QString) {}
 void DDevicePage::refreshMouseButtonCaptions() {}
-
-void DDevicePage::initDpiCodeMap()
-{
-    for (int dpi = 200; dpi <= 5000; dpi += 100)
-        m_dpiCodeMap.insert(dpi, (dpi - 22) / 43);
-}
 
 // ---- Software profiles ----
 void DDevicePage::loadProfileList(int) {}
