@@ -63,3 +63,13 @@ int ModelTraits::pictureWidth(const QString &model) const
 {
     return properties(model).value(QStringLiteral("pictureWidth")).toInt(0);
 }
+
+bool ModelTraits::defaultSideBreath(const QString &model) const
+{
+    return properties(model).value(QStringLiteral("defaultSideBreath")).toBool(false);
+}
+
+bool ModelTraits::factoryResetButton(const QString &model) const
+{
+    return properties(model).value(QStringLiteral("factoryResetButton")).toBool(false);
+}

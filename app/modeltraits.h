@@ -38,6 +38,11 @@ public:
     // empty when the file names none.
     QString defaultSoftKeyboardModel() const { return m_defaultSoftKeyboardModel; }
 
+    // A keyboard whose new profiles start the side light with Breath.
+    bool defaultSideBreath(const QString &model) const;
+    // A keyboard whose mode strip offers the factory reset in place of the mode buttons.
+    bool factoryResetButton(const QString &model) const;
+
     // Every property of a model, for traits that only one page reads.
     QJsonObject properties(const QString &model) const;
 

@@ -119,6 +119,9 @@ public:
     void initMouseLightModes();
     void refreshCustomLightList();
     void addDefaultCustomLights(int profileIndex);
+    void loadDefaultCustomLightColors(int profileIndex, int schemeIndex);
+    // Default custom-light file of a model's key-count code.
+    static QString defaultCustomLightFile(int keyNum);
     void updateMouseDpiLightColors();
     void previewKeyReactive(keyboardButCustom *button);
 
@@ -132,6 +135,10 @@ public:
     static constexpr int MaxDpiLevelsInReport = 9;
 
     // ---- Profiles ---------------------------------------------------------------------
+    // Default lights of a new keyboard profile (and the side-light Breath of some models).
+    void writeDefaultKeyboardLights(int profileIndex);
+    // Default lights, six DPI levels, DPI level 3 and report rate 500 Hz of a new mouse profile.
+    void writeDefaultMouseData(int profileIndex);
     void loadProfileList(int selectIndex);
     void refreshMouseButtonCaptions();
 

@@ -58,7 +58,6 @@ void DDevicePage::showLightPage() {}
 void DDevicePage::initKeyboardAndSideLightModes() {}
 void DDevicePage::initMouseLightModes() {}
 void DDevicePage::refreshCustomLightList() {}
-void DDevicePage::addDefaultCustomLights(int) {}
 void DDevicePage::updateMouseDpiLightColors() {}
 void DDevicePage::previewKeyReactive(keyboardButCustom *) {}
 void DDevicePage::onUpdateCustomLight() {}

@@ -42,6 +42,18 @@ private slots:
         QCOMPARE(traits.defaultSoftKeyboardModel(), QString("VK108"));
         QVERIFY(QFile::exists(":/images/configDir/KeyInfo_VK108.config"));
         QCOMPARE(ModelTraits::fromJson("{}").defaultSoftKeyboardModel(), QString());
+        // New profiles of two keyboards start the side light with Breath; one keyboard
+        // offers the factory reset.
+        QStringList sideBreath;
+        QStringList factoryReset;
+        for (const char *model : { "VK108", "VK98", "VK84", "VK68", "VK61", "VM16" }) {
+            if (traits.defaultSideBreath(model))
+                sideBreath << model;
+            if (traits.factoryResetButton(model))
+                factoryReset << model;
+        }
+        QCOMPARE(sideBreath, QStringList({ "VK108", "VK98" }));
+        QCOMPARE(factoryReset, QStringList({ "VK61" }));
     }
 
     // The transport closes a light frame after lightFrameLength + 1 reports: the 8 key
