@@ -1,5 +1,6 @@
 # Writes the udev rules that let the logged-in user open the supported devices' hidraw
-# nodes without root: one line per vendor/product id of the supported-device list.
+# nodes without root: one line per vendor/product id of the supported-device list, and
+# one per bootloader id pair, so that a firmware upgrade runs without root too.
 #   cmake -DSUPPORT_LIST=<hidListSupport.xml> -DOUTPUT=<rules file> -P udevrules.cmake
 cmake_minimum_required(VERSION 3.16)
 file(READ "${SUPPORT_LIST}" xml)
@@ -27,5 +28,14 @@ endforeach()
 if(NOT seen)
     message(FATAL_ERROR "no devices in ${SUPPORT_LIST}")
 endif()
+# The bootloaders the keyboards restart into for a firmware upgrade.
+string(APPEND rules "# Bootloaders of the keyboards, for firmware upgrades.\n")
+foreach(ids 0416:3f00 0416:3f02 0c45:6565 0c45:4560)
+    string(REPLACE ":" ";" pair "${ids}")
+    list(GET pair 0 vid)
+    list(GET pair 1 pid)
+    string(APPEND rules "KERNEL==\"hidraw*\", SUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"${vid}\", "
+                        "ATTRS{idProduct}==\"${pid}\", TAG+=\"uaccess\"\n")
+endforeach()
 file(WRITE "${OUTPUT}.tmp" "${rules}")
 file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

@@ -2,7 +2,8 @@
 
 #include <QXmlStreamReader>
 
-// The generated udev rules give the user access to exactly the supported devices.
+// The generated udev rules give the user access to exactly the supported devices and
+// the bootloaders of a firmware upgrade.
 class TestUdevRules : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ private slots:
             }
         }
         QVERIFY(!ids.isEmpty());
+        // The bootloaders the keyboards restart into for a firmware upgrade.
+        ids << "0416:3f00" << "0416:3f02" << "0c45:6565" << "0c45:4560";
 
         QFile rules(VELMARK_UDEV_RULES);
         QVERIFY(rules.open(QIODevice::ReadOnly | QIODevice::Text));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+// The bootloader a keyboard turns into for a firmware upgrade, on the simulated devices:
+// it answers every block report (0x0C) with a status reply whose byte 2 is scripted,
+// never answers the end report, and keeps the blocks it was sent.
+namespace simhid {
+
+enum class BootStatus {
+    Accept, // status 0
+    Error1, // status 1
+    Error2, // status 2
+    Silent, // no reply at all
+};
+
+// Plugs a bootloader with the given ids; returns its device id.
+int plugBootloader(unsigned short vendorId = 0x0416, unsigned short productId = 0x3F00);
+// The statuses of the next blocks, one per block; when the script has run out every
+// block is accepted.
+void setBootloaderScript(int device, const QList<BootStatus> &script);
+// The block reports written to the bootloader (the end report included), in order.
+QList<QByteArray> bootloaderReports(int device);
+// The image as the bootloader stored it: each block's data bytes inverted back and put
+// at block number × 48; a block written again replaces the earlier one.
+QByteArray bootloaderImage(int device);
+// Whether the end report (01 0C 00 FF FF) was written.
+int bootloaderEndReports(int device);
+
+} // namespace simhid
