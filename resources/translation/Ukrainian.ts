@@ -430,6 +430,9 @@
     <message>
         <source>Logo</source>
         <translation>Логотип</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Linkage</source>
