@@ -19,6 +19,7 @@ class DDevicePage;
 class DHomePage;
 class DLinkagePage;
 class DMacroPage;
+class FirmwareUpgrader;
 class MainHidInterFace;
 class QAction;
 class QButtonGroup;
@@ -73,6 +74,8 @@ public:
     DLinkagePage *linkagePage() const { return m_linkagePage; }
     MainHidInterFace *scanner() const { return m_scanner; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    // Writes firmware images through a keyboard's bootloader.
+    FirmwareUpgrader *firmwareUpgrader() const { return m_firmwareUpgrader; }
     QMenu *trayMenu() const { return m_trayMenu; }
     // True from a rescan's start until its list has been handed on.
     bool isRescanRunning() const { return m_scanBusy; }
@@ -153,6 +156,7 @@ private:
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;
     int m_firmwareRetryNum = 0;
+    FirmwareUpgrader *m_firmwareUpgrader = nullptr;
     QPropertyAnimation *m_pageAnimation = nullptr;
     QButtonGroup *m_pageButtons = nullptr;
 
