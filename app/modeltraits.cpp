@@ -17,8 +17,10 @@ const ModelTraits &ModelTraits::shipped()
 ModelTraits ModelTraits::fromJson(const QByteArray &json)
 {
     ModelTraits traits;
-    traits.m_models
-        = QJsonDocument::fromJson(json).object().value(QStringLiteral("models")).toObject();
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    traits.m_models = root.value(QStringLiteral("models")).toObject();
+    traits.m_defaultSoftKeyboardModel
+        = root.value(QStringLiteral("defaultSoftKeyboardModel")).toString();
     // Lighting properties are checked here; a bad one is logged and then counts as absent.
     for (auto it = traits.m_models.constBegin(); it != traits.m_models.constEnd(); ++it) {
         const QJsonObject model = it.value().toObject();
@@ -94,4 +96,14 @@ QList<int> ModelTraits::lockedKeys(const QString &model) const
 int ModelTraits::pictureWidth(const QString &model) const
 {
     return properties(model).value(QStringLiteral("pictureWidth")).toInt(0);
+}
+
+bool ModelTraits::defaultSideBreath(const QString &model) const
+{
+    return properties(model).value(QStringLiteral("defaultSideBreath")).toBool(false);
+}
+
+bool ModelTraits::factoryResetButton(const QString &model) const
+{
+    return properties(model).value(QStringLiteral("factoryResetButton")).toBool(false);
 }
