@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QSettings>
@@ -145,6 +146,21 @@ QString DDataManager::elideText(const QFont &font, const QString &text, int widt
     if (metrics.horizontalAdvance(text) < width)
         return text;
     return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+QString DDataManager::programDataDir()
+{
+    return programDataDirFor(QCoreApplication::applicationDirPath());
+}
+
+QString DDataManager::programDataDirFor(const QString &appDir)
+{
+    if (QFileInfo(appDir + QStringLiteral("/translation")).isDir())
+        return appDir;
+    const QString installed = QDir::cleanPath(appDir + QStringLiteral("/../share/VelmarkKeyboard"));
+    if (QFileInfo(installed + QStringLiteral("/translation")).isDir())
+        return installed;
+    return appDir;
 }
 
 void DDataManager::writeLog(const QString &text)

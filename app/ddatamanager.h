@@ -72,6 +72,13 @@ public:
     static QString userConfigDirPath();
     static QString userIniPath();
     static QString defaultIniPath();
+    // The folder of the program's own files (translations in "translation", pictures in
+    // "images"): beside the executable in the build tree, <prefix>/share/VelmarkKeyboard
+    // once installed with the executable in <prefix>/bin.
+    static QString programDataDir();
+    // The rule of programDataDir for an executable in `appDir`: `appDir` when it holds a
+    // "translation" folder, else the installed share folder when that does; else `appDir`.
+    static QString programDataDirFor(const QString &appDir);
     // Theme file for a theme index, as chosen by loadThemeConfig.
     QString themeFilePath(int index) const;
 

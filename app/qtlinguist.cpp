@@ -1,12 +1,14 @@
 #include "qtlinguist.h"
 
+#include "ddatamanager.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaEnum>
 
 QtLinguist::QtLinguist(QObject *parent)
     : QObject(parent)
-    , m_folder(QCoreApplication::applicationDirPath() + QStringLiteral("/translation"))
+    , m_folder(DDataManager::programDataDir() + QStringLiteral("/translation"))
 {
     buildLanguageFileMap();
 }

@@ -92,9 +92,10 @@ void DDevicePage::handleHidDeviceChange(bool isInsert, QString hidPath)
                           "****************************** Keyboard [ OutPut ] "
                           "****************************** "
                           "--------------------------------------------";
-    for (const QString &path : qAsConst(m_oldHidPathList)) {
-        if (m_newHidPathList.contains(path))
+    for (const QString &oldPath : qAsConst(m_oldHidPathList)) {
+        if (m_newHidPathList.contains(oldPath))
             continue;
+        const QString path = oldPath; // the list changes below
         m_oldHidPathList.removeOne(path);
         qDebug().noquote() << "------------------------------------------OutPutHidPath "
                               "FindHidPath:"

@@ -110,6 +110,7 @@ lightDealMain::lightDealMain(QObject *parent, LightTickerFactory *tickers)
     m_lightSyncTimer = new QTimer(this);
     connect(m_lightSyncTimer, &QTimer::timeout, this,
         &lightDealMain::onSendLightSynchronize0x17Cmd);
+    setUpMusic();
 }
 
 lightDealMain::~lightDealMain()
@@ -202,8 +203,10 @@ void lightDealMain::applyKeyTiming()
     m_keyTicker->setInterval(m_keySpeedMax <= 4
             ? speedPeriod(kShortSpeedTable, m_keyConfig.ledSpeed)
             : speedPeriod(kLongSpeedTable, m_keyConfig.ledSpeed));
-    if (m_keyConfigRaw.ledType == kMusicRhythmCode)
+    if (m_keyConfigRaw.ledType == kMusicRhythmCode) {
         m_keyTicker->setInterval(kMusicRhythmPeriod);
+        takeMusicDirection();
+    }
 }
 
 void lightDealMain::applySideTiming()
@@ -283,6 +286,9 @@ void lightDealMain::initKeyEffect()
     case 10:
         initCustom();
         break;
+    case kMusicRhythmCode:
+        initMusicalRhythm();
+        break;
     default:
         break; // no init: the frame keeps what the intake left in it
     }
@@ -313,6 +319,9 @@ void lightDealMain::onDviceUpdateAllKeyColor()
         break;
     case 10:
         frameCustom();
+        break;
+    case kMusicRhythmCode:
+        stepMusicalRhythm();
         break;
     default:
         break;
@@ -413,19 +422,6 @@ void lightDealMain::stopAllThreads()
     m_keyTicker->stop();
     m_sideTicker->stop();
     setSendToDeviceEnabled(false);
-}
-
-void lightDealMain::initMusicRhythm(int keyCount, int bandCount, double lowHz, double highHz)
-{
-    m_keyCount = keyCount;
-    m_musicBandCount = bandCount;
-    m_musicLowFreq = lowHz;
-    m_musicHighFreq = highHz;
-}
-
-void lightDealMain::setMusicRhythmEnabled(bool on)
-{
-    m_musicEnabled = on;
 }
 
 QColor lightDealMain::keyColor(int row, int column) const

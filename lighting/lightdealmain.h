@@ -5,6 +5,18 @@
 #include "lightrandom.h"
 #include "xmlrecords.h"
 
+#include "audiooutputdevices.h"
+#include "dsoundcardaudiocapture.h"
+#include "frequencyspectrum.h"
+#include "loopbacksource.h"
+#include "spectrumanalyser.h"
+
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QVector>
+
+#include <memory>
+
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -242,11 +254,55 @@ private:
     quint8 m_rippleColorIndex[RippleSlots] = {};
     quint8 m_rippleIds[RippleSlots] = {};
 
-    // Musical Rhythm settings, kept until the analysis runs.
-    int m_musicBandCount = 0;
+    // ---- Musical Rhythm (lightdealmain_music.cpp) ----
+public:
+    // Band values of the last spectrum.
+    struct MusicBar
+    {
+        double value = 0.0; // largest amplitude of the band, 0.0 when none
+        bool clipped = false;
+    };
+    // Replaces the loopback source and the list of audio outputs (tests pass doubles).
+    void setMusicAudioSources(std::unique_ptr<LoopbackSource> source,
+        std::unique_ptr<AudioOutputDevices> outputs);
+    int musicBandOfFrequency(double f) const;
+    const QList<int> &musicBandColumns() const { return m_bandColumns; }
+    const QMap<int, int> &musicColumnBands() const { return m_columnBand; }
+    const QVector<MusicBar> &musicBars() const { return m_musicBars; }
+    const SpectrumAnalyser *musicAnalyser() const { return &m_spectrumAnalyser; }
+    bool isMusicPollRunning() const;
+    static int musicLevel(double value);
+
+public slots:
+    void onSendCaptureAudioData(QByteArray data);
+    void onSpectrumChanged(const FrequencySpectrum &spectrum);
+    void onAudioOutputDevListChanging();
+
+private:
+    void setUpMusic();
+    void takeMusicDirection();
+    void initMusicalRhythm();
+    void stepMusicalRhythm();
+    void applyMusicLevels();
+    void setMusicColumnLevel(int level, int firstColumn, int columnCount);
+
+    QByteArray m_audioBuffer;
+    QAudioFormat m_audioFormat;
+    std::unique_ptr<DSoundCardAudioCapture> m_audioCapture;
+    SpectrumAnalyser m_spectrumAnalyser;
+    QVector<MusicBar> m_musicBars;
     double m_musicLowFreq = 0.0;
     double m_musicHighFreq = 0.0;
+    FrequencySpectrum m_spectrum;
+    QList<int> m_bandColumns;
+    QMap<int, int> m_columnBand;
+    bool m_musicBarsFollow = true;
     bool m_musicEnabled = false;
+    QTimer *m_audioDevicePollTimer = nullptr;
+    QString m_audioOutputName;
+    bool m_audioDeviceChanged = false;
+    int m_analysisCounter = 0; // one analysis in ten over-threshold deliveries
+    std::unique_ptr<AudioOutputDevices> m_audioOutputs;
 
     LightRandom m_random;
     KeyGridSlot m_reactiveSlot;

@@ -31,7 +31,7 @@ QString DHomeDeviceListItem::picturePathFor(const QString &hidName)
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9 _.\\-]+$"));
     if (!plain.match(hidName).hasMatch() || hidName.contains(QLatin1String("..")))
         return QString();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_")
+    return DDataManager::programDataDir() + QStringLiteral("/images/hidImages/Keyboard_")
         + hidName + QStringLiteral(".png");
 }
 

@@ -1,18 +1,168 @@
 #pragma once
 
+#include "hidlistinfo.h"
+
+#include <QList>
+#include <QPoint>
+#include <QSize>
 #include <QString>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
-// The program's top-level window.
+#include <thread>
+
+namespace Ui {
+class DMainWidget;
+}
+
+class DDevicePage;
+class DHomePage;
+class DLinkagePage;
+class DMacroPage;
+class MainHidInterFace;
+class QAction;
+class QButtonGroup;
+class QMenu;
+class QPropertyAnimation;
+class QSettings;
+class xmlInterface;
+
+// The program's one top-level window: a frameless window with its own title bar (logo,
+// page buttons, settings and window buttons) above the stacked pages (home, device,
+// macro, linkage).
+//
+// The constructor carries out the second half of start-up: the default and user
+// settings, the device lists the data manager serves to everyone, the first-run
+// defaults (start with the desktop session included), the tray icon, the device-change
+// notices, the pages, the first device scan and the saved theme.
+//
+// Device changes: a notice whose path names a supported device's vendor and product ids
+// starts a rescan 300 ms later on a rescan thread. One scan runs at a time; a change
+// noticed while one runs is remembered and one more full scan follows it.
+//
+// Quitting (tray Quit, the close button without close-to-tray, SIGTERM/SIGINT/SIGHUP)
+// ends a running macro recording with its save, waits for a running scan, closes the
+// open devices and syncs the settings before the event loop ends.
 class DMainWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit DMainWidget(QWidget *parent = nullptr);
+    ~DMainWidget() override;
 
     // Display name: CompanyName/ComName of the default ini, "CompanyName" when absent.
     QString appName() const { return m_appName; }
 
+    // Minimum window size for the primary screen's available area.
+    static QSize minimumSizeFor(const QSize &available);
+    // Index of the first record of `support` whose vendor and product id texts both
+    // occur in `path` (letter case ignored); -1 when none does.
+    static int findSupportedDevice(const QString &path, const QList<HidSupportInfo> &support);
+    // True when `path` names one of the bootloaders' vendor and product ids.
+    static bool isBootloaderPath(const QString &path);
+
+    // Ends a running macro recording (which saves it).
+    void stopMacroRecording();
+    // Whether the tray can hold the window: a tray icon exists on an available tray.
+    bool isTrayUsable() const;
+
+    int currentPageId() const { return m_currentPageId; }
+    DHomePage *homePage() const { return m_homePage; }
+    DDevicePage *devicePage() const { return m_devicePage; }
+    DMacroPage *macroPage() const { return m_macroPage; }
+    DLinkagePage *linkagePage() const { return m_linkagePage; }
+    MainHidInterFace *scanner() const { return m_scanner; }
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    QMenu *trayMenu() const { return m_trayMenu; }
+    // True from a rescan's start until its list has been handed on.
+    bool isRescanRunning() const { return m_scanBusy; }
+
+signals:
+    void sigHidDeviceConnectChanging_Into(QString hidPath);
+    void sigHidDeviceConnectChanging_Remove(QString hidPath);
+
+public slots:
+    // Page switching by page button id: 10 home, 11 device, 12 macro, 13 linkage.
+    void onCurIndexChanged(int selIndex);
+    void onChangAppTheme(int index);
+    void onHomePageDeviceItemClick(QString hidPath);
+    void omUpdataAllUI();
+    void onMinApp();
+    void onCloseWindowForThis_Main();
+    void on_pushButton_Close_clicked();
+    void on_pushButton_Min_clicked();
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    void onHidDeviceConnectChanging_Into(QString hidPath);
+    void onHidDeviceConnectChanging_Remove(QString hidPath);
+    void onGetHidListSuccessful();
+    // Writes the stop line to the log, ends cleanly (see the class comment) and leaves
+    // the event loop with exit code 0.
+    void onQuitApp();
+    // A bootloader arrived: the firmware programming path starts here.
+    void ontheHidIntoFirmwareUpgrade();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void createTrayIcon();
+    void createTrayMenu();
+    void registerDeviceNotifications();
+    void createPages();
+    void onDeviceArrived(const QString &path);
+    void onDeviceRemoved(const QString &path);
+    // Starts a rescan on the rescan thread, or remembers it when one runs.
+    void startRescan(int reason);
+    static int refreshHidListThreadProc(DMainWidget *window);
+    void refreshHidList();
+    // Hands a finished scan's list to the device page and the device changes it holds.
+    void handOverHidList();
+    // The automatic firmware check after a scan.
+    void findFirmwareCandidates(int manual);
+    // What every way out of the program does before the event loop ends; runs once.
+    void shutDown();
+    // Reads a bool of the user ini (false when absent).
+    bool userFlag(const QString &key) const;
+    static QString timeStamp();
+    void setPageButtonChecked(int id);
+
+    Ui::DMainWidget *ui;
+    bool m_rescanPending = false;
+    int m_scanReason = 10;
+    QPoint m_dragOffset;
+    bool m_moving = false;
+    bool m_leftPressed = false;
+    int m_resizeEdge = 8;
+    int m_currentPageId = 10;
+    QWidget *m_settingsOverlay = nullptr;
+    QWidget *m_firmwareOverlay = nullptr;
+    MainHidInterFace *m_scanner = nullptr;
+    char m_macroFilePath[256] = {};
+    xmlInterface *m_xmlInterface = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QAction *m_minimizeAction = nullptr;
+    QAction *m_maximizeAction = nullptr;
+    QAction *m_revertAction = nullptr;
+    QAction *m_quitAction = nullptr;
     QString m_appName;
+    QString m_userIniPath;
+    QSettings *m_userSettings = nullptr;
+    DHomePage *m_homePage = nullptr;
+    DDevicePage *m_devicePage = nullptr;
+    DMacroPage *m_macroPage = nullptr;
+    DLinkagePage *m_linkagePage = nullptr;
+    int m_firmwareRetryNum = 0;
+    QPropertyAnimation *m_pageAnimation = nullptr;
+    QButtonGroup *m_pageButtons = nullptr;
+
+    // The rescan thread; joined before the next one starts and when the program ends.
+    std::thread m_rescanThread;
+    // A scan was started and its list not yet handed on (GUI thread only).
+    bool m_scanBusy = false;
+    // A device change came while a scan ran: one more full scan follows.
+    bool m_rescanAgain = false;
+    // The window's own device-change connections exist (construction is over).
+    bool m_changeConnectionsMade = false;
+    bool m_shutDown = false;
 };

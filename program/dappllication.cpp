@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QLocalServer>
@@ -101,7 +102,12 @@ void DAppllication::initLanguage()
         if (stored != -1)
             chosen = stored;
     }
-    linguist()->loadLanguage(chosen);
+    const bool loaded = linguist()->loadLanguage(chosen);
+    if (!qEnvironmentVariableIsEmpty("VELMARK_TRACE_WINDOW")) {
+        std::fprintf(stderr, "translation %d loaded=%d folder=%s\n", chosen, int(loaded),
+            QFile::encodeName(linguist()->translationFolder()).constData());
+        std::fflush(stderr);
+    }
     m_languageSettings->setValue(QLatin1String(kLanguageKey), chosen);
 
     QSettings::setDefaultFormat(QSettings::IniFormat);

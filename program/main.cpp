@@ -1,5 +1,7 @@
 #include "crashhandler.h"
 #include "dappllication.h"
+#include "dmainwidget.h"
+#include "quitsignals.h"
 #include "startup.h"
 
 #include <QDebug>
@@ -10,9 +12,12 @@
 int main(int argc, char *argv[])
 {
     CrashHandler::instance().install(crashDumpFolder(argv[0]));
+    // From here on SIGTERM, SIGINT and SIGHUP wait for the event loop, which ends the
+    // program through the window's quit path.
+    QuitSignals::install();
 
     // Held until main returns: it marks this copy as the running one.
-    QSharedMemory instanceSegment(QString::fromLatin1(kInstanceKey));
+    QSharedMemory instanceSegment(instanceKey());
     // A restarted copy waits for the copy that started it to let go of the segment.
     const bool reopened = argc > 1 && std::strcmp(argv[argc - 1], "reopen") == 0;
     bool alreadyRunning = false;
@@ -27,6 +32,14 @@ int main(int argc, char *argv[])
     DAppllication app(QStringLiteral("VelmarkKeyboard1.0.0.0"), argc, argv, alreadyRunning);
     if (app.isOtherInstanceFound())
         return 1;
+
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, [&app] {
+        if (DMainWidget *window = app.mainWidget())
+            window->onQuitApp();
+        else
+            app.quit();
+    });
 
     const int code = app.exec();
     if (code == 123)

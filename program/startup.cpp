@@ -11,7 +11,14 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <unistd.h>
+
 const char *const kInstanceKey = "VelmarkKeyboard1.0";
+
+QString instanceKey()
+{
+    return QString::fromLatin1(kInstanceKey) + QLatin1Char('-') + QString::number(::getuid());
+}
 
 QString crashDumpFolder(const char *argv0)
 {

@@ -9,6 +9,9 @@ class QSharedMemory;
 
 // Key of the shared-memory segment that marks a running copy.
 extern const char *const kInstanceKey;
+// The segment key of this user's copies: kInstanceKey and the user id, so that another
+// account's running copy neither blocks nor answers this user's start.
+QString instanceKey();
 
 // The folder crash dumps go to: "dump" in the data folder the application object will
 // use, which is named after the program file (`argv0`).

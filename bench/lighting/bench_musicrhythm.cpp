@@ -1,7 +1,10 @@
 // Musical Rhythm costs: one spectrum analysis of a captured block, and the CPU a running
 // loopback capture of silence takes (against a private null-sink sound server).
 #include "dsoundcardaudiocapture.h"
+#include "fakeaudiooutputdevices.h"
 #include "fakeloopbacksource.h"
+#include "lightdealmain.h"
+#include "lightticker.h"
 #include "nullsinkserver.h"
 #include "spectrumanalyser.h"
 
@@ -48,6 +51,74 @@ void BM_SpectrumAnalysis(benchmark::State &state)
     benchmark::DoNotOptimize(spectra);
 }
 BENCHMARK(BM_SpectrumAnalysis)->Unit(benchmark::kMicrosecond);
+
+colorInfoData musicRecord()
+{
+    colorInfoData c;
+    c.ledType = 100;
+    c.ledBrightness = 4;
+    c.ledModeR = 255;
+    c.ledModeType = 1;
+    c.ledDirection = 2;
+    return c;
+}
+
+// An engine running Musical Rhythm on manual tickers with scripted audio sources.
+struct MusicEngine
+{
+    MusicEngine()
+        : engine(nullptr, &tickers)
+    {
+        engine.setMusicAudioSources(
+            std::make_unique<FakeLoopbackSource>(), std::make_unique<FakeAudioOutputDevices>());
+        engine.setSpeedAndBrightnessLevels(4, 4, 4, 4);
+        engine.initMusicRhythm(104, 11, 30.0, 930.0);
+        engine.setKeyboardLightConfig(musicRecord());
+        engine.setMusicRhythmEnabled(true);
+    }
+    ManualLightTickerFactory tickers;
+    lightDealMain engine;
+};
+
+// The whole analysis of one block as the effect runs it: window, FFT, 2047 magnitudes and
+// the fold of the spectrum into the 11 bands with their bar levels.
+void BM_AnalysisWithBandFold(benchmark::State &state)
+{
+    MusicEngine m;
+    SpectrumAnalyser analyser;
+    QObject::connect(&analyser, &SpectrumAnalyser::spectrumChanged, &m.engine,
+        &lightDealMain::onSpectrumChanged);
+    const QByteArray block = FakeLoopbackSource::sineOnBin(40, 4096);
+    const QAudioFormat format = stereoPcm();
+    for (auto _ : state)
+        analyser.calculate(block, format);
+    benchmark::DoNotOptimize(m.engine.musicBars().constData());
+}
+BENCHMARK(BM_AnalysisWithBandFold)->Unit(benchmark::kMicrosecond);
+
+// One key frame of effect 100 (132 keys faded, blended, darkened), bars raised again every
+// eleventh frame as spectra would.
+void BM_MusicFrameStep(benchmark::State &state)
+{
+    MusicEngine m;
+    FrequencySpectrum loud(4096);
+    for (int i = 3; i < 87; ++i) {
+        loud[i].frequency = i * 44100.0 / 4096;
+        loud[i].amplitude = 0.3 + 0.008 * i;
+    }
+    ManualLightTicker *ticker = m.tickers.ticker("key");
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 11 == 0) {
+            state.PauseTiming();
+            m.engine.onSpectrumChanged(loud);
+            state.ResumeTiming();
+        }
+        ticker->fire();
+    }
+    benchmark::DoNotOptimize(m.engine.keyColor(5, 0).rgba());
+}
+BENCHMARK(BM_MusicFrameStep)->Unit(benchmark::kMicrosecond);
 
 // Process CPU while a capture of the null sink's silence runs for one second, as a
 // percentage of one core (counter "cpu_percent").

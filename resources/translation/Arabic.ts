@@ -109,4 +109,46 @@
         <translation>الكورية/الإنجليزية</translation>
     </message>
 </context>
+<context>
+    <name>DLinkagePage</name>
+    <message>
+        <source>Linkage</source>
+        <translation>الربط</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>HOME</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>الماكرو</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>الربط</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>تصغير(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>تكبير(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>استعادة(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>خروج(&amp;Q)</translation>
+    </message>
+</context>
 </TS>

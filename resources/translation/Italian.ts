@@ -109,4 +109,46 @@
         <translation>Coreano/inglese</translation>
     </message>
 </context>
+<context>
+    <name>DLinkagePage</name>
+    <message>
+        <source>Linkage</source>
+        <translation>Collegamento</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>HOME</source>
+        <translation>HOME</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>MACRO</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>COLLEGAMENTO</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Riduci a icona(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Ingrandisci(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Ripristina(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Esci(&amp;Q)</translation>
+    </message>
+</context>
 </TS>

@@ -109,4 +109,46 @@
         <translation>한/영</translation>
     </message>
 </context>
+<context>
+    <name>DLinkagePage</name>
+    <message>
+        <source>Linkage</source>
+        <translation>연동</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>HOME</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>연동</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>최소화(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>최대화(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>복원(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>종료(&amp;Q)</translation>
+    </message>
+</context>
 </TS>

@@ -109,4 +109,46 @@
         <translation>Coreano/inglês</translation>
     </message>
 </context>
+<context>
+    <name>DLinkagePage</name>
+    <message>
+        <source>Linkage</source>
+        <translation>Ligação</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>HOME</source>
+        <translation>INÍCIO</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>MACRO</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>LIGAÇÃO</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimizar(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maximizar(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Restaurar(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Sair(&amp;Q)</translation>
+    </message>
+</context>
 </TS>

@@ -109,4 +109,46 @@
         <translation>Корейский/английский</translation>
     </message>
 </context>
+<context>
+    <name>DLinkagePage</name>
+    <message>
+        <source>Linkage</source>
+        <translation>Связка</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>HOME</source>
+        <translation>ГЛАВНАЯ</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>УСТРОЙСТВО</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>МАКРОС</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>СВЯЗКА</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Свернуть(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Развернуть(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Восстановить(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Выход(&amp;Q)</translation>
+    </message>
+</context>
 </TS>

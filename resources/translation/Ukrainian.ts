@@ -109,4 +109,46 @@
         <translation>Корейська/англійська</translation>
     </message>
 </context>
+<context>
+    <name>DLinkagePage</name>
+    <message>
+        <source>Linkage</source>
+        <translation>Зв’язка</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>HOME</source>
+        <translation>ГОЛОВНА</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>ПРИСТРІЙ</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>МАКРОС</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>ЗВ’ЯЗКА</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Згорнути(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Розгорнути(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Відновити(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Вихід(&amp;Q)</translation>
+    </message>
+</context>
 </TS>

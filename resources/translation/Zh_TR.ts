@@ -109,4 +109,46 @@
         <translation>韓/英</translation>
     </message>
 </context>
+<context>
+    <name>DLinkagePage</name>
+    <message>
+        <source>Linkage</source>
+        <translation>聯動</translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>HOME</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>聯動</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>最大化(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>還原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>結束(&amp;Q)</translation>
+    </message>
+</context>
 </TS>

@@ -36,7 +36,12 @@ struct SimDevice
     simhid::InterfaceSpec spec;
     bool present = true;
     QMap<int, simhid::Answer> answers; // overrides of the default table
-    std::deque<Pending> input; // sorted by readyAt
+    // Reports sent while no handle is open, sorted by readyAt; the next handle opened
+    // takes them over.
+    std::deque<Pending> input;
+    // The input queue of every open handle: like a real device, each open handle gets
+    // its own copy of every report the device sends.
+    std::vector<std::deque<Pending> *> handleInputs;
     int failOpens = 0;
     int opens = 0;
     bool holdWrites = false;
@@ -105,9 +110,15 @@ void queueInputLocked(SimDevice &dev, const QByteArray &report, int delayMs)
 {
     Pending p { report.leftJustified(simhid::ReportSize, '\0', true),
         Clock::now() + std::chrono::milliseconds(std::max(0, delayMs)) };
-    auto at = std::upper_bound(dev.input.begin(), dev.input.end(), p,
-        [](const Pending &a, const Pending &b) { return a.readyAt < b.readyAt; });
-    dev.input.insert(at, p);
+    auto insertSorted = [&p](std::deque<Pending> &queue) {
+        auto at = std::upper_bound(queue.begin(), queue.end(), p,
+            [](const Pending &a, const Pending &b) { return a.readyAt < b.readyAt; });
+        queue.insert(at, p);
+    };
+    if (dev.handleInputs.empty())
+        insertSorted(dev.input);
+    for (std::deque<Pending> *queue : dev.handleInputs)
+        insertSorted(*queue);
     state().changed.notify_all();
 }
 
@@ -147,6 +158,7 @@ struct hid_device_
 {
     std::shared_ptr<SimDevice> device;
     bool nonblocking = false;
+    std::deque<Pending> input; // this handle's copy of the device's reports
     bool inUse = false; // a thread is inside a read or write on this handle
 };
 
@@ -177,6 +189,19 @@ private:
     hid_device_ &m_dev;
     bool m_owner = true;
 };
+
+// When the first input report waiting for any handle of the device (or for the next
+// handle opened) is ready; max() when none waits.
+Clock::time_point earliestInputLocked(const SimDevice &device)
+{
+    auto first = Clock::time_point::max();
+    if (!device.input.empty())
+        first = device.input.front().readyAt;
+    for (const std::deque<Pending> *queue : device.handleInputs)
+        if (!queue->empty())
+            first = std::min(first, queue->front().readyAt);
+    return first;
+}
 
 // A transport's sleep on a simulated device: ends when the device has an input report
 // ready, when woken, or when the device is unplugged (reported once, after which only a
@@ -213,13 +238,13 @@ public:
                 m_gone = true;
                 return DeviceGone;
             }
-            if (watching && !m_device->input.empty() && m_device->input.front().readyAt <= now)
+            const auto firstInput
+                = watching ? earliestInputLocked(*m_device) : Clock::time_point::max();
+            if (firstInput <= now)
                 return DeviceReady;
             if (now >= deadline)
                 return TimedOut;
-            auto wakeAt = deadline;
-            if (watching && !m_device->input.empty())
-                wakeAt = std::min(wakeAt, m_device->input.front().readyAt);
+            const auto wakeAt = std::min(deadline, firstInput);
             if (m_device)
                 ++m_device->sleepers;
             if (wakeAt == Clock::time_point::max())
@@ -346,6 +371,9 @@ hid_device *hid_open_path(const char *path)
         ++state().openHandles;
         auto *handle = new hid_device_;
         handle->device = d;
+        if (d->handleInputs.empty())
+            handle->input.swap(d->input);
+        d->handleInputs.push_back(&handle->input);
         return handle;
     }
     return nullptr;
@@ -406,9 +434,10 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
         if (!d.present)
             return -1;
         const auto now = Clock::now();
-        if (!d.input.empty() && d.input.front().readyAt <= now) {
-            const QByteArray report = d.input.front().report;
-            d.input.pop_front();
+        std::deque<Pending> &input = dev->input;
+        if (!input.empty() && input.front().readyAt <= now) {
+            const QByteArray report = input.front().report;
+            input.pop_front();
             state().delivered.append({ d.id, report,
                 std::chrono::duration_cast<std::chrono::nanoseconds>(now - state().start)
                     .count() });
@@ -419,8 +448,8 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
         if (milliseconds == 0 || (milliseconds > 0 && now >= deadline))
             return 0;
         auto wakeAt = milliseconds > 0 ? deadline : Clock::time_point::max();
-        if (!d.input.empty())
-            wakeAt = std::min(wakeAt, d.input.front().readyAt);
+        if (!input.empty())
+            wakeAt = std::min(wakeAt, input.front().readyAt);
         if (wakeAt == Clock::time_point::max())
             state().changed.wait(lock);
         else
@@ -445,6 +474,8 @@ void hid_close(hid_device *dev)
     {
         std::lock_guard<std::mutex> lock(state().mutex);
         --state().openHandles;
+        auto &inputs = dev->device->handleInputs;
+        inputs.erase(std::remove(inputs.begin(), inputs.end(), &dev->input), inputs.end());
     }
     delete dev;
 }

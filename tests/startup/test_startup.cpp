@@ -8,6 +8,9 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/types.h>
 #include <thread>
 #include <vector>
 
@@ -80,7 +83,7 @@ class TestStartup : public QObject
     // Removes the instance segment a terminated copy leaves behind.
     static void releaseLeftoverSegment()
     {
-        QSharedMemory leftover(QString::fromLatin1(kInstanceKey));
+        QSharedMemory leftover(instanceKey());
         if (leftover.attach())
             leftover.detach();
     }
@@ -125,7 +128,8 @@ private slots:
             << QVariant(true) << QStringList { "--autoup" } << true;
         QTest::newRow("no marker") << QVariant(true) << QStringList {} << true;
         QTest::newRow("auto start off") << QVariant(false) << QStringList { "--AutoUp" } << true;
-        QTest::newRow("auto start never set") << QVariant() << QStringList { "--AutoUp" } << true;
+        // The window writes the first-run default (on) before the start decides.
+        QTest::newRow("auto start never set") << QVariant() << QStringList { "--AutoUp" } << false;
     }
 
     void automaticStart()
@@ -182,7 +186,7 @@ private slots:
     void segmentHeldWithoutAnAnswer()
     {
         // A live holder of the segment that does not answer on the channel.
-        QSharedMemory holder(QString::fromLatin1(kInstanceKey));
+        QSharedMemory holder(instanceKey());
         QVERIFY(holder.create(1));
         Copy &copy = start({});
         QCOMPARE(
@@ -221,11 +225,54 @@ private slots:
             written, 10000);
     }
 
+    // A desktop logout, Ctrl+C, a closed terminal: the program ends through its quit
+    // path, with exit code 0 and the stop line in its log. The first start against the
+    // empty HOME also leaves what the README says the program writes.
+    void quitSignalsEndCleanly_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void quitSignalsEndCleanly()
+    {
+        QFETCH(int, signalNumber);
+        QVERIFY(!QFileInfo::exists(dataDir()));
+        Copy &copy = start({});
+        QVERIFY(!waitForTrace(copy, "window login").isEmpty());
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(::kill(pid_t(copy.process->processId()), signalNumber), 0);
+        QCOMPARE(exitCodeOf(copy), 0);
+        qInfo("ended %lld ms after the signal", timer.elapsed());
+
+        const QDate d = QDate::currentDate();
+        QFile log(dataDir()
+            + QStringLiteral("/LogCollect/%1-%2-%3_Log.txt").arg(d.year()).arg(d.month()).arg(d.day()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray lines = log.readAll();
+        QVERIFY(lines.contains("__********************--------------------Start collect log:"));
+        QVERIFY(lines.contains("__********************--------------------Into DMainWidget INIT:"));
+        QVERIFY(lines.trimmed().split('\n').last().contains(
+            "__********************--------------------*** Stop collect log:"));
+
+        QVERIFY(QFileInfo(userIni()).isFile());
+        QVERIFY(QFileInfo(dataDir() + "/UserConfig/quorexMacro.xml").isFile());
+        QFile entry(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + "/autostart/VelmarkKeyboard.desktop");
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains(
+            "\nExec=\"" + QFile::encodeName(QFileInfo(VELMARK_EXECUTABLE).canonicalFilePath())
+            + "\" \"--AutoUp\"\n"));
+        entry.remove();
+    }
+
     void restartedCopyWaitsForTheSegment()
     {
-        QSharedMemory old(QString::fromLatin1(kInstanceKey));
+        QSharedMemory old(instanceKey());
         QVERIFY(old.create(1));
-        QSharedMemory mine(QString::fromLatin1(kInstanceKey));
+        QSharedMemory mine(instanceKey());
         QVERIFY(!createInstanceSegment(mine, 0));
         QVERIFY(old.isAttached());
 

@@ -1,3 +1,4 @@
+#include "ddatamanager.h"
 #include "qtlinguist.h"
 
 #include <QCoreApplication>
@@ -91,8 +92,23 @@ private slots:
         QCOMPARE(linguist.fileName(15), QString("Czech.qm"));
         QVERIFY(linguist.fileName(0).isEmpty());
         QVERIFY(linguist.fileName(16).isEmpty());
-        QCOMPARE(
-            linguist.translationFolder(), QCoreApplication::applicationDirPath() + "/translation");
+        QCOMPARE(linguist.translationFolder(), DDataManager::programDataDir() + "/translation");
+    }
+
+    // Beside the executable in the build tree, under share/ once installed.
+    void programFilesFolder()
+    {
+        QTemporaryDir root;
+        const QString build = root.filePath("build/bin");
+        const QString prefix = root.filePath("usr");
+        QVERIFY(QDir().mkpath(build + "/translation"));
+        QVERIFY(QDir().mkpath(prefix + "/bin"));
+        QCOMPARE(DDataManager::programDataDirFor(build), build);
+        // Installed, but its share folder is missing: the executable's own folder.
+        QCOMPARE(DDataManager::programDataDirFor(prefix + "/bin"), prefix + "/bin");
+        QVERIFY(QDir().mkpath(prefix + "/share/VelmarkKeyboard/translation"));
+        QCOMPARE(DDataManager::programDataDirFor(prefix + "/bin"),
+            prefix + "/share/VelmarkKeyboard");
     }
 
     // German is there, Polish is not: a failed load falls back to English, an unknown

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what lands where; then starts
+# the installed program in German and ends it with SIGTERM.
+#   test_install.sh <build dir> <cmake>
+set -u
+build=$1
+cmake=$2
+fail() { echo "FAIL: $*"; exit 1; }
+
+prefix="$PWD/prefix with space/usr"
+"$cmake" --install "$build" --prefix "$prefix" > install.log 2>&1 || { cat install.log; fail "install"; }
+
+# Nothing outside the prefix.
+while IFS= read -r file; do
+    case "$file" in
+        "$prefix"/*) ;;
+        *) fail "installed outside the prefix: $file" ;;
+    esac
+done < "$build/install_manifest.txt"
+
+test -x "$prefix/bin/VelmarkKeyboard" || fail "program"
+share="$prefix/share/VelmarkKeyboard"
+for language in Zh_SM Zh_TR English Japanese Korean Russian Arabic Spanish Portugal German \
+                Italian Polish French Ukrainian Czech; do
+    test -s "$share/translation/$language.qm" || fail "translation $language"
+done
+ls "$share"/images/hidImages/Keyboard_*.png > /dev/null 2>&1 || fail "pictures"
+test -s "$prefix/lib/udev/rules.d/70-velmark-keyboard.rules" || fail "udev rules"
+test -s "$prefix/share/icons/hicolor/128x128/apps/VelmarkKeyboard.png" || fail "icon"
+entry="$prefix/share/applications/VelmarkKeyboard.desktop"
+test -s "$entry" || fail "launcher entry"
+grep -qx 'Exec="'"$prefix"'/bin/VelmarkKeyboard"' "$entry" || fail "Exec line: $(grep Exec "$entry")"
+grep -qx 'Icon=VelmarkKeyboard' "$entry" || fail "Icon line"
+if command -v desktop-file-validate > /dev/null; then
+    desktop-file-validate "$entry" || fail "desktop-file-validate"
+else
+    echo "desktop-file-validate not installed: entry not validated"
+fi
+
+# The installed program finds its translations under share/.
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export VELMARK_TRACE_WINDOW=1 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=
+"$prefix/bin/VelmarkKeyboard" > program.out 2> program.err &
+pid=$!
+for _ in $(seq 1 300); do
+    grep -q '^window login' program.err && break
+    sleep 0.1
+done
+grep -q '^window login' program.err || { cat program.err; kill -9 $pid; fail "program did not start"; }
+grep -qx "translation 10 loaded=1 folder=$share/translation" program.err \
+    || { grep '^translation' program.err; kill $pid; fail "translation not found"; }
+kill -TERM $pid
+wait $pid
+code=$?
+test $code = 0 || { tail -20 program.err; fail "exit code $code after SIGTERM"; }
+echo "PASS"

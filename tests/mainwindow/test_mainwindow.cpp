@@ -1,0 +1,376 @@
+#include "autostart.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "ddevicepage.h"
+#include "dhomepage.h"
+#include "dmacropage.h"
+#include "dmainwidget.h"
+#include "fakeautostart.h"
+#include "fakedevicechangenotifier.h"
+#include "mainhidinterface.h"
+#include "simhid.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString userIni()
+{
+    return DDataManager::userIniPath();
+}
+
+QString macroFile()
+{
+    return DDataManager::getInstance()->getUserConfigDir() + "/quorexMacro.xml";
+}
+
+QByteArray todaysLog()
+{
+    const QDate d = QDate::currentDate();
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/%1/LogCollect/%2-%3-%4_Log.txt")
+              .arg(QCoreApplication::applicationName())
+              .arg(d.year())
+              .arg(d.month())
+              .arg(d.day()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList linkPaths(DMainWidget &window)
+{
+    QStringList paths = window.devicePage()->getDeviceLinkMap().keys();
+    paths.sort();
+    return paths;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList listPaths(const QList<hidStructInfo> &list)
+{
+    QStringList paths;
+    for (const hidStructInfo &info : list)
+        paths << QString::fromLatin1(info.hidPath);
+    paths.sort();
+    return paths;
+}
+
+HidSupportInfo supported(const char *vid, const char *pid)
+{
+    HidSupportInfo info;
+    qstrncpy(info.Vid, vid, sizeof info.Vid);
+    qstrncpy(info.Pid, pid, sizeof info.Pid);
+    return info;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeAutoStart> m_autoStart;
+    std::unique_ptr<FakeDeviceChangeNotifier> m_notifier;
+
+    // Waits until no scan runs and none is queued.
+    static bool settle(DMainWidget &window, int timeoutMs = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        int quiet = 0;
+        while (timer.elapsed() < timeoutMs) {
+            QTest::qWait(50);
+            quiet = window.isRescanRunning() ? 0 : quiet + 1;
+            if (quiet >= 10) // half a second without a scan: nothing is waiting either
+                return true;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("VelmarkKeyboard"));
+        DDataManager::getInstance();
+    }
+
+    void init()
+    {
+        simhid::reset();
+        m_autoStart = std::make_unique<FakeAutoStart>();
+        m_notifier = std::make_unique<FakeDeviceChangeNotifier>();
+    }
+
+    void cleanup()
+    {
+        m_notifier.reset();
+        m_autoStart.reset();
+        QFile::remove(userIni());
+        QFile::remove(macroFile());
+        simhid::reset();
+    }
+
+    void firstAndSecondStart()
+    {
+        QVERIFY(!QFile::exists(macroFile()));
+        {
+            DMainWidget window;
+            QSettings ini(userIni(), QSettings::IniFormat);
+            QCOMPARE(ini.value("AutoStart/isAutoStart").toString(), QString("true"));
+            QCOMPARE(ini.value("MinimizeToTray/isMinimizeToTray").toString(), QString("true"));
+            QCOMPARE(ini.value("CloseToTray/isCloseToTray").toString(), QString("true"));
+            QVERIFY(ini.value("MainWinID/MainWinIdNum").toULongLong() != 0);
+            QCOMPARE(m_autoStart->entries.value(AutoStart::programEntryName()),
+                (QStringList { QCoreApplication::applicationFilePath(), "--AutoUp" }));
+            QCOMPARE(window.windowTitle(), QString("Velmark Keyboard"));
+            QVERIFY(window.devicePage()->getDeviceLinkMap().isEmpty());
+        }
+        QFile macro(macroFile());
+        QVERIFY(macro.open(QIODevice::ReadOnly));
+        QVERIFY(macro.readAll().contains("<Parameters"));
+        macro.close();
+
+        // The user switched everything off; the program was started again.
+        {
+            QSettings ini(userIni(), QSettings::IniFormat);
+            ini.setValue("AutoStart/isAutoStart", false);
+            ini.setValue("MinimizeToTray/isMinimizeToTray", false);
+            ini.setValue("CloseToTray/isCloseToTray", false);
+            ini.remove("MainWinID");
+        }
+        m_autoStart->entries.clear();
+        const int enableCalls = m_autoStart->enableCalls;
+        QVERIFY(macro.open(QIODevice::WriteOnly));
+        macro.write("kept as it is");
+        macro.close();
+        {
+            DMainWidget window;
+        }
+        QSettings ini(userIni(), QSettings::IniFormat);
+        QCOMPARE(ini.value("AutoStart/isAutoStart").toString(), QString("false"));
+        QCOMPARE(ini.value("MinimizeToTray/isMinimizeToTray").toString(), QString("false"));
+        QCOMPARE(ini.value("CloseToTray/isCloseToTray").toString(), QString("false"));
+        QVERIFY(ini.contains("MainWinID/MainWinIdNum"));
+        QCOMPARE(m_autoStart->enableCalls, enableCalls);
+        QVERIFY(m_autoStart->entries.isEmpty());
+        QVERIFY(macro.open(QIODevice::ReadOnly));
+        QCOMPARE(macro.readAll(), QByteArray("kept as it is"));
+    }
+
+    void minimumSize_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("minimum");
+        QTest::newRow("exactly full HD") << QSize(1920, 1080) << QSize(1280, 715);
+        QTest::newRow("wider") << QSize(1921, 1040) << QSize(1550, 850);
+        QTest::newRow("taller") << QSize(1600, 1081) << QSize(1550, 850);
+        QTest::newRow("small") << QSize(1366, 728) << QSize(1280, 715);
+    }
+    void minimumSize()
+    {
+        QFETCH(QSize, available);
+        QFETCH(QSize, minimum);
+        QCOMPARE(DMainWidget::minimumSizeFor(available), minimum);
+    }
+
+    void deviceNoticeMatching_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<bool>("bootloader");
+        QTest::newRow("upper case") << "\\\\?\\USB#VID_0416&PID_B23C#6&1a2b" << 1 << false;
+        QTest::newRow("lower case") << "\\\\?\\usb#vid_0416&pid_b23c#6&1a2b" << 1 << false;
+        QTest::newRow("ids anywhere, any order") << "b23c-xx-0416" << 1 << false;
+        QTest::newRow("first of two matches") << "vid_3e41&pid_a108&pid_b23c&vid_0416" << 0 << false;
+        QTest::newRow("no ids") << "/devices/pci0000:00/usb1/1-1" << -1 << false;
+        QTest::newRow("vendor only") << "vid_3e41&pid_ffff" << -1 << false;
+        QTest::newRow("bootloader") << "vid_0416&pid_3f00" << -1 << true;
+        QTest::newRow("other bootloader, upper case") << "VID_0C45&PID_4560" << -1 << true;
+        QTest::newRow("bootloader ids apart") << "0c45/x/6565" << -1 << true;
+    }
+    void deviceNoticeMatching()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, record);
+        QFETCH(bool, bootloader);
+        const QList<HidSupportInfo> list { supported("3E41", "A108"), supported("0416", "B23C") };
+        QCOMPARE(DMainWidget::findSupportedDevice(path, list), record);
+        QCOMPARE(DMainWidget::isBootloaderPath(path), bootloader);
+    }
+
+    void arrivalRescansAndHandsOverTheList_data()
+    {
+        QTest::addColumn<bool>("upperCase");
+        QTest::newRow("path as the system writes it") << false;
+        QTest::newRow("path in upper case") << true;
+    }
+    void arrivalRescansAndHandsOverTheList()
+    {
+        QFETCH(bool, upperCase);
+        DMainWidget window;
+        QSignalSpy lists(window.devicePage(), &DDevicePage::sigHidDeviceListUpdate);
+        QSignalSpy scans(window.scanner(), &MainHidInterFace::sigGetHidListSuccessful);
+
+        const int keyboard = simhid::plugKeyboard();
+        QString notice = simhid::path(keyboard);
+        if (upperCase)
+            notice = notice.toUpper();
+        m_notifier->arrive(notice);
+        QTRY_VERIFY_WITH_TIMEOUT(!lists.isEmpty(), 10000);
+        QVERIFY(settle(window));
+        const auto list = lists.last().first().value<QList<hidStructInfo>>();
+        QCOMPARE(listPaths(list), QStringList { simhid::path(keyboard) });
+        QCOMPARE(linkPaths(window), QStringList { simhid::path(keyboard) });
+        QCOMPARE(listPaths(window.homePage()->deviceList()), QStringList { simhid::path(keyboard) });
+        QCOMPARE(scans.count(), 1);
+
+        // A card press shows the device page.
+        emit window.homePage()->sigHomePage(simhid::path(keyboard));
+        QCOMPARE(window.currentPageId(), 11);
+
+        // A notice that names no supported device starts nothing.
+        m_notifier->arrive(QStringLiteral("/sys/devices/pci0000:00/usb1/1-4"));
+        m_notifier->remove(QStringLiteral("vid_046d&pid_c52b"));
+        QTest::qWait(700);
+        QCOMPARE(scans.count(), 1);
+        QVERIFY(!window.isRescanRunning());
+
+        // Removal closes the device.
+        simhid::unplug(keyboard);
+        m_notifier->remove(notice);
+        QTRY_COMPARE_WITH_TIMEOUT(scans.count(), 2, 10000);
+        QVERIFY(settle(window));
+        QVERIFY(linkPaths(window).isEmpty());
+        QTRY_COMPARE(simhid::openHandles(), 0);
+    }
+
+    void changeDuringAScanIsPickedUpAfterwards()
+    {
+        DMainWidget window;
+        QSignalSpy scans(window.scanner(), &MainHidInterFace::sigGetHidListSuccessful);
+        const int first = simhid::plugKeyboard();
+        simhid::holdWrites(first, true);
+        m_notifier->arrive(simhid::path(first));
+        // The scan asks the new keyboard for its information and hangs on the write.
+        QTRY_VERIFY_WITH_TIMEOUT(simhid::blockedWrites() > 0, 10000);
+        QVERIFY(window.isRescanRunning());
+
+        const int second = simhid::plugMouse();
+        m_notifier->arrive(simhid::path(second));
+        m_notifier->arrive(simhid::path(second)); // a second notice of the same change
+        QTest::qWait(600);
+        QVERIFY(window.isRescanRunning());
+        simhid::holdWrites(first, false);
+
+        QVERIFY(settle(window));
+        // The first scan and exactly one more: two notices never run two extra scans.
+        QCOMPARE(scans.count(), 2);
+        const QStringList expected = sorted({ simhid::path(first), simhid::path(second) });
+        QCOMPARE(listPaths(window.devicePage()->getHidDeviceList()), expected);
+        QCOMPARE(linkPaths(window), expected);
+    }
+
+    void unplugDuringAScanAndReplug()
+    {
+        const int keyboard = simhid::plugKeyboard();
+        const int mouse = simhid::plugMouse();
+        DMainWidget window;
+        QCOMPARE(linkPaths(window), sorted({ simhid::path(keyboard), simhid::path(mouse) }));
+
+        const int other = simhid::plugKeyboard("VK61", 0xA061);
+        simhid::holdWrites(other, true);
+        m_notifier->arrive(simhid::path(other));
+        QTRY_VERIFY_WITH_TIMEOUT(simhid::blockedWrites() > 0, 10000);
+
+        // The keyboard is pulled out and put back while the scan hangs.
+        simhid::unplug(keyboard);
+        m_notifier->remove(simhid::path(keyboard));
+        const int replugged = simhid::plugKeyboard();
+        m_notifier->arrive(simhid::path(replugged));
+        QTest::qWait(600);
+        simhid::holdWrites(other, false);
+
+        QVERIFY(settle(window));
+        const QStringList present
+            = sorted({ simhid::path(mouse), simhid::path(other), simhid::path(replugged) });
+        QCOMPARE(linkPaths(window), present);
+        QCOMPARE(listPaths(window.devicePage()->getHidDeviceList()), present);
+        // One open transport per device, none left on the keyboard that went away.
+        QTRY_COMPARE(simhid::openHandles(), 3);
+        for (DDeviceKeyboardLink *link : window.devicePage()->getDeviceLinkMap())
+            QVERIFY(link->getHidInterface()->isHidOpen());
+    }
+
+    void quitEndsRecordingAndClosesDevices()
+    {
+        const int keyboard = simhid::plugKeyboard();
+        DMainWidget window;
+        window.show();
+        QCOMPARE(linkPaths(window), QStringList { simhid::path(keyboard) });
+        QVERIFY(simhid::openHandles() > 0);
+        window.macroPage()->toggleRecordMacro();
+        QVERIFY(window.macroPage()->isRecording());
+
+        window.onQuitApp();
+        QVERIFY(!window.macroPage()->isRecording());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(simhid::openHandles(), 0);
+        const QByteArray log = todaysLog();
+        QVERIFY(log.contains("__********************--------------------Into DMainWidget INIT:"));
+        QVERIFY(log.contains("__********************--------------------END DMainWidget INIT:"));
+        QVERIFY(log.trimmed().split('\n').last().contains(
+            "__********************--------------------*** Stop collect log:"));
+    }
+
+    void withoutATrayNothingHidesTheWindow()
+    {
+        // Offscreen has no tray; the first start wrote both tray options on.
+        DMainWidget window;
+        QVERIFY(!window.trayIcon());
+        QVERIFY(!window.isTrayUsable());
+        QVERIFY(window.trayMenu());
+        QCOMPARE(window.trayMenu()->actions().size(), 5);
+        QVERIFY(QSettings(userIni(), QSettings::IniFormat).value("CloseToTray/isCloseToTray").toBool());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        window.findChild<QAbstractButton *>("pushButton_Min")->click();
+        QVERIFY(window.isMinimized());
+        window.showNormal();
+        QVERIFY(window.isVisible());
+
+        window.findChild<QAbstractButton *>("pushButton_Close")->click();
+        QVERIFY(!window.isVisible());
+        QVERIFY(todaysLog().trimmed().split('\n').last().contains("*** Stop collect log:"));
+    }
+
+    void pageButtons()
+    {
+        DMainWidget window;
+        QVERIFY(window.findChild<QAbstractButton *>("pushButton_Linkage")->isHidden());
+        QCOMPARE(window.currentPageId(), 10);
+        window.findChild<QAbstractButton *>("pushButton_Macro")->click();
+        QCOMPARE(window.currentPageId(), 12);
+        QVERIFY(window.macroPage()->isPageActive());
+        window.macroPage()->toggleRecordMacro();
+        window.findChild<QAbstractButton *>("pushButton_Device")->click();
+        QCOMPARE(window.currentPageId(), 11);
+        QVERIFY(!window.macroPage()->isPageActive());
+        QVERIFY(!window.macroPage()->isRecording());
+        QVERIFY(window.findChild<QAbstractButton *>("pushButton_Device")->isChecked());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
