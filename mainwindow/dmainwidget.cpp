@@ -43,7 +43,6 @@ const char *const kCloseToTrayKey = "CloseToTray/isCloseToTray";
 const char *const kThemeKey = "Theme/selectThemeIndex";
 
 constexpr int kNoticeWaitMs = 300;
-constexpr int kBootloaderWaitMs = 1000;
 
 struct IdPair
 {
@@ -544,10 +543,8 @@ void DMainWidget::onDeviceArrived(const QString &path)
                 m_rescanAgain = true; // the first scan is still running
         });
     }
-    if (isBootloaderPath(path)) {
-        m_firmwareRetryNum = 0;
-        QTimer::singleShot(kBootloaderWaitMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
-    }
+    if (isBootloaderPath(path))
+        onBootloaderArrived(path);
 }
 
 void DMainWidget::onDeviceRemoved(const QString &path)
@@ -652,9 +649,3 @@ void DMainWidget::handOverHidList()
     m_rescanPending = false;
 }
 
-void DMainWidget::findFirmwareCandidates(int manual)
-{
-    Q_UNUSED(manual)
-}
-
-void DMainWidget::ontheHidIntoFirmwareUpgrade() { }
