@@ -50,7 +50,7 @@ void DHomeDeviceListItem::setInfo(int vendorId, int productId, const QString &hi
     m_picturePath = picturePathFor(hidName);
     if (!m_picturePath.isEmpty() && QFile::exists(m_picturePath))
         ui->frame_DeviceLogo->setStyleSheet(
-            QStringLiteral("QFrame#frame_DeviceLogo{border-image: url(\"%1\");}")
+            QStringLiteral("QFrame#frame_DeviceLogo{image: url(\"%1\");}")
                 .arg(m_picturePath));
     else
         ui->frame_DeviceLogo->setStyleSheet(QString());

@@ -140,7 +140,7 @@ void DHomePage::retranslate()
 void DHomePage::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
-    ui->frame->setStyleSheet(HomeStyles::backgroundSheet(QStringLiteral("frame"), theme));
+    ui->frame->setStyleSheet(HomeStyles::pageFrameSheet(theme));
     ui->widget_4->setStyleSheet(HomeStyles::scrollBarSheet(theme));
     ui->scrollArea->setStyleSheet(HomeStyles::backgroundSheet(QStringLiteral("scrollArea"), theme));
     ui->scrollAreaWidgetContents->setStyleSheet(

@@ -8,6 +8,7 @@
 #include "dhomepage.h"
 #include "dlinkagepage.h"
 #include "dmacropage.h"
+#include "firmwareupgrader.h"
 #include "mainhidinterface.h"
 #include "ui_dmainwidget.h"
 #include "xmlinterface.h"
@@ -204,6 +205,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     }
 
     createTrayIcon();
+    m_firmwareUpgrader = new FirmwareUpgrader(this);
     registerDeviceNotifications();
 
     m_pageButtons = new QButtonGroup(this);

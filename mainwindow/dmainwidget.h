@@ -76,6 +76,8 @@ public:
     DLinkagePage *linkagePage() const { return m_linkagePage; }
     MainHidInterFace *scanner() const { return m_scanner; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    // Writes firmware images through a keyboard's bootloader.
+    FirmwareUpgrader *firmwareUpgrader() const { return m_firmwareUpgrader; }
     QMenu *trayMenu() const { return m_trayMenu; }
     // True from a rescan's start until its list has been handed on.
     bool isRescanRunning() const { return m_scanBusy; }
@@ -139,8 +141,6 @@ public:
     bool checkEmbeddedFirmware(HidFirmwareInfo info);
     QList<HidFirmwareInfo> firmwareCandidates() const { return m_firmwareCandidates; }
     DUpdateFirmwareDia *firmwareDialog() const { return m_firmwareDialog; }
-    // The upgrade engine, made on first use.
-    FirmwareUpgrader *firmwareUpgrader();
 
 private:
     // What every way out of the program does before the event loop ends; runs once.

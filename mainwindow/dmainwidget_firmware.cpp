@@ -20,13 +20,6 @@ constexpr int kAutomaticOpenDelayMs = 1300;
 
 } // namespace
 
-FirmwareUpgrader *DMainWidget::firmwareUpgrader()
-{
-    if (!m_firmwareUpgrader)
-        m_firmwareUpgrader = new FirmwareUpgrader(this);
-    return m_firmwareUpgrader;
-}
-
 bool DMainWidget::checkEmbeddedFirmware(HidFirmwareInfo info)
 {
     const FirmwareCheckResult check = checkEmbeddedFirmwareImage(info);
@@ -92,10 +85,10 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     connect(m_firmwareDialog, &DUpdateFirmwareDia::sigStartHidUpgrade, this,
         &DMainWidget::onStartHidUpgrade);
     connect(m_firmwareDialog, &DUpdateFirmwareDia::sigUpgradeAbandoned, this, [this] {
-        firmwareUpgrader()->cancelPending();
+        m_firmwareUpgrader->cancelPending();
         m_devicePage->setUpgradePending(false, QString(), QString());
     });
-    firmwareUpgrader()->setObserver(m_firmwareDialog);
+    m_firmwareUpgrader->setObserver(m_firmwareDialog);
     m_firmwareDialog->move(x() + (width() - m_firmwareDialog->width()) / 2,
         y() + (height() - m_firmwareDialog->height()) / 2);
     m_firmwareDialog->setWindowModality(Qt::WindowModal);
@@ -131,16 +124,16 @@ void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString s
         HidTextField::copy(record.hidPath, strHidPath.toLatin1());
         HidTextField::copy(record.hidName, strHidName.toLatin1());
     }
-    if (firmwareUpgrader()->startUpgrade(record, strSN))
+    if (m_firmwareUpgrader->startUpgrade(record, strSN))
         m_devicePage->setUpgradePending(true, strHidPath, strSN);
 }
 
 void DMainWidget::onBootloaderArrived(const QString &path)
 {
-    firmwareUpgrader()->onBootloaderArrived(path);
+    m_firmwareUpgrader->onBootloaderArrived(path);
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
 {
-    firmwareUpgrader()->ontheHidIntoFirmwareUpgrade();
+    m_firmwareUpgrader->ontheHidIntoFirmwareUpgrade();
 }

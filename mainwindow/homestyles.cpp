@@ -2,6 +2,13 @@
 
 namespace HomeStyles {
 
+QString pageFrameSheet(const ThemeColorInfo &theme)
+{
+    // The page's frames only arrange their contents: none of them draws a border.
+    return QStringLiteral("QFrame{border:none;}QFrame#frame{background-color:rgb(%1);}")
+        .arg(theme.HomeBgColor);
+}
+
 QString backgroundSheet(const QString &objectName, const ThemeColorInfo &theme)
 {
     return QStringLiteral("#%1{background-color:rgb(%2);}").arg(objectName, theme.HomeBgColor);

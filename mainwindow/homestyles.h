@@ -7,6 +7,8 @@
 // Style sheets and texts of the home page and its device cards, made from a theme record.
 namespace HomeStyles {
 
+// The page's outer frame: its background, and no border on the frames inside it.
+QString pageFrameSheet(const ThemeColorInfo &theme);
 QString backgroundSheet(const QString &objectName, const ThemeColorInfo &theme);
 QString scrollBarSheet(const ThemeColorInfo &theme);
 QString linkColumnSheet(const ThemeColorInfo &theme);

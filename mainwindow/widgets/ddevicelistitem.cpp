@@ -72,11 +72,22 @@ void DDeviceListItem::setInfo(int vendorId, int productId, const QString &hidPat
     const QFont nameFont = rowFont(1);
     ui->label_DeviceName->setFont(nameFont);
     ui->label_DeviceName->setText(
-        data->elideText(ui->label_DeviceName->font(), m_likeName, NameWidth));
+        data->elideText(ui->label_DeviceName->font(), m_likeName, nameWidth()));
 
     const QString tip = m_productName + QLatin1Char(' ') + m_likeName;
     ui->label_ProductName->setToolTip(tip);
     ui->label_DeviceName->setToolTip(tip);
+}
+
+int DDeviceListItem::nameWidth() const
+{
+    // The row is 190 pixels wide: after the icon, the product name and the gaps between
+    // the row's items, the display name may have less than its 150 pixels.
+    const int spacing = ui->horizontalLayout_2->spacing();
+    int room = width() - ui->pushButton_DeviceLogo->maximumWidth() - 3 * spacing;
+    if (!m_productName.isEmpty())
+        room -= ui->label_ProductName->sizeHint().width() + spacing;
+    return qMin(int(NameWidth), room);
 }
 
 void DDeviceListItem::setInfo(const hidStructInfo &info)

@@ -36,8 +36,10 @@ public:
     int getVendorId() const { return m_vendorId; }
     int getProductId() const { return m_productId; }
 
-    // Longest shown display name, in pixels; a wider one is elided at the right.
+    // Longest shown display name, in pixels; a wider one is elided at the right. A name
+    // that would not fit beside the product name in the row is elided to the room left.
     static constexpr int NameWidth = 150;
+    int nameWidth() const;
 
 signals:
     void sigDeviceItemPressed();

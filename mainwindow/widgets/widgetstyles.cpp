@@ -50,13 +50,14 @@ QString profileMenuSheet(const ThemeColorInfo &theme)
 
 QString deviceListItemBarSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral("QFrame#frame{ background-color: rgb(%1); }")
+    return QStringLiteral("QFrame#frame{ border: none; background-color: rgb(%1); }")
         .arg(theme.DeviceListItemHorizontalBgColor);
 }
 
 QString deviceListItemFrameSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral("QFrame#frame_Device:hover{ background-color: rgb(%1); }"
+    return QStringLiteral("QFrame#frame_Device{ border: none; }"
+                          "QFrame#frame_Device:hover{ background-color: rgb(%1); }"
                           "QLabel{ color: rgb(%2); }")
         .arg(theme.DeviceListItemHoverBgColor, theme.TextDefaultColor);
 }

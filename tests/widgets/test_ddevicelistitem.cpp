@@ -120,6 +120,25 @@ private slots:
         QVERIFY(name->toolTip().endsWith(full));
     }
 
+    // Beside a product name the display name is cut to the room the row leaves, so it is
+    // never clipped by the row's edge.
+    void nameFitsBesideTheProductName()
+    {
+        data->setProductNameMap({ { "VK84", "Velmark" }, { "VK61", "" }, { "VK98", "Velmark" } });
+        QWidget host;
+        auto *item = new DDeviceListItem(&host);
+        item->setInfo(1, 2, "path", "m", "p", "VK98", 0, "b");
+        host.show();
+        QLabel *name = label(*item, "label_DeviceName");
+        QVERIFY(name->text().endsWith(QChar(0x2026)));
+        QVERIFY(item->nameWidth() < 150);
+        QVERIFY2(
+            name->geometry().left() + QFontMetrics(name->font()).horizontalAdvance(name->text())
+                <= item->width(),
+            qPrintable(name->text()));
+        data->setProductNameMap({ { "VK84", "Velmark" }, { "VK61", "" } });
+    }
+
     void fromDeviceRecord()
     {
         hidStructInfo info;
