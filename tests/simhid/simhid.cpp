@@ -190,28 +190,29 @@ private:
     bool m_owner = true;
 };
 
-// When the first input report waiting for any handle of the device (or for the next
-// handle opened) is ready; max() when none waits.
-Clock::time_point earliestInputLocked(const SimDevice &device)
-{
-    auto first = Clock::time_point::max();
-    if (!device.input.empty())
-        first = device.input.front().readyAt;
-    for (const std::deque<Pending> *queue : device.handleInputs)
-        if (!queue->empty())
-            first = std::min(first, queue->front().readyAt);
-    return first;
-}
-
-// A transport's sleep on a simulated device: ends when the device has an input report
-// ready, when woken, or when the device is unplugged (reported once, after which only a
-// wake or the time-out ends it).
+// A transport's sleep on a simulated device: ends when the device has sent an input
+// report, when woken, or when the device is unplugged (reported once, after which only a
+// wake or the time-out ends it). Like the real wait, which opens the device node a second
+// time, it gets its own copy of every report the device sends and drops the copies it
+// has seen; the reports themselves are read through the transport's handle.
 class SimReportWait final : public HidReportWait
 {
 public:
+    // Made under the library's lock.
     explicit SimReportWait(std::shared_ptr<SimDevice> device)
         : m_device(std::move(device))
     {
+        if (m_device)
+            m_device->handleInputs.push_back(&m_input);
+    }
+
+    ~SimReportWait() override
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        if (!m_device)
+            return;
+        auto &inputs = m_device->handleInputs;
+        inputs.erase(std::remove(inputs.begin(), inputs.end(), &m_input), inputs.end());
     }
 
     bool watchesDevice() const override
@@ -239,9 +240,12 @@ public:
                 return DeviceGone;
             }
             const auto firstInput
-                = watching ? earliestInputLocked(*m_device) : Clock::time_point::max();
-            if (firstInput <= now)
+                = watching && !m_input.empty() ? m_input.front().readyAt : Clock::time_point::max();
+            if (firstInput <= now) {
+                while (!m_input.empty() && m_input.front().readyAt <= now)
+                    m_input.pop_front();
                 return DeviceReady;
+            }
             if (now >= deadline)
                 return TimedOut;
             const auto wakeAt = std::min(deadline, firstInput);
@@ -265,6 +269,7 @@ public:
 
 private:
     std::shared_ptr<SimDevice> m_device; // none when the path named no device
+    std::deque<Pending> m_input; // this wait's copy of the device's reports
     bool m_gone = false; // the device was unplugged; it is no longer watched
     bool m_woken = false;
 };
@@ -557,6 +562,16 @@ QByteArray serialFor(const char *prefix)
 
 } // namespace
 
+QByteArray chipFamily(const QByteArray &model)
+{
+    // The model list's chip families (nucNum in hidList.xml); other models answer as the
+    // full-size board's controller.
+    static const QMap<QByteArray, QByteArray> families { { "VK108", "VCA108" },
+        { "VK98", "VCA098" }, { "VK84", "VCA084" }, { "VK68", "VCA068" }, { "VK61", "VCA061" },
+        { "VM16", "VCB016" } };
+    return families.value(model, model.startsWith("VM") ? "VCB016" : "VCA108");
+}
+
 int plugKeyboard(const QByteArray &model, unsigned short productId, const QString &interfaceTag)
 {
     InterfaceSpec spec;
@@ -565,7 +580,7 @@ int plugKeyboard(const QByteArray &model, unsigned short productId, const QStrin
     spec.product = QStringLiteral("Velmark Keyboard");
     spec.facts.kind = 0;
     spec.facts.serial = serialFor("SIMKB");
-    spec.facts.infoText = "VCA108,0001,0002,0003," + model + ",V1.02";
+    spec.facts.infoText = chipFamily(model) + ",0001,0002,0003," + model + ",V1.02";
     spec.facts.buildDate = "Mar  5 2020,14:22:10";
     spec.facts.keyboardModes = QByteArray::fromHex("0102030405a50404");
     spec.facts.sideModes = QByteArray::fromHex("010203a50404");
@@ -579,7 +594,7 @@ int plugMouse(const QByteArray &model, unsigned short productId)
     spec.product = QStringLiteral("Velmark Mouse");
     spec.facts.kind = 1;
     spec.facts.serial = serialFor("SIMMS");
-    spec.facts.infoText = "VCB016,0001,0002,0003," + model + ",V1.00";
+    spec.facts.infoText = chipFamily(model) + ",0001,0002,0003," + model + ",V1.00";
     spec.facts.buildDate = "Dec 12 2019,09:01:02";
     spec.facts.mouseModes = QByteArray::fromHex("0102a50405075a030309a50202");
     return plug(spec);
