@@ -205,20 +205,21 @@ private slots:
         Fixture f(echoing);
         QVERIFY(f.open());
         f.addMacro("3", 13);
+        QElapsedTimer upload;
+        upload.start();
         f.save(16, 6, "1", "3", "2", "5");
+        // Two waits: before chunk 1 and before the end report (the first chunk goes at once).
+        const qint64 tookMs = upload.elapsed();
+        if (echoing)
+            QVERIFY2(tookMs < 190, qPrintable(QString("%1 ms").arg(tookMs)));
+        else
+            QVERIFY2(tookMs >= 200, qPrintable(QString("%1 ms").arg(tookMs)));
         QTRY_COMPARE(f.keyData().size(), 3);
         const QList<simhid::Written> sent = f.keyData();
         QCOMPARE(sent.at(0).report.left(6).toHex(' '), QByteArray("01 47 02 00 00 38"));
         QCOMPARE(sent.at(0).report.mid(6, 8).toHex(' '), QByteArray("05 01 00 34 00 05 00 00"));
         QCOMPARE(sent.at(1).report.left(6).toHex(' '), QByteArray("01 47 02 00 38 04"));
         QCOMPARE(sent.at(2).report.toHex(' '), reportOf("01 47 02 FF FF 3A 05").toHex(' '));
-        for (int i = 1; i < sent.size(); ++i) {
-            const qint64 gapMs = (sent.at(i).atNs - sent.at(i - 1).atNs) / 1000000;
-            if (echoing)
-                QVERIFY2(gapMs < 80, qPrintable(QString("gap %1 ms").arg(gapMs)));
-            else
-                QVERIFY2(gapMs >= 95, qPrintable(QString("gap %1 ms").arg(gapMs)));
-        }
     }
 
     // A macro the four chunks cannot hold is not sent at all; the user is told.
