@@ -66,6 +66,7 @@ public:
     bool isLightSynchronize() const { return m_lightSynchronize; }
     int getCurrentAppIndexNum() const { return m_currentAppIndexNum; }
     bool isSupportAnimation() const { return m_supportAnimation; }
+    void setSupportAnimation(bool on) { m_supportAnimation = on; }
 
     // The user configuration folder and the two ini files. Static, so that start-up can
     // read the user ini before the data manager exists.
