@@ -284,6 +284,27 @@ const quint8 twinkleStartColors[132] = {
     6, 1, 5, 1, 3, 4, 5, 7, 6, 5, 3, 0, 4, 1, 4, 4, 0, 3, 6, 1, 2, 4,
 };
 
+const quint8 group104SpreadLevels[6][22] = {
+    { 36, 84, 124, 166, 208, 240, 215, 174, 133, 92, 51, 92, 133, 174, 240, 208, 166, 124, 84, 40, 25, 10 },
+    { 60, 122, 166, 208, 240, 215, 174, 133, 92, 51, 10, 51, 92, 153, 174, 235, 218, 166, 124, 84, 40, 25 },
+    { 84, 144, 208, 240, 215, 174, 133, 92, 51, 10, 10, 51, 92, 133, 174, 200, 240, 218, 166, 124, 84, 40 },
+    { 84, 124, 166, 208, 240, 215, 174, 133, 92, 51, 10, 51, 92, 133, 174, 240, 208, 166, 124, 82, 84, 25 },
+    { 60, 84, 166, 208, 240, 215, 174, 133, 92, 51, 10, 51, 92, 133, 174, 240, 208, 166, 124, 82, 84, 25 },
+    { 40, 84, 124, 166, 208, 240, 215, 174, 133, 92, 51, 92, 133, 174, 240, 208, 166, 124, 82, 84, 25, 10 },
+};
+const quint8 group104SpreadMask[22] = { 63, 63, 63, 59, 33, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 33, 59, 63, 63, 63, 63, 0 };
+const quint8 group104RadarLevels[6][22] = {
+    { 154, 156, 160, 164, 168, 174, 186, 196, 214, 238, 254, 214, 192, 178, 168, 154, 148, 144, 140, 136, 130, 106 },
+    { 148, 132, 154, 156, 158, 164, 172, 178, 194, 224, 244, 190, 170, 160, 146, 134, 132, 130, 128, 126, 124, 120 },
+    { 138, 140, 142, 144, 146, 146, 148, 152, 156, 162, 202, 178, 136, 128, 124, 122, 120, 120, 118, 116, 114, 112 },
+    { 132, 132, 130, 128, 126, 124, 124, 124, 118, 112, 46, 54, 86, 72, 98, 100, 100, 102, 104, 106, 108, 108 },
+    { 110, 106, 102, 98, 94, 92, 88, 80, 60, 46, 12, 32, 54, 68, 72, 80, 88, 90, 92, 94, 96, 98 },
+    { 112, 98, 94, 92, 88, 86, 84, 64, 44, 24, 2, 22, 44, 54, 74, 76, 78, 82, 84, 86, 88, 92 },
+};
+const quint8 group104RadarMask[22] = { 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 56, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
+const quint8 waveProfileA[22] = { 10, 24, 48, 72, 96, 120, 144, 168, 192, 216, 240, 240, 224, 200, 176, 152, 128, 104, 80, 56, 32, 10 };
+const quint8 waveProfileB[22] = { 10, 39, 68, 97, 126, 155, 184, 213, 242, 241, 212, 183, 154, 125, 96, 67, 38, 10, 0, 0, 0, 0 };
+
 MusicColorTable musicColorTable(int keyCount)
 {
     if (keyCount == 21)
@@ -349,12 +370,43 @@ int layoutGroup(int keyCount)
     }
 }
 
+const LayoutTables *layoutTablesOfGroup(int group)
+{
+    static const LayoutTables group104 = { 104, group104Line, group104Spread, group104Radar,
+        waveProfileA, group104SpreadLevels, group104SpreadMask, group104RadarLevels,
+        group104RadarMask };
+    return group == 104 ? &group104 : generatedLayoutTables(group);
+}
+
 const LayoutTables &layoutTables(int keyCount)
 {
-    // Until the other groups have tables of their own they share group 104's.
-    static const LayoutTables group104 = { 104, group104Line, group104Spread, group104Radar };
-    Q_UNUSED(keyCount);
-    return group104;
+    const LayoutTables *tables = layoutTablesOfGroup(layoutGroup(keyCount));
+    return tables ? *tables : *layoutTablesOfGroup(104);
+}
+
+const QList<int> &layoutGroups()
+{
+    static const QList<int> groups { 104, 108, 98, 83, 82, 68, 63, 61, 34, 21 };
+    return groups;
+}
+
+SnackPath snackPath(int keyCount)
+{
+    switch (layoutGroup(keyCount)) {
+    case 98:
+        return { 0, 19 };
+    case 83:
+        return { 0, 18 };
+    case 82:
+        return { 0, 16 };
+    case 68:
+        return { 1, 16 };
+    case 61:
+    case 63:
+        return { 1, 15 };
+    default:
+        return { 0, 22 };
+    }
 }
 
 } // namespace LightTables

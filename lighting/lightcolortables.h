@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -49,18 +50,58 @@ extern const quint8 twinkleOrder[132];
 extern const quint8 twinkleStartColors[132];
 
 // Everything a layout group contributes to the layout effects. Line tables are stored 24
-// columns wide (the last two black); every other grid is 6 x 22.
+// columns wide (the last two black); every other grid is 6 x 22. Slots where the group's
+// layout has no key are black in the colour grids.
 struct LayoutTables
 {
     int group; // the group's first key-count code
     const LightRgb (*line)[24];
     const LightRgb (*spread)[22];
     const LightRgb (*radar)[22];
+    const quint8 *waveProfile; // single-colour Wave levels by column (22)
+    const quint8 (*spreadLevels)[22]; // single-colour Wave, directions 4 and 5
+    const quint8 *spreadMask; // bit r of column c: the key at row r rises first
+    const quint8 (*radarLevels)[22]; // single-colour Radar
+    const quint8 *radarMask; // bit r of column c: the key at row r starts falling
 };
 
 // The group of a key-count code: 104 for every code that no other group lists.
 int layoutGroup(int keyCount);
 // The tables of the code's group.
 const LayoutTables &layoutTables(int keyCount);
+// The tables of a group named by its first code; null for a name that is no group.
+const LayoutTables *layoutTablesOfGroup(int group);
+// Every group's first code.
+const QList<int> &layoutGroups();
+
+// The Snack path of a layout: rows firstRow..5, each `width` cells, the first row left to
+// right, the next right to left, and so on. Codes without a path of their own take the
+// full 22-column one.
+struct SnackPath
+{
+    int firstRow;
+    int width;
+    int cells() const { return (6 - firstRow) * width; }
+    // Grid slot of path position p (0 .. cells() - 1).
+    void cell(int p, int *row, int *column) const
+    {
+        const int r = p / width;
+        const int i = p % width;
+        *row = firstRow + r;
+        *column = r % 2 == 0 ? i : width - 1 - i;
+    }
+};
+SnackPath snackPath(int keyCount);
+
+// Group 104's level tables and the two Wave profiles, which other groups' tables build on.
+extern const quint8 group104SpreadLevels[6][22];
+extern const quint8 group104SpreadMask[22];
+extern const quint8 group104RadarLevels[6][22];
+extern const quint8 group104RadarMask[22];
+extern const quint8 waveProfileA[22];
+extern const quint8 waveProfileB[22];
+
+// The tables of the other groups, made by tools/make_light_tables.py from our layouts.
+const LayoutTables *generatedLayoutTables(int group);
 
 } // namespace LightTables

@@ -87,20 +87,19 @@ lightDealMain::lightDealMain(QObject *parent, LightTickerFactory *tickers)
     std::fill(std::begin(m_rippleCols), std::end(m_rippleCols), quint8(255));
     std::fill(std::begin(m_rippleRows), std::end(m_rippleRows), quint8(255));
 
-    m_keyTicker = tickers->create(QStringLiteral("key"), kFrameTickerStart, kFrameTickerMin,
-        kFrameTickerMax, this);
-    m_sideTicker = tickers->create(QStringLiteral("side"), kFrameTickerStart, kFrameTickerMin,
-        kFrameTickerMax, this);
-    m_mirrorTicker = tickers->create(QStringLiteral("mirror"), kFixedTickerPeriod,
-        kFixedTickerPeriod, kFixedTickerPeriod, this);
-    m_sendTicker = tickers->create(QStringLiteral("send"), kFixedTickerPeriod,
-        kFixedTickerPeriod, kFixedTickerPeriod, this);
+    m_keyTicker = tickers->create(
+        QStringLiteral("key"), kFrameTickerStart, kFrameTickerMin, kFrameTickerMax, this);
+    m_sideTicker = tickers->create(
+        QStringLiteral("side"), kFrameTickerStart, kFrameTickerMin, kFrameTickerMax, this);
+    m_mirrorTicker = tickers->create(
+        QStringLiteral("mirror"), kFixedTickerPeriod, kFixedTickerPeriod, kFixedTickerPeriod, this);
+    m_sendTicker = tickers->create(
+        QStringLiteral("send"), kFixedTickerPeriod, kFixedTickerPeriod, kFixedTickerPeriod, this);
     connect(m_keyTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllKeyColor);
-    connect(m_sideTicker, &LightTicker::tick, this,
-        &lightDealMain::onDviceUpdateAllSideLightColor);
+    connect(m_sideTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllSideLightColor);
     connect(m_mirrorTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllKeyColorUI);
-    connect(m_mirrorTicker, &LightTicker::tick, this,
-        &lightDealMain::onDviceUpdateAllSideLightColorUI);
+    connect(
+        m_mirrorTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllSideLightColorUI);
     connect(m_sendTicker, &LightTicker::tick, this,
         &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
 
@@ -108,8 +107,8 @@ lightDealMain::lightDealMain(QObject *parent, LightTickerFactory *tickers)
         c = QColor(0, 0, 0, 0);
 
     m_lightSyncTimer = new QTimer(this);
-    connect(m_lightSyncTimer, &QTimer::timeout, this,
-        &lightDealMain::onSendLightSynchronize0x17Cmd);
+    connect(
+        m_lightSyncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
     setUpMusic();
 }
 
@@ -186,14 +185,14 @@ int lightDealMain::sideFrameInterval() const
 
 int lightDealMain::keyDarkFactor() const
 {
-    return darkFactor(m_keyLevelMap, m_keyBrightnessLevels, m_keyBrightnessStep,
-        m_keyConfig.ledBrightness);
+    return darkFactor(
+        m_keyLevelMap, m_keyBrightnessLevels, m_keyBrightnessStep, m_keyConfig.ledBrightness);
 }
 
 int lightDealMain::sideDarkFactor() const
 {
-    return darkFactor(m_sideLevelMap, m_sideBrightnessLevels, m_sideBrightnessStep,
-        m_sideConfig.ledBrightness);
+    return darkFactor(
+        m_sideLevelMap, m_sideBrightnessLevels, m_sideBrightnessStep, m_sideConfig.ledBrightness);
 }
 
 void lightDealMain::applyKeyTiming()
@@ -280,11 +279,32 @@ void lightDealMain::initKeyEffect()
     case 3:
         initNeon();
         break;
+    case 2:
+        initWave();
+        break;
+    case 4:
+        initRadar();
+        break;
+    case 5:
+        initSnack();
+        break;
+    case 6:
+        initReactive();
+        break;
     case 9:
         initTwinkle();
         break;
     case 10:
         initCustom();
+        break;
+    case 11:
+        initCross();
+        break;
+    case 12:
+        initSpeedRespond();
+        break;
+    case 15:
+        initStriation();
         break;
     case kMusicRhythmCode:
         initMusicalRhythm();
@@ -314,11 +334,32 @@ void lightDealMain::onDviceUpdateAllKeyColor()
     case 3:
         frameNeon();
         break;
+    case 2:
+        frameWave();
+        break;
+    case 4:
+        frameRadar();
+        break;
+    case 5:
+        frameSnack();
+        break;
+    case 6:
+        frameReactive();
+        break;
     case 9:
         frameTwinkle();
         break;
     case 10:
         frameCustom();
+        break;
+    case 11:
+        frameCross();
+        break;
+    case 12:
+        frameSpeedRespond();
+        break;
+    case 15:
+        frameStriation();
         break;
     case kMusicRhythmCode:
         stepMusicalRhythm();
@@ -370,6 +411,9 @@ void lightDealMain::triggerKeyReactive(int row, int column)
     }
     const QColor lit = m_keyColorful ? LightTables::randomColorTable[9].toColor() : keyForeground();
     switch (m_keyMode) {
+    case 12:
+        speedRespondPress();
+        break;
     case 6: {
         LedState &s = m_keyStates[row][column];
         s.setColor(lit);

@@ -41,7 +41,8 @@ struct KeyGridColor;
 // Everything runs in the thread that owns the engine (the GUI thread); the tickers only
 // emit. The source is split by concern: lightdealmain.cpp (description, intake, dispatch,
 // presses), lightdealmain_stream.cpp (device stream and mirror), lightdealmain_steady.cpp
-// (shared frame mechanics and the steady effects).
+// (shared frame mechanics and the steady effects), lightdealmain_reactive.cpp (Reactive,
+// Cross, Speed Respond, Striation), lightdealmain_layout.cpp (Wave, Radar, Snack).
 class lightDealMain : public QObject, public KeyReactiveFeed
 {
     Q_OBJECT
@@ -139,6 +140,8 @@ public:
     // Side LEDs streamed to this keyboard model.
     int streamedSideLeds() const;
     LightRandom &random() { return m_random; }
+    int speedRespondRows() const { return responesRowCnt; }
+    int snakePosition() const { return m_snakePos; }
     // The last press a reactive effect took, (-1, -1) before the first, and their number.
     KeyGridSlot lastReactiveSlot() const { return m_reactiveSlot; }
     int reactivePressCount() const { return m_reactivePresses; }
@@ -153,8 +156,8 @@ public slots:
 
 private:
     // Intake.
-    void takeConfig(const colorInfoData &c, colorInfoData &raw, WorkingConfig &work,
-        bool &colorful) const;
+    void takeConfig(
+        const colorInfoData &c, colorInfoData &raw, WorkingConfig &work, bool &colorful) const;
     void applyKeyTiming();
     void applySideTiming();
     void initKeyEffect();
@@ -185,6 +188,34 @@ private:
     void frameBreath();
     void initTwinkle();
     void frameTwinkle();
+
+    // Colour trail: what happens at a level bound of a colour-trail key. Returns 0 when the
+    // level step reached no bound, 1 when the count ran down, 2 when the count was already 0
+    // (the key went idle).
+    int advanceColorTrail(LedState &s, int step);
+    int trailAtBound(LedState &s);
+
+    // Reactive and streak effects.
+    void initReactive();
+    void frameReactive();
+    void initCross();
+    void frameCross();
+    void initSpeedRespond();
+    void frameSpeedRespond();
+    void speedRespondPress();
+    void initStriation();
+    void frameStriation();
+    void advanceStriation();
+
+    // Layout effects.
+    void initWave();
+    void frameWave();
+    void initRadar();
+    void frameRadar();
+    void initSnack();
+    void frameSnack();
+    void frameWaveSingle(); // the single-colour frame Wave and Radar share
+    void moveSnackHead(const LedState &from, int level, int stage, int count, const QColor &color);
 
     // Description.
     LightPicture *m_picture = nullptr;
@@ -245,6 +276,14 @@ private:
     // Twinkle.
     int m_twinklePos = 0;
     int m_twinkleDivider = 0;
+
+    // Speed Respond, Striation, Snack.
+    int responesRowCnt = 0;
+    quint8 m_striationPos[GridRows] = {};
+    const quint8 m_striationStartPos[GridRows] = { 21, 31, 41, 51, 61, 71 };
+    quint16 m_effectTick = 0; // shared by Striation and Fireworks
+    quint16 m_rippleTickLimit = 255;
+    int m_snakePos = 0;
 
     // Ripple queue (the reactive trigger writes it).
     quint8 m_rippleSlot = RippleSlots - 1;

@@ -232,8 +232,8 @@ void lightDealMain::frameBreath()
                 m_breathFlags |= 1;
                 s.stage = 1;
             }
-            const QColor color(s.red * s.level / 256, s.green * s.level / 256,
-                s.blue * s.level / 256);
+            const QColor color(
+                s.red * s.level / 256, s.green * s.level / 256, s.blue * s.level / 256);
             const int capped = std::min(s.level, kOpacityCap);
             const int alpha = blackBackground && isBlack(color) ? 0 : capped;
             outputKey(r, c, color, alpha);

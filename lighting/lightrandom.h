@@ -10,7 +10,10 @@ class LightRandom
 public:
     static constexpr int Max = 32767;
 
-    explicit LightRandom(std::uint32_t seed = 1) : m_state(seed) { }
+    explicit LightRandom(std::uint32_t seed = 1)
+        : m_state(seed)
+    {
+    }
     void seed(std::uint32_t seed) { m_state = seed; }
     int next()
     {

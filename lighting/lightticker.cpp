@@ -84,8 +84,8 @@ private:
 
 } // namespace
 
-LightTicker *ThreadLightTickerFactory::create(const QString &, int intervalMs, int minMs,
-    int maxMs, QObject *parent)
+LightTicker *ThreadLightTickerFactory::create(
+    const QString &, int intervalMs, int minMs, int maxMs, QObject *parent)
 {
     return new ThreadLightTicker(intervalMs, minMs, maxMs, parent);
 }
@@ -102,8 +102,8 @@ void ManualLightTicker::fire(int count)
         emit tick();
 }
 
-LightTicker *ManualLightTickerFactory::create(const QString &role, int intervalMs, int minMs,
-    int maxMs, QObject *parent)
+LightTicker *ManualLightTickerFactory::create(
+    const QString &role, int intervalMs, int minMs, int maxMs, QObject *parent)
 {
     auto *ticker = new ManualLightTicker(intervalMs, minMs, maxMs, parent);
     m_tickers.insert(role, ticker);

@@ -45,8 +45,8 @@ class LightTickerFactory
 public:
     virtual ~LightTickerFactory() = default;
     // A new ticker owned by `parent`.
-    virtual LightTicker *create(const QString &role, int intervalMs, int minMs, int maxMs,
-        QObject *parent)
+    virtual LightTicker *create(
+        const QString &role, int intervalMs, int minMs, int maxMs, QObject *parent)
         = 0;
 };
 
@@ -54,8 +54,8 @@ public:
 class ThreadLightTickerFactory : public LightTickerFactory
 {
 public:
-    LightTicker *create(const QString &role, int intervalMs, int minMs, int maxMs,
-        QObject *parent) override;
+    LightTicker *create(
+        const QString &role, int intervalMs, int minMs, int maxMs, QObject *parent) override;
     // The factory the engines use when none is given.
     static LightTickerFactory *instance();
 };
@@ -82,8 +82,8 @@ private:
 class ManualLightTickerFactory : public LightTickerFactory
 {
 public:
-    LightTicker *create(const QString &role, int intervalMs, int minMs, int maxMs,
-        QObject *parent) override;
+    LightTicker *create(
+        const QString &role, int intervalMs, int minMs, int maxMs, QObject *parent) override;
     // The last ticker created for `role`; null when none was.
     ManualLightTicker *ticker(const QString &role) const { return m_tickers.value(role); }
 

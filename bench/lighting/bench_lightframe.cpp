@@ -66,9 +66,24 @@ void steadyEffects(benchmark::internal::Benchmark *b)
     }
 }
 
+// Reactive, streak and layout effects, both modes; Wave in the line and spread layouts.
+void reactiveAndLayoutEffects(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({ "code", "colourful", "dir" });
+    for (int type : { 6, 11, 12, 15, 5, 4 }) {
+        b->Args({ type, 0, 0 });
+        b->Args({ type, 1, 0 });
+    }
+    for (int dir : { 0, 4 }) {
+        b->Args({ 2, 0, dir });
+        b->Args({ 2, 1, dir });
+    }
+}
+
 } // namespace
 
 BENCHMARK(frameStep)->Apply(steadyEffects);
+BENCHMARK(frameStep)->Apply(reactiveAndLayoutEffects);
 BENCHMARK(packFrame);
 
 int main(int argc, char **argv)

@@ -524,7 +524,9 @@ private slots:
         QTRY_COMPARE(simhid::sleepers(kb), 1);
         QCOMPARE(offerLight(*hid, 1), 0);
         QCOMPARE(offerLight(*hid, 2), 0);
-        QCOMPARE(simhid::sleepers(kb), 1); // an open frame is nothing to write
+        // An open frame is nothing to write: the loop stays asleep.
+        QVERIFY(becomesTrueWithoutEvents([&] { return simhid::sleepers(kb) == 1; }));
+        QCOMPARE(lightPacketsWritten(kb), QList<int>());
         QCOMPARE(offerLight(*hid, 3), 0);
         QVERIFY(becomesTrueWithoutEvents([&] { return lightPacketsWritten(kb) == range(1, 3); }));
 

@@ -19,14 +19,14 @@ private slots:
         QTest::addColumn<QList<int>>("keyPeriods"); // speeds 0, 1, 2, ...
         QTest::addColumn<QList<int>>("sidePeriods");
 
-        QTest::newRow("five speeds") << 4 << 4 << 0 << QList<int> { 28, 25, 19, 14, 8 }
-                                     << QList<int> { 28, 25, 19, 14, 8 };
-        QTest::newRow("ten speeds") << 9 << 9 << 0
-                                    << QList<int> { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 }
-                                    << QList<int> { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 };
+        QTest::newRow("five speeds")
+            << 4 << 4 << 0 << QList<int> { 28, 25, 19, 14, 8 } << QList<int> { 28, 25, 19, 14, 8 };
+        QTest::newRow("ten speeds")
+            << 9 << 9 << 0 << QList<int> { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 }
+            << QList<int> { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 };
         // The side strip takes the short table only for a maximum of exactly 4.
-        QTest::newRow("side maximum 3") << 3 << 3 << 0 << QList<int> { 28, 25, 19, 14 }
-                                        << QList<int> { 28, 26, 24, 22 };
+        QTest::newRow("side maximum 3")
+            << 3 << 3 << 0 << QList<int> { 28, 25, 19, 14 } << QList<int> { 28, 26, 24, 22 };
         QTest::newRow("musical rhythm") << 4 << 4 << 100 << QList<int> { 14, 14, 14, 14, 14 }
                                         << QList<int> { 28, 25, 19, 14, 8 };
         // Before the maxima arrive and for speeds beyond the table: the nearest end.
@@ -45,7 +45,8 @@ private slots:
         if (keySpeedMax >= 0)
             f.engine->setSpeedAndBrightnessLevels(keySpeedMax, 4, sideSpeedMax, 4);
         for (int speed = 0; speed < keyPeriods.size(); ++speed) {
-            f.engine->setKeyboardLightConfig(lightRecord(type, Qt::red, false, 0, Qt::black, 4, speed));
+            f.engine->setKeyboardLightConfig(
+                lightRecord(type, Qt::red, false, 0, Qt::black, 4, speed));
             QCOMPARE(f.engine->keyFrameInterval(), keyPeriods.at(speed));
         }
         for (int speed = 0; speed < sidePeriods.size(); ++speed) {

@@ -84,8 +84,8 @@ private slots:
             QCOMPARE(packets.at(p), colorReport(0, p, repeated(red, p < 7 ? 18 : 6)));
         // The side frame holds the intake's blank (black) colours.
         for (int p = 0; p < sidePacketLeds.size(); ++p) {
-            QCOMPARE(packets.at(8 + p),
-                colorReport(1, p, QByteArray(3 * sidePacketLeds.at(p), '\0')));
+            QCOMPARE(
+                packets.at(8 + p), colorReport(1, p, QByteArray(3 * sidePacketLeds.at(p), '\0')));
         }
         hid->hidClose();
     }

@@ -61,6 +61,12 @@ QList<Reply> mouseModes(DeviceFacts &f, const QByteArray &)
     return f.kind == 1 ? one(0x43, f.mouseModes) : QList<Reply>();
 }
 
+// A mouse acknowledges every key-data report by echoing it.
+QList<Reply> mouseKeyData(DeviceFacts &f, const QByteArray &request)
+{
+    return f.kind == 1 ? QList<Reply> { Reply { request, 0 } } : QList<Reply>();
+}
+
 using AnswerFunction = QList<Reply> (*)(DeviceFacts &, const QByteArray &);
 
 const QMap<int, AnswerFunction> &table()
@@ -73,6 +79,7 @@ const QMap<int, AnswerFunction> &table()
         { 0x15, serialNumber },
         { 0x16, writeSerial },
         { 0x43, mouseModes },
+        { 0x47, mouseKeyData },
     };
     return answers;
 }

@@ -90,7 +90,8 @@ void setFacts(int device, const DeviceFacts &facts);
 
 // Answer table of one device: replaces the answer to `command`.
 void setAnswer(int device, unsigned char command, const Answer &answer);
-// Convenience answers.
+// Convenience answers. A mouse echoes every key-data report (0x47) as its
+// acknowledgement; setSilent(mouse, 0x47) makes it a mouse that never acknowledges.
 void setSilent(int device, unsigned char command);
 void setReplies(int device, unsigned char command, const QList<Reply> &replies);
 // The next `count` opens of the device fail.

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Screenshots of the program's screens in every theme, and in German, taken from the
+# program linked with the simulated devices (build-tests/bin/VelmarkKeyboardSim, built
+# by scripts/test.sh) under Xvfb.
+#
+#   bash scripts/screenshots.sh OUT [screen ...]
+#
+# OUT receives one PNG per screen, theme and language: <screen>_<theme>_<language>.png.
+# Without screen names every screen of the table below is taken. Environment:
+#   VELMARK_SIM_PROGRAM   the program to run (default: build-tests/bin/VelmarkKeyboardSim)
+#   VELMARK_SHOT_THEMES   theme numbers to take in English (default "0 1 2 3 4")
+#   VELMARK_SHOT_GERMAN   theme numbers to take in German (default "0")
+set -u
+here=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:?usage: screenshots.sh OUT [screen ...]}
+shift
+wanted=("$@")
+
+# Screens: name | simulated devices plugged in at start | steps that bring the window
+# there (see tests/simprogram/simprogram.cpp for the steps). A screen that leaves a
+# dialog open goes last among the screens of its devices. Add the screens of a new page
+# here.
+SCREENS=(
+    "home-empty||page:10;wait:800"
+    "home|VK108,VM16|page:10;wait:800"
+    "device-keyboard|VK108,VM16|device:0;wait:2500"
+    "device-mouse|VK108,VM16|device:1;wait:2500"
+    "macro|VK108,VM16|page:12;wait:800"
+    "settings|VK108,VM16|click:pushButton_Setting;wait:1000"
+)
+THEME_NAMES=(dark light blue pink other)
+
+program=${VELMARK_SIM_PROGRAM:-$here/build-tests/bin/VelmarkKeyboardSim}
+if [ ! -x "$program" ]; then
+    echo "No $program: run scripts/test.sh first (it builds the tests and this program)." >&2
+    exit 1
+fi
+command -v xvfb-run > /dev/null || { echo "xvfb-run missing: run scripts/deps.sh" >&2; exit 1; }
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+selected() {
+    [ ${#wanted[@]} -eq 0 ] && return 0
+    local w
+    for w in "${wanted[@]}"; do [ "$w" = "$1" ] && return 0; done
+    return 1
+}
+
+# Device sets in table order, each with the steps of its selected screens.
+sets=()
+declare -A steps_of=()
+for entry in "${SCREENS[@]}"; do
+    IFS='|' read -r name devices steps <<< "$entry"
+    selected "$name" || continue
+    if [ -z "${steps_of[x$devices]+set}" ]; then
+        sets+=("$devices")
+        steps_of[x$devices]=""
+    fi
+    steps_of[x$devices]+="$steps;shot:$name;"
+done
+if [ ${#sets[@]} -eq 0 ]; then
+    echo "No such screen: ${wanted[*]}" >&2
+    exit 1
+fi
+
+# run <theme number> <language number> <language name>
+run() {
+    local theme=$1 language=$2 languageName=$3 devices home status=0
+    for devices in "${sets[@]}"; do
+        home=$(mktemp -d /tmp/velmark-shots.XXXXXX)
+        # The data folder is named after the program file.
+        config="$home/data/$(basename "$program")/UserConfig"
+        mkdir -p "$config"
+        printf '[Language]\nselectLanguageIndex=%s\n[Theme]\nselectThemeIndex=%s\n' \
+            "$language" "$theme" > "$config/QuorexConfig.ini"
+        echo "== ${THEME_NAMES[$theme]} $languageName: ${devices:-no device}"
+        QT_QPA_PLATFORM=xcb \
+        ASAN_OPTIONS="detect_leaks=0" \
+        VELMARK_SIM_HOME="$home" \
+        VELMARK_SIM_DEVICES="$devices" \
+        VELMARK_SIM_SHOT_DIR="$out" \
+        VELMARK_SIM_SHOT_SUFFIX="_${THEME_NAMES[$theme]}_$languageName" \
+        VELMARK_SIM_SCRIPT="wait:1500;${steps_of[x$devices]}quit" \
+        VELMARK_SIM_TIMEOUT_MS=90000 \
+            xvfb-run -a -s "-screen 0 1400x900x24" "$program" 2>&1 \
+            | grep -E '^(shot|no |unknown|script)' || true
+        [ "${PIPESTATUS[0]}" = 0 ] || status=1
+        rm -rf "$home"
+    done
+    return $status
+}
+
+failed=0
+for theme in ${VELMARK_SHOT_THEMES:-0 1 2 3 4}; do
+    run "$theme" 3 en || failed=1
+done
+for theme in ${VELMARK_SHOT_GERMAN:-0}; do
+    run "$theme" 10 de || failed=1
+done
+echo "Screenshots in $out"
+exit $failed

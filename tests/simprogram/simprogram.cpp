@@ -1,0 +1,255 @@
+// The program linked with the simulated devices, for looking at its pages.
+//
+// Linked beside the program's own main() (program/main.cpp): what is here runs before
+// main (a fresh data folder, the simulated devices) and when the application object
+// exists (the screen script). Environment:
+//
+//   VELMARK_SIM_DEVICES  models plugged in at start, e.g. "VK108,VM16" (keyboards VK108,
+//                        VK98, VK84, VK68, VK61; mouse VM16); none when unset or empty
+//   VELMARK_SIM_HOME     data folder to use (HOME and the XDG folders below it); by
+//                        default a fresh temporary one, removed at exit
+//   VELMARK_SIM_SCRIPT   steps run one after the other once the window is up, separated
+//                        by ";":
+//                          wait:<ms>            let the program work
+//                          page:<id>            page button 10 home, 11 device, 12 macro
+//                          device:<n>           the home page's card n (0 first) pressed
+//                          click:<objectName>   press the visible button of that name
+//                          shot:<name>          save <dir>/<name><suffix>.png
+//                          cards                print "home cards <n>" on stderr
+//                          quit                 the window's quit path
+//   VELMARK_SIM_SHOT_DIR     folder of the shots (default: the current folder)
+//   VELMARK_SIM_SHOT_SUFFIX  appended to every shot's name, e.g. "_dark_en"
+//
+// A script that has not ended after VELMARK_SIM_TIMEOUT_MS (default 120000) ends the
+// program with exit code 3.
+
+#include "dappllication.h"
+#include "ddevicepage.h"
+#include "dhomedevicelistwidget.h"
+#include "dhomepage.h"
+#include "dmainwidget.h"
+#include "fakedevicechangenotifier.h"
+#include "simhid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// ---- Before main: the data folder and the devices -----------------------------------
+
+std::unique_ptr<QTemporaryDir> g_freshHome;
+
+void useDataFolder()
+{
+    QString home = qEnvironmentVariable("VELMARK_SIM_HOME");
+    if (home.isEmpty()) {
+        g_freshHome = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/velmark-sim.XXXXXX");
+        home = g_freshHome->path();
+    }
+    const QStringList folders { "config", "data", "cache", "runtime", "tmp" };
+    for (const QString &folder : folders)
+        QDir().mkpath(home + '/' + folder);
+    QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ExeOwner);
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/data"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home + "/cache"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + "/runtime"));
+    // The instance segment's key file: apart from a real copy of the program.
+    qputenv("TMPDIR", QFile::encodeName(home + "/tmp"));
+}
+
+void plugDevices()
+{
+    struct Model
+    {
+        const char *name;
+        unsigned short productId;
+        bool mouse;
+    };
+    static const Model models[] = {
+        { "VK108", 0xA108, false },
+        { "VK98", 0xA098, false },
+        { "VK84", 0xA084, false },
+        { "VK68", 0xA068, false },
+        { "VK61", 0xA061, false },
+        { "VM16", 0xB016, true },
+    };
+    const QStringList wanted
+        = qEnvironmentVariable("VELMARK_SIM_DEVICES").split(',', Qt::SkipEmptyParts);
+    for (const QString &name : wanted) {
+        bool known = false;
+        for (const Model &model : models) {
+            if (name.trimmed().compare(QLatin1String(model.name), Qt::CaseInsensitive) != 0)
+                continue;
+            known = true;
+            if (model.mouse)
+                simhid::plugMouse(model.name, model.productId);
+            else
+                simhid::plugKeyboard(model.name, model.productId);
+        }
+        if (!known)
+            say("unknown simulated device: " + name);
+    }
+}
+
+struct BeforeMain
+{
+    BeforeMain()
+    {
+        useDataFolder();
+        plugDevices();
+    }
+} g_beforeMain;
+
+// ---- With the application object: the screen script --------------------------------
+
+// No device-change notices come from the system for simulated devices.
+FakeDeviceChangeNotifier *g_notifier = nullptr;
+
+QString shotSuffix()
+{
+    return qEnvironmentVariable("VELMARK_SIM_SHOT_SUFFIX");
+}
+
+QAbstractButton *visibleButton(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (QAbstractButton *button : top->findChildren<QAbstractButton *>(name))
+            if (button->isVisible() && button->isEnabled())
+                return button;
+    }
+    return nullptr;
+}
+
+int distinctColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height() && colours.size() < 1000; y += 3)
+        for (int x = 0; x < rgb.width() && colours.size() < 1000; x += 3)
+            colours.insert(rgb.pixel(x, y));
+    return colours.size();
+}
+
+void takeShot(DMainWidget *window, const QString &name)
+{
+    // What the screen shows over the window: dialogs and popups centred on it included.
+    QRect area = window->frameGeometry();
+    QPixmap shot;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        if (QScreen *screen = window->screen())
+            shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    }
+    if (shot.isNull())
+        shot = window->grab();
+    const QString dir = qEnvironmentVariable("VELMARK_SIM_SHOT_DIR", QStringLiteral("."));
+    QDir().mkpath(dir);
+    const QString file = dir + '/' + name + shotSuffix() + ".png";
+    const bool saved = shot.save(file);
+    say(QStringLiteral("shot %1 %2 %3x%4 colours=%5 saved=%6")
+            .arg(name, file)
+            .arg(shot.width())
+            .arg(shot.height())
+            .arg(distinctColours(shot.toImage()))
+            .arg(int(saved)));
+}
+
+class ScreenScript : public QObject
+{
+public:
+    explicit ScreenScript(const QStringList &steps)
+        : m_steps(steps)
+    {
+        const int timeout = qEnvironmentVariableIntValue("VELMARK_SIM_TIMEOUT_MS");
+        QTimer::singleShot(timeout > 0 ? timeout : 120000, this, [] {
+            say("script timed out");
+            std::_Exit(3);
+        });
+        QTimer::singleShot(0, this, [this] { next(); });
+    }
+
+private:
+    void next()
+    {
+        DMainWidget *window = DAppllication::instance()->mainWidget();
+        if (!window) {
+            QTimer::singleShot(100, this, [this] { next(); });
+            return;
+        }
+        if (m_index >= m_steps.size())
+            return;
+        const QString step = m_steps.at(m_index++).trimmed();
+        const QString verb = step.section(':', 0, 0);
+        const QString argument = step.section(':', 1);
+        // The next step is due before this one acts: a step that opens a modal dialog
+        // runs it in a nested event loop, in which the script goes on.
+        const int delay = verb == QLatin1String("wait") ? argument.toInt() : 300;
+        QTimer::singleShot(delay, this, [this] { next(); });
+
+        if (verb == QLatin1String("page")) {
+            window->onCurIndexChanged(argument.toInt());
+        } else if (verb == QLatin1String("device")) {
+            const QList<hidStructInfo> list = window->devicePage()->getHidDeviceList();
+            const int n = argument.toInt();
+            if (n >= 0 && n < list.size())
+                emit window->homePage()->sigHomePage(QString::fromLatin1(list.at(n).hidPath));
+            else
+                say("no device " + argument);
+        } else if (verb == QLatin1String("click")) {
+            if (QAbstractButton *button = visibleButton(argument))
+                button->click();
+            else
+                say("no visible button " + argument);
+        } else if (verb == QLatin1String("shot")) {
+            takeShot(window, argument);
+        } else if (verb == QLatin1String("cards")) {
+            say(QStringLiteral("home cards %1")
+                    .arg(window->homePage()->deviceListWidget()->items().size()));
+        } else if (verb == QLatin1String("quit")) {
+            window->onQuitApp();
+        } else if (verb != QLatin1String("wait") && !verb.isEmpty()) {
+            say("unknown step " + step);
+        }
+    }
+
+    QStringList m_steps;
+    int m_index = 0;
+};
+
+void atApplicationStart()
+{
+    // Before the window exists, so that it registers with the double.
+    g_notifier = new FakeDeviceChangeNotifier;
+    g_notifier->setParent(QCoreApplication::instance());
+    const QStringList steps
+        = qEnvironmentVariable("VELMARK_SIM_SCRIPT").split(';', Qt::SkipEmptyParts);
+    if (!steps.isEmpty())
+        (new ScreenScript(steps))->setParent(QCoreApplication::instance());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(atApplicationStart)
