@@ -8,6 +8,7 @@
 #include "dhomepage.h"
 #include "dlinkagepage.h"
 #include "dmacropage.h"
+#include "firmwareupgrader.h"
 #include "mainhidinterface.h"
 #include "ui_dmainwidget.h"
 #include "xmlinterface.h"
@@ -222,6 +223,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     }
 
     createTrayIcon();
+    m_firmwareUpgrader = new FirmwareUpgrader(this);
     registerDeviceNotifications();
 
     m_pageButtons = new QButtonGroup(this);
@@ -694,4 +696,8 @@ void DMainWidget::findFirmwareCandidates(int manual)
     Q_UNUSED(manual)
 }
 
-void DMainWidget::ontheHidIntoFirmwareUpgrade() { }
+void DMainWidget::ontheHidIntoFirmwareUpgrade()
+{
+    // Nothing happens unless an upgrade was started and waits for its bootloader.
+    m_firmwareUpgrader->ontheHidIntoFirmwareUpgrade();
+}

@@ -20,6 +20,7 @@ class DDevicePage;
 class DHomePage;
 class DLinkagePage;
 class DMacroPage;
+class FirmwareUpgrader;
 class MainHidInterFace;
 class QAction;
 class QButtonGroup;
@@ -103,6 +104,8 @@ public:
     DLinkagePage *linkagePage() const { return m_linkagePage; }
     MainHidInterFace *scanner() const { return m_scanner; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    // Writes firmware images through a keyboard's bootloader.
+    FirmwareUpgrader *firmwareUpgrader() const { return m_firmwareUpgrader; }
     QMenu *trayMenu() const { return m_trayMenu; }
     // True from a rescan's start until its list has been handed on.
     bool isRescanRunning() const { return m_scanBusy; }
@@ -188,6 +191,7 @@ private:
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;
     int m_firmwareRetryNum = 0;
+    FirmwareUpgrader *m_firmwareUpgrader = nullptr;
     QPropertyAnimation *m_pageAnimation = nullptr;
     UnsavedLightQuestion *m_lightQuestion = nullptr;
     QButtonGroup *m_pageButtons = nullptr;

@@ -9,7 +9,7 @@
 # Without screen names every screen of the table below is taken. Environment:
 #   VELMARK_SIM_PROGRAM   the program to run (default: build-tests/bin/VelmarkKeyboardSim)
 #   VELMARK_SHOT_THEMES   theme numbers to take in English (default "0 1 2 3 4")
-#   VELMARK_SHOT_GERMAN   theme numbers to take in German (default "0")
+#   VELMARK_SHOT_GERMAN   theme numbers to take in German (default "0"; empty for none)
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:?usage: screenshots.sh OUT [screen ...]}
@@ -91,10 +91,10 @@ run() {
 }
 
 failed=0
-for theme in ${VELMARK_SHOT_THEMES:-0 1 2 3 4}; do
+for theme in ${VELMARK_SHOT_THEMES-0 1 2 3 4}; do
     run "$theme" 3 en || failed=1
 done
-for theme in ${VELMARK_SHOT_GERMAN:-0}; do
+for theme in ${VELMARK_SHOT_GERMAN-0}; do
     run "$theme" 10 de || failed=1
 done
 echo "Screenshots in $out"

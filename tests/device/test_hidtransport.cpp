@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <hidapi/hidapi.h>
+
 #include <algorithm>
 #include <memory>
 #include <thread>
@@ -472,6 +474,33 @@ private slots:
         QCOMPARE(simhid::writtenWith(kb, Led0x07Cmd).size(), unplugged ? 0 : 1);
         QCOMPARE(hid->hidClose(), 0);
         QVERIFY(hid->isFinished());
+    }
+
+    // Every handle of a device gets its own copy of each report: one that another handle
+    // (a device query of the scanner) leaves unread does not keep the transport awake.
+    void otherHandlesInputLeavesTheTransportAsleep()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        hid_device *other = hid_open_path(simhid::path(kb).toLatin1().constData());
+        QVERIFY(other);
+        QVERIFY(becomesTrueWithoutEvents([&] { return simhid::sleepers(kb) == 1; }));
+        const int waitsBefore = simhid::waits(kb);
+        const QByteArray key = simhid::keyState(0, { 4 });
+        simhid::inject(kb, key);
+        QVERIFY(becomesTrueWithoutEvents([&] {
+            const QList<simhid::Delivered> taken = simhid::delivered(kb);
+            return !taken.isEmpty() && taken.constLast().report == key;
+        }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QVERIFY2(simhid::waits(kb) - waitsBefore <= 2,
+            qPrintable(QString::number(simhid::waits(kb) - waitsBefore)));
+        unsigned char report[64];
+        QCOMPARE(hid_read_timeout(other, report, sizeof report, 0), 64);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(report), 64), key);
+        hid_close(other);
+        hid->hidClose();
     }
 
     // Closing a sleeping transport wakes it and returns once the loop has ended.

@@ -4,6 +4,7 @@
 #include "ddevicepage.h"
 #include "dhomepage.h"
 #include "dmacropage.h"
+#include "dlinkagepage.h"
 #include "dmainwidget.h"
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
@@ -13,6 +14,8 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
@@ -353,6 +356,19 @@ private slots:
         window.findChild<QAbstractButton *>("pushButton_Close")->click();
         QVERIFY(!window.isVisible());
         QVERIFY(todaysLog().trimmed().split('\n').last().contains("*** Stop collect log:"));
+    }
+
+    void linkagePageKeepsItsColours()
+    {
+        DMainWidget window;
+        for (int theme : { 1, 3, 0 })
+            window.onChangAppTheme(theme);
+        const auto *frame = window.linkagePage()->findChild<QFrame *>("frame");
+        const auto *caption = window.linkagePage()->findChild<QLabel *>("label_4");
+        QVERIFY(frame && caption);
+        QVERIFY(frame->styleSheet().contains("rgb(35, 35, 35)"));
+        QVERIFY(caption->styleSheet().contains("rgb(216, 226, 209)"));
+        QCOMPARE(caption->text(), QString("Linkage"));
     }
 
     void pageButtons()

@@ -190,28 +190,29 @@ private:
     bool m_owner = true;
 };
 
-// When the first input report waiting for any handle of the device (or for the next
-// handle opened) is ready; max() when none waits.
-Clock::time_point earliestInputLocked(const SimDevice &device)
-{
-    auto first = Clock::time_point::max();
-    if (!device.input.empty())
-        first = device.input.front().readyAt;
-    for (const std::deque<Pending> *queue : device.handleInputs)
-        if (!queue->empty())
-            first = std::min(first, queue->front().readyAt);
-    return first;
-}
-
-// A transport's sleep on a simulated device: ends when the device has an input report
-// ready, when woken, or when the device is unplugged (reported once, after which only a
-// wake or the time-out ends it).
+// A transport's sleep on a simulated device: ends when the device has sent an input
+// report, when woken, or when the device is unplugged (reported once, after which only a
+// wake or the time-out ends it). Like the real wait, which opens the device node a second
+// time, it gets its own copy of every report the device sends and drops the copies it
+// has seen; the reports themselves are read through the transport's handle.
 class SimReportWait final : public HidReportWait
 {
 public:
+    // Made under the library's lock.
     explicit SimReportWait(std::shared_ptr<SimDevice> device)
         : m_device(std::move(device))
     {
+        if (m_device)
+            m_device->handleInputs.push_back(&m_input);
+    }
+
+    ~SimReportWait() override
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        if (!m_device)
+            return;
+        auto &inputs = m_device->handleInputs;
+        inputs.erase(std::remove(inputs.begin(), inputs.end(), &m_input), inputs.end());
     }
 
     bool watchesDevice() const override
@@ -239,9 +240,12 @@ public:
                 return DeviceGone;
             }
             const auto firstInput
-                = watching ? earliestInputLocked(*m_device) : Clock::time_point::max();
-            if (firstInput <= now)
+                = watching && !m_input.empty() ? m_input.front().readyAt : Clock::time_point::max();
+            if (firstInput <= now) {
+                while (!m_input.empty() && m_input.front().readyAt <= now)
+                    m_input.pop_front();
                 return DeviceReady;
+            }
             if (now >= deadline)
                 return TimedOut;
             const auto wakeAt = std::min(deadline, firstInput);
@@ -265,6 +269,7 @@ public:
 
 private:
     std::shared_ptr<SimDevice> m_device; // none when the path named no device
+    std::deque<Pending> m_input; // this wait's copy of the device's reports
     bool m_gone = false; // the device was unplugged; it is no longer watched
     bool m_woken = false;
 };

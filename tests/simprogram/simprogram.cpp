@@ -33,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -201,6 +202,11 @@ private:
         }
         if (m_index >= m_steps.size())
             return;
+        if (m_index == 0) {
+            // The pointer rests off the window, so that nothing shows a hover look.
+            if (QScreen *screen = window->screen())
+                QCursor::setPos(screen, screen->geometry().bottomRight());
+        }
         const QString step = m_steps.at(m_index++).trimmed();
         const QString verb = step.section(':', 0, 0);
         const QString argument = step.section(':', 1);

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/types.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -191,6 +192,22 @@ private slots:
         Copy &copy = start({});
         QCOMPARE(
             waitForTrace(copy, "window login"), QByteArray("window login visible=1 minimized=0"));
+    }
+
+    void anotherAccountsCopyNeitherBlocksNorAnswers()
+    {
+        // The segment another account's running copy holds.
+        QSharedMemory other(QString::fromLatin1(kInstanceKey) + QLatin1Char('-')
+            + QString::number(::getuid() + 1));
+        QVERIFY(other.create(1));
+        QVERIFY(instanceKey() != other.key());
+        Copy &first = start({});
+        QCOMPARE(
+            waitForTrace(first, "window login"), QByteArray("window login visible=1 minimized=0"));
+        // This user's own second copy still finds the first.
+        Copy &second = start({});
+        QCOMPARE(exitCodeOf(second), 1);
+        QVERIFY(!waitForTrace(first, "window raised").isEmpty());
     }
 
     void languageAtStart_data()
