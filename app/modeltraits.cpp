@@ -16,8 +16,10 @@ const ModelTraits &ModelTraits::shipped()
 ModelTraits ModelTraits::fromJson(const QByteArray &json)
 {
     ModelTraits traits;
-    traits.m_models
-        = QJsonDocument::fromJson(json).object().value(QStringLiteral("models")).toObject();
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    traits.m_models = root.value(QStringLiteral("models")).toObject();
+    traits.m_defaultSoftKeyboardModel
+        = root.value(QStringLiteral("defaultSoftKeyboardModel")).toString();
     return traits;
 }
 
@@ -60,4 +62,14 @@ QList<int> ModelTraits::lockedKeys(const QString &model) const
 int ModelTraits::pictureWidth(const QString &model) const
 {
     return properties(model).value(QStringLiteral("pictureWidth")).toInt(0);
+}
+
+bool ModelTraits::defaultSideBreath(const QString &model) const
+{
+    return properties(model).value(QStringLiteral("defaultSideBreath")).toBool(false);
+}
+
+bool ModelTraits::factoryResetButton(const QString &model) const
+{
+    return properties(model).value(QStringLiteral("factoryResetButton")).toBool(false);
 }

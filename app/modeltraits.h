@@ -9,7 +9,8 @@
 // ":/images/configDir/modelTraits.json". A model without an entry, or an entry without
 // a property, has the default of that property.
 //
-// File form: { "models": { "<model name>": { "<property>": value, ... }, ... } }
+// File form: { "defaultSoftKeyboardModel": "<model name>",
+//              "models": { "<model name>": { "<property>": value, ... }, ... } }
 class ModelTraits
 {
 public:
@@ -33,9 +34,19 @@ public:
     // Fixed picture width of the model's home card, 0 when the card's own width holds.
     int pictureWidth(const QString &model) const;
 
+    // The model whose soft keyboard the device page shows before any keyboard is loaded;
+    // empty when the file names none.
+    QString defaultSoftKeyboardModel() const { return m_defaultSoftKeyboardModel; }
+
+    // A keyboard whose new profiles start the side light with Breath.
+    bool defaultSideBreath(const QString &model) const;
+    // A keyboard whose mode strip offers the factory reset in place of the mode buttons.
+    bool factoryResetButton(const QString &model) const;
+
     // Every property of a model, for traits that only one page reads.
     QJsonObject properties(const QString &model) const;
 
 private:
     QJsonObject m_models;
+    QString m_defaultSoftKeyboardModel;
 };

@@ -1,16 +1,132 @@
 #include "ddevicepage.h"
+#include "ui_ddevicepage.h"
 
+#include "cbnotice.h"
+#include "colorwheeltool.h"
+#include "dchangekeypage.h"
+#include "dchangprofilepage.h"
+#include "dcustomeventlistpage.h"
+#include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
-#include "mainhidinterface.h"
+#include "dhotkeypage.h"
+#include "dkeycombinationpage.h"
+#include "dkeydisablepage.h"
+#include "dkeywithapppage.h"
+#include "dkeywithtextpage.h"
+#include "dmacrocmdpage.h"
+#include "dmouseconfigview.h"
+#include "dmousekeypage.h"
+#include "dmouseperformanceview.h"
+#include "dmultimediapage.h"
+#include "dperformancepage.h"
+#include "dresetdefaultpage.h"
+#include "dsoftkeyboardpage.h"
+#include "dtipinfodia.h"
+#include "lightdealmain.h"
+#include "modeltraits.h"
+#include "mouselightdealmain.h"
 
-#include <QDebug>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLayout>
+#include <QStandardPaths>
+#include <QTimer>
 
-#include <cstring>
+namespace {
+
+// Adds a widget to the layout of its form page.
+template<typename Page> Page *addToPage(QWidget *formPage)
+{
+    auto *page = new Page(formPage);
+    formPage->layout()->addWidget(page);
+    return page;
+}
+
+// A button group of the page whose clicks reach `slot` with the button's id.
+template<typename Slot>
+void makeGroup(DDevicePage *page, const QList<QPair<QAbstractButton *, int>> &buttons, Slot slot)
+{
+    auto *group = new QButtonGroup(page);
+    for (const auto &button : buttons)
+        group->addButton(button.first, button.second);
+    QObject::connect(group, &QButtonGroup::idClicked, page, slot);
+}
+
+} // namespace
 
 DDevicePage::DDevicePage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DDevicePage)
 {
-    setObjectName(QStringLiteral("DDevicePage"));
+    ui->setupUi(this);
+
+    ui->pushButton_MoreOperate->hide();
+    ui->pushButton_PerformanceChang->hide();
+    ui->checkBox_LightSynchronize->setChecked(false);
+    ui->frame_24->hide();
+
+    ui->label_currentProfileName->installEventFilter(this);
+    installEventFilter(this);
+
+    m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+
+    m_notice = new CbNotice(this);
+    m_notice->setTextPixelSize(14);
+
+    QFont font = DDataManager::getInstance()->getFont(0);
+    font.setPointSize(14);
+    ui->label_ProductName->setFont(font);
+    ui->label_DeviceName->setFont(font);
+
+    createKeyFunctionEditors();
+    createToolPages();
+
+    m_softKeyboardPage->loadSoftKeyboardInfo(ModelTraits::shipped().defaultSoftKeyboardModel());
+    m_keyNameMap.clear();
+    m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
+
+    initDpiCodeMap();
+
+    m_mouseConfigView = addToPage<DmouseConfigView>(ui->page_MouseDpiConfig);
+    connect(m_mouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this,
+        &DDevicePage::onMouseDpiInfoSet);
+    m_mousePerformanceView = addToPage<DMousePerformanceView>(ui->page_MousePerformance);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
+        &DDevicePage::onResetoreMouseCurrentProfile);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex,
+        this, &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
+
+    makeGroup(this,
+        {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}},
+        &DDevicePage::onCurIndexChangedMainPage);
+    ui->pushButton_Custom->setChecked(true);
+
+    m_lightDealMain = new lightDealMain;
+    m_mouseLightDealMain = new mouseLightDealMain;
+
+    ui->frame_Custom->hide();
+    ui->stackedWidget_Onboard->hide();
+    ui->frame_OnboardProfile->hide();
+    ui->frame_OnboardDownload->hide();
+    ui->toolButton_Explain->installEventFilter(this);
+    connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        [this](int index) {
+            onOnboardProfileComboxCurrentIndexChanged(ui->comboBox_OnboardProfile->itemText(index));
+        });
+
+    updateSelectorTexts();
+
+    m_tipInfoDia = new DTipInfoDia(this);
+    connect(m_tipInfoDia, &DTipInfoDia::sigTipInfoDiaClose, this, &DDevicePage::onTipInfoDiaClose);
+
+    createButtonGroups();
+
+    m_colorWheelTool = addToPage<ColorWheelTool>(ui->page);
+    connectColorWheelTool();
+
+    m_lightSyncTimer = new QTimer(this);
+    connect(m_lightSyncTimer, &QTimer::timeout, this, &DDevicePage::onSendLight0x17Cmd);
+
     connect(this, &DDevicePage::sigHomePageDeviceItemClicked, this,
         &DDevicePage::onHomePageDeviceItemClicked);
     connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
@@ -23,108 +139,157 @@ DDevicePage::~DDevicePage()
 {
     // Each link closes its device and ends its transport thread.
     qDeleteAll(m_deviceLinkMap);
+    delete m_lightDealMain;
+    delete m_mouseLightDealMain;
+    delete ui;
+}
+
+void DDevicePage::createKeyFunctionEditors()
+{
+    m_macroCmdPage = addToPage<DMacroCmdPage>(ui->page_Macro);
+    m_resetDefaultPage = addToPage<DResetDefaultPage>(ui->page_Default);
+    m_changeKeyPage = addToPage<DChangeKeyPage>(ui->page_RemapKey);
+    m_mouseKeyPage = addToPage<DMouseKeyPage>(ui->page_Mouse);
+    m_keyWithTextPage = addToPage<DKeyWithTextPage>(ui->page_Text);
+    m_keyDisablePage = addToPage<DKeyDisablePage>(ui->page_Disable);
+    m_multimediaPage = addToPage<DMultimediaPage>(ui->page_Multimedia);
+    m_keyCombinationPage = addToPage<DKeyCombinationPage>(ui->page_CombinationKey);
+    m_hotKeyPage = addToPage<DHotKeyPage>(ui->page_Shortcuts);
+    m_changProfilePage = addToPage<DChangProfilePage>(ui->page_SwitchProfile);
+    m_keyWithAppPage = addToPage<DKeyWithAppPage>(ui->page_OpenApp);
+
+    const QList<KeyAssignPage *> editors = {m_macroCmdPage, m_resetDefaultPage, m_changeKeyPage,
+        m_mouseKeyPage, m_keyWithTextPage, m_keyDisablePage, m_multimediaPage,
+        m_keyCombinationPage, m_hotKeyPage, m_changProfilePage, m_keyWithAppPage};
+    for (KeyAssignPage *editor : editors) {
+        // The reset editor's update reloads the keyboard; the others only refresh the key.
+        if (editor == m_resetDefaultPage)
+            connect(editor, &KeyAssignPage::sigShoudUpdateKeyboard, this,
+                &DDevicePage::onKeyboardAlreadyLoad);
+        else
+            connect(editor, &KeyAssignPage::sigShoudUpdateKeyboard, this,
+                &DDevicePage::onShoudUpdateKeyboard);
+        connect(editor, &KeyAssignPage::sigCustomKeyInfoSaveSuccessful, this,
+            &DDevicePage::onCustomKeyInfoSaveSuccessful);
+        connect(editor, &KeyAssignPage::sigClickedCancel, this, &DDevicePage::onClickedCancel);
+    }
+    connect(m_changeKeyPage, &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn, this,
+        &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
+    connect(m_keyCombinationPage, &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn, this,
+        &DDevicePage::onChangKeyOrCombinationKeyFocusIn);
+    connect(m_keyCombinationPage, &DKeyCombinationPage::sigSoftKeyboardClickedKeyReset, this,
+        &DDevicePage::onSoftKeyboardClickedKeyReset);
+    connect(m_keyCombinationPage, &DKeyCombinationPage::sigResetSoftKeyStatusToDefault, this,
+        &DDevicePage::onResetSoftKeyStatusToDefault);
+}
+
+void DDevicePage::createToolPages()
+{
+    m_performancePage = addToPage<DPerformancePage>(ui->page_Performance);
+    connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
+        &DDevicePage::onResetoreCurrentProfile);
+    m_customEventListPage = addToPage<DCustomEventListPage>(ui->page_CustomList);
+    connect(m_customEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
+        &DDevicePage::onKeyboardClicked);
+    m_softKeyboardPage = addToPage<DSoftKeyboardPage>(ui->page_SoftKeyboard);
+    connect(m_softKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this,
+        &DDevicePage::onSoftKeyboardAlreadyLoad);
+    connect(m_softKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, this,
+        &DDevicePage::onSoftKeyboardClicked);
+}
+
+void DDevicePage::createButtonGroups()
+{
+    makeGroup(this,
+        {{ui->toolButton_Default, 0}, {ui->toolButton_Macro, 1}, {ui->toolButton_RemapKey, 2},
+            {ui->toolButton_Mouse, 3}, {ui->toolButton_Text, 4}, {ui->toolButton_Disable, 5},
+            {ui->toolButton_Multimedia, 6}, {ui->toolButton_CombinationKey, 7},
+            {ui->toolButton_OpenApp, 8}, {ui->toolButton_Shortcuts, 9},
+            {ui->toolButton_SwitchProfile, 10}},
+        &DDevicePage::onCurIndexChanged_Key);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+
+    makeGroup(this, {{ui->pushButton_KeyboardLed, 0}, {ui->pushButton_SideLed, 1}},
+        &DDevicePage::onCurIndexChanged_LedSelect);
+    makeGroup(this,
+        {{ui->toolButton_Static, 0}, {ui->toolButton_Neon, 1}, {ui->toolButton_Breath, 2},
+            {ui->toolButton_Wave, 3}, {ui->toolButton_Twinkle, 4}, {ui->toolButton_Snack, 5},
+            {ui->toolButton_Radar, 6}, {ui->toolButton_Aurora, 7}, {ui->toolButton_Ripple, 8},
+            {ui->toolButton_SpeedRespond, 9}, {ui->toolButton_Reactive, 10},
+            {ui->toolButton_CustomLed, 11}, {ui->toolButton_Cross, 12},
+            {ui->toolButton_MouseDPI, 13}, {ui->toolButton_MusicalRhythm, 14},
+            {ui->toolButton_AutoRipple, 15}, {ui->toolButton_Striation, 16},
+            {ui->toolButton_Fireworks, 17}},
+        &DDevicePage::onCurIndexChanged_Led);
+    makeGroup(this,
+        {{ui->toolButton_SideStatic, 0}, {ui->toolButton_SideNeon, 1},
+            {ui->toolButton_SideBreath, 2}, {ui->toolButton_SideWave, 3},
+            {ui->toolButton_SideCollision, 4}},
+        &DDevicePage::onCurIndexChanged_SideLed);
+    makeGroup(this,
+        {{ui->toolButton_MouseScrollAndLogoStatic, 0}, {ui->toolButton_MouseScrollAndLogoNeon, 1},
+            {ui->toolButton_MouseScrollAndLogoBreath, 2},
+            {ui->toolButton_MouseScrollAndLogoDPI, 3}},
+        &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
+    makeGroup(this,
+        {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1},
+            {ui->pushButton_SoftKeyboard, 2}, {ui->pushButton_MousePerformance, 3},
+            {ui->pushButton_MouseDpiConfig, 4}},
+        &DDevicePage::onCurIndexChangedOperate);
+    makeGroup(this, {{ui->pushButton_AppMode, 0}, {ui->pushButton_OnboardMode, 1}},
+        &DDevicePage::onCurIndexChangedSelMode);
+    makeGroup(this, {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}},
+        &DDevicePage::onCurIndexChangedOn_board);
+}
+
+void DDevicePage::connectColorWheelTool()
+{
+    ColorWheelTool *tool = m_colorWheelTool;
+    connect(tool, &ColorWheelTool::sigSendUpdataColorBuildUp, this,
+        &DDevicePage::onSendUpdataColorBuildUp);
+    connect(tool, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
+    connect(tool, &ColorWheelTool::sigSendSetKeyboardColorData, this,
+        &DDevicePage::onSendSetKeyboardColorData);
+    connect(tool, &ColorWheelTool::sigSendSetSideColorData, this,
+        &DDevicePage::onSendSetSideColorData);
+    connect(tool, &ColorWheelTool::sigSelectKeyboardLightType, this,
+        &DDevicePage::onSelectKeyboardLightType);
+    connect(tool, &ColorWheelTool::sigSelectSideLightType, this,
+        &DDevicePage::onSelectSideLightType);
+    connect(tool, &ColorWheelTool::sigLightOpenOrCloseType, this,
+        &DDevicePage::onLightOpenOrCloseType);
+    connect(tool, &ColorWheelTool::sigSetLightEffectSuccessful, this,
+        &DDevicePage::onSetLightEffectSuccessful);
+    connect(tool, &ColorWheelTool::sigLightCancelSettings, this,
+        &DDevicePage::onLightCancelSettings);
+    connect(tool, &ColorWheelTool::sigLightConfigHaveChanged, this,
+        &DDevicePage::onLightConfigHaveChanged);
+    connect(tool, &ColorWheelTool::sigSelectightTypeMouseAround, this,
+        &DDevicePage::onSelectMouseAroundLightType);
+    connect(tool, &ColorWheelTool::sigSelectightTypeMouseScroll, this,
+        &DDevicePage::onSelectMouseScrollLightType);
+    connect(tool, &ColorWheelTool::sigSelectightTypeMouseLogo, this,
+        &DDevicePage::onSelectMouseLogoLightType);
+    connect(tool, &ColorWheelTool::sigSendSetMouseColorData, this,
+        &DDevicePage::onSendSetMouseColorData);
 }
 
 void DDevicePage::setXmlInterface(const char *macroFilePath, xmlInterface *xml)
 {
-    std::memset(m_macroFilePath, 0, sizeof m_macroFilePath);
-    if (macroFilePath)
-        std::strncpy(m_macroFilePath, macroFilePath, sizeof m_macroFilePath - 1);
+    m_macroFilePath = macroFilePath ? QFile::decodeName(macroFilePath) : QString();
     m_xml = xml;
 }
 
-void DDevicePage::setMainWidget(QWidget *window)
-{
-    m_mainWidget = window;
-}
-
-bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
-{
-    m_hidDeviceList = list;
-    m_hidInfoMap.clear();
-    m_newHidPathList.clear();
-    bool built = false;
-    if (m_isDeviceListBuilt) {
-        for (const hidStructInfo &info : qAsConst(list)) {
-            const QString path = QString::fromLatin1(info.hidPath);
-            m_hidInfoMap.insert(path, info);
-            m_newHidPathList << path;
-        }
-    } else {
-        for (const hidStructInfo &info : qAsConst(list)) {
-            const QString path = QString::fromLatin1(info.hidPath);
-            m_hidInfoMap.insert(path, info);
-            m_newHidPathList << path;
-            createDeviceLink(info);
-        }
-        if (!m_deviceLinkMap.isEmpty()) {
-            m_isDeviceListBuilt = true;
-            m_oldHidPathList = m_newHidPathList;
-            loadFirstDevice();
-            built = true;
-        }
-    }
-    emit sigHidDeviceListUpdate(list);
-    return built;
-}
-
-void DDevicePage::handleHidDeviceChange(bool isInsert, QString hidPath)
-{
-    Q_UNUSED(hidPath)
-    if (isInsert) {
-        qDebug().noquote() << "------------------------------------------ "
-                              "****************************** Keyboard [ Insert ] "
-                              "****************************** "
-                              "--------------------------------------------";
-        for (const QString &path : qAsConst(m_newHidPathList)) {
-            if (m_oldHidPathList.contains(path))
-                continue;
-            m_oldHidPathList << path;
-            qDebug().noquote() << "------------------------------------------ InsertHidPath "
-                                  "FindHidPath:"
-                               << path;
-            createDeviceLink(m_hidInfoMap.value(path));
-            return;
-        }
-        return;
-    }
-    qDebug().noquote() << "------------------------------------------ "
-                          "****************************** Keyboard [ OutPut ] "
-                          "****************************** "
-                          "--------------------------------------------";
-    for (const QString &oldPath : qAsConst(m_oldHidPathList)) {
-        if (m_newHidPathList.contains(oldPath))
-            continue;
-        const QString path = oldPath; // the list changes below
-        m_oldHidPathList.removeOne(path);
-        qDebug().noquote() << "------------------------------------------OutPutHidPath "
-                              "FindHidPath:"
-                           << path;
-        closeDeviceLink(path);
-        if (m_deviceLinkMap.isEmpty()) {
-            m_isDeviceListBuilt = false;
-            m_isDeviceLoaded = false;
-            m_currentHidPath.clear();
-        } else if (path == m_currentHidPath) {
-            m_currentHidPath = m_newHidPathList.value(0);
-        }
-        return;
-    }
-}
-
-void DDevicePage::loadFirstDevice()
-{
-    if (m_hidDeviceList.isEmpty() || m_isDeviceLoaded)
-        return;
-    m_isDeviceLoaded = true;
-    m_currentHidPath = QString::fromLatin1(m_hidDeviceList.first().hidPath);
-}
-
-void DDevicePage::setUpgradePending(bool pending, QString path, QString serialNumber)
+void DDevicePage::setUpgradePending(bool pending, QString hidPath, QString serialNumber)
 {
     m_isUpgradePending = pending;
-    m_upgradeHidPath = path;
+    m_upgradeHidPath = hidPath;
     m_upgradeSerialNumber = serialNumber;
+}
+
+void DDevicePage::saveLightEffect()
+{
+    m_colorWheelTool->confirmLightSettings();
 }
 
 int DDevicePage::askSaveLightEffect()
@@ -133,79 +298,10 @@ int DDevicePage::askSaveLightEffect()
     return 2;
 }
 
-void DDevicePage::saveLightEffect() { }
-
-void DDevicePage::applyTheme() { }
-
-void DDevicePage::retranslate() { }
-
-void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
+void DDevicePage::retranslate()
 {
-    if (m_deviceLinkMap.contains(hidPath))
-        m_currentHidPath = hidPath;
+    ui->retranslateUi(this);
+    updateSelectorTexts();
 }
 
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
-{
-    Q_UNUSED(strMacroIndex)
-    Q_UNUSED(strMacroName)
-}
-
-void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
-{
-    Q_UNUSED(dataFrom)
-    Q_UNUSED(keyCode)
-    Q_UNUSED(flag)
-}
-
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    if (DDeviceKeyboardLink *link = m_deviceLinkMap.value(m_currentHidPath))
-        link->setCurrentProfileIndex(changeProfileIndex);
-}
-
-void DDevicePage::onMouseActivatesSniperKey(bool set)
-{
-    m_sniperActive = set;
-}
-
-void DDevicePage::onMouseTriggeredDPIkey() { }
-
-void DDevicePage::onRuningOnboard0x19Cmd() { }
-
-void DDevicePage::onRuningOnboard0x18Cmd() { }
-
-void DDevicePage::onRuningMouse0x47Cmd() { }
-
-void DDevicePage::createDeviceLink(const hidStructInfo &info)
-{
-    const QString path = QString::fromLatin1(info.hidPath);
-    // A link made anew for a path replaces the old one, whose device is closed first.
-    delete m_deviceLinkMap.take(path);
-    auto *link = new DDeviceKeyboardLink(m_nextDeviceIndex++);
-    if (m_isUpgradePending && path == m_upgradeHidPath)
-        link->setStoredSerialNumber(m_upgradeSerialNumber);
-    connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this,
-        &DDevicePage::sigCloseWindowForThis_DevicePage);
-    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
-        &DDevicePage::onCustomEventChangProfile);
-    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this,
-        &DDevicePage::onMouseActivatesSniperKey);
-    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this,
-        &DDevicePage::onMouseTriggeredDPIkey);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this,
-        &DDevicePage::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this,
-        &DDevicePage::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this,
-        &DDevicePage::onRuningMouse0x47Cmd);
-    m_deviceLinkMap.insert(path, link);
-    link->openDevice(info);
-}
-
-void DDevicePage::closeDeviceLink(const QString &path)
-{
-    // The link's destructor closes the device and waits for its transport thread.
-    delete m_deviceLinkMap.take(path);
-    m_hidInfoMap.remove(path);
-}
+void DDevicePage::applyTheme() {}

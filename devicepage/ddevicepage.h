@@ -1,23 +1,63 @@
 #pragma once
 
 #include "hidstructinfo.h"
+#include "onboardcodes.h"
+#include "onboardstate.h"
+#include "windowshookinterface.h"
+#include "xmlrecords.h"
 
+#include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+namespace Ui {
+class DDevicePage;
+}
+
+class CbNotice;
+class ColorWheelTool;
+class DChangProfilePage;
+class DChangeKeyPage;
+class DCustomEventListPage;
 class DDeviceKeyboardLink;
+class DDeviceListItem;
+class DHotKeyPage;
+class DKeyCombinationPage;
+class DKeyDisablePage;
+class DKeyWithAppPage;
+class DKeyWithTextPage;
+class DMacroCmdPage;
+class DMouseKeyPage;
+class DMouseLightPage;
+class DMousePage;
+class DMousePerformanceView;
+class DMultimediaPage;
+class DPerformancePage;
+class DResetDefaultPage;
+class DSoftKeyboardPage;
+class DTipInfoDia;
+class DmouseConfigView;
+class MainHidInterFace;
+class QLayout;
+class QTimer;
+class keyboardButCustom;
+class keyboardImagePage;
+class keyboardPage;
+class lightDealMain;
+class mouseLightDealMain;
+class profileListItem;
 class xmlInterface;
 
-// The device page: keeps one device link per connected supported device and
-// configures the chosen one.
+// The per-device configuration page: key customisation, lighting and software profiles of
+// the current device, with the device strip, the device picture and the tool pages.
 //
-// The main window hands it the result of every device scan (updateHidDeviceList), then
-// the direction of the change that caused the scan (handleHidDeviceChange). The page
-// finds the device that came or went by comparing the paths it holds links for with
-// the paths of the last scan.
+// One page is created by the main window and lives until the process ends; everything in
+// it runs in the GUI thread. Its handlers are split by concern over ddevicepage_*.cpp.
 class DDevicePage : public QWidget
 {
     Q_OBJECT
@@ -25,77 +65,365 @@ public:
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
 
-    // Copies the macro file path (at most 255 bytes are kept) and keeps the XML store
-    // for every profile and macro-binding call. Called once, right after construction.
+    // ---- Called by the main window ----------------------------------------------------
     void setXmlInterface(const char *macroFilePath, xmlInterface *xml);
-    // The main window: parent and centring reference of the page's overlay and prompts.
-    void setMainWidget(QWidget *window);
-
+    void setMainWidget(QWidget *mainWidget) { m_mainWidget = mainWidget; }
+    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_deviceLinkMap; }
+    QList<hidStructInfo> getHidDeviceList() const { return m_hidDeviceList; }
     // Takes the full list of a completed scan. The first list with devices builds the
     // device links and returns true; later calls refresh the lists and return false.
     // Every call ends with sigHidDeviceListUpdate(list).
     bool updateHidDeviceList(QList<hidStructInfo> list);
-    QList<hidStructInfo> getHidDeviceList() const { return m_hidDeviceList; }
     // After a refresh: true opens the device that is new in the list, false closes the
     // device that left. `hidPath` is not consulted.
     void handleHidDeviceChange(bool isInsert, QString hidPath);
     // The device page was chosen: load the first device once per build.
     void loadFirstDevice();
-    // HID path -> link of every opened device.
-    QMap<QString, DDeviceKeyboardLink *> getDeviceLinkMap() const { return m_deviceLinkMap; }
-    // A firmware upgrade of the device at `path` (serial `serialNumber`) starts.
-    void setUpgradePending(bool pending, QString path, QString serialNumber);
-
-    // Unsaved lighting: the main window asks before it leaves the page.
+    void setUpgradePending(bool pending, QString hidPath, QString serialNumber);
     bool isLightEffectChanged() const { return m_isLightEffectChanged; }
-    // Asks whether to save the unsaved lighting: 0 closed, 1 save, 2 discard.
-    int askSaveLightEffect();
-    void saveLightEffect();
     void clearLightEffectChanged() { m_isLightEffectChanged = false; }
-
-    void applyTheme();
+    void saveLightEffect();
+    int askSaveLightEffect();
     void retranslate();
+    void applyTheme();
+
+    // ---- Navigation -------------------------------------------------------------------
+    // Point, in page coordinates, on which every toast of the page is centred.
+    QPoint getNoticePos() const;
+    // Left margins of the mode strip and the onboard layer strip from the device area's width.
+    void adjustContentMargins();
+    // The left margin for a device area of the given width: width / 2 - 380, negative for
+    // a narrow area (the layouts then use the style's margin).
+    static int contentMarginForWidth(int areaWidth) { return areaWidth / 2 - 380; }
+    // Names and icons of the key-function and effect selectors, tool tips of the profile list.
+    void updateSelectorTexts();
+    // Toast at getNoticePos.
+    void showNotice(const QString &text);
+
+    // ---- Selectors --------------------------------------------------------------------
+    void resetKeyFunctionButtons();
+    void resetKeyboardEffectButtons();
+    void resetSideEffectButtons();
+    void resetScrollLogoEffectButtons();
+
+    // ---- Onboard codes ----------------------------------------------------------------
+    static OnboardCodes::Combination getOnboardCombinationCodes(const CustomKeyInfo &info);
+    static int getOnboardMouseCode(const CustomKeyInfo &info);
+    static bool isOnboardWheelValue(const CustomKeyInfo &info);
+    static int getOnboardMultimediaCode(const CustomKeyInfo &info);
+    void showOnboardExplain();
+
+    // ---- Lighting ---------------------------------------------------------------------
+    void showLightPage();
+    void initKeyboardAndSideLightModes();
+    void initMouseLightModes();
+    void refreshCustomLightList();
+    void addDefaultCustomLights(int profileIndex);
+    void loadDefaultCustomLightColors(int profileIndex, int schemeIndex);
+    // Default custom-light file of a model's key-count code.
+    static QString defaultCustomLightFile(int keyNum);
+    void updateMouseDpiLightColors();
+    void previewKeyReactive(keyboardButCustom *button);
+
+    // ---- Mouse commands ---------------------------------------------------------------
+    // The DPI report (0x41): the level in use (usingIndex, counted from 1; 6 for the sniper
+    // level), then six bytes per level, then a closing 1. At most nine levels fit.
+    static QByteArray buildDpiReport(
+        int usingIndex, const QList<DpiConfigInfo> &levels, const QMap<int, int> &dpiCodes);
+    // The report-rate report (0x46) for slider index 0..3 (125 to 1000 Hz).
+    static QByteArray buildRateReport(int rateIndex);
+    static constexpr int MaxDpiLevelsInReport = 9;
+
+    // ---- Profiles ---------------------------------------------------------------------
+    // Default lights of a new keyboard profile (and the side-light Breath of some models).
+    void writeDefaultKeyboardLights(int profileIndex);
+    // Default lights, six DPI levels, DPI level 3 and report rate 500 Hz of a new mouse profile.
+    void writeDefaultMouseData(int profileIndex);
+    void loadProfileList(int selectIndex);
+    void refreshMouseButtonCaptions();
 
 signals:
+    void sigHidDeviceConnectChangingSend();
     void sigHidDeviceListUpdate(QList<hidStructInfo> list);
     void sigHomePageDeviceItemClicked(QString hidPath);
-    void sigCloseWindowForThis_DevicePage();
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
-    void sigHidDeviceConnectChangingSend();
+    void sigCloseWindowForThis_DevicePage();
 
 public slots:
+    // Navigation.
+    void onCurIndexChangedMainPage(int selIndex);
+    void onCurIndexChangedOperate(int selIndex);
+    void on_pushButton_CloseKeyCustom_clicked();
+    void on_pushButton_CloseLedCustom_clicked();
+    void on_pushButton_CloseProfile_clicked();
+    void onTipInfoDiaClose();
+    void onCloseMenuWidow();
+    void onKeyboardAlreadyLoad_Over();
+
+    // Device list and loading.
+    void onDeviceItemPressed();
     void onHomePageDeviceItemClicked(QString hidPath);
-    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
-    void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
-    void onCustomEventChangProfile(int changeProfileIndex);
-    void onMouseActivatesSniperKey(bool set);
+    void onInitLoadHid();
+
+    // Keys, mouse buttons, DPI and report rate.
+    void onKeyboardClicked(int keyDec, QString keyCharacter);
+    void onSoftKeyboardAlreadyLoad();
+    void onSoftKeyboardClicked(int keyDec, QString keyCharacter);
+    void onMouseInfoAlreadyLoad();
+    void onMouseButtonClicked(int selIndex);
+    void onCustomKeyInfoSaveSuccessful();
+    void onSoftKeyboardClickedKeyReset();
+    void onResetSoftKeyStatusToDefault(int keyDec);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onShoudUpdateKeyboard(int keyDec);
+    void onChangKeyOrCombinationKeyFocusIn(bool isFocus);
+    void onClickedCancel();
     void onMouseTriggeredDPIkey();
+    void onMouseActivatesSniperKey(bool active);
+    void onMouseDpiInfoSet();
+    void onCurIndexChanged_MouseRateNumIndex(int valueNum);
+    void onRuningMouse0x47Cmd();
+    void onCurIndexChanged_Key(int selIndex);
+    void onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag);
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+
+    // Software profiles.
+    void onDeleteProfile(QString strProfileIndex, QString strProfileName);
+    void onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void on_pushButton_MoreOperate_clicked();
+    void on_pushButton_Add_clicked();
+    void on_pushButton_selectAppPath_clicked();
+    void on_pushButton_OK_clicked();
+    void onExportProfileChildList(QString strProfileIndex, QString strProfileName);
+    void onResetoreCurrentProfile();
+    void onResetoreMouseCurrentProfile();
+    void on_pushButton_Import_clicked();
+
+    // Lighting.
+    void onUpdateCustomLight();
+    void onSendSetKeyboardColorData();
+    void onSendSetSideColorData();
+    void onSetLightEffectSuccessful();
+    void onLightCancelSettings(int ledSelMode);
+    void onLightConfigHaveChanged(int lightConfigChangedFrom, int ledSelMode);
+    void send0x07Cmd(colorInfoData colorData);
+    void onSendSetMouse_AroundColorData();
+    void onSendSetMouse_ScrollColorData();
+    void onSendSetMouse_LogoColorData();
+    void setMouseLightConfig(int ligetType);
+    void setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData);
+    void onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);
+    void onInitColorOver();
+    void onSelectKeyboardLightType(int selLedType);
+    void onSelectSideLightType(int selLedType);
+    void onLightOpenOrCloseType(int ledOpenOrClose);
+    void onSelectMouseAroundLightType(int selLedType);
+    void onSelectMouseScrollLightType(int selLedType);
+    void onSelectMouseLogoLightType(int selLedType);
+    void onSendSetMouseColorData(int ligetType);
+    void keyBoardLedType(int ledType);
+    void keyBoardSideLedType(int ledType);
+    void mouseScrollOrLogoLedType(int ledType);
+    void onCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);
+    void onCustomLightUsingStatus(bool isUsing);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
+    void onSendLight0x17Cmd();
+    void onSendKeyboardAndSideLightSpeedAndBrightness(
+        int keyboardSpeedMax, int keyboardBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
+    void onScrollLinkStatus(int status);
+    void onLogoLinkStatus(int status);
+    void onSelectMouseLightType(int selLightType);
+    void on_pushButton_LightOnOff_clicked();
+    void on_checkBox_LightSynchronize_clicked();
+    void onCurIndexChanged_Led(int selIndex);
+    void onCurIndexChanged_SideLed(int selIndex);
+    void onCurIndexChanged_LedSelect(int selIndex);
+    void onCurIndexChanged_ScrollAndLogoLed(int selIndex);
+
+    // Onboard profiles.
+    void onIntoOnboardDelay500MS();
+    void onProfileCreateNew();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileDelete();
+    void onProfileRestore();
+    void onProfileModifyName();
+    void onConfigQWERTY();
+    void onConfigMac();
+    void onConfigDvorak();
+    void onConfigCleanLayer();
+    void onOnboardProfileComboxCurrentIndexChanged(QString strCurrentText);
+    void onOnboardKeyboardClicked(int keyDec, QString keyCharacter);
+    void onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter);
+    void onEmptyForKey();
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
-    void onRuningMouse0x47Cmd();
+    void onCurIndexChangedSelMode(int selIndex);
+    void onCurIndexChangedOn_board(int selIndex);
+    void on_pushButton_OnboardMoreOperate_clicked();
+    void on_pushButton_OnboardConfigMoreOperate_clicked();
+    void on_pushButton_OnboardSave_clicked();
+    void on_pushButton_OnboardCancel_clicked();
+    void on_pushButton_Fn1Key_clicked();
+    void on_toolButton_OnboardDownload_clicked();
+    void on_toolButton_RestoreFactorySettings_clicked();
+
+protected:
+    friend class TestDevicePage;
+    friend class TestDevicePageMouse;
+    friend class TestDevicePageLoading;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Construction steps.
+    void createKeyFunctionEditors();
+    void createToolPages();
+    void createButtonGroups();
+    void connectColorWheelTool();
+    // True when the current device's transport is open; otherwise shows "Please open hid
+    // first!" and returns false.
+    bool checkHidOpen();
+    // Opens the software profile panel (left press on the profile name).
+    void openProfilePanel();
+    // The APP/onboard mode strip is shown for a keyboard with onboard memory outside build
+    // variant 789.
+    void applyModeStripRule();
+    bool isMouse() const { return m_currentHidInfo.kind == 1; }
     // Opens the device of `info` on a new link and keeps it under its path.
     void createDeviceLink(const hidStructInfo &info);
     // Closes the device at `path` and drops its link.
     void closeDeviceLink(const QString &path);
+    // Mouse DPI value to device code: every 100 from 200 to 5000.
+    void initDpiCodeMap();
 
-    QList<hidStructInfo> m_hidDeviceList;
-    QMap<QString, hidStructInfo> m_hidInfoMap;
-    QStringList m_oldHidPathList; // paths with a link
-    QStringList m_newHidPathList; // paths of the last scan, in scan order
-    QMap<QString, DDeviceKeyboardLink *> m_deviceLinkMap;
-    QString m_currentHidPath;
-    bool m_isDeviceListBuilt = false;
-    bool m_isDeviceLoaded = false;
+    Ui::DDevicePage *ui = nullptr;
+
+    // ---- Views, notices, dialogs ----
+    bool m_isKeyboardLightPage = false;
+    QString m_desktopPath;
+    CbNotice *m_notice = nullptr;
+    int m_stopPageIndexp = -1;
     bool m_isLightEffectChanged = false;
+    DTipInfoDia *m_tipInfoDia = nullptr;
+    QWidget *m_overlayWidget = nullptr;
+    QWidget *m_mainWidget = nullptr;
+    QWidget *m_popupWidget = nullptr;
+    keyboardPage *m_keyboardPage = nullptr;
+    keyboardImagePage *m_keyboardImagePage = nullptr;
+    QWidget *m_keyboardArea = nullptr;
+    keyboardButCustom *m_selectedKeyButton = nullptr;
+
+    // ---- Keys ----
+    QMap<int, QString> m_keyNameMap;
+    QStringList m_assignedKeyList;
+    int m_languageNum = 31;
+    QElapsedTimer m_waitTimer;
+    int m_selectKeyDec = -1;
+    QString m_selectKeyCharacter;
+    int m_selectMouseButtonIndex = 0;
+
+    // ---- Files (kept whole; encoded when they reach the store) ----
+    QString m_macroFilePath;
+    QString m_profileFilePath;
+    xmlInterface *m_xml = nullptr;
+
+    // ---- Lists in the form ----
+    QLayout *m_deviceRowLayout = nullptr;
+    QLayout *m_profileRowLayout = nullptr;
+    QLayout *m_customLightRowLayout = nullptr;
+    QWidget *m_currentCustomLightItem = nullptr;
+    QList<QWidget *> m_customLightItems;
+    QTimer *m_lightSyncTimer = nullptr;
+
+    // ---- Current device and profile ----
+    QString m_currentDeviceSnInfo;
+    int m_selectPage = -1;
+    int m_selectKeyFunctionIndex = -1;
+    int m_selectLightTypeIndex = -1;
+    int m_selectSideLightTypeIndex = -1;
+    int m_selectScrollLogoLightTypeIndex = -1;
+    bool m_isChangKeyOrCombinationKeyFocusIn = false;
+    int m_currentProfileIndex = 1;
+    int m_keyboardLightType = 2;
+    int m_sideLightType = 2;
+    int m_lightOpenOrClose = 0;
+    int m_lightSynchronizeStatus = 0;
+    int m_mouseAroundLightType = 2;
+    int m_mouseScrollLightType = 2;
+    int m_mouseLogoLightType = 2;
+    QString m_currentProfileIndexText;
+    QString m_currentProfileName;
+    bool m_isProfileDeleted = false;
+    int m_deviceLinkCount = 0;
+    bool m_isDeviceLoaded = false;
+    bool m_isDeviceChosen = false;
+
+    // ---- Owned pages ----
+    DMacroCmdPage *m_macroCmdPage = nullptr;
+    DResetDefaultPage *m_resetDefaultPage = nullptr;
+    DChangeKeyPage *m_changeKeyPage = nullptr;
+    DMouseKeyPage *m_mouseKeyPage = nullptr;
+    DKeyWithTextPage *m_keyWithTextPage = nullptr;
+    DKeyDisablePage *m_keyDisablePage = nullptr;
+    DMultimediaPage *m_multimediaPage = nullptr;
+    DKeyCombinationPage *m_keyCombinationPage = nullptr;
+    DHotKeyPage *m_hotKeyPage = nullptr;
+    DChangProfilePage *m_changProfilePage = nullptr;
+    DKeyWithAppPage *m_keyWithAppPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
+    DCustomEventListPage *m_customEventListPage = nullptr;
+    DSoftKeyboardPage *m_softKeyboardPage = nullptr;
+    DmouseConfigView *m_mouseConfigView = nullptr;
+    DMousePerformanceView *m_mousePerformanceView = nullptr;
+    ColorWheelTool *m_colorWheelTool = nullptr;
+    lightDealMain *m_lightDealMain = nullptr;
+
+    // ---- Devices ----
+    QList<DDeviceListItem *> m_deviceItemList;
+    DDeviceListItem *m_currentDeviceItem = nullptr;
+    QList<hidStructInfo> m_hidDeviceList;
+    QMap<QString, DDeviceListItem *> m_deviceItemMap;
+    QMap<QString, hidStructInfo> m_hidInfoMap;
+    bool m_isDeviceListBuilt = false;
+    QStringList m_oldHidPathList;
+    QStringList m_newHidPathList;
+    profileListItem *m_currentProfileItem = nullptr;
+    QList<profileListItem *> m_profileItemList;
+    bool m_isMouseLightLoaded = false;
+    MainHidInterFace *m_hidInterface = nullptr;
+    DDeviceKeyboardLink *m_deviceLink = nullptr;
+    QMap<QString, DDeviceKeyboardLink *> m_deviceLinkMap;
+    hidStructInfo m_currentHidInfo;
+    QString m_currentHidPath; // path of the current device, until the device rows exist
+
+    // ---- Mouse ----
+    DMousePage *m_mousePage = nullptr;
+    int m_selectMouseKeyDec = 1;
+    QString m_selectMouseButtonName;
+    QMap<int, CustomKeyInfo> m_mouseKeyInfoMap;
+    QMap<int, int> m_dpiCodeMap;
+    DMouseLightPage *m_mouseLightPage = nullptr;
+    mouseLightDealMain *m_mouseLightDealMain = nullptr;
+    bool m_isScrollLinked = false;
+    bool m_isLogoLinked = false;
+    int m_mouseLightZone = 0;
+    bool m_sniperActive = false;
+    bool m_mouse0x47Acked = true;
+
+    // ---- Onboard ----
+    OnboardState m_onboard;
+    CustomKeyInfo m_onboardKeyInfo;
+    QMap<int, int> m_onboardMacroMap;
+
+    WindowsHookInterface m_hookInterface;
+
+    // ---- Firmware upgrade ----
     bool m_isUpgradePending = false;
     QString m_upgradeHidPath;
     QString m_upgradeSerialNumber;
-    bool m_sniperActive = false;
-    char m_macroFilePath[256] = {};
-    xmlInterface *m_xml = nullptr;
-    QWidget *m_mainWidget = nullptr;
-    int m_nextDeviceIndex = 1;
 };

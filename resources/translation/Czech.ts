@@ -320,6 +320,329 @@
     </message>
 </context>
 <context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profil 1</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Vlastní klávesy</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Podsvícení</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klávesnice</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>Boční světlo</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Automatické vlnění</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Pruhy</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Kříž</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Ohňostroj</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Hudební rytmus</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>Skupina profilů </translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Název profilu</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Název profilu</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>Propojit profil s programem</translation>
+    </message>
+    <message>
+        <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
+        <translation>Cesta k programu: D:/Program Files/Notepad++/notepad++.exe</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Vybrat aplikaci</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation>Název klávesnice</translation>
+    </message>
+    <message>
+        <source>APP mode</source>
+        <translation>Režim aplikace</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Editor paměti</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Výchozí vrstva</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Vrstva FN1</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Nastavit FN1</translation>
+    </message>
+    <message>
+        <source>Light Synchronize</source>
+        <translation>Synchronizace světla</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Tovární nastavení</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Lighting Effect</source>
+        <translation>Světelný efekt</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Výkon</translation>
+    </message>
+    <message>
+        <source>Custom List</source>
+        <translation>Seznam přiřazení</translation>
+    </message>
+    <message>
+        <source>DPI Config</source>
+        <translation>Nastavení DPI</translation>
+    </message>
+    <message>
+        <source>Soft Keyboard</source>
+        <translation>Soft. klávesnice</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Zařízení není připojeno</translation>
+    </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>Nejprve otevřete zařízení!</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>Je aktivní režim paměti, nejprve jej ukončete</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>Přemapovat</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Zakázat</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Kombinace kláves</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Spustit aplikaci</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Zkratky</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Přepnout profil</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statický</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Dýchání</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Vlna</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Třpyt</translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation>Had</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Polární záře</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Vlnky</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Rychlá odezva</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reaktivní</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Vlastní</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Srážka</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
+    <message>
+        <source>Left Click</source>
+        <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>Přepínání DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>Vpřed_L</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>Zpět_L</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>Vpřed_P</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>Zpět_P</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePerformanceView</name>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovit</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovit</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Kolečko</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Linkage</source>

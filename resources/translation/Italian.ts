@@ -320,6 +320,329 @@
     </message>
 </context>
 <context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Profilo 1</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Personalizza tasti</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>Luce laterale</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Onda automatica</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Striature</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Croce</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Fuochi d’artificio</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Ritmo musicale</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>Gruppo di profili </translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Nome del profilo</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Nome del profilo</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>Collega il profilo a un programma</translation>
+    </message>
+    <message>
+        <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
+        <translation>Percorso del programma: D:/Program Files/Notepad++/notepad++.exe</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Seleziona applicazione</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Prodotto</translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation>Nome della tastiera</translation>
+    </message>
+    <message>
+        <source>APP mode</source>
+        <translation>Modalità app</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Editor integrato</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Livello predefinito</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Livello FN1</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Imposta FN1</translation>
+    </message>
+    <message>
+        <source>Light Synchronize</source>
+        <translation>Sincronizza illuminazione</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Impostazioni di fabbrica</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Trasferisci</translation>
+    </message>
+    <message>
+        <source>Lighting Effect</source>
+        <translation>Effetto luce</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Prestazioni</translation>
+    </message>
+    <message>
+        <source>Custom List</source>
+        <translation>Assegnazioni</translation>
+    </message>
+    <message>
+        <source>DPI Config</source>
+        <translation>Impostazione DPI</translation>
+    </message>
+    <message>
+        <source>Soft Keyboard</source>
+        <translation>Tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Dispositivo non collegato</translation>
+    </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>Aprire prima il dispositivo!</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>Modalità integrata attiva, uscire prima</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>Rimappa tasto</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Combinazione</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Avvia app</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Cambia profilo</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statico</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Respiro</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Scintillio</translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation>Serpente</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Increspatura</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Risposta rapida</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Reattivo</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Collisione</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic sinistro</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>Ciclo DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>Avanti_S</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>Indietro_S</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Clic centrale</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>Avanti_D</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>Indietro_D</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePerformanceView</name>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Rotella</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Linkage</source>

@@ -320,6 +320,329 @@
     </message>
 </context>
 <context>
+    <name>DDevicePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation>Профіль 1</translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation>Налаштування клавіш</translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation>Підсвічування</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавіатура</translation>
+    </message>
+    <message>
+        <source>Side Light</source>
+        <translation>Бічне підсвічування</translation>
+    </message>
+    <message>
+        <source>Auto Ripple</source>
+        <translation>Авто-брижі</translation>
+    </message>
+    <message>
+        <source>Striation</source>
+        <translation>Смуги</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Хрест</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>Fireworks</source>
+        <translation>Феєрверк</translation>
+    </message>
+    <message>
+        <source>Musical Rhythm</source>
+        <translation>Музичний ритм</translation>
+    </message>
+    <message>
+        <source>Profile Group </source>
+        <translation>Група профілів </translation>
+    </message>
+    <message>
+        <source>Profile name</source>
+        <translation>Назва профілю</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Назва профілю</translation>
+    </message>
+    <message>
+        <source>Link profile to program</source>
+        <translation>Пов’язати профіль із програмою</translation>
+    </message>
+    <message>
+        <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
+        <translation>Шлях до програми: D:/Program Files/Notepad++/notepad++.exe</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Вибрати програму</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <source>Keyboard Name</source>
+        <translation>Назва клавіатури</translation>
+    </message>
+    <message>
+        <source>APP mode</source>
+        <translation>Режим програми</translation>
+    </message>
+    <message>
+        <source>Onboard Editor</source>
+        <translation>Вбудований редактор</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Основний шар</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Шар FN1</translation>
+    </message>
+    <message>
+        <source>Set FN1</source>
+        <translation>Призначити FN1</translation>
+    </message>
+    <message>
+        <source>Light Synchronize</source>
+        <translation>Синхронізація підсвічування</translation>
+    </message>
+    <message>
+        <source>Log infomsg</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Restore factory settings</source>
+        <translation>Заводські налаштування</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Записати</translation>
+    </message>
+    <message>
+        <source>Lighting Effect</source>
+        <translation>Ефект підсвічування</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Продуктивність</translation>
+    </message>
+    <message>
+        <source>Custom List</source>
+        <translation>Призначення</translation>
+    </message>
+    <message>
+        <source>DPI Config</source>
+        <translation>Налаштування DPI</translation>
+    </message>
+    <message>
+        <source>Soft Keyboard</source>
+        <translation>Екр. клавіатура</translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation>Пристрій не під’єднано</translation>
+    </message>
+    <message>
+        <source>Please open hid first!</source>
+        <translation>Спершу відкрийте пристрій!</translation>
+    </message>
+    <message>
+        <source>Currently in On-board mode, please exit first</source>
+        <translation>Увімкнено вбудований режим, спершу вийдіть із нього</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>Remap key</source>
+        <translation>Перепризначити</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Миша</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Комбінація</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Програма</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Ярлики</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Зміна профілю</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Статичний</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Неон</translation>
+    </message>
+    <message>
+        <source>Breath</source>
+        <translation>Дихання</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Хвиля</translation>
+    </message>
+    <message>
+        <source>Twinkle</source>
+        <translation>Мерехтіння</translation>
+    </message>
+    <message>
+        <source>Snack</source>
+        <translation>Змійка</translation>
+    </message>
+    <message>
+        <source>Radar</source>
+        <translation>Радар</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>Полярне сяйво</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>Брижі</translation>
+    </message>
+    <message>
+        <source>Speed Respond</source>
+        <translation>Швидкий відгук</translation>
+    </message>
+    <message>
+        <source>Reactive</source>
+        <translation>Реакція</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Власне</translation>
+    </message>
+    <message>
+        <source>Collision</source>
+        <translation>Зіткнення</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Імпорт</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додати</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
+    <message>
+        <source>Left Click</source>
+        <translation>Лівий клік</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>Перемикання DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>Вперед_Л</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>Назад_Л</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Правий клік</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Середній клік</translation>
+    </message>
+    <message>
+        <source>Forward_R</source>
+        <translation>Вперед_П</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>Назад_П</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePerformanceView</name>
+    <message>
+        <source>Restore</source>
+        <translation>Відновити</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>Restore</source>
+        <translation>Відновити</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Коліщатко</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Логотип</translation>
+    </message>
+</context>
+<context>
     <name>DLinkagePage</name>
     <message>
         <source>Linkage</source>

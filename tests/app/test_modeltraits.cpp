@@ -1,5 +1,7 @@
 #include "modeltraits.h"
 
+#include <QFile>
+
 #include <QtTest>
 
 class TestModelTraits : public QObject
@@ -35,6 +37,23 @@ private slots:
         QCOMPARE(tenPacketModels, 7);
         for (const char *model : { "VK108", "VK98", "VK84", "VK68", "VK61", "VM16" })
             QCOMPARE(traits.lightFrameLength(model), 9);
+        // The device page's soft keyboard before any keyboard is loaded; the model must
+        // have a layout of its own.
+        QCOMPARE(traits.defaultSoftKeyboardModel(), QString("VK108"));
+        QVERIFY(QFile::exists(":/images/configDir/KeyInfo_VK108.config"));
+        QCOMPARE(ModelTraits::fromJson("{}").defaultSoftKeyboardModel(), QString());
+        // New profiles of two keyboards start the side light with Breath; one keyboard
+        // offers the factory reset.
+        QStringList sideBreath;
+        QStringList factoryReset;
+        for (const char *model : { "VK108", "VK98", "VK84", "VK68", "VK61", "VM16" }) {
+            if (traits.defaultSideBreath(model))
+                sideBreath << model;
+            if (traits.factoryResetButton(model))
+                factoryReset << model;
+        }
+        QCOMPARE(sideBreath, QStringList({ "VK108", "VK98" }));
+        QCOMPARE(factoryReset, QStringList({ "VK61" }));
     }
 
     // The transport closes a light frame after lightFrameLength + 1 reports: the 8 key

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "xmlrecords.h"
+
+// Device codes of the onboard key stream, read from the Value of a key record.
+namespace OnboardCodes {
+
+struct Combination
+{
+    int first = 0; // modifier usage 0xE0 + i of the lowest set mask bit, 0 for none
+    int second = 0; // usage of the highest further set bit, 0 for none
+    int key = 0; // key usage
+};
+
+// Value "mask,usage": bit i (0..7) of the mask is modifier usage 0xE0 + i. A Value that is
+// no such pair gives all zeros.
+Combination combinationCodes(const CustomKeyInfo &info);
+// Mouse value 0..6 to the device's button code; anything else 0.
+int mouseCode(const CustomKeyInfo &info);
+// True for the wheel values 3 (up) and 4 (down).
+bool isWheelValue(const CustomKeyInfo &info);
+// Multimedia value 0..12 to the device's consumer code; anything else 0.
+int multimediaCode(const CustomKeyInfo &info);
+
+} // namespace OnboardCodes
