@@ -83,6 +83,14 @@ class TestMainFrame : public QObject
     {
         QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton);
     }
+    // The window's page slide: an animation of the page stack's geometry.
+    QPropertyAnimation *pageSlide()
+    {
+        for (auto *animation : window->findChildren<QPropertyAnimation *>())
+            if (animation->targetObject() == child<QStackedWidget>("stackedWidget_Main"))
+                return animation;
+        return nullptr;
+    }
     bool checked(const char *button) { return child<QAbstractButton>(button)->isChecked(); }
 
     void openWindow()
@@ -133,7 +141,7 @@ private slots:
         QCOMPARE(shownPage(), QString("page_Home"));
         QVERIFY(checked("pushButton_Home"));
         // Animation off (the shipped setting): no slide.
-        QVERIFY(!window->findChild<QPropertyAnimation *>());
+        QVERIFY(!pageSlide());
     }
 
     // The shown page's button again: no question, nothing happens.
@@ -197,7 +205,7 @@ private slots:
         window.reset();
         DDataManager::getInstance()->setSupportAnimation(true);
         openWindow();
-        auto *animation = window->findChild<QPropertyAnimation *>();
+        auto *animation = pageSlide();
         QVERIFY(animation);
         QCOMPARE(animation->duration(), 500);
         QCOMPARE(animation->propertyName(), QByteArray("geometry"));
