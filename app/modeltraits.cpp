@@ -1,5 +1,6 @@
 #include "modeltraits.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +21,21 @@ ModelTraits ModelTraits::fromJson(const QByteArray &json)
     traits.m_models = root.value(QStringLiteral("models")).toObject();
     traits.m_defaultSoftKeyboardModel
         = root.value(QStringLiteral("defaultSoftKeyboardModel")).toString();
+    // Lighting properties are checked here; a bad one is logged and then counts as absent.
+    for (auto it = traits.m_models.constBegin(); it != traits.m_models.constEnd(); ++it) {
+        const QJsonObject model = it.value().toObject();
+        const QJsonValue profile = model.value(QStringLiteral("sideWaveProfile"));
+        if (!profile.isUndefined()
+            && !(profile.isDouble() && profile.toInt() >= 1 && profile.toInt() <= 12
+                && profile.toDouble() == profile.toInt()))
+            traits.m_problems << QStringLiteral("%1: sideWaveProfile must be 1..12").arg(it.key());
+        const QJsonValue code = model.value(QStringLiteral("diamondRippleCode"));
+        if (!code.isUndefined() && code.toString().trimmed().isEmpty())
+            traits.m_problems
+                << QStringLiteral("%1: diamondRippleCode must be a non-empty text").arg(it.key());
+    }
+    for (const QString &problem : traits.m_problems)
+        qWarning().noquote() << "modelTraits.json:" << problem;
     return traits;
 }
 
@@ -36,6 +52,24 @@ int ModelTraits::lightFrameLength(const QString &model) const
 int ModelTraits::sideStreamLeds(const QString &model) const
 {
     return properties(model).value(QStringLiteral("sideStreamLeds")).toInt(33);
+}
+
+int ModelTraits::sideWaveProfile(const QString &model) const
+{
+    const int profile = properties(model).value(QStringLiteral("sideWaveProfile")).toInt(0);
+    return profile >= 1 && profile <= 12 ? profile : 0;
+}
+
+QStringList ModelTraits::diamondRippleCodes() const
+{
+    QStringList codes;
+    for (const QJsonValue &model : m_models) {
+        const QString code
+            = model.toObject().value(QStringLiteral("diamondRippleCode")).toString().trimmed();
+        if (!code.isEmpty() && !codes.contains(code))
+            codes << code;
+    }
+    return codes;
 }
 
 QPoint ModelTraits::isoEnterNotch(const QString &model) const

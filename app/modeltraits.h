@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 // Per-model exceptions that come with the model list, looked up by model name in
 // ":/images/configDir/modelTraits.json". A model without an entry, or an entry without
@@ -24,6 +25,14 @@ public:
     // Side-strip LEDs the lighting engine streams to the keyboard: 33 unless the model
     // streams a longer strip (those models' light frames are one packet longer).
     int sideStreamLeds(const QString &model) const;
+    // Side-strip Wave profile (1..12) of a keyboard with a strip; 0 when it has none.
+    int sideWaveProfile(const QString &model) const;
+    // Controller-family codes whose presence in a board code selects the diamond
+    // renderer of the Ripple effect.
+    QStringList diamondRippleCodes() const;
+    // Problems found in the file when it was read (also logged).
+    QStringList problems() const { return m_problems; }
+
     // Notch of an ISO Enter key: width of the notch from the left and height of the top
     // part; (10, 30) for models without an entry.
     QPoint isoEnterNotch(const QString &model) const;
@@ -48,5 +57,6 @@ public:
 
 private:
     QJsonObject m_models;
+    QStringList m_problems;
     QString m_defaultSoftKeyboardModel;
 };

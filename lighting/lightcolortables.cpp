@@ -340,6 +340,75 @@ SidePalette sidePalette(const QString &name)
     return { nullptr, 0 };
 }
 
+namespace {
+
+const quint8 sideLevels1[] = { 245, 225, 205, 185, 165, 145, 120, 100, 80, 60, 45, 30, 20, 10 };
+const quint8 sideLevels2[] = { 10, 45, 80, 120, 165, 205, 245, 245, 205, 165, 120, 80, 45, 10 };
+const quint8 sideLevels3[] = { 10, 25, 40, 55, 70, 85, 100, 115, 130, 145, 160, 175, 190, 205,
+    220, 235, 250, 230, 215, 200, 185, 170, 155, 140, 125, 110, 95, 80, 65, 50, 35, 20, 5 };
+const quint8 sideLevels7[] = { 10, 45, 80, 115, 150, 185, 215, 245, 245, 215, 185, 150, 115, 80,
+    45, 10 };
+const quint8 sideLevels8[] = { 10, 24, 40, 55, 70, 85, 100, 115, 130, 145, 160, 175, 190, 205,
+    220, 235, 240, 247, 232, 217, 202, 187, 172, 157, 142, 127, 112, 97, 82, 67, 52, 37, 22 };
+const quint8 sideLevels9[] = { 10, 35, 70, 105, 140, 175, 210, 245 };
+const quint8 sideLevels10[] = { 245, 200, 155, 110, 55, 10 };
+const quint8 sideLevels12[] = { 5, 10, 30, 50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250,
+    230, 210, 190, 170, 150, 130, 110, 90, 70, 50, 30, 10, 5 };
+
+// A rise from `from` by `step` to `top`, then a fall from `peak` by `step`, `fallCount`
+// values long.
+struct RiseFall
+{
+    quint8 values[64];
+    int count;
+    RiseFall(int from, int top, int step, int peak, int fallCount)
+        : values()
+        , count(0)
+    {
+        for (int v = from; v <= top; v += step)
+            values[count++] = quint8(v);
+        for (int i = 0; i < fallCount; ++i)
+            values[count++] = quint8(peak - i * step);
+    }
+};
+
+} // namespace
+
+SideWaveProfile sideWaveProfile(int profile)
+{
+    static const RiseFall levels4(10, 250, 10, 252, 24);
+    static const RiseFall levels5(10, 250, 10, 252, 20);
+    static const RiseFall levels6(10, 250, 12, 250, 20);
+    switch (profile) {
+    case 1:
+        return { sidePalette("14-A"), sideLevels1, 14, 6 };
+    case 2:
+        return { sidePalette("14-B"), sideLevels2, 14, 6 };
+    case 3:
+        return { sidePalette("33-A"), sideLevels3, 33, 18 };
+    case 4:
+        return { sidePalette("49"), levels4.values, levels4.count, 26 };
+    case 5:
+        return { sidePalette("45"), levels5.values, levels5.count, 24 };
+    case 6:
+        return { sidePalette("41"), levels6.values, levels6.count, 22 };
+    case 7:
+        return { sidePalette("16"), sideLevels7, 16, 6 };
+    case 8:
+        return { sidePalette("33-B"), sideLevels8, 33, 13 };
+    case 9:
+        return { sidePalette("8"), sideLevels9, 8, 15 };
+    case 10:
+        return { sidePalette("6"), sideLevels10, 6, 4 };
+    case 11:
+        return { sidePalette("33-A"), sideLevels3, 33, 13 };
+    case 12:
+        return { sidePalette("27"), sideLevels12, 27, 14 };
+    default:
+        return { { nullptr, 0 }, nullptr, 0, 0 };
+    }
+}
+
 int layoutGroup(int keyCount)
 {
     switch (keyCount) {

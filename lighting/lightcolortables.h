@@ -44,6 +44,17 @@ struct SidePalette
 };
 SidePalette sidePalette(const QString &name);
 
+// Side-strip Wave profiles 1..12: a palette, one level per valid marker, and the number N
+// of leading markers that start falling. Profile 0 or an unknown number is empty.
+struct SideWaveProfile
+{
+    SidePalette palette;
+    const quint8 *levels;
+    int levelCount;
+    int fallingLeds;
+};
+SideWaveProfile sideWaveProfile(int profile);
+
 // Twinkle: the order in which keys start and the colour index each key starts with, by
 // Twinkle index t (row t % 6, column t / 6).
 extern const quint8 twinkleOrder[132];

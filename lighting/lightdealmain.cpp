@@ -3,6 +3,7 @@
 #include "lightcolortables.h"
 #include "lightpicture.h"
 #include "lightticker.h"
+#include "modeltraits.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -134,8 +135,11 @@ void lightDealMain::setKeyCount(int code)
 
 void lightDealMain::setModelName(const QString &boardCode)
 {
-    Q_UNUSED(boardCode);
     m_rippleDiamondStyle = false;
+    for (const QString &code : ModelTraits::shipped().diamondRippleCodes()) {
+        if (boardCode.contains(code, Qt::CaseInsensitive))
+            m_rippleDiamondStyle = true;
+    }
 }
 
 void lightDealMain::setSpeedAndBrightnessLevels(
@@ -317,6 +321,25 @@ void lightDealMain::initKeyEffect()
 void lightDealMain::initSideEffect()
 {
     m_sideMode = m_sideConfigRaw.ledType;
+    switch (m_sideMode) {
+    case 0:
+        initSideStatic();
+        break;
+    case 1:
+        initSideBreath();
+        break;
+    case 2:
+        initSideWave();
+        break;
+    case 3:
+        initSideCollision();
+        break;
+    case 4:
+        initSideNeon();
+        break;
+    default:
+        break;
+    }
 }
 
 void lightDealMain::onDviceUpdateAllKeyColor()
@@ -373,6 +396,26 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
 {
     if (!m_sideTickerOn || !m_hasSideLight)
         return;
+    m_frameSideFactor = sideDarkFactor();
+    switch (m_sideMode) {
+    case 0:
+        frameSideStatic();
+        break;
+    case 1:
+        frameSideBreath();
+        break;
+    case 2:
+        frameSideWave();
+        break;
+    case 3:
+        frameSideCollision();
+        break;
+    case 4:
+        frameSideNeon();
+        break;
+    default:
+        break;
+    }
 }
 
 void lightDealMain::initCustomLight()

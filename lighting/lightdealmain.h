@@ -42,7 +42,8 @@ struct KeyGridColor;
 // emit. The source is split by concern: lightdealmain.cpp (description, intake, dispatch,
 // presses), lightdealmain_stream.cpp (device stream and mirror), lightdealmain_steady.cpp
 // (shared frame mechanics and the steady effects), lightdealmain_reactive.cpp (Reactive,
-// Cross, Speed Respond, Striation), lightdealmain_layout.cpp (Wave, Radar, Snack).
+// Cross, Speed Respond, Striation), lightdealmain_layout.cpp (Wave, Radar, Snack),
+// lightdealmain_side.cpp (the side strip's effects).
 class lightDealMain : public QObject, public KeyReactiveFeed
 {
     Q_OBJECT
@@ -142,6 +143,10 @@ public:
     LightRandom &random() { return m_random; }
     int speedRespondRows() const { return responesRowCnt; }
     int snakePosition() const { return m_snakePos; }
+    int collisionPosition() const { return m_collisionPos; }
+    int collisionStepCount() const { return m_collisionStepCount; }
+    int breathIndex() const { return m_breathIndex; }
+    int breathHold() const { return m_breathHold; }
     // The last press a reactive effect took, (-1, -1) before the first, and their number.
     KeyGridSlot lastReactiveSlot() const { return m_reactiveSlot; }
     int reactivePressCount() const { return m_reactivePresses; }
@@ -206,6 +211,25 @@ private:
     void initStriation();
     void frameStriation();
     void advanceStriation();
+
+    // Side-light effects.
+    void publishSideStates(int code);
+    void outputSide(int index, QColor color, int alpha);
+    int sideMarkers() const;
+    void fillSideStates(const LedState &state);
+    QColor sideForeground() const { return m_sideConfig.foreground(); }
+    QColor sideBackground() const { return m_sideConfig.background(); }
+    void initSideStatic();
+    void frameSideStatic();
+    void initSideBreath();
+    void frameSideBreath();
+    void initSideWave();
+    void frameSideWave();
+    void initSideCollision();
+    void frameSideCollision();
+    bool paintCollisionPair(int span, int position);
+    void initSideNeon();
+    void frameSideNeon();
 
     // Layout effects.
     void initWave();
@@ -285,6 +309,16 @@ private:
     quint16 m_rippleTickLimit = 255;
     int m_snakePos = 0;
 
+    // Side Collision; its step accumulator is one for the whole program and no init resets
+    // it.
+    quint8 m_collisionPos = 0;
+    quint8 m_collisionStepCount = 0;
+    bool m_collisionReverse = false;
+    quint8 m_collisionStep = 35;
+    quint8 m_collisionTickLimit = 255;
+    quint16 collisionStepTick = 0;
+    int m_frameSideFactor = 100; // darkening of the running side frame step
+
     // Ripple queue (the reactive trigger writes it).
     quint8 m_rippleSlot = RippleSlots - 1;
     quint8 m_rippleRows[RippleSlots] = {};
@@ -302,8 +336,8 @@ public:
         bool clipped = false;
     };
     // Replaces the loopback source and the list of audio outputs (tests pass doubles).
-    void setMusicAudioSources(std::unique_ptr<LoopbackSource> source,
-        std::unique_ptr<AudioOutputDevices> outputs);
+    void setMusicAudioSources(
+        std::unique_ptr<LoopbackSource> source, std::unique_ptr<AudioOutputDevices> outputs);
     int musicBandOfFrequency(double f) const;
     const QList<int> &musicBandColumns() const { return m_bandColumns; }
     const QMap<int, int> &musicColumnBands() const { return m_columnBand; }

@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(found.size(), 3);
         QCOMPARE(QByteArray(find(found, simhid::path(second))->hidName), QByteArray("VK61"));
         QCOMPARE(QByteArray(find(found, simhid::path(second))->boardCode),
-            QByteArray("VCA108000100020003"));
+            QByteArray("VCA061000100020003"));
         QCOMPARE(QByteArray(find(found, simhid::path(third))->hidName), QByteArray("Hid Name"));
         QCOMPARE(QByteArray(find(found, simhid::path(third))->boardCode), QByteArray());
         QCOMPARE(simhid::writtenCommands(-1), QList<int>({ DeviceInfo0x0DCmd }));

@@ -46,10 +46,14 @@ private slots:
             c.ledModeG = 255;
             return c;
         }());
-        engine.setSideLightConfig(colorInfoData());
-        QCOMPARE(side.at(2)->getLightColor(), QColor(0, 0, 0, 180));
+        colorInfoData sideRed;
+        sideRed.ledModeR = 255;
+        engine.setSideLightConfig(sideRed);
+        QCOMPARE(side.at(2)->getLightColor(), QColor(255, 0, 0, 0));
         tickers.ticker("key")->fire();
+        tickers.ticker("side")->fire();
         tickers.ticker("mirror")->fire();
+        QCOMPARE(side.at(2)->getLightColor(), QColor(255, 0, 0, 250));
         keyboardButCustom *key = keys.at(3 * 22 + 4);
         QCOMPARE(key->getLightColor(), QColor(0, 255, 0, 180));
 

@@ -350,7 +350,8 @@ private slots:
         f.engine->setHasSideLight(true);
         f.engine->setKeyboardLightConfig(lightRecord(0));
         f.engine->setSideLightConfig(lightRecord(0, Qt::red));
-        QCOMPARE(rgba(f.picture.side[59]), QString("0,0,0,180"));
+        // The Static init publishes its state onto the first 60 markers only.
+        QCOMPARE(rgba(f.picture.side[59]), QString("255,0,0,0"));
         QVERIFY(!f.picture.side[60].isValid());
         f.sideFrames();
         f.mirror();

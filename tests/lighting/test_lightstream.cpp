@@ -73,6 +73,7 @@ private slots:
         f.engine->setKeyboardLightConfig(lightRecord(0, QColor(255, 0, 0)));
         f.engine->setSideLightConfig(lightRecord(0, QColor(0, 0, 255)));
         f.keyFrames();
+        f.sideFrames();
         f.engine->setSendToDeviceEnabled(true);
         f.send();
 
@@ -82,11 +83,10 @@ private slots:
         const QByteArray red("\xff\x00\x00", 3);
         for (int p = 0; p < 8; ++p)
             QCOMPARE(packets.at(p), colorReport(0, p, repeated(red, p < 7 ? 18 : 6)));
-        // The side frame holds the intake's blank (black) colours.
-        for (int p = 0; p < sidePacketLeds.size(); ++p) {
-            QCOMPARE(
-                packets.at(8 + p), colorReport(1, p, QByteArray(3 * sidePacketLeds.at(p), '\0')));
-        }
+        // The model's strip length of side colours, whatever the keyboard's markers.
+        const QByteArray blue("\x00\x00\xff", 3);
+        for (int p = 0; p < sidePacketLeds.size(); ++p)
+            QCOMPARE(packets.at(8 + p), colorReport(1, p, repeated(blue, sidePacketLeds.at(p))));
         hid->hidClose();
     }
 

@@ -562,6 +562,16 @@ QByteArray serialFor(const char *prefix)
 
 } // namespace
 
+QByteArray chipFamily(const QByteArray &model)
+{
+    // The model list's chip families (nucNum in hidList.xml); other models answer as the
+    // full-size board's controller.
+    static const QMap<QByteArray, QByteArray> families { { "VK108", "VCA108" },
+        { "VK98", "VCA098" }, { "VK84", "VCA084" }, { "VK68", "VCA068" }, { "VK61", "VCA061" },
+        { "VM16", "VCB016" } };
+    return families.value(model, model.startsWith("VM") ? "VCB016" : "VCA108");
+}
+
 int plugKeyboard(const QByteArray &model, unsigned short productId, const QString &interfaceTag)
 {
     InterfaceSpec spec;
@@ -570,7 +580,7 @@ int plugKeyboard(const QByteArray &model, unsigned short productId, const QStrin
     spec.product = QStringLiteral("Velmark Keyboard");
     spec.facts.kind = 0;
     spec.facts.serial = serialFor("SIMKB");
-    spec.facts.infoText = "VCA108,0001,0002,0003," + model + ",V1.02";
+    spec.facts.infoText = chipFamily(model) + ",0001,0002,0003," + model + ",V1.02";
     spec.facts.buildDate = "Mar  5 2020,14:22:10";
     spec.facts.keyboardModes = QByteArray::fromHex("0102030405a50404");
     spec.facts.sideModes = QByteArray::fromHex("010203a50404");
@@ -584,7 +594,7 @@ int plugMouse(const QByteArray &model, unsigned short productId)
     spec.product = QStringLiteral("Velmark Mouse");
     spec.facts.kind = 1;
     spec.facts.serial = serialFor("SIMMS");
-    spec.facts.infoText = "VCB016,0001,0002,0003," + model + ",V1.00";
+    spec.facts.infoText = chipFamily(model) + ",0001,0002,0003," + model + ",V1.00";
     spec.facts.buildDate = "Dec 12 2019,09:01:02";
     spec.facts.mouseModes = QByteArray::fromHex("0102a50405075a030309a50202");
     return plug(spec);

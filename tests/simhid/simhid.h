@@ -77,6 +77,9 @@ void reset();
 int plug(const InterfaceSpec &spec);
 // A keyboard / mouse of the shipped model set on its vendor interface, answering as a
 // healthy device of that model does.
+// The controller family a simulated device of `model` reports in its information answer:
+// the model list's chip family of that model.
+QByteArray chipFamily(const QByteArray &model);
 int plugKeyboard(const QByteArray &model = "VK108", unsigned short productId = 0xA108,
     const QString &interfaceTag = QStringLiteral("mi_02"));
 int plugMouse(const QByteArray &model = "VM16", unsigned short productId = 0xB016);
