@@ -684,4 +684,15 @@
         <translation>خروج(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>عنصر قائمة الملفات الشخصية</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>الملف الشخصي01</translation>
+    </message>
+</context>
 </TS>

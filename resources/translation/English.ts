@@ -684,4 +684,15 @@
         <translation>Quit(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>profileListItem</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Profile01</translation>
+    </message>
+</context>
 </TS>

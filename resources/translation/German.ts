@@ -684,4 +684,15 @@
         <translation>Beenden(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Profillisteneintrag</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Profil01</translation>
+    </message>
+</context>
 </TS>

@@ -684,4 +684,15 @@
         <translation>Esci(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Voce elenco profili</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Profilo01</translation>
+    </message>
+</context>
 </TS>

@@ -684,4 +684,15 @@
         <translation>終了(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>プロファイル一覧項目</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>プロファイル01</translation>
+    </message>
+</context>
 </TS>

@@ -684,4 +684,15 @@
         <translation>종료(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>프로필 목록 항목</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>프로필01</translation>
+    </message>
+</context>
 </TS>

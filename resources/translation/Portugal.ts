@@ -684,4 +684,15 @@
         <translation>Sair(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Item da lista de perfis</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Perfil01</translation>
+    </message>
+</context>
 </TS>

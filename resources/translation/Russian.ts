@@ -684,4 +684,15 @@
         <translation>Выход(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Элемент списка профилей</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Профиль01</translation>
+    </message>
+</context>
 </TS>

@@ -684,4 +684,15 @@
         <translation>Salir(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Elemento de lista de perfiles</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Perfil01</translation>
+    </message>
+</context>
 </TS>

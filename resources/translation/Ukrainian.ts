@@ -684,4 +684,15 @@
         <translation>Вихід(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Елемент списку профілів</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Профіль01</translation>
+    </message>
+</context>
 </TS>

@@ -684,4 +684,15 @@
         <translation>退出(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>配置文件列表项</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>配置文件01</translation>
+    </message>
+</context>
 </TS>

@@ -684,4 +684,15 @@
         <translation>結束(&amp;Q)</translation>
     </message>
 </context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>設定檔清單項目</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>設定檔01</translation>
+    </message>
+</context>
 </TS>

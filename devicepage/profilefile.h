@@ -1,0 +1,49 @@
+#pragma once
+
+#include "xmlrecords.h"
+
+#include <QByteArray>
+#include <QString>
+
+class xmlInterface;
+
+// The software profiles of one device's profile file, over the XML store: the rules the
+// profile panel relies on, kept apart from its widgets.
+namespace ProfileFile {
+
+// A device holds at most this many profiles.
+constexpr int MaxProfiles = 10;
+// Longest profile name the store keeps, in bytes of UTF-8.
+constexpr int MaxNameBytes = 63;
+
+// The index a new profile takes: the highest index of the list plus 1, or 2 when the list
+// is empty (as if profile 1 were there).
+int nextIndex(const IndexNameList &list);
+
+// `name` as UTF-8, cut at a character boundary to the bytes the store keeps.
+QByteArray storedName(const QString &name);
+
+// Name of the export file of a profile: the name with path separators, control characters
+// and a leading dot replaced by "_", followed by ".xml", so that the file always lands in
+// the folder it is exported to and is never hidden.
+QString exportFileName(const QString &profileName);
+// The export file of a profile in `folder`.
+QString exportFilePath(const QString &folder, const QString &profileName);
+
+// Copies the profile `index` of the profile file to the end of the export file, keeping
+// its index; the export file is created when it does not exist. True when the copy was
+// saved.
+bool exportProfile(xmlInterface &xml, const QString &profilePath, const QString &index,
+    const QString &exportPath);
+
+// Copies the profile with the highest index of `sourcePath` to the end of the profile
+// file as a new profile (index: the file's highest + 1; name and contents unchanged).
+// False, with nothing written, when the source holds no profile or cannot be read.
+bool importProfile(xmlInterface &xml, const QString &profilePath, const QString &sourcePath);
+
+// Replaces the profile `index` by a new, empty one with the same index and name, appended
+// at the end of the file (mouse: its zones 1 and 2 get a link status); the caller writes
+// the defaults into it.
+void replaceWithEmpty(xmlInterface &xml, const QString &profilePath, int index, bool mouse);
+
+} // namespace ProfileFile

@@ -1,0 +1,128 @@
+#include "profilelistitem.h"
+
+#include "arrowwidget.h"
+#include "ddatamanager.h"
+#include "profileoperatemenutoolwidget.h"
+#include "ui_profilelistitem.h"
+
+#include <QMouseEvent>
+
+profileListItem::profileListItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::profileListItem)
+{
+    ui->setupUi(this);
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    ui->label_ProfileName->setStyleSheet(
+        labelSheet(theme.MacroListItemTextColor, theme.TextFont));
+    m_borderColor = theme.MacroBorderColor;
+    m_selectedBgColor = theme.MacroListItemSelectedColor;
+    m_hoverBgColor = theme.MacroListItemHoverColor;
+    ui->frame->setStyleSheet(
+        QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1); }"
+                       "\t\t\t\t\t\t\tQFrame#frame:hover{background-color: rgb(%2);}\t\t")
+            .arg(m_borderColor, m_hoverBgColor));
+}
+
+profileListItem::~profileListItem()
+{
+    delete ui;
+}
+
+QString profileListItem::labelSheet(const QString &textColor, const QString &font)
+{
+    return QStringLiteral("QLabel#label_ProfileName{ color: rgb(%1); font: 75 10pt \"%2\"; }")
+        .arg(textColor, font);
+}
+
+QString profileListItem::normalFrameSheet(const QString &borderColor, const QString &hoverColor)
+{
+    return QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1);} "
+                          "QFrame#frame:hover{\tbackground-color: rgb(%2); }")
+        .arg(borderColor, hoverColor);
+}
+
+QString profileListItem::selectedFrameSheet(
+    const QString &borderColor, const QString &selectedColor)
+{
+    return QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1);} "
+                          "QFrame#frame{background-color: rgb(%2); }")
+        .arg(borderColor, selectedColor);
+}
+
+void profileListItem::setItemInfo(QString index, QString name)
+{
+    m_profileIndex = index;
+    m_profileName = name;
+    ui->label_ProfileName->setText(name);
+}
+
+void profileListItem::setSelected(bool selected)
+{
+    m_selected = selected;
+    ui->frame->setStyleSheet(selected ? selectedFrameSheet(m_borderColor, m_selectedBgColor)
+                                      : normalFrameSheet(m_borderColor, m_hoverBgColor));
+}
+
+void profileListItem::mousePressEvent(QMouseEvent *)
+{
+    // Every button switches to the profile; the base handler is not called.
+    emit sigProfileItemMouseClicked(m_profileIndex, m_profileName);
+}
+
+void profileListItem::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // The first press of the double click has switched already.
+}
+
+void profileListItem::enterEvent(QEvent *event)
+{
+    QWidget::enterEvent(event);
+}
+
+void profileListItem::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+}
+
+void profileListItem::onCloseMenuWidow()
+{
+    if (m_menuPopup)
+        m_menuPopup->hide();
+}
+
+void profileListItem::onProfileExport()
+{
+    emit sigExportProfileChildList(m_profileIndex, m_profileName);
+}
+
+void profileListItem::onProfileDelete()
+{
+    emit sigDeleteProfile(m_profileIndex, m_profileName);
+}
+
+void profileListItem::onProfileModifyNanme() {}
+
+void profileListItem::on_pushButton_ProfileOperate_clicked()
+{
+    auto *menu = new proFileOperateMenuToolWidget(this);
+    menu->setWindowOpacity(1.0);
+    connect(menu, &proFileOperateMenuToolWidget::sigCloseMenuWidow, this,
+        &profileListItem::onCloseMenuWidow);
+    connect(menu, &proFileOperateMenuToolWidget::sigProfileExport, this,
+        &profileListItem::onProfileExport);
+    connect(menu, &proFileOperateMenuToolWidget::sigProfileDelete, this,
+        &profileListItem::onProfileDelete);
+
+    // Earlier pop-ups stay hidden children of the row until it goes.
+    m_menuPopup = new ArrowWidget(0, this);
+    m_menuPopup->setSize(200, 120);
+    m_menuPopup->setArrowPos(93);
+    m_menuPopup->setContentWidget(menu);
+
+    QPushButton *button = ui->pushButton_ProfileOperate;
+    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 15));
+    m_menuPopup->move(anchor - QPoint(100, 10));
+    m_menuPopup->show();
+    m_menuPopup->activateWindow();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "themecolorinfo.h"
+
+#include <QString>
+#include <QWidget>
+
+class ArrowWidget;
+
+namespace Ui {
+class profileListItem;
+}
+
+// One 45 px high row of the software profile list: the profile's name and an operate
+// button with the "Export" and "Delete" menu. The row changes nothing itself; it reports
+// each action with the profile's index and name, and the device page does the work.
+// Its colours come from the theme once, when it is built.
+class profileListItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit profileListItem(QWidget *parent = nullptr);
+    ~profileListItem() override;
+
+    void setItemInfo(QString index, QString name);
+    // The selected look keeps its background under the pointer; the normal look shows
+    // the hover background.
+    void setSelected(bool selected);
+
+    QString profileIndex() const { return m_profileIndex; }
+    QString profileName() const { return m_profileName; }
+    bool isSelected() const { return m_selected; }
+    // The pop-up of the last operate-button click, or null.
+    ArrowWidget *menuPopup() const { return m_menuPopup; }
+
+    // Style sheets of the row, from theme colour texts ("r,g,b"); pure functions.
+    static QString labelSheet(const QString &textColor, const QString &font);
+    static QString normalFrameSheet(const QString &borderColor, const QString &hoverColor);
+    static QString selectedFrameSheet(const QString &borderColor, const QString &selectedColor);
+
+signals:
+    void sigProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
+    void sigExportProfileChildList(QString strProfileIndex, QString strProfileName);
+    void sigDeleteProfile(QString strProfileIndex, QString strProfileName);
+
+public slots:
+    void onCloseMenuWidow();
+    void onProfileExport();
+    void onProfileDelete();
+    void onProfileModifyNanme();
+
+private slots:
+    void on_pushButton_ProfileOperate_clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    Ui::profileListItem *ui;
+    ArrowWidget *m_menuPopup = nullptr;
+    QString m_profileName;
+    QString m_profileIndex = QStringLiteral("-1");
+    QString m_borderColor;
+    QString m_selectedBgColor;
+    QString m_hoverBgColor;
+    bool m_selected = false;
+};

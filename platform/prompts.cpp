@@ -1,0 +1,71 @@
+#include "prompts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+class DialogPrompts final : public Prompts
+{
+public:
+    QString existingDirectory(
+        QWidget *parent, const QString &caption, const QString &startFolder) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, startFolder,
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    }
+
+    QString openFileName(QWidget *parent, const QString &caption, const QString &startFolder,
+        const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
+    }
+
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &startPath,
+        const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, startPath, filter);
+    }
+
+    int question(QWidget *parent, const QString &title, const QString &text,
+        const QStringList &buttons, int defaultButton, int escapeButton) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        QList<QPushButton *> added;
+        for (const QString &buttonText : buttons)
+            added.append(box.addButton(buttonText, QMessageBox::ActionRole));
+        if (defaultButton >= 0 && defaultButton < added.size())
+            box.setDefaultButton(added.at(defaultButton));
+        if (escapeButton >= 0 && escapeButton < added.size())
+            box.setEscapeButton(added.at(escapeButton));
+        box.exec();
+        return added.indexOf(static_cast<QPushButton *>(box.clickedButton()));
+    }
+};
+
+DialogPrompts g_dialogs;
+Prompts *g_current = &g_dialogs;
+
+} // namespace
+
+QString Prompts::desktopPath()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return desktop;
+    return QDir::homePath();
+}
+
+Prompts &Prompts::instance()
+{
+    return *g_current;
+}
+
+void Prompts::setInstance(Prompts *prompts)
+{
+    g_current = prompts ? prompts : &g_dialogs;
+}
