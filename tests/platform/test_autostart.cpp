@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -115,6 +117,9 @@ private slots:
         const QByteArray text = file.readAll();
         file.close();
         QVERIFY(text.startsWith("[Desktop Entry]\n"));
+        const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+        if (!validator.isEmpty())
+            QCOMPARE(QProcess::execute(validator, { path }), 0);
         QVERIFY(text.contains("\nType=Application\n"));
         QCOMPARE(parseExec(execLineOf(text)),
             (QStringList { "/opt/velmark/bin/VelmarkKeyboard", "--AutoUp" }));
