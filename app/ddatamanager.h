@@ -65,6 +65,7 @@ public:
     bool isVersionChanged() const { return m_versionChanged; }
     bool isLightSynchronize() const { return m_lightSynchronize; }
     int getCurrentAppIndexNum() const { return m_currentAppIndexNum; }
+    void setCurrentAppIndexNum(int number) { m_currentAppIndexNum = number; }
     bool isSupportAnimation() const { return m_supportAnimation; }
 
     // The user configuration folder and the two ini files. Static, so that start-up can
