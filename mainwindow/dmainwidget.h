@@ -1,9 +1,11 @@
 #pragma once
 
 #include "hidlistinfo.h"
+#include "hidstructinfo.h"
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QSystemTrayIcon>
@@ -16,10 +18,11 @@ class DMainWidget;
 }
 
 class DDevicePage;
+class DUpdateFirmwareDia;
+class FirmwareUpgrader;
 class DHomePage;
 class DLinkagePage;
 class DMacroPage;
-class FirmwareUpgrader;
 class MainHidInterFace;
 class QAction;
 class QButtonGroup;
@@ -27,6 +30,19 @@ class QMenu;
 class QPropertyAnimation;
 class QSettings;
 class xmlInterface;
+
+// What the page switch asks the device page about a light effect the user chose and has
+// not saved yet. The window asks the device page itself unless a test puts in its own.
+class UnsavedLightQuestion
+{
+public:
+    virtual ~UnsavedLightQuestion() = default;
+    virtual bool isLightEffectChanged() = 0;
+    // 0 the prompt was closed, 1 save, 2 discard.
+    virtual int askSaveLightEffect() = 0;
+    virtual void saveLightEffect() = 0;
+    virtual void clearLightEffectChanged() = 0;
+};
 
 // The program's one top-level window: a frameless window with its own title bar (logo,
 // page buttons, settings and window buttons) above the stacked pages (home, device,
@@ -64,6 +80,24 @@ public:
 
     // Ends a running macro recording (which saves it).
     void stopMacroRecording();
+    // Restyles the window's own widgets from the current theme record; the index names
+    // the theme's pictures (title logo, background pictures).
+    void applyTheme(int themeIndex);
+    // Resize edge under the global position: 0 top, 1 bottom, 2 left, 3 right, 4 top-left,
+    // 5 bottom-left, 6 bottom-right, 7 top-right, 8 none; sets the matching cursor.
+    void hitTestResizeEdge(const QPoint &globalPos);
+    int resizeEdge() const { return m_resizeEdge; }
+    // The dimming layer of the last settings dialog opened, or nullptr.
+    QWidget *settingsOverlay() const { return m_settingsOverlay; }
+    // The edge code for a position against a window rectangle (4 pixels, inclusive).
+    static int resizeEdgeAt(const QRect &window, const QPoint &globalPos);
+    // The window rectangle after dragging `edge` to the global position; the left and top
+    // edges stop where the width or height would reach `minimum`.
+    static QRect resizedRect(const QRect &window, const QPoint &globalPos, int edge,
+                             const QSize &minimum);
+    // Replaces the device page in the unsaved-light question (not owned); nullptr puts the
+    // device page back.
+    void setUnsavedLightQuestion(UnsavedLightQuestion *question);
     // Whether the tray can hold the window: a tray icon exists on an available tray.
     bool isTrayUsable() const;
 
@@ -88,6 +122,10 @@ public slots:
     // Page switching by page button id: 10 home, 11 device, 12 macro, 13 linkage.
     void onCurIndexChanged(int selIndex);
     void onChangAppTheme(int index);
+    void on_pushButton_Max_clicked();
+    void on_pushButton_Setting_clicked();
+    void onSettingsWindowClose();
+    void onUpdateApp();
     void onHomePageDeviceItemClick(QString hidPath);
     void omUpdataAllUI();
     void onMinApp();
@@ -101,11 +139,23 @@ public slots:
     // Writes the stop line to the log, ends cleanly (see the class comment) and leaves
     // the event loop with exit code 0.
     void onQuitApp();
-    // A bootloader arrived: the firmware programming path starts here.
+    // Firmware check and upgrade (dmainwidget_firmware.cpp). The manual check comes from
+    // the settings dialog, which hears back when there is nothing to upgrade.
+    void onFirmwareUpgradeCheck();
+    // Opens the firmware dialog with the candidates, unless one is open; runs it modally.
+    void onUpdateFirmwareWindowOpen();
+    void onUpdateFirmwareWindowClose();
+    // A row of the firmware dialog starts the upgrade of the device at `strHidPath`.
+    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName);
+    // The bootloader's search and programming (after its arrival).
     void ontheHidIntoFirmwareUpgrade();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createTrayIcon();
@@ -113,6 +163,7 @@ private:
     void registerDeviceNotifications();
     void createPages();
     void onDeviceArrived(const QString &path);
+    void onBootloaderArrived(const QString &path);
     void onDeviceRemoved(const QString &path);
     // Starts a rescan on the rescan thread, or remembers it when one runs.
     void startRescan(int reason);
@@ -120,8 +171,18 @@ private:
     void refreshHidList();
     // Hands a finished scan's list to the device page and the device changes it holds.
     void handOverHidList();
-    // The automatic firmware check after a scan.
-    void findFirmwareCandidates(int manual);
+public:
+    // Rebuilds the candidate list from the scanner's device information; with candidates
+    // opens the firmware dialog, at once for a manual check (kind 1), 1300 ms later for
+    // the automatic one (kind 0). False only for a manual check without candidates.
+    bool findFirmwareCandidates(int kind);
+    // Whether the embedded image of `info`'s model is newer than its firmware; then
+    // m_newFirmwareVersion holds the image's version.
+    bool checkEmbeddedFirmware(HidFirmwareInfo info);
+    QList<HidFirmwareInfo> firmwareCandidates() const { return m_firmwareCandidates; }
+    DUpdateFirmwareDia *firmwareDialog() const { return m_firmwareDialog; }
+
+private:
     // What every way out of the program does before the event loop ends; runs once.
     void shutDown();
     // Reads a bool of the user ini (false when absent).
@@ -155,9 +216,13 @@ private:
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;
-    int m_firmwareRetryNum = 0;
+    QList<HidFirmwareInfo> m_firmwareCandidates;
+    QString m_newFirmwareVersion;
+    int m_firmwareCheckKind = 0;
+    DUpdateFirmwareDia *m_firmwareDialog = nullptr;
     FirmwareUpgrader *m_firmwareUpgrader = nullptr;
     QPropertyAnimation *m_pageAnimation = nullptr;
+    UnsavedLightQuestion *m_lightQuestion = nullptr;
     QButtonGroup *m_pageButtons = nullptr;
 
     // The rescan thread; joined before the next one starts and when the program ends.
