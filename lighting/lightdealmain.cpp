@@ -295,6 +295,12 @@ void lightDealMain::initKeyEffect()
     case 6:
         initReactive();
         break;
+    case 7:
+        initAurora();
+        break;
+    case 8:
+        initRipple();
+        break;
     case 9:
         initTwinkle();
         break;
@@ -307,8 +313,14 @@ void lightDealMain::initKeyEffect()
     case 12:
         initSpeedRespond();
         break;
+    case 14:
+        initAutoRipple();
+        break;
     case 15:
         initStriation();
+        break;
+    case 16:
+        initFireworks();
         break;
     case kMusicRhythmCode:
         initMusicalRhythm();
@@ -369,6 +381,17 @@ void lightDealMain::onDviceUpdateAllKeyColor()
     case 6:
         frameReactive();
         break;
+    case 7:
+        frameAurora();
+        break;
+    case 8:
+        if (m_rippleDiamondStyle) {
+            frameDiamond();
+            advanceDiamondRipples();
+        } else {
+            frameRipple();
+        }
+        break;
     case 9:
         frameTwinkle();
         break;
@@ -381,8 +404,15 @@ void lightDealMain::onDviceUpdateAllKeyColor()
     case 12:
         frameSpeedRespond();
         break;
+    case 14:
+        frameDiamond();
+        advanceAutoRipple();
+        break;
     case 15:
         frameStriation();
+        break;
+    case 16:
+        frameFireworks();
         break;
     case kMusicRhythmCode:
         stepMusicalRhythm();

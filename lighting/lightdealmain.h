@@ -43,7 +43,8 @@ struct KeyGridColor;
 // presses), lightdealmain_stream.cpp (device stream and mirror), lightdealmain_steady.cpp
 // (shared frame mechanics and the steady effects), lightdealmain_reactive.cpp (Reactive,
 // Cross, Speed Respond, Striation), lightdealmain_layout.cpp (Wave, Radar, Snack),
-// lightdealmain_side.cpp (the side strip's effects).
+// lightdealmain_side.cpp (the side strip's effects), lightdealmain_ripple.cpp (Aurora,
+// Ripple, Auto Ripple, Fireworks).
 class lightDealMain : public QObject, public KeyReactiveFeed
 {
     Q_OBJECT
@@ -117,6 +118,25 @@ public:
     // Musical Rhythm: the arguments are kept until the analysis runs.
     void initMusicRhythm(int keyCount, int bandCount, double lowHz, double highHz);
     void setMusicRhythmEnabled(bool on);
+
+    // The ripple queue: removal of entry i (the first form moves rows, columns and radii,
+    // the diamond form all five arrays).
+    void removeRipple(int index);
+    void removeDiamondRipple(int index);
+    struct RippleEntry
+    {
+        int row;
+        int column; // 255: free
+        int radius;
+        int colorIndex;
+        int id;
+    };
+    RippleEntry rippleEntry(int index) const;
+    int rippleSlot() const { return m_rippleSlot; }
+    int liveRipples() const;
+    // The Auto Ripple picks drawn by the last reseed.
+    QList<int> autoRippleColorPicks() const;
+    QList<int> autoRippleKeyPicks() const;
 
     // Read access for the pages and the tests.
     int getKeyMode() const { return m_keyMode; }
@@ -231,6 +251,35 @@ private:
     void initSideNeon();
     void frameSideNeon();
 
+    // Ripple effects.
+    void resetRippleQueue();
+    void initAurora();
+    void frameAurora();
+    void initRipple();
+    void frameRipple();
+    void frameDiamond();
+    void initAutoRipple();
+    void initFireworks();
+    void frameFireworks();
+    void advanceAurora();
+    void advanceRipples();
+    void advanceDiamondRipples();
+    void advanceAutoRipple();
+    void advanceFireworks();
+    bool paintAuroraStep(int row, int column, int radius, bool colorful);
+    bool paintRippleColumns(int row, int column, int radius);
+    void paintRippleKey(int row, int column, int radius);
+    bool paintDiamondRing(int row, int column, int radius, int colorIndex, int id);
+    void paintDiamondKey(int row, int column, int colorIndex, int depth, int id);
+    bool paintFireworksBurst(int row, int column, int stage, bool colorful);
+    void paintFireworksKey(int row, int column, bool colorful, int stage);
+    void startAutoRipple();
+    void refreshAutoRipplePicks();
+    // One queue step in the common form: visits the live entries (oldest first when
+    // `oldestFirst`), paints them and grows, shrinks or removes them.
+    template<typename Painter, typename Remover>
+    void stepRippleQueue(bool oldestFirst, Painter paint, Remover remove);
+
     // Layout effects.
     void initWave();
     void frameWave();
@@ -318,6 +367,23 @@ private:
     quint8 m_collisionTickLimit = 255;
     quint16 collisionStepTick = 0;
     int m_frameSideFactor = 100; // darkening of the running side frame step
+
+    // Ripple effects. The step accumulators are one for the whole program: no init resets
+    // them, so they carry over between effects.
+    const quint8 m_rippleRingLevel[6] = { 0, 80, 160, 9, 9, 9 };
+    const quint8 m_autoRippleStartKeys[16] = { 34, 162, 100, 6, 39, 103, 115, 109, 171, 16, 178,
+        172, 81, 105, 144, 53 }; // row x 32 + column
+    quint8 m_autoRippleFlags = 0; // bit 0 running, bit 1 reseed pending
+    quint16 m_autoRippleTick = 0;
+    quint16 m_autoRippleSeed = 0;
+    quint8 m_autoRippleKeyPicks[100] = {};
+    quint8 m_autoRippleKeyPickPos = 0;
+    quint8 m_autoRippleColorPicks[100] = {};
+    quint8 m_autoRippleColorPickPos = 0;
+    quint16 auroraStepTick = 0;
+    quint16 rippleStepTick = 0;
+    quint16 diamondStepTick = 0;
+    quint16 autoRippleStepTick = 0;
 
     // Ripple queue (the reactive trigger writes it).
     quint8 m_rippleSlot = RippleSlots - 1;

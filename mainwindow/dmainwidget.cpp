@@ -44,7 +44,6 @@ const char *const kCloseToTrayKey = "CloseToTray/isCloseToTray";
 const char *const kThemeKey = "Theme/selectThemeIndex";
 
 constexpr int kNoticeWaitMs = 300;
-constexpr int kBootloaderWaitMs = 1000;
 
 struct IdPair
 {
@@ -546,10 +545,8 @@ void DMainWidget::onDeviceArrived(const QString &path)
                 m_rescanAgain = true; // the first scan is still running
         });
     }
-    if (isBootloaderPath(path)) {
-        m_firmwareRetryNum = 0;
-        QTimer::singleShot(kBootloaderWaitMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
-    }
+    if (isBootloaderPath(path))
+        onBootloaderArrived(path);
 }
 
 void DMainWidget::onDeviceRemoved(const QString &path)
@@ -654,13 +651,3 @@ void DMainWidget::handOverHidList()
     m_rescanPending = false;
 }
 
-void DMainWidget::findFirmwareCandidates(int manual)
-{
-    Q_UNUSED(manual)
-}
-
-void DMainWidget::ontheHidIntoFirmwareUpgrade()
-{
-    // Nothing happens unless an upgrade was started and waits for its bootloader.
-    m_firmwareUpgrader->ontheHidIntoFirmwareUpgrade();
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hidlistinfo.h"
+#include "hidstructinfo.h"
 
 #include <QList>
 #include <QPoint>
@@ -16,10 +17,11 @@ class DMainWidget;
 }
 
 class DDevicePage;
+class DUpdateFirmwareDia;
+class FirmwareUpgrader;
 class DHomePage;
 class DLinkagePage;
 class DMacroPage;
-class FirmwareUpgrader;
 class MainHidInterFace;
 class QAction;
 class QButtonGroup;
@@ -101,7 +103,15 @@ public slots:
     // Writes the stop line to the log, ends cleanly (see the class comment) and leaves
     // the event loop with exit code 0.
     void onQuitApp();
-    // A bootloader arrived: the firmware programming path starts here.
+    // Firmware check and upgrade (dmainwidget_firmware.cpp). The manual check comes from
+    // the settings dialog, which hears back when there is nothing to upgrade.
+    void onFirmwareUpgradeCheck();
+    // Opens the firmware dialog with the candidates, unless one is open; runs it modally.
+    void onUpdateFirmwareWindowOpen();
+    void onUpdateFirmwareWindowClose();
+    // A row of the firmware dialog starts the upgrade of the device at `strHidPath`.
+    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName);
+    // The bootloader's search and programming (after its arrival).
     void ontheHidIntoFirmwareUpgrade();
 
 protected:
@@ -113,6 +123,7 @@ private:
     void registerDeviceNotifications();
     void createPages();
     void onDeviceArrived(const QString &path);
+    void onBootloaderArrived(const QString &path);
     void onDeviceRemoved(const QString &path);
     // Starts a rescan on the rescan thread, or remembers it when one runs.
     void startRescan(int reason);
@@ -120,8 +131,18 @@ private:
     void refreshHidList();
     // Hands a finished scan's list to the device page and the device changes it holds.
     void handOverHidList();
-    // The automatic firmware check after a scan.
-    void findFirmwareCandidates(int manual);
+public:
+    // Rebuilds the candidate list from the scanner's device information; with candidates
+    // opens the firmware dialog, at once for a manual check (kind 1), 1300 ms later for
+    // the automatic one (kind 0). False only for a manual check without candidates.
+    bool findFirmwareCandidates(int kind);
+    // Whether the embedded image of `info`'s model is newer than its firmware; then
+    // m_newFirmwareVersion holds the image's version.
+    bool checkEmbeddedFirmware(HidFirmwareInfo info);
+    QList<HidFirmwareInfo> firmwareCandidates() const { return m_firmwareCandidates; }
+    DUpdateFirmwareDia *firmwareDialog() const { return m_firmwareDialog; }
+
+private:
     // What every way out of the program does before the event loop ends; runs once.
     void shutDown();
     // Reads a bool of the user ini (false when absent).
@@ -155,7 +176,10 @@ private:
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;
     DLinkagePage *m_linkagePage = nullptr;
-    int m_firmwareRetryNum = 0;
+    QList<HidFirmwareInfo> m_firmwareCandidates;
+    QString m_newFirmwareVersion;
+    int m_firmwareCheckKind = 0;
+    DUpdateFirmwareDia *m_firmwareDialog = nullptr;
     FirmwareUpgrader *m_firmwareUpgrader = nullptr;
     QPropertyAnimation *m_pageAnimation = nullptr;
     QButtonGroup *m_pageButtons = nullptr;

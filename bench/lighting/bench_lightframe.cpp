@@ -45,6 +45,29 @@ void frameStep(benchmark::State &state)
     }
 }
 
+// A ripple effect with its queue kept full: 20 live ripples (or bursts) every frame.
+void rippleFrame(benchmark::State &state)
+{
+    const int type = int(state.range(0));
+    const bool diamond = state.range(1) != 0;
+    ManualLightTickerFactory tickers;
+    lightDealMain engine(nullptr, &tickers);
+    engine.setSpeedAndBrightnessLevels(4, 4, 4, 4);
+    if (diamond)
+        engine.setModelName("VCA084000100020003");
+    engine.setKeyboardLightConfig(record(type, true, 0));
+    ManualLightTicker *ticker = tickers.ticker("key");
+    int press = 0;
+    for (auto _ : state) {
+        while (engine.liveRipples() < lightDealMain::RippleSlots) {
+            engine.triggerKeyReactive(press % 6, (press * 7) % 22);
+            ++press;
+        }
+        ticker->fire();
+    }
+    state.counters["live"] = engine.liveRipples();
+}
+
 void packFrame(benchmark::State &state)
 {
     ManualLightTickerFactory tickers;
@@ -84,6 +107,7 @@ void reactiveAndLayoutEffects(benchmark::internal::Benchmark *b)
 
 BENCHMARK(frameStep)->Apply(steadyEffects);
 BENCHMARK(frameStep)->Apply(reactiveAndLayoutEffects);
+BENCHMARK(rippleFrame)->ArgNames({ "code", "diamond" })->Args({ 8, 1 })->Args({ 16, 0 });
 BENCHMARK(packFrame);
 
 int main(int argc, char **argv)

@@ -299,8 +299,11 @@ private slots:
         // The shipped VK84 image carries V1.10.00: a device on V1.9.00 is older.
         QTest::newRow("V1.9.00 device, V1.10.00 image")
             << device("NUC121", "0B12", "0084", "US", "VK84", "V1.9.00") << "V1.10.00";
+        // The simulated keyboard's default answer carries the shipped version.
         QTest::newRow("VK108 as the simulated keyboard reports it")
-            << device("VCA108", "0001", "0002", "0003", "VK108", "V1.02") << "V1.03.00";
+            << device("VCA108", "0001", "0002", "0003", "VK108", "V1.02") << "";
+        QTest::newRow("VK108 one version behind")
+            << device("VCA108", "0001", "0002", "0003", "VK108", "V1.01") << "V1.02.00";
         QTest::newRow("model without an image")
             << device("M252", "0001", "0002", "0003", "VM16", "V0.01") << "";
         QTest::newRow("model name that is not a plain name")

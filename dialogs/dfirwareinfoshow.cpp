@@ -1,0 +1,96 @@
+#include "dfirwareinfoshow.h"
+
+#include "ddatamanager.h"
+#include "dialogstyles.h"
+#include "ui_dfirwareinfoitem.h"
+#include "ui_dfirwareinfoshow.h"
+
+DFirwareInfoItem::DFirwareInfoItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DFirwareInfoItem)
+{
+    ui->setupUi(this);
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    const QString labels = DialogStyles::infoRowLabelSheet(theme);
+    ui->label_HidInfo->setStyleSheet(labels);
+    ui->label_DataTimeInfo->setStyleSheet(labels);
+    ui->frame->setStyleSheet(DialogStyles::infoRowSheet(theme));
+}
+
+DFirwareInfoItem::~DFirwareInfoItem()
+{
+    delete ui;
+}
+
+void DFirwareInfoItem::setInfo(QString key, QString value)
+{
+    const int dash = key.indexOf(QLatin1Char('-'));
+    ui->label_HidInfo->setText(dash < 0 ? key : key.mid(dash + 1));
+    ui->label_DataTimeInfo->setText(value);
+}
+
+QString DFirwareInfoItem::hidInfoText() const
+{
+    return ui->label_HidInfo->text();
+}
+
+QString DFirwareInfoItem::dateTimeText() const
+{
+    return ui->label_DataTimeInfo->text();
+}
+
+DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DFirwareInfoShow)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Firmware Info"));
+    setFixedSize(350, 370);
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    ui->frame_26->setStyleSheet(DialogStyles::infoHeadingSheet(theme));
+    ui->frame_2->setStyleSheet(DialogStyles::infoListSheet(theme));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(DialogStyles::infoContentsSheet(theme));
+    ui->widget_4->setStyleSheet(DialogStyles::infoScrollSheet());
+}
+
+DFirwareInfoShow::~DFirwareInfoShow()
+{
+    delete ui;
+}
+
+void DFirwareInfoShow::clearInfo()
+{
+    m_itemLayout = ui->verticalLayout_17;
+    if (!m_itemLayout)
+        return;
+    const int n = m_itemLayout->count() - 1;
+    for (int i = 0; i < n; ++i) {
+        QLayoutItem *item = m_itemLayout->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void DFirwareInfoShow::setInfo(QMap<QString, QString> infoMap)
+{
+    clearInfo();
+    for (auto it = infoMap.cbegin(); it != infoMap.cend(); ++it) {
+        auto *row = new DFirwareInfoItem(ui->scrollAreaWidgetContents_2);
+        row->setInfo(it.key(), it.value());
+        m_itemLayout->insertWidget(m_itemLayout->count() - 1, row, 0);
+    }
+}
+
+QList<DFirwareInfoItem *> DFirwareInfoShow::items() const
+{
+    QList<DFirwareInfoItem *> rows;
+    for (int i = 0; i < ui->verticalLayout_17->count(); ++i) {
+        if (auto *row = qobject_cast<DFirwareInfoItem *>(ui->verticalLayout_17->itemAt(i)->widget()))
+            rows << row;
+    }
+    return rows;
+}

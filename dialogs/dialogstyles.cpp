@@ -1,0 +1,217 @@
+#include "dialogstyles.h"
+
+#include "widgetstyles.h"
+
+using WidgetStyles::rgbText;
+
+namespace DialogStyles {
+
+QString settingsBorderSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QFrame#frame_16{border:1px solid rgb(%1);}").arg(rgbText(t.MainWidgetBorderColor));
+}
+
+QString settingsTitleSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border:none;"
+                          "border-bottom:3px solid rgb(%2);}"
+                          "QLabel#label_Title{color:rgb(%3);font-weight:75;font-size:13pt;"
+                          "font-family:\"%4\";background:transparent;border:none;}")
+        .arg(rgbText(t.SettingsTitleColorStart), rgbText(t.SettingsBorderColor),
+            rgbText(t.TextCheckedColor), t.TextFont);
+}
+
+QString settingsBgSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1);border:none;}"
+                          "QFrame{border:none;}")
+        .arg(rgbText(t.SettingsBgColor));
+}
+
+QString settingsSideSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QFrame#frame_3{border:none;border-right:3px solid rgb(%1);}")
+        .arg(rgbText(t.SettingsBorderColor));
+}
+
+QString settingsPageButtonsSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QPushButton{border:none;background-color:rgb(%1);color:rgb(%4);font-weight:75;"
+        "font-size:11pt;font-family:\"%6\";}"
+        "QPushButton:hover{background-color:rgb(%2);}"
+        "QPushButton:pressed,QPushButton:checked{background-color:rgb(%3);color:rgb(%5);}")
+        .arg(rgbText(t.SettingsControlDefaultColor), rgbText(t.SettingsControlHoverBgColor),
+            rgbText(t.SettingsControlSelectedBgColor), rgbText(t.TextDefaultColor),
+            rgbText(t.TextCheckedColor), t.TextFont);
+}
+
+QString settingsPageSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QLabel{color:rgb(%1);font-weight:75;font-size:10pt;font-family:\"%2\";}"
+        "QComboBox{background-color:rgb(%3);border:1px solid rgb(%4);color:rgb(%4);"
+        "font-size:10pt;font-family:\"%2\";padding-left:6px;}"
+        "QComboBox:hover{border:1px solid rgb(%1);}"
+        "QComboBox QAbstractItemView{background-color:rgb(%3);color:rgb(%4);"
+        "selection-background-color:rgb(%4);selection-color:rgb(%3);outline:0px;}"
+        "QComboBox QAbstractItemView::item{min-height:40px;}"
+        "QComboBox::drop-down{border:none;width:20px;}"
+        "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png);width:10px;height:10px;}"
+        "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png);}")
+        .arg(rgbText(t.TextCheckedColor), t.TextFont, rgbText(t.SettingsControlDefaultColor),
+            rgbText(t.TextDefaultColor));
+}
+
+QString settingsCheckBoxSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QCheckBox{color:rgb(%1);font-size:10pt;font-family:\"%3\";spacing:8px;}"
+        "QCheckBox:checked{color:rgb(%2);}"
+        "QCheckBox::indicator{width:13px;height:13px;"
+        "image:url(:/images/publicIco/checkBoxDef.png);}"
+        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
+        .arg(rgbText(t.TextDefaultColor), rgbText(t.TextCheckedColor), t.TextFont);
+}
+
+QString settingsAboutLabelSheet(const ThemeColorInfo &t, int pointSize)
+{
+    return QStringLiteral("QLabel{color:rgb(%1);font-weight:75;font-size:%2pt;font-family:\"%3\";}")
+        .arg(rgbText(t.TextCheckedColor))
+        .arg(pointSize)
+        .arg(t.TextFont);
+}
+
+QString settingsVersionSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QLabel{color:rgb(%1);}").arg(rgbText(t.TextCheckedColor));
+}
+
+QString settingsButtonSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
+        "color:rgb(%3);font-weight:75;font-size:10pt;font-family:\"%4\";padding:0px 12px;}"
+        "QPushButton:hover{background-color:rgba(%5,130);border:1px solid rgb(%6);}"
+        "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);border:1px solid rgb(%6);}")
+        .arg(rgbText(t.SettingsControlBorderColor), rgbText(t.SettingsControlDefaultColor),
+            rgbText(t.TextDefaultColor), t.TextFont, rgbText(t.SettingsControlHoverBgColor),
+            rgbText(t.TextCheckedColor));
+}
+
+QString companyLinkText(const ThemeColorInfo &t, const QString &name, const QString &linkTemplate)
+{
+    return linkTemplate.arg(name.toHtmlEscaped(), rgbText(t.TextCheckedColor), t.TextFont);
+}
+
+QString upgradeBgSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1);border:1px solid rgb(%2);}"
+                          "QFrame{border:none;}")
+        .arg(rgbText(t.UpgradeBgColor), rgbText(t.MainWidgetBorderColor));
+}
+
+QString upgradeTitleSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border:none;"
+                          "border-bottom:2px solid rgb(%2);}"
+                          "QLabel#label_Title{color:rgb(%3);font-weight:75;font-size:13pt;"
+                          "font-family:\"%4\";border:none;background:transparent;}")
+        .arg(rgbText(t.UpgradeBgColor), rgbText(t.UpgradeBorderColor), rgbText(t.TextCheckedColor),
+            t.TextFont);
+}
+
+namespace {
+
+QString scrollBarSheet(const QString &widget, int width, const QString &page, int pageRadius)
+{
+    return QStringLiteral(
+        "QWidget#%1 QScrollBar:vertical{width:%2px;margin:3px 0px 3px 0px;background:transparent;}"
+        "QWidget#%1 QScrollBar::handle:vertical{background:rgba(0,0,0,51);min-height:20px;"
+        "border-radius:1px;}"
+        "QWidget#%1 QScrollBar::handle:vertical:hover{background:rgba(0,0,0,77);}"
+        "QWidget#%1 QScrollBar::add-line:vertical,QWidget#%1 QScrollBar::sub-line:vertical"
+        "{height:0px;}"
+        "QWidget#%1 QScrollBar::add-page:vertical,QWidget#%1 QScrollBar::sub-page:vertical"
+        "{background:rgb(%3);border-radius:%4px;}")
+        .arg(widget)
+        .arg(width)
+        .arg(page)
+        .arg(pageRadius);
+}
+
+} // namespace
+
+QString upgradeScrollSheet(const ThemeColorInfo &t)
+{
+    return scrollBarSheet(QStringLiteral("widget_4"), 3, rgbText(t.HomeScrollBarBgColor), 3);
+}
+
+QString upgradeRowSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QFrame#frame_Bg{border:none;border-bottom:2px solid rgb(%1);}"
+                          "QFrame{border:none;background:transparent;}"
+                          "QLabel{color:rgb(%2);font-weight:75;font-size:12pt;font-family:\"%3\";}")
+        .arg(rgbText(t.UpgradeItemBorderColor), rgbText(t.TextCheckedColor), t.TextFont);
+}
+
+QString upgradeProgressSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QProgressBar{background-color:rgb(%1);border:none;border-radius:6px;}"
+                          "QProgressBar::chunk{background-color:rgb(%2);border-radius:6px;}")
+        .arg(rgbText(t.UpgradeProgressBarTopColor), rgbText(t.UpgradeProgressBarBottomColor));
+}
+
+QString upgradeButtonSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
+        "color:rgb(%3);font-weight:75;font-size:10pt;font-family:\"%6\";}"
+        "QPushButton:hover{background-color:rgba(%4,130);border:1px solid rgb(%5);}"
+        "QPushButton:pressed{color:rgb(%5);border:1px solid rgb(%5);background-color:rgb(%4);}"
+        "QPushButton:disabled{color:rgba(%3,110);border:1px solid rgba(%1,110);}")
+        .arg(rgbText(t.DeviceBorderColor), rgbText(t.DeviceControlDefaultColor),
+            rgbText(t.TextDefaultColor), rgbText(t.DeviceControlHoverColor),
+            rgbText(t.TextCheckedColor), t.TextFont);
+}
+
+QString infoHeadingSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QFrame#frame_26{border:none;border-bottom:2px solid rgb(%2);"
+                          "background-color:rgb(%1);}"
+                          "QLabel#label_10{color:rgb(%3);font-weight:75;font-size:12pt;"
+                          "font-family:\"微软雅黑\";}")
+        .arg(rgbText(t.SettingsBgColor), rgbText(t.SettingsBorderColor), rgbText(t.TextDefaultColor));
+}
+
+QString infoListSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QFrame#frame_2{border:none;border-top:2px solid rgb(%1);}")
+        .arg(rgbText(t.SettingsBorderColor));
+}
+
+QString infoContentsSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:rgb(%1);}")
+        .arg(rgbText(t.SettingsBgColor));
+}
+
+QString infoScrollSheet()
+{
+    return scrollBarSheet(QStringLiteral("widget_4"), 4, QStringLiteral("35,35,35"), 4);
+}
+
+QString infoRowSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QFrame#frame{border:none;border-bottom:1px solid rgb(%1);}")
+        .arg(rgbText(t.SettingsBorderColor));
+}
+
+QString infoRowLabelSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QLabel{color:rgb(%1);font-weight:75;font-size:12pt;"
+                          "font-family:\"微软雅黑\";border:none;}")
+        .arg(rgbText(t.TextDefaultColor));
+}
+
+} // namespace DialogStyles

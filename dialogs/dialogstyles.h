@@ -1,0 +1,41 @@
+#pragma once
+
+#include "themecolorinfo.h"
+
+#include <QString>
+
+// Style sheets of the settings, firmware update and firmware information dialogs, made
+// from a theme record. Pure functions: the dialogs only apply what these return.
+namespace DialogStyles {
+
+// Settings dialog.
+QString settingsBorderSheet(const ThemeColorInfo &theme); // frame_16
+QString settingsTitleSheet(const ThemeColorInfo &theme); // frame_Title
+QString settingsBgSheet(const ThemeColorInfo &theme); // frame_Bg
+QString settingsSideSheet(const ThemeColorInfo &theme); // frame_3
+QString settingsPageButtonsSheet(const ThemeColorInfo &theme); // frame_4
+QString settingsPageSheet(const ThemeColorInfo &theme); // page_Settings
+QString settingsCheckBoxSheet(const ThemeColorInfo &theme); // frame_7, checkBox_UsingBgImage
+QString settingsAboutLabelSheet(const ThemeColorInfo &theme, int pointSize);
+QString settingsVersionSheet(const ThemeColorInfo &theme); // label_AppVersion
+QString settingsButtonSheet(const ThemeColorInfo &theme); // the six push buttons
+// The About page's link: `name` shown underlined, its anchor "Company|<name>|".
+QString companyLinkText(const ThemeColorInfo &theme, const QString &name, const QString &linkTemplate);
+
+// Firmware update dialog and its rows.
+QString upgradeBgSheet(const ThemeColorInfo &theme);
+QString upgradeTitleSheet(const ThemeColorInfo &theme);
+QString upgradeScrollSheet(const ThemeColorInfo &theme);
+QString upgradeRowSheet(const ThemeColorInfo &theme);
+QString upgradeProgressSheet(const ThemeColorInfo &theme);
+QString upgradeButtonSheet(const ThemeColorInfo &theme);
+
+// Firmware information dialog and its rows.
+QString infoHeadingSheet(const ThemeColorInfo &theme);
+QString infoListSheet(const ThemeColorInfo &theme);
+QString infoContentsSheet(const ThemeColorInfo &theme);
+QString infoScrollSheet();
+QString infoRowSheet(const ThemeColorInfo &theme);
+QString infoRowLabelSheet(const ThemeColorInfo &theme);
+
+} // namespace DialogStyles

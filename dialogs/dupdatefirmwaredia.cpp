@@ -1,0 +1,205 @@
+#include "dupdatefirmwaredia.h"
+
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "dialogstyles.h"
+#include "ui_dupdatefirmwaredia.h"
+#include "updatefirmwareinfoitem.h"
+#include "widgetstyles.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::DUpdateFirmwareDia)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(730, 460);
+    if (parent)
+        move((parent->width() - 730) / 2, (parent->height() - 460) / 2);
+
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    m_notice = new CbNotice(this);
+    m_notice->setBackgroundColor(WidgetStyles::themeColor(theme.AllBgColor, 200));
+    m_notice->setTextColor(WidgetStyles::themeColor(theme.TextCheckedColor, 255));
+    QFont noticeFont(theme.TextFont);
+    noticeFont.setPixelSize(14);
+    m_notice->setTextFont(noticeFont);
+
+    ui->frame_Bg->setStyleSheet(DialogStyles::upgradeBgSheet(theme));
+    ui->frame_Title->setStyleSheet(DialogStyles::upgradeTitleSheet(theme));
+    ui->widget_4->setStyleSheet(DialogStyles::upgradeScrollSheet(theme));
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,1);"));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:rgba(0,0,0,1);}"));
+
+    ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
+    ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
+    ui->widget_Tip->setForeground(QColor(255, 200, 0, 255));
+    ui->widget_Tip->setText(tr("If the firmware is being upgraded, do not unplug the device!"));
+
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this,
+        &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this,
+        &DUpdateFirmwareDia::onUpgradeFirmwareFailed);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeProgress, this,
+        &DUpdateFirmwareDia::onUpgradeProgress);
+
+    m_watchdog = new QTimer(this);
+    m_watchdog->setSingleShot(true);
+    m_watchdog->setInterval(DefaultWatchdogMs);
+    connect(m_watchdog, &QTimer::timeout, this, &DUpdateFirmwareDia::onWatchdogTimeout);
+}
+
+DUpdateFirmwareDia::~DUpdateFirmwareDia()
+{
+    delete ui;
+}
+
+void DUpdateFirmwareDia::setWatchdogInterval(int milliseconds)
+{
+    m_watchdog->setInterval(milliseconds);
+}
+
+void DUpdateFirmwareDia::clearDeviceList()
+{
+    m_itemLayout = ui->verticalLayout_17;
+    if (!m_itemLayout)
+        return;
+    const int n = m_itemLayout->count() - 1;
+    for (int i = 0; i < n; ++i) {
+        QLayoutItem *item = m_itemLayout->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void DUpdateFirmwareDia::setDeviceList(
+    QList<HidFirmwareInfo> candidates, QMap<QString, DDeviceKeyboardLink *> links)
+{
+    clearDeviceList();
+    m_itemList.clear();
+    m_curItem = nullptr;
+    for (const HidFirmwareInfo &info : candidates) {
+        auto *row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
+        DDeviceKeyboardLink *link = links.value(QString::fromLatin1(info.hidPath));
+        row->setInfo(info, link ? link->getHidInterface() : nullptr,
+            link ? link->getSerialNumber() : QString());
+        connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this,
+            &DUpdateFirmwareDia::onStartUpgradeing);
+        connect(row, &UpdateFirmwareInfoItem::sigIntoBootloaderFailed, this,
+            &DUpdateFirmwareDia::onIntoBootloaderFailed);
+        m_itemLayout->insertWidget(m_itemLayout->count() - 1, row, 0);
+        m_itemList.append(row);
+    }
+}
+
+int DUpdateFirmwareDia::progressPercent(int total, int done)
+{
+    if (total <= 0)
+        return 0;
+    const float ratio = float(done) / float(total);
+    return int(ratio * 100.0f);
+}
+
+void DUpdateFirmwareDia::setUpgradeProgress(int total, int done)
+{
+    emit sigUpgradeProgress(progressPercent(total, done));
+}
+
+void DUpdateFirmwareDia::setUpgradeSucceeded()
+{
+    emit sigUpgradeFirmwareSuc();
+    m_canClose = true;
+}
+
+void DUpdateFirmwareDia::setUpgradeFailed()
+{
+    emit sigUpgradeFirmwareFailed();
+    m_canClose = true;
+}
+
+void DUpdateFirmwareDia::onStartUpgradeing()
+{
+    m_canClose = false;
+    if (auto *row = qobject_cast<UpdateFirmwareInfoItem *>(sender())) {
+        m_curHidInterface = row->getHidInterface();
+        m_curItem = row;
+        m_watchdog->start();
+        emit sigStartHidUpgrade(row->getHidPath(), row->getSerialNumber(), row->getHidName());
+    }
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList))
+        row->setUpdateEnabled(row == m_curItem);
+}
+
+void DUpdateFirmwareDia::onIntoBootloaderFailed()
+{
+    m_watchdog->stop();
+    emit sigUpgradeAbandoned();
+    setUpgradeFailed();
+}
+
+void DUpdateFirmwareDia::onWatchdogTimeout()
+{
+    if (m_canClose.load())
+        return;
+    emit sigUpgradeAbandoned();
+    setUpgradeFailed();
+}
+
+void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
+{
+    m_watchdog->stop();
+    if (m_curItem)
+        m_curItem->setProgressNum(ProgressNum);
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
+{
+    m_watchdog->stop();
+    if (m_curItem)
+        m_curItem->showSuccessful();
+    for (UpdateFirmwareInfoItem *row : qAsConst(m_itemList))
+        row->setUpdateEnabled(true);
+    m_notice->showNotice(tr("Upgrade successful"), rect().center());
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
+{
+    m_watchdog->stop();
+    m_notice->showNotice(tr("Upgrade failed"), rect().center());
+}
+
+void DUpdateFirmwareDia::on_pushButton_Close_clicked()
+{
+    if (!m_canClose.load() || m_closing)
+        return;
+    m_closing = true;
+    emit sigUpdateFirmwareWindowClose();
+    close();
+}
+
+void DUpdateFirmwareDia::reject()
+{
+    if (m_closing) {
+        QDialog::reject();
+        return;
+    }
+    on_pushButton_Close_clicked();
+}
+
+void DUpdateFirmwareDia::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    on_pushButton_Close_clicked();
+}

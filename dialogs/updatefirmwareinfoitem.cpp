@@ -1,0 +1,100 @@
+#include "updatefirmwareinfoitem.h"
+
+#include "ddatamanager.h"
+#include "dialogstyles.h"
+#include "mainhidinterface.h"
+#include "ui_updatefirmwareinfoitem.h"
+
+#include <QDebug>
+
+UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::UpdateFirmwareInfoItem)
+{
+    ui->setupUi(this);
+    ui->stackedWidget->setCurrentWidget(ui->page_1);
+    setProgressNum(0);
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    ui->frame_Bg->setStyleSheet(DialogStyles::upgradeRowSheet(theme));
+    ui->progressBar->setStyleSheet(DialogStyles::upgradeProgressSheet(theme));
+    ui->pushButton_Update->setStyleSheet(DialogStyles::upgradeButtonSheet(theme));
+}
+
+UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()
+{
+    delete ui;
+}
+
+void UpdateFirmwareInfoItem::setInfo(
+    HidFirmwareInfo info, MainHidInterFace *hidInterface, QString serialNumber)
+{
+    m_hidInterface = hidInterface;
+    m_hidPath = QString::fromLatin1(info.hidPath);
+    m_sn = serialNumber;
+    m_hidName = QString::fromLatin1(info.hidName);
+
+    DDataManager *data = DDataManager::getInstance();
+    const QString product = data->getProductNameMap().value(m_hidName);
+    QString likeName = data->getLikeNameMap().value(m_hidName);
+    if (likeName.isEmpty())
+        likeName = m_hidName; // a model missing from the lists shows its model name
+    ui->label_HidLikeName->setText(
+        product.isEmpty() ? likeName : product + QLatin1Char(' ') + likeName);
+    ui->label_OldVer->setText(QString::fromLatin1(info.firmwareVersion));
+    ui->label_NewVer->setText(QString::fromLatin1(info.newVersion));
+    if (!m_hidInterface)
+        ui->pushButton_Update->setEnabled(false);
+}
+
+void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled)
+{
+    ui->pushButton_Update->setEnabled(enabled && m_hidInterface);
+}
+
+void UpdateFirmwareInfoItem::setProgressNum(int percent)
+{
+    ui->progressBar->setValue(percent);
+    ui->label_ProgressNum->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
+void UpdateFirmwareInfoItem::showSuccessful()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_2);
+    m_isUpgrading = false;
+}
+
+QString UpdateFirmwareInfoItem::likeNameText() const
+{
+    return ui->label_HidLikeName->text();
+}
+
+QString UpdateFirmwareInfoItem::progressText() const
+{
+    return ui->label_ProgressNum->text();
+}
+
+int UpdateFirmwareInfoItem::progressValue() const
+{
+    return ui->progressBar->value();
+}
+
+bool UpdateFirmwareInfoItem::isShowingSuccess() const
+{
+    return ui->stackedWidget->currentWidget() == ui->page_2;
+}
+
+void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
+{
+    if (m_isUpgrading || !m_hidInterface)
+        return;
+    m_isUpgrading = true;
+    emit sigStartUpgradeing();
+
+    unsigned char report[MainHidInterFace::ReportSize] = { 0x01, 0x0B };
+    if (m_hidInterface->writeHidCmd(report, MainHidInterFace::ReportSize) < 0) {
+        qDebug() << "USB serial port [Into firmware] Failed ...";
+        emit sigIntoBootloaderFailed();
+    } else {
+        qDebug() << "USB serial port [Into firmware] Successful ...";
+    }
+}

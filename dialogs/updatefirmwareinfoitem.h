@@ -1,0 +1,57 @@
+#pragma once
+
+#include "hidstructinfo.h"
+
+#include <QString>
+#include <QWidget>
+
+class MainHidInterFace;
+
+namespace Ui {
+class UpdateFirmwareInfoItem;
+}
+
+// One device of the firmware update dialog: its name, current and new version, the
+// progress of its upgrade and the button that starts it.
+class UpdateFirmwareInfoItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit UpdateFirmwareInfoItem(QWidget *parent = nullptr);
+    ~UpdateFirmwareInfoItem() override;
+
+    // `hidInterface` is the device's transport, null when the device has no link (the
+    // row then cannot be started).
+    void setInfo(HidFirmwareInfo info, MainHidInterFace *hidInterface, QString serialNumber);
+    MainHidInterFace *getHidInterface() const { return m_hidInterface; }
+    QString getHidPath() const { return m_hidPath; }
+    QString getSerialNumber() const { return m_sn; }
+    QString getHidName() const { return m_hidName; }
+    bool isUpgrading() const { return m_isUpgrading; }
+
+    // Enables the Update button; never for a row without a transport.
+    void setUpdateEnabled(bool enabled);
+    void setProgressNum(int percent);
+    void showSuccessful();
+
+    QString likeNameText() const;
+    QString progressText() const;
+    int progressValue() const;
+    bool isShowingSuccess() const;
+
+signals:
+    void sigStartUpgradeing();
+    // The enter-bootloader report could not be queued.
+    void sigIntoBootloaderFailed();
+
+private slots:
+    void on_pushButton_Update_clicked();
+
+private:
+    Ui::UpdateFirmwareInfoItem *ui;
+    MainHidInterFace *m_hidInterface = nullptr;
+    QString m_hidPath;
+    QString m_sn;
+    QString m_hidName;
+    bool m_isUpgrading = false;
+};

@@ -1,0 +1,400 @@
+#include "autostart.h"
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "dfirwareinfoshow.h"
+#include "dsettingsdia.h"
+#include "fakedesktopservices.h"
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+
+#include <unistd.h>
+
+// The settings dialog against a temporary user folder: what it reads, what each control
+// writes, the language switch and its failure, start with the session, closing, the About
+// page and the logo.
+namespace {
+
+QString iniPath()
+{
+    return DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/QuorexConfig.ini");
+}
+
+QByteArray iniBytes()
+{
+    QFile f(iniPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+QVariant iniValue(const QString &key)
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    return ini.value(key);
+}
+
+void setIni(const QString &key, const QVariant &value)
+{
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    if (value.isValid())
+        ini.setValue(key, value);
+    else
+        ini.remove(key);
+}
+
+template<typename T> T *child(QWidget &dialog, const char *name)
+{
+    T *w = dialog.findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+// Records the language switches and answers with `answer` (by language value).
+struct Switcher
+{
+    QList<int> calls;
+    QSet<int> missing;
+    void install()
+    {
+        DSettingsDia::setLanguageSwitcher([this](int value) {
+            calls << value;
+            return !missing.contains(value);
+        });
+    }
+};
+
+} // namespace
+
+class TestSettingsDia : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { DDataManager::getInstance(); }
+
+    void init()
+    {
+        for (const char *key : { "Language/selectLanguageIndex", "Theme/selectThemeIndex",
+                 "AutoStart/isAutoStart", "CloseToTray/isCloseToTray" })
+            setIni(key, QVariant());
+        DSettingsDia::setLanguageSwitcher(nullptr);
+    }
+
+    void storedLanguageIsShown_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("7") << QVariant(7) << QString::fromUtf8("\u00A0عربي \u060C");
+        QTest::newRow("10") << QVariant(10) << "Deutsch";
+        QTest::newRow("0") << QVariant(0) << QString::fromUtf8("简体中文");
+        QTest::newRow("16") << QVariant(16) << QString::fromUtf8("简体中文");
+        QTest::newRow("no key") << QVariant() << QString::fromUtf8("简体中文");
+    }
+    void storedLanguageIsShown()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        setIni("Language/selectLanguageIndex", stored);
+        setIni("Theme/selectThemeIndex", 1);
+        const QByteArray before = iniBytes();
+        Switcher switcher;
+        switcher.install();
+        DSettingsDia dialog;
+        auto *languages = child<QComboBox>(dialog, "comboBox_Language");
+        QCOMPARE(languages->count(), 15);
+        QCOMPARE(languages->itemText(0), QString::fromUtf8("简体中文"));
+        QCOMPARE(languages->itemText(14), QString::fromUtf8("Čeština"));
+        QCOMPARE(languages->currentText(), shown);
+        QCOMPARE(child<QComboBox>(dialog, "comboBox_Theme")->currentText(), QStringLiteral("Light"));
+        QVERIFY(switcher.calls.isEmpty());
+        QCOMPARE(iniBytes(), before);
+        QCOMPARE(dialog.size(), QSize(700, 460));
+    }
+
+    void languageTextsMapToValues()
+    {
+        const QStringList items = DSettingsDia::languageItemTexts();
+        const QList<int> values { 1, 3, 2, 5, 6, 4, 8, 9, 10, 11, 12, 13, 7, 14, 15 };
+        for (int i = 0; i < 15; ++i) {
+            QCOMPARE(DSettingsDia::languageValueAt(i), values.at(i));
+            QCOMPARE(DSettingsDia::languageValueOfText(items.at(i)), values.at(i));
+        }
+        QCOMPARE(DSettingsDia::languageValueOfText("Klingon"), 1);
+    }
+
+    void choosingALanguageSwitchesOnce()
+    {
+        setIni("Language/selectLanguageIndex", 3);
+        Switcher switcher;
+        switcher.install();
+        DSettingsDia dialog;
+        QSignalSpy updates(&dialog, &DSettingsDia::sigUpdataAllUI);
+        child<QComboBox>(dialog, "comboBox_Language")->setCurrentText("Deutsch");
+        QCOMPARE(iniValue("Language/selectLanguageIndex").toInt(), 10);
+        QCOMPARE(switcher.calls, QList<int>({ 10 }));
+        QCOMPARE(updates.count(), 1);
+    }
+
+    // A translation that cannot be loaded keeps the language shown before, in the list,
+    // the ini and the translator, and says so.
+    void missingTranslationKeepsTheLanguage()
+    {
+        setIni("Language/selectLanguageIndex", 3);
+        Switcher switcher;
+        switcher.missing << 10;
+        switcher.install();
+        DSettingsDia dialog;
+        auto *languages = child<QComboBox>(dialog, "comboBox_Language");
+        auto *title = child<QLabel>(dialog, "label_Title");
+        QSignalSpy updates(&dialog, &DSettingsDia::sigUpdataAllUI);
+        title->setText("as shown");
+        languages->setCurrentText("Deutsch");
+        QCOMPARE(switcher.calls, QList<int>({ 10, 3 }));
+        QCOMPARE(iniValue("Language/selectLanguageIndex").toInt(), 3);
+        QCOMPARE(languages->currentText(), QStringLiteral("English"));
+        QCOMPARE(title->text(), QStringLiteral("as shown"));
+        QCOMPARE(updates.count(), 0);
+        QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config failed"));
+
+        // Without a stored value, the key is absent again afterwards.
+        setIni("Language/selectLanguageIndex", QVariant());
+        DSettingsDia second;
+        child<QComboBox>(second, "comboBox_Language")->setCurrentText("Deutsch");
+        QVERIFY(!iniValue("Language/selectLanguageIndex").isValid());
+    }
+
+    void themeIndexSurvivesALanguageChange()
+    {
+        setIni("Theme/selectThemeIndex", 2);
+        Switcher switcher;
+        switcher.install();
+        DSettingsDia dialog;
+        auto *themes = child<QComboBox>(dialog, "comboBox_Theme");
+        QCOMPARE(themes->currentText(), QStringLiteral("Dark"));
+        QCOMPARE(dialog.themeIndex(), 2);
+        QSignalSpy themeChanges(&dialog, &DSettingsDia::sigChangAppTheme);
+        child<QComboBox>(dialog, "comboBox_Language")->setCurrentText("English");
+        QCOMPARE(dialog.themeIndex(), 2);
+        QCOMPARE(themes->currentText(), QStringLiteral("Dark"));
+        QCOMPARE(iniValue("Theme/selectThemeIndex").toInt(), 2);
+        QCOMPARE(themeChanges.count(), 0);
+
+        themes->setCurrentText("Light");
+        QCOMPARE(iniValue("Theme/selectThemeIndex").toInt(), 1);
+        QCOMPARE(themeChanges.count(), 1);
+        QCOMPARE(themeChanges.first().first().toInt(), 1);
+    }
+
+    void autoStartWritesTheEntry()
+    {
+        const QString program = QCoreApplication::applicationFilePath();
+        QVERIFY2(program.contains(' '), qPrintable(program));
+        const QString entry = AutoStart::folder() + '/' + AutoStart::programEntryName() + ".desktop";
+        DSettingsDia dialog;
+        auto *box = child<QCheckBox>(dialog, "checkBox_AutoStart");
+        QVERIFY(!box->isChecked());
+        box->click();
+        QCOMPARE(iniValue("AutoStart/isAutoStart").toBool(), true);
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains("Exec=\"" + program + "\" \"--AutoUp\"")
+                || text.contains("Exec=\"" + program + "\" --AutoUp"),
+            qPrintable(text));
+        QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config success"));
+
+        box->click();
+        QVERIFY(!QFile::exists(entry));
+        QCOMPARE(iniValue("AutoStart/isAutoStart").toBool(), false);
+    }
+
+    void failedWritesAreUndone()
+    {
+        // An autostart folder nobody can write to (a file in its place when the tests run
+        // as root, whom permissions do not stop).
+        const QString folder = AutoStart::folder();
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        const bool root = geteuid() == 0;
+        if (root) {
+            QDir(folder).removeRecursively();
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        {
+            DSettingsDia dialog;
+            auto *box = child<QCheckBox>(dialog, "checkBox_AutoStart");
+            box->click();
+            QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config failed"));
+            QVERIFY(!box->isChecked());
+            QCOMPARE(iniValue("AutoStart/isAutoStart").toBool(), false);
+            QVERIFY(!AutoStart::instance().isProgramEnabled());
+        }
+        if (root)
+            QFile::remove(folder);
+        else
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        // An ini that cannot be written: the check box goes back.
+        const QString ini = iniPath();
+        const QByteArray saved = iniBytes();
+        QFile::remove(ini);
+        QVERIFY(QDir().mkpath(ini + "/blocked"));
+        {
+            DSettingsDia dialog;
+            auto *box = child<QCheckBox>(dialog, "checkBox_Close");
+            const bool was = box->isChecked();
+            box->click();
+            QCOMPARE(box->isChecked(), was);
+            QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config failed"));
+        }
+        QDir(ini).removeRecursively();
+        QFile restore(ini);
+        QVERIFY(restore.open(QIODevice::WriteOnly));
+        restore.write(saved == "<none>" ? QByteArray() : saved);
+    }
+
+    void closeToTrayIsWritten()
+    {
+        DSettingsDia dialog;
+        child<QCheckBox>(dialog, "checkBox_Close")->click();
+        QCOMPARE(iniValue("CloseToTray/isCloseToTray").toBool(), true);
+        QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config success"));
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close button") << false;
+        QTest::newRow("escape") << true;
+    }
+    void closing()
+    {
+        QFETCH(bool, escape);
+        QWidget window;
+        window.resize(1000, 700);
+        auto *overlay = new QWidget(&window);
+        overlay->setObjectName("widget");
+        window.show();
+        overlay->show();
+        QPointer<DSettingsDia> dialog = new DSettingsDia(&window);
+        QSignalSpy closes(dialog.data(), &DSettingsDia::sigSettingsWindowClose);
+        connect(dialog.data(), &DSettingsDia::sigSettingsWindowClose, overlay, &QWidget::hide);
+        QCOMPARE(dialog->pos(), QPoint(150, 120));
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        if (escape)
+            QTest::keyClick(dialog.data(), Qt::Key_Escape);
+        else
+            child<QPushButton>(*dialog, "pushButton_Close")->click();
+        QCOMPARE(closes.count(), 1);
+        QVERIFY(!overlay->isVisible());
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void aboutPageReadsTheDefaultIni()
+    {
+        Switcher switcher;
+        switcher.install();
+        DSettingsDia dialog;
+        child<QComboBox>(dialog, "comboBox_Language")->setCurrentText("English");
+        QCOMPARE(switcher.calls.size(), 1);
+        child<QPushButton>(dialog, "pushButton_About")->click();
+        QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), QStringLiteral("Velmark Keyboard"));
+        QCOMPARE(child<QLabel>(dialog, "label_AppVersion")->text(), QStringLiteral("V_1.04.01"));
+        QCOMPARE(child<QLabel>(dialog, "label_Copyright")->text(),
+            QString::fromUtf8("Copyright © 2026 Velmark Peripherals, all rights reserved"));
+        QVERIFY(child<QLabel>(dialog, "label_Link")->text().contains("Velmark Keyboard"));
+        QVERIFY(!child<QLabel>(dialog, "label_Link")->isHidden());
+        child<QPushButton>(dialog, "pushButton_General")->click();
+        QVERIFY(child<QWidget>(dialog, "page_Settings")->isVisibleTo(&dialog));
+    }
+
+    void linksOpenThroughTheDesktop()
+    {
+        FakeDesktopServices desktop;
+        DSettingsDia dialog;
+        emit child<QLabel>(dialog, "label_Link")->linkActivated("Company|Velmark Keyboard|");
+        QCOMPARE(desktop.urls, QList<QUrl>({ QUrl("https://www.velmark.example/") }));
+        // The hidden link buttons stay wired.
+        for (const char *name : { "pushButton_feedbock", "pushButton_support",
+                 "pushButton_feedbock02", "pushButton_support02" })
+            child<QPushButton>(dialog, name)->click();
+        QCOMPARE(desktop.urls.size(), 5);
+        for (const QUrl &url : desktop.urls)
+            QCOMPARE(url.host().section('.', -2), QStringLiteral("velmark.example"));
+    }
+
+    void buttonsThatOnlySignal()
+    {
+        DSettingsDia dialog;
+        QSignalSpy checks(&dialog, &DSettingsDia::sigFirmwareUpgradeCheck);
+        QSignalSpy apps(&dialog, &DSettingsDia::sigUpdateApp);
+        child<QPushButton>(dialog, "pushButton_UpgradeCheck")->click();
+        child<QPushButton>(dialog, "pushButton_CheckUpdate")->click();
+        QCOMPARE(checks.count(), 1);
+        QCOMPARE(apps.count(), 1);
+        dialog.showNoUpgradeableDevice();
+        QCOMPARE(dialog.notice()->text(), QStringLiteral("No upgradeable devices found"));
+    }
+
+    void companyLogoSwallowsALeftPress()
+    {
+        DSettingsDia dialog;
+        dialog.show();
+        auto *logo = child<QFrame>(dialog, "frame_CompanyLogo");
+        int reachedParent = 0;
+        struct Counter : QObject
+        {
+            int *count;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                *count += e->type() == QEvent::MouseButtonPress;
+                return false;
+            }
+        } counter;
+        counter.count = &reachedParent;
+        logo->parentWidget()->installEventFilter(&counter);
+        QTest::mousePress(logo, Qt::LeftButton);
+        QCOMPARE(reachedParent, 0);
+        QTest::mousePress(logo, Qt::RightButton);
+        QCOMPARE(reachedParent, 1);
+    }
+
+    void titleLogoOpensTheInformation()
+    {
+        DSettingsDia dialog;
+        dialog.setFirmwareInfoMap({ { "1-M2520A210098EU,VK98", "V2.01.04---2026/3/5 14:22:10" } });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *logo = child<QFrame>(dialog, "frame_LogoSet");
+
+        QTest::qWait(100);
+        QTest::mouseDClick(logo, Qt::LeftButton);
+        QVERIFY(dialog.findChildren<DFirwareInfoShow *>().isEmpty());
+
+        QTest::qWait(500);
+        QTest::mouseDClick(logo, Qt::RightButton);
+        QVERIFY(dialog.findChildren<DFirwareInfoShow *>().isEmpty());
+
+        QString seen;
+        QTimer::singleShot(100, [&seen] {
+            QWidget *w = QApplication::activeModalWidget();
+            auto *info = qobject_cast<DFirwareInfoShow *>(w);
+            seen = info ? QStringLiteral("info %1").arg(info->items().size()) : QStringLiteral("none");
+            if (w)
+                w->close();
+        });
+        QTest::mouseDClick(logo, Qt::LeftButton);
+        QCOMPARE(seen, QStringLiteral("info 1"));
+    }
+};
+
+QTEST_MAIN(TestSettingsDia)
+#include "test_settingsdia.moc"

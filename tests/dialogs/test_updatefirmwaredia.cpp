@@ -1,0 +1,318 @@
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "dupdatefirmwaredia.h"
+#include "firmwareupgrader.h"
+#include "mainhidinterface.h"
+#include "simbootloader.h"
+#include "simhid.h"
+#include "updatefirmwareinfoitem.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+#include <thread>
+
+
+// The firmware update dialog with rows on simulated keyboards: starting a row, the
+// reports of the upgrade worker from another thread, closing, and the ways an upgrade can
+// fail without the dialog locking up.
+namespace {
+
+HidFirmwareInfo candidate(const QString &path, const QByteArray &model)
+{
+    HidFirmwareInfo info;
+    HidTextField::copy(info.chipFamily, "VCA108");
+    HidTextField::copy(info.hidName, model);
+    HidTextField::copy(info.firmwareVersion, "V1.01");
+    HidTextField::copy(info.newVersion, "V1.02.00");
+    HidTextField::copy(info.hidPath, path.toLatin1());
+    return info;
+}
+
+// Two simulated keyboards, each opened through a device link.
+struct Keyboards
+{
+    Keyboards()
+    {
+        for (int i = 0; i < 2; ++i) {
+            devices << simhid::plugKeyboard("VK108");
+            auto link = std::make_unique<DDeviceKeyboardLink>(i);
+            hidStructInfo info;
+            HidTextField::copy(info.hidPath, simhid::path(devices.last()).toLatin1());
+            HidTextField::copy(info.hidName, "VK108");
+            link->openDevice(info);
+            links.insert(simhid::path(devices.last()), link.get());
+            owned.push_back(std::move(link));
+        }
+        QTRY_VERIFY(owned[0]->getHidInterface() && owned[0]->getHidInterface()->isHidOpen());
+        QTRY_VERIFY(owned[1]->getHidInterface() && owned[1]->getHidInterface()->isHidOpen());
+        QTRY_VERIFY(!owned[0]->getSerialNumber().isEmpty() && !owned[1]->getSerialNumber().isEmpty());
+    }
+    ~Keyboards()
+    {
+        for (auto &link : owned)
+            if (link->getHidInterface())
+                link->getHidInterface()->hidClose();
+    }
+    QList<HidFirmwareInfo> candidates() const
+    {
+        return { candidate(simhid::path(devices.at(0)), "VK108"),
+            candidate(simhid::path(devices.at(1)), "VK108") };
+    }
+
+    QList<int> devices;
+    QMap<QString, DDeviceKeyboardLink *> links;
+    std::vector<std::unique_ptr<DDeviceKeyboardLink>> owned;
+};
+
+QPushButton *updateButton(UpdateFirmwareInfoItem *row)
+{
+    return row->findChild<QPushButton *>("pushButton_Update");
+}
+
+} // namespace
+
+class TestUpdateFirmwareDia : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        DDataManager::getInstance()->setProductNameMap({ { "VK108", "Velmark" }, { "VK68", "" } });
+        DDataManager::getInstance()->setLikeNameMap({ { "VK108", "Strike 108" }, { "VK68", "Swift 68" } });
+    }
+    void init() { simhid::reset(); }
+
+    void progress_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("1/3") << 3 << 1 << 33;
+        QTest::newRow("2/3") << 3 << 2 << 66;
+        QTest::newRow("682/683") << 683 << 682 << 99;
+        QTest::newRow("683/683") << 683 << 683 << 100;
+        QTest::newRow("53/100") << 100 << 53 << 52;
+        QTest::newRow("59/100") << 100 << 59 << 58;
+        QTest::newRow("1/683") << 683 << 1 << 0;
+        QTest::newRow("no blocks") << 0 << 0 << 0;
+        QTest::newRow("no blocks, one done") << 0 << 1 << 0;
+    }
+    // Progress reported from the worker's thread reaches the started row on the GUI thread.
+    void progress()
+    {
+        QFETCH(int, total);
+        QFETCH(int, done);
+        QFETCH(int, percent);
+        Keyboards keyboards;
+        DUpdateFirmwareDia dialog;
+        dialog.setDeviceList(keyboards.candidates(), keyboards.links);
+        UpdateFirmwareInfoItem *row = dialog.items().first();
+        row->setProgressNum(7);
+        updateButton(row)->click();
+        QThread *slotThread = nullptr;
+        connect(&dialog, &DUpdateFirmwareDia::sigUpgradeProgress, &dialog,
+            [&slotThread] { slotThread = QThread::currentThread(); });
+        std::thread worker([&] { dialog.setUpgradeProgress(total, done); });
+        worker.join();
+        QTRY_COMPARE(slotThread, QThread::currentThread());
+        QCOMPARE(row->progressValue(), percent);
+        QCOMPARE(row->progressText(), QString::number(percent) + '%');
+        QCOMPARE(DUpdateFirmwareDia::progressPercent(total, done), percent);
+    }
+
+    void rowsShowTheirDevices()
+    {
+        Keyboards keyboards;
+        QList<HidFirmwareInfo> list = keyboards.candidates();
+        list << candidate("\\\\?\\hid#gone", "VK68") << candidate("\\\\?\\hid#other", "VX01");
+        DUpdateFirmwareDia dialog;
+        dialog.setDeviceList(list, keyboards.links);
+        QCOMPARE(dialog.items().size(), 4);
+        QCOMPARE(dialog.items().at(0)->likeNameText(), QStringLiteral("Velmark Strike 108"));
+        QCOMPARE(dialog.items().at(0)->getSerialNumber(), keyboards.owned[0]->getSerialNumber());
+        // Without a link: shown, but cannot be started.
+        UpdateFirmwareInfoItem *orphan = dialog.items().at(2);
+        QCOMPARE(orphan->likeNameText(), QStringLiteral("Swift 68"));
+        QVERIFY(!updateButton(orphan)->isEnabled());
+        QSignalSpy starts(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
+        updateButton(orphan)->click();
+        emit updateButton(orphan)->clicked();
+        QCOMPARE(starts.count(), 0);
+        QVERIFY(dialog.canClose());
+        QCOMPARE(dialog.items().at(3)->likeNameText(), QStringLiteral("VX01"));
+
+        dialog.setDeviceList({}, {});
+        QVERIFY(dialog.items().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(dialog.findChildren<UpdateFirmwareInfoItem *>().size(), 0);
+    }
+
+    // The opener hears of the device before its one enter-bootloader report is queued;
+    // a second click sends nothing and the other rows are disabled.
+    void startingARow()
+    {
+        Keyboards keyboards;
+        DUpdateFirmwareDia dialog;
+        dialog.setDeviceList(keyboards.candidates(), keyboards.links);
+        const int kb = keyboards.devices.at(1);
+        QStringList started;
+        connect(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, &dialog,
+            [&](QString path, QString sn, QString model) {
+                started << path << sn << model << QString::number(simhid::writtenWith(kb, 0x0B).size());
+            });
+        UpdateFirmwareInfoItem *row = dialog.items().at(1);
+        updateButton(row)->click();
+        updateButton(row)->click();
+        QCOMPARE(started,
+            QStringList({ simhid::path(kb), keyboards.owned[1]->getSerialNumber(), "VK108", "0" }));
+        QTRY_COMPARE(simhid::writtenWith(kb, 0x0B).size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(simhid::writtenWith(kb, 0x0B),
+            QList<QByteArray>({ QByteArray::fromHex("010B") + QByteArray(62, '\0') }));
+        QVERIFY(simhid::writtenWith(keyboards.devices.at(0), 0x0B).isEmpty());
+        QVERIFY(!updateButton(dialog.items().at(0))->isEnabled());
+        QVERIFY(updateButton(row)->isEnabled());
+        QCOMPARE(dialog.getHidInterface(), keyboards.owned[1]->getHidInterface());
+        QVERIFY(!dialog.canClose());
+
+        // Success: the row completes, every button works again, closing is allowed.
+        std::thread worker([&] { dialog.setUpgradeSucceeded(); });
+        worker.join();
+        QVERIFY(dialog.canClose());
+        QTRY_VERIFY(row->isShowingSuccess());
+        QVERIFY(updateButton(dialog.items().at(0))->isEnabled());
+        QCOMPARE(dialog.findChild<CbNotice *>()->text(), QStringLiteral("Upgrade successful"));
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<int>("how"); // 0 Close button, 1 Escape, 2 close request
+        QTest::newRow("close button") << 0;
+        QTest::newRow("escape") << 1;
+        QTest::newRow("close request") << 2;
+    }
+    void closing()
+    {
+        QFETCH(int, how);
+        Keyboards keyboards;
+        QWidget window;
+        window.resize(1200, 800);
+        window.show();
+        QPointer<DUpdateFirmwareDia> dialog = new DUpdateFirmwareDia(&window);
+        dialog->setDeviceList(keyboards.candidates(), keyboards.links);
+        QSignalSpy closes(dialog.data(), &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        // The opener deletes the dialog after the dialog's own close step.
+        connect(dialog.data(), &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, &window,
+            [&dialog] { dialog->deleteLater(); });
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        const auto tryClose = [&] {
+            if (how == 0)
+                dialog->findChild<QPushButton *>("pushButton_Close")->click();
+            else if (how == 1)
+                QTest::keyClick(dialog.data(), Qt::Key_Escape);
+            else
+                dialog->close();
+        };
+
+        // While upgrading nothing closes the dialog.
+        updateButton(dialog->items().first())->click();
+        tryClose();
+        QTest::qWait(50);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(closes.count(), 0);
+
+        // After the outcome the same way closes it, once.
+        dialog->setUpgradeFailed();
+        tryClose();
+        QCOMPARE(closes.count(), 1);
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    void closeBeforeAnyStart()
+    {
+        QWidget window;
+        QPointer<DUpdateFirmwareDia> dialog = new DUpdateFirmwareDia(&window);
+        QSignalSpy closes(dialog.data(), &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        connect(dialog.data(), &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, &window,
+            [&dialog] { dialog->deleteLater(); });
+        dialog->show();
+        dialog->findChild<QPushButton *>("pushButton_Close")->click();
+        QCOMPARE(closes.count(), 1);
+        QTRY_VERIFY(dialog.isNull());
+    }
+
+    // After a failure only Close works: the started row ignores clicks, the others stay
+    // disabled.
+    void afterAFailure()
+    {
+        Keyboards keyboards;
+        DUpdateFirmwareDia dialog;
+        dialog.setDeviceList(keyboards.candidates(), keyboards.links);
+        UpdateFirmwareInfoItem *row = dialog.items().first();
+        updateButton(row)->click();
+        QTRY_COMPARE(simhid::writtenWith(keyboards.devices.at(0), 0x0B).size(), 1);
+        std::thread worker([&] { dialog.setUpgradeFailed(); });
+        worker.join();
+        QVERIFY(dialog.canClose());
+        QTRY_COMPARE(dialog.findChild<CbNotice *>()->text(), QStringLiteral("Upgrade failed"));
+        QSignalSpy starts(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade);
+        updateButton(row)->click();
+        updateButton(dialog.items().at(1))->click();
+        QCOMPARE(starts.count(), 0);
+        QVERIFY(!updateButton(dialog.items().at(1))->isEnabled());
+        QTest::qWait(50);
+        QCOMPARE(simhid::writtenWith(keyboards.devices.at(0), 0x0B).size(), 1);
+    }
+
+    void closedTransportFailsAtOnce()
+    {
+        Keyboards keyboards;
+        DUpdateFirmwareDia dialog;
+        dialog.setDeviceList(keyboards.candidates(), keyboards.links);
+        keyboards.owned[0]->getHidInterface()->hidClose();
+        QSignalSpy abandoned(&dialog, &DUpdateFirmwareDia::sigUpgradeAbandoned);
+        updateButton(dialog.items().first())->click();
+        QVERIFY(dialog.canClose());
+        QCOMPARE(abandoned.count(), 1);
+        QTRY_COMPARE(dialog.findChild<CbNotice *>()->text(), QStringLiteral("Upgrade failed"));
+    }
+
+    // A bootloader that never appears: the dialog gives up after its watchdog, and the
+    // upgrade engine told so starts nothing when the bootloader turns up after all.
+    void bootloaderThatNeverAppears()
+    {
+        Keyboards keyboards;
+        DUpdateFirmwareDia dialog;
+        dialog.setWatchdogInterval(200);
+        dialog.setDeviceList(keyboards.candidates(), keyboards.links);
+        FirmwareUpgrader upgrader;
+        upgrader.setSearchDelay(0);
+        upgrader.setObserver(&dialog);
+        connect(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, &upgrader,
+            [&upgrader](QString path) {
+                upgrader.startUpgrade(candidate(path, "VK108"), "SN");
+            });
+        connect(&dialog, &DUpdateFirmwareDia::sigUpgradeAbandoned, &upgrader,
+            &FirmwareUpgrader::cancelPending);
+        updateButton(dialog.items().first())->click();
+        QVERIFY(upgrader.isUpgradePending());
+        QVERIFY(!dialog.canClose());
+        QTRY_VERIFY(dialog.canClose());
+        QCOMPARE(dialog.findChild<CbNotice *>()->text(), QStringLiteral("Upgrade failed"));
+        QVERIFY(!upgrader.isUpgradePending());
+
+        const int bootloader = simhid::plugBootloader();
+        upgrader.onBootloaderArrived(simhid::path(bootloader));
+        QTest::qWait(200);
+        QVERIFY(simhid::bootloaderReports(bootloader).isEmpty());
+        QVERIFY(!upgrader.isRunning());
+    }
+};
+
+QTEST_MAIN(TestUpdateFirmwareDia)
+#include "test_updatefirmwaredia.moc"

@@ -1,0 +1,195 @@
+#include "cbnotice.h"
+#include "ddatamanager.h"
+#include "ddevicepage.h"
+#include "dmainwidget.h"
+#include "dsettingsdia.h"
+#include "dupdatefirmwaredia.h"
+#include "fakeautostart.h"
+#include "fakedevicechangenotifier.h"
+#include "firmwareimage.h"
+#include "firmwareupgrader.h"
+#include "simbootloader.h"
+#include "simhid.h"
+#include "updatefirmwareinfoitem.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The main window's firmware check and upgrade against the simulated keyboards and
+// bootloader: the candidates, the dialog hand-over, and a whole upgrade.
+namespace {
+
+// A VK108 whose firmware is one version behind the shipped image.
+int plugOutdatedKeyboard()
+{
+    const int kb = simhid::plugKeyboard("VK108");
+    simhid::DeviceFacts facts = simhid::facts(kb);
+    facts.infoText = "VCA108,0001,0002,0003,VK108,V1.01";
+    simhid::setFacts(kb, facts);
+    return kb;
+}
+
+// Runs `act` on the firmware dialog once the window shows it (from inside the dialog's
+// own event loop), then makes sure it is closed.
+void whenDialogOpens(DMainWidget &window, std::function<void(DUpdateFirmwareDia *)> act)
+{
+    auto *poll = new QTimer(&window);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, act] {
+        DUpdateFirmwareDia *dialog = window.firmwareDialog();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+        if (window.firmwareDialog() == dialog && dialog->canClose())
+            dialog->findChild<QPushButton *>("pushButton_Close")->click();
+    });
+    poll->start();
+}
+
+} // namespace
+
+class TestFirmwareCheck : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeAutoStart> m_autoStart;
+    std::unique_ptr<FakeDeviceChangeNotifier> m_notifier;
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("VelmarkKeyboard"));
+        DDataManager::getInstance();
+    }
+
+    void init()
+    {
+        simhid::reset();
+        m_autoStart = std::make_unique<FakeAutoStart>();
+        m_notifier = std::make_unique<FakeDeviceChangeNotifier>();
+    }
+
+    void cleanup()
+    {
+        m_notifier.reset();
+        m_autoStart.reset();
+        simhid::reset();
+    }
+
+    void manualCheckWithoutCandidates()
+    {
+        simhid::plugKeyboard("VK108"); // carries the shipped version
+        DMainWidget window;
+        DSettingsDia *settings = new DSettingsDia(&window);
+        connect(settings, &DSettingsDia::sigFirmwareUpgradeCheck, &window,
+            &DMainWidget::onFirmwareUpgradeCheck);
+        settings->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+        QCOMPARE(settings->notice()->text(), QStringLiteral("No upgradeable devices found"));
+        QVERIFY(window.firmwareCandidates().isEmpty());
+        QVERIFY(!window.firmwareDialog());
+        QVERIFY(window.findFirmwareCandidates(0));
+        QVERIFY(!window.findFirmwareCandidates(1));
+        delete settings;
+    }
+
+    // The automatic check after the first scan opens the dialog 1300 ms later; while it is
+    // open, further checks rebuild the list but open no second dialog.
+    void automaticCheckOpensOneDialog()
+    {
+        plugOutdatedKeyboard();
+        QElapsedTimer clock;
+        clock.start();
+        DMainWidget window;
+        window.resize(1280, 760);
+        QVERIFY(DDataManager::getInstance()->isVersionChanged());
+        QCOMPARE(window.firmwareCandidates().size(), 1);
+        QCOMPARE(QByteArray(window.firmwareCandidates().first().newVersion), QByteArray("V1.02.00"));
+        int rows = -1;
+        qint64 openedAfter = 0;
+        bool overlayShown = false;
+        int dialogs = 0;
+        whenDialogOpens(window, [&](DUpdateFirmwareDia *dialog) {
+            openedAfter = clock.elapsed();
+            rows = dialog->items().size();
+            for (QWidget *overlay :
+                window.findChildren<QWidget *>("widget", Qt::FindDirectChildrenOnly))
+                overlayShown = overlayShown || !overlay->isHidden();
+            QVERIFY(window.findFirmwareCandidates(1));
+            QVERIFY(window.findFirmwareCandidates(0));
+            QTest::qWait(1500);
+            dialogs = window.findChildren<DUpdateFirmwareDia *>().size();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(openedAfter > 0, 10000);
+        QVERIFY2(openedAfter >= 1300, qPrintable(QString::number(openedAfter)));
+        QCOMPARE(rows, 1);
+        QVERIFY(overlayShown);
+        QCOMPARE(dialogs, 1);
+        QTRY_VERIFY(!window.firmwareDialog());
+        QTRY_COMPARE(window.findChildren<DUpdateFirmwareDia *>().size(), 0);
+    }
+
+    // Update on a simulated VK108: the window learns which device, the keyboard gets one
+    // enter-bootloader report, its bootloader then receives the whole image.
+    void wholeUpgrade()
+    {
+        const int kb = plugOutdatedKeyboard();
+        DMainWidget window;
+        window.firmwareUpgrader()->setSearchDelay(0);
+        const QString path = simhid::path(kb);
+        QString serial;
+        QStringList started;
+        int bootloader = -1;
+        bool complete = false;
+        bool allEnabled = false;
+        int progress = -1;
+        whenDialogOpens(window, [&](DUpdateFirmwareDia *dialog) {
+            QCOMPARE(dialog->items().size(), 1);
+            UpdateFirmwareInfoItem *row = dialog->items().first();
+            QCOMPARE(row->likeNameText(), QStringLiteral("Velmark Strike 108"));
+            serial = row->getSerialNumber();
+            connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, dialog,
+                [&](QString p, QString sn, QString model) {
+                    started << p << sn << model
+                            << QString::number(simhid::writtenWith(kb, 0x0B).size());
+                });
+            auto *update = row->findChild<QPushButton *>("pushButton_Update");
+            update->click();
+            update->click();
+            QVERIFY(!dialog->canClose());
+            QTRY_COMPARE(simhid::writtenWith(kb, 0x0B).size(), 1);
+            QCOMPARE(simhid::writtenWith(kb, 0x0B).first(),
+                QByteArray::fromHex("010B") + QByteArray(62, '\0'));
+
+            // The keyboard restarts as its bootloader.
+            simhid::unplug(kb);
+            bootloader = simhid::plugBootloader();
+            m_notifier->arrive(simhid::path(bootloader));
+            QTRY_VERIFY_WITH_TIMEOUT(row->isShowingSuccess(), 20000);
+            progress = row->progressValue();
+            complete = true;
+            allEnabled = true;
+            for (UpdateFirmwareInfoItem *r : dialog->items())
+                allEnabled = allEnabled && r->findChild<QPushButton *>("pushButton_Update")->isEnabled();
+            QTRY_VERIFY(dialog->canClose());
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(complete, 30000);
+        QCOMPARE(started, QStringList({ path, serial, "VK108", "0" }));
+        QVERIFY(!serial.isEmpty());
+        QCOMPARE(progress, 100);
+        QVERIFY(allEnabled);
+        QCOMPARE(simhid::writtenWith(kb, 0x0B).size(), 1);
+        QCOMPARE(simhid::bootloaderImage(bootloader),
+            loadFirmwareImage(embeddedFirmwarePath("VK108"), firmwareGeometry("VCA108", "VK108")));
+        QCOMPARE(simhid::bootloaderEndReports(bootloader), 1);
+        QTRY_VERIFY(!window.firmwareDialog());
+    }
+};
+
+QTEST_MAIN(TestFirmwareCheck)
+#include "test_firmwarecheck.moc"
