@@ -57,6 +57,50 @@ private slots:
         QCOMPARE(f.engine->keyFrameInterval(), 28);
     }
 
+    // The program's tickers: periods clamped, ticks delivered in the owner's thread as
+    // queued calls, and a stopped ticker ends.
+    void threadedTickers()
+    {
+        QObject owner;
+        LightTicker *frame = ThreadLightTickerFactory::instance()->create("key", 15, 8, 28, &owner);
+        frame->setInterval(3);
+        QCOMPARE(frame->interval(), 8);
+        frame->setInterval(100);
+        QCOMPARE(frame->interval(), 28);
+        frame->setInterval(10);
+        int ticks = 0;
+        bool inOwnerThread = true;
+        QObject::connect(frame, &LightTicker::tick, &owner, [&] {
+            inOwnerThread = inOwnerThread && QThread::currentThread() == owner.thread();
+            ++ticks;
+        });
+        frame->start();
+        QVERIFY(frame->isRunning());
+        QTRY_VERIFY(ticks >= 3);
+        QVERIFY(inOwnerThread);
+        frame->stop();
+        QTRY_VERIFY(!frame->isRunning());
+        QTest::qWait(40);
+        const int after = ticks;
+        QTest::qWait(60);
+        QCOMPARE(ticks, after);
+        // Started again, it ticks again.
+        frame->start();
+        QTRY_VERIFY(ticks > after);
+        frame->stop();
+    }
+
+    // An engine on the program's own tickers runs frames and the mirror by itself.
+    void runsOnThreadedTickers()
+    {
+        GridPicture picture;
+        lightDealMain engine;
+        engine.setLightPicture(&picture);
+        engine.setKeyboardLightConfig(lightRecord(0, Qt::blue));
+        QTRY_COMPARE(rgba(picture.keys[5][21]), QString("0,0,255,180"));
+        engine.stopAllThreads();
+    }
+
     void storeChangesPeriodWithoutRestart()
     {
         LightFixture f;
