@@ -65,7 +65,9 @@ public:
     bool isVersionChanged() const { return m_versionChanged; }
     bool isLightSynchronize() const { return m_lightSynchronize; }
     int getCurrentAppIndexNum() const { return m_currentAppIndexNum; }
+    void setCurrentAppIndexNum(int number) { m_currentAppIndexNum = number; }
     bool isSupportAnimation() const { return m_supportAnimation; }
+    void setSupportAnimation(bool on) { m_supportAnimation = on; }
 
     // The user configuration folder and the two ini files. Static, so that start-up can
     // read the user ini before the data manager exists.

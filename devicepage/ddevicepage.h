@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hidstructinfo.h"
+#include "keyboardlightpicture.h"
 #include "onboardcodes.h"
 #include "onboardstate.h"
 #include "windowshookinterface.h"
@@ -134,6 +135,18 @@ public:
     static QByteArray buildRateReport(int rateIndex);
     static constexpr int MaxDpiLevelsInReport = 9;
 
+    // ---- Loading and applying -----------------------------------------------------------
+    // Builds the views of the record's kind and makes it, its link and transport current.
+    void buildDeviceView(const hidStructInfo &info);
+    void applyKeyboardProfile(int profileIndex);
+    void applyMouseProfile(int profileIndex);
+    // Bound of the waits for a new link's light-mode lists, in milliseconds.
+    void setLightModeWaitMs(int ms) { m_lightModeWaitMs = ms; }
+    // The effect reports 0x07 (keyboard), 0x08 (side) and 0x42 (mouse zone 0..2).
+    static QByteArray buildKeyboardLightReport(const colorInfoData &data);
+    static QByteArray buildSideLightReport(const colorInfoData &data);
+    static QByteArray buildMouseLightReport(int zone, const colorInfoData &data, bool linked);
+
     // ---- Profiles ---------------------------------------------------------------------
     // Default lights of a new keyboard profile (and the side-light Breath of some models).
     void writeDefaultKeyboardLights(int profileIndex);
@@ -164,7 +177,7 @@ public slots:
     // Device list and loading.
     void onDeviceItemPressed();
     void onHomePageDeviceItemClicked(QString hidPath);
-    void onInitLoadHid();
+    void onInitLoadHid(QString strHidName, int connectFrom);
 
     // Keys, mouse buttons, DPI and report rate.
     void onKeyboardClicked(int keyDec, QString keyCharacter);
@@ -298,6 +311,23 @@ private:
     void createDeviceLink(const hidStructInfo &info);
     // Closes the device at `path` and drops its link.
     void closeDeviceLink(const QString &path);
+    // Waits at most m_lightModeWaitMs for the link's light-mode lists, processing events;
+    // false when the link went away meanwhile.
+    bool waitForLightModes(DDeviceKeyboardLink *link);
+    void createKeyboardViews(const QString &hidName);
+    void createMouseViews(const QString &hidName);
+    void deleteKeyboardViews();
+    void deleteMouseViews();
+    // Creates the device's profile folder and file; false when the model or serial cannot
+    // name a folder.
+    bool prepareProfileFile(const QString &hidName, const QString &serial);
+    void createFirstProfile(int kind);
+    void showProfileName();
+    void applyLightSwitchStyle();
+    int queueReport(QByteArray report);
+    // Stacks the keyboard picture over its photo, or the photo over the picture for models
+    // whose photo has transparent key caps (except for Custom).
+    void raiseKeyboardLayer(int effect);
     // Mouse DPI value to device code: every 100 from 200 to 5000.
     void initDpiCodeMap();
 
@@ -400,6 +430,8 @@ private:
     QMap<QString, DDeviceKeyboardLink *> m_deviceLinkMap;
     hidStructInfo m_currentHidInfo;
     QString m_currentHidPath; // path of the current device, until the device rows exist
+    int m_lightModeWaitMs = 1500;
+    KeyboardLightPicture m_lightPicture;
 
     // ---- Mouse ----
     DMousePage *m_mousePage = nullptr;

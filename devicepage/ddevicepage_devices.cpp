@@ -79,39 +79,22 @@ void DDevicePage::loadFirstDevice()
     if (m_hidDeviceList.isEmpty() || m_isDeviceLoaded)
         return;
     m_isDeviceLoaded = true;
-    m_currentHidPath = QString::fromLatin1(m_hidDeviceList.first().hidPath);
+    const hidStructInfo first = m_hidDeviceList.first();
+    m_currentHidPath = QString::fromLatin1(first.hidPath);
+    if (!m_deviceLinkMap.contains(m_currentHidPath))
+        return;
+    buildDeviceView(first);
+    onInitLoadHid(QString::fromLatin1(first.hidName), 0);
 }
 
 void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
 {
-    if (m_deviceLinkMap.contains(hidPath))
-        m_currentHidPath = hidPath;
-}
-
-void DDevicePage::createDeviceLink(const hidStructInfo &info)
-{
-    const QString path = QString::fromLatin1(info.hidPath);
-    // A link made anew for a path replaces the old one, whose device is closed first.
-    delete m_deviceLinkMap.take(path);
-    auto *link = new DDeviceKeyboardLink(++m_deviceLinkCount);
-    if (m_isUpgradePending && path == m_upgradeHidPath)
-        link->setStoredSerialNumber(m_upgradeSerialNumber);
-    connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this,
-        &DDevicePage::sigCloseWindowForThis_DevicePage);
-    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this,
-        &DDevicePage::onCustomEventChangProfile);
-    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this,
-        &DDevicePage::onMouseActivatesSniperKey);
-    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this,
-        &DDevicePage::onMouseTriggeredDPIkey);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this,
-        &DDevicePage::onRuningOnboard0x19Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this,
-        &DDevicePage::onRuningOnboard0x18Cmd);
-    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this,
-        &DDevicePage::onRuningMouse0x47Cmd);
-    m_deviceLinkMap.insert(path, link);
-    link->openDevice(info);
+    if (!m_deviceLinkMap.contains(hidPath) || hidPath == m_currentHidPath)
+        return;
+    m_currentHidPath = hidPath;
+    const hidStructInfo info = m_hidInfoMap.value(hidPath);
+    buildDeviceView(info);
+    onInitLoadHid(QString::fromLatin1(info.hidName), 1);
 }
 
 void DDevicePage::closeDeviceLink(const QString &path)

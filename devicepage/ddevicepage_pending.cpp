@@ -6,7 +6,6 @@
 
 // ---- Device rows and loading ----
 void DDevicePage::onDeviceItemPressed() {}
-void DDevicePage::onInitLoadHid() {}
 
 // ---- Keys, mouse buttons, DPI and report rate ----
 void DDevicePage::onKeyboardClicked(int, QString) {}
@@ -54,24 +53,14 @@ void DDevicePage::onResetoreMouseCurrentProfile() {}
 void DDevicePage::on_pushButton_Import_clicked() {}
 
 // ---- Lighting ----
-void DDevicePage::showLightPage() {}
-void DDevicePage::initKeyboardAndSideLightModes() {}
-void DDevicePage::initMouseLightModes() {}
 void DDevicePage::refreshCustomLightList() {}
-void DDevicePage::updateMouseDpiLightColors() {}
 void DDevicePage::previewKeyReactive(keyboardButCustom *) {}
 void DDevicePage::onUpdateCustomLight() {}
-void DDevicePage::onSendSetKeyboardColorData() {}
-void DDevicePage::onSendSetSideColorData() {}
-void DDevicePage::onSetLightEffectSuccessful() {}
 void DDevicePage::onLightCancelSettings(int) {}
 void DDevicePage::onLightConfigHaveChanged(int, int) {}
-void DDevicePage::send0x07Cmd(colorInfoData) {}
 void DDevicePage::onSendSetMouse_AroundColorData() {}
 void DDevicePage::onSendSetMouse_ScrollColorData() {}
 void DDevicePage::onSendSetMouse_LogoColorData() {}
-void DDevicePage::setMouseLightConfig(int) {}
-void DDevicePage::setMouseLightConfigLinkChanged(int, colorInfoData) {}
 void DDevicePage::onSendUpdataColorBuildUp(QList<double>, QList<QColor>) {}
 void DDevicePage::onInitColorOver() {}
 void DDevicePage::onSelectKeyboardLightType(int) {}
@@ -80,8 +69,6 @@ void DDevicePage::onLightOpenOrCloseType(int) {}
 void DDevicePage::onSelectMouseAroundLightType(int) {}
 void DDevicePage::onSelectMouseScrollLightType(int) {}
 void DDevicePage::onSelectMouseLogoLightType(int) {}
-void DDevicePage::onSendSetMouseColorData(int) {}
-void DDevicePage::keyBoardLedType(int) {}
 void DDevicePage::keyBoardSideLedType(int) {}
 void DDevicePage::mouseScrollOrLogoLedType(int) {}
 void DDevicePage::onCustomLightItemMouseClicked(QString, QString) {}
@@ -89,13 +76,7 @@ void DDevicePage::onCustomLightUsingStatus(bool) {}
 void DDevicePage::onModifyCustomLightItemNameIsEmpty() {}
 void DDevicePage::onModifyCustomLightItemNameSuccess() {}
 void DDevicePage::onSendLight0x17Cmd() {}
-void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(int, int, int, int) {}
-void DDevicePage::onScrollLinkStatus(int) {}
-void DDevicePage::onLogoLinkStatus(int) {}
 void DDevicePage::onSelectMouseLightType(int) {}
 void DDevicePage::on_pushButton_LightOnOff_clicked() {}
-void DDevicePage::on_checkBox_LightSynchronize_clicked() {}
-void DDevicePage::onCurIndexChanged_Led(int) {}
 void DDevicePage::onCurIndexChanged_SideLed(int) {}
-void DDevicePage::onCurIndexChanged_LedSelect(int) {}
 void DDevicePage::onCurIndexChanged_ScrollAndLogoLed(int) {}

@@ -97,3 +97,23 @@ void ColorWheelTool::confirmLightSettings()
         emit sigSendSetKeyboardColorData();
     emit sigSetLightEffectSuccessful();
 }
+
+void ColorWheelTool::setLedType(int effect, int lightsOff)
+{
+    const int zone = m_zone < 0 ? 0 : m_zone;
+    if (m_xml && !m_profileFilePath.isEmpty()) {
+        const QByteArray path = QFile::encodeName(m_profileFilePath);
+        const QByteArray key = QByteArray::number(m_profileIndex);
+        if (!m_xml->hasLightItem(path.constData(), key.constData(), zone, effect)) {
+            colorInfoData item;
+            item.ledKeyboardOrSide = zone;
+            item.ledType = effect;
+            item.ledBrightness = 3;
+            item.ledSpeed = 3;
+            item.ledModeR = 255;
+            item.ledModeType = 1;
+            m_xml->addLightItem(path.constData(), key.constData(), item);
+        }
+    }
+    selectLightZone(zone, effect, lightsOff);
+}

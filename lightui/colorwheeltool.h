@@ -44,6 +44,9 @@ public:
     // item of that effect when there is one.
     void selectLightZone(int zone, int effect, int lightsOff);
     int currentZone() const { return m_zone; }
+    // Makes the effect current on the current zone; a zone without an item of the effect
+    // gets the default item in the profile first.
+    void setLedType(int effect, int lightsOff);
     void setSideLightPageSelected(bool selected) { m_sidePageSelected = selected; }
     // The panel's OK: announces the current zone's settings.
     void confirmLightSettings();

@@ -80,6 +80,23 @@ QByteArray deviceListPath(const QString &fileName, const QTemporaryDir &tempDir)
     return QFile::encodeName(copy);
 }
 
+// The device page answers the unsaved-light question itself.
+class DevicePageLightQuestion final : public UnsavedLightQuestion
+{
+public:
+    explicit DevicePageLightQuestion(DDevicePage *page)
+        : m_page(page)
+    {
+    }
+    bool isLightEffectChanged() override { return m_page->isLightEffectChanged(); }
+    int askSaveLightEffect() override { return m_page->askSaveLightEffect(); }
+    void saveLightEffect() override { m_page->saveLightEffect(); }
+    void clearLightEffectChanged() override { m_page->clearLightEffectChanged(); }
+
+private:
+    DDevicePage *m_page;
+};
+
 QStringList pathsOf(const QList<hidStructInfo> &list)
 {
     QStringList paths;
@@ -332,46 +349,66 @@ void DMainWidget::setPageButtonChecked(int id)
 
 void DMainWidget::onCurIndexChanged(int selIndex)
 {
-    if (selIndex == m_currentPageId || selIndex < 10 || selIndex > 13)
+    if (selIndex == m_currentPageId)
         return;
-    if (m_currentPageId == 11 && m_devicePage->isLightEffectChanged()) {
-        const int answer = m_devicePage->askSaveLightEffect();
+    DevicePageLightQuestion devicePageQuestion(m_devicePage);
+    UnsavedLightQuestion &light = m_lightQuestion ? *m_lightQuestion : devicePageQuestion;
+    if (light.isLightEffectChanged()) {
+        const int answer = light.askSaveLightEffect();
         if (answer == 0 || answer == 1) {
+            setPageButtonChecked(11);
             if (answer == 1) {
-                m_devicePage->saveLightEffect();
-                m_devicePage->clearLightEffectChanged();
+                light.saveLightEffect();
+                light.clearLightEffectChanged();
             }
-            setPageButtonChecked(m_currentPageId);
             return;
         }
-        m_devicePage->clearLightEffectChanged();
+        light.clearLightEffectChanged();
     }
     m_macroPage->setPageActive(false);
     stopMacroRecording();
-    if (selIndex == 11)
+    switch (selIndex) {
+    case 10:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Home);
+        break;
+    case 11:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
         m_devicePage->loadFirstDevice();
-    if (selIndex == 12) {
+        break;
+    case 12:
         m_macroPage->setPageActive(true);
         m_macroPage->loadKeyboardInfo();
         m_macroPage->refreshMacroList();
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Macro);
+        break;
+    case 13:
+        ui->stackedWidget_Main->setCurrentWidget(ui->page_Linkage);
+        break;
+    default:
+        break;
+    }
+    if (m_pageAnimation && DDataManager::getInstance()->isSupportAnimation()) {
+        const int w = ui->stackedWidget_Main->width();
+        const int h = ui->stackedWidget_Main->height();
+        m_pageAnimation->setStartValue(QRect(selIndex > m_currentPageId ? w : -w, 1, w, h));
+        m_pageAnimation->setEndValue(QRect(10, 1, w, h));
+        m_pageAnimation->start();
     }
     m_currentPageId = selIndex;
-    setPageButtonChecked(selIndex);
-    ui->stackedWidget_Main->setCurrentIndex(selIndex - 10);
+}
+
+void DMainWidget::setUnsavedLightQuestion(UnsavedLightQuestion *question)
+{
+    m_lightQuestion = question;
 }
 
 void DMainWidget::onHomePageDeviceItemClick(QString hidPath)
 {
     Q_UNUSED(hidPath)
-    onCurIndexChanged(11);
-}
-
-void DMainWidget::onChangAppTheme(int index)
-{
-    qDebug() << "theme index" << index;
-    m_homePage->applyTheme();
-    m_macroPage->applyTheme();
-    m_devicePage->applyTheme();
+    // The device page takes the clicked device itself, right after this.
+    m_currentPageId = 11;
+    setPageButtonChecked(11);
+    ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
 }
 
 void DMainWidget::omUpdataAllUI()

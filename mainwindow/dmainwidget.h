@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QSystemTrayIcon>
@@ -29,6 +30,19 @@ class QMenu;
 class QPropertyAnimation;
 class QSettings;
 class xmlInterface;
+
+// What the page switch asks the device page about a light effect the user chose and has
+// not saved yet. The window asks the device page itself unless a test puts in its own.
+class UnsavedLightQuestion
+{
+public:
+    virtual ~UnsavedLightQuestion() = default;
+    virtual bool isLightEffectChanged() = 0;
+    // 0 the prompt was closed, 1 save, 2 discard.
+    virtual int askSaveLightEffect() = 0;
+    virtual void saveLightEffect() = 0;
+    virtual void clearLightEffectChanged() = 0;
+};
 
 // The program's one top-level window: a frameless window with its own title bar (logo,
 // page buttons, settings and window buttons) above the stacked pages (home, device,
@@ -66,6 +80,22 @@ public:
 
     // Ends a running macro recording (which saves it).
     void stopMacroRecording();
+    // Restyles the window's own widgets from the current theme record; the index names
+    // the theme's pictures (title logo, background pictures).
+    void applyTheme(int themeIndex);
+    // Resize edge under the global position: 0 top, 1 bottom, 2 left, 3 right, 4 top-left,
+    // 5 bottom-left, 6 bottom-right, 7 top-right, 8 none; sets the matching cursor.
+    void hitTestResizeEdge(const QPoint &globalPos);
+    int resizeEdge() const { return m_resizeEdge; }
+    // The edge code for a position against a window rectangle (4 pixels, inclusive).
+    static int resizeEdgeAt(const QRect &window, const QPoint &globalPos);
+    // The window rectangle after dragging `edge` to the global position; the left and top
+    // edges stop where the width or height would reach `minimum`.
+    static QRect resizedRect(const QRect &window, const QPoint &globalPos, int edge,
+                             const QSize &minimum);
+    // Replaces the device page in the unsaved-light question (not owned); nullptr puts the
+    // device page back.
+    void setUnsavedLightQuestion(UnsavedLightQuestion *question);
     // Whether the tray can hold the window: a tray icon exists on an available tray.
     bool isTrayUsable() const;
 
@@ -90,6 +120,7 @@ public slots:
     // Page switching by page button id: 10 home, 11 device, 12 macro, 13 linkage.
     void onCurIndexChanged(int selIndex);
     void onChangAppTheme(int index);
+    void on_pushButton_Max_clicked();
     void onHomePageDeviceItemClick(QString hidPath);
     void omUpdataAllUI();
     void onMinApp();
@@ -116,6 +147,10 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createTrayIcon();
@@ -182,6 +217,7 @@ private:
     DUpdateFirmwareDia *m_firmwareDialog = nullptr;
     FirmwareUpgrader *m_firmwareUpgrader = nullptr;
     QPropertyAnimation *m_pageAnimation = nullptr;
+    UnsavedLightQuestion *m_lightQuestion = nullptr;
     QButtonGroup *m_pageButtons = nullptr;
 
     // The rescan thread; joined before the next one starts and when the program ends.

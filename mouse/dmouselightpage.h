@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
+class MouseLedMarker;
 class QCheckBox;
 class xmlInterface;
 
@@ -15,6 +17,8 @@ public:
     explicit DMouseLightPage(const QString &hidName, QWidget *parent = nullptr);
 
     void loadMouseLightInfo(const QString &hidName) { m_hidName = hidName; }
+    // The LED markers of the mouse picture, in layout order (none until the picture exists).
+    QList<MouseLedMarker *> getLightButtonList() const { return {}; }
     // Copied whole.
     void setProfileXmlInfo(const char *profileFilePath, xmlInterface *xml);
     void setProfileIndex(int index) { m_profileIndex = index; }

@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>إضافة</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>تم ضبط تأثير الإضاءة</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

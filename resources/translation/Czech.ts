@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>Přidat</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Světelný efekt nastaven</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>Add</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Set light effect successfully</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

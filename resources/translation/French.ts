@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Effet lumineux appliqué</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

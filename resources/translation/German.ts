@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Lichteffekt gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

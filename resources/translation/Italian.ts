@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Effetto luce applicato</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

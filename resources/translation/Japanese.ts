@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>追加</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>ライト効果を設定しました</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>추가</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>조명 효과가 설정되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Efekt świetlny zapisany</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>Adicionar</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Efeito de luz aplicado</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

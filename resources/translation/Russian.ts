@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Эффект подсветки применён</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

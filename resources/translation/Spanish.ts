@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Efecto de luz aplicado</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>Додати</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>Ефект підсвічування застосовано</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

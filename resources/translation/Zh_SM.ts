@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>添加</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>灯光效果设置成功</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

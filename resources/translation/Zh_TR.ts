@@ -581,6 +581,10 @@
         <source>Add</source>
         <translation>新增</translation>
     </message>
+    <message>
+        <source>Set light effect successfully</source>
+        <translation>燈光效果設定成功</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

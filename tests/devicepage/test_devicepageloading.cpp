@@ -1,0 +1,328 @@
+// Loading a device on the device page and applying its profile, against the simulated
+// keyboards and mice, with a temporary home folder.
+#include "ddevicepage.h"
+#include "ui_ddevicepage.h"
+
+#include "cbnotice.h"
+#include "colorwheeltool.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "lightdealmain.h"
+#include "mainhidinterface.h"
+#include "simhid.h"
+#include "xmlinterface.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The data manager's model tables, as the main window fills them at start.
+void loadModelTables()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("hidList.xml");
+    QFile::copy(":/images/configDir/hidList.xml", copy);
+    xmlInterface xml;
+    QList<HidListInfo> models;
+    xml.readHidList(QFile::encodeName(copy).constData(), models);
+    QMap<QString, int> keyNums;
+    QMap<QString, HidListInfo> infos;
+    for (const HidListInfo &model : qAsConst(models)) {
+        keyNums.insert(QString::fromUtf8(model.hidName), model.keyNum);
+        infos.insert(QString::fromUtf8(model.hidName), model);
+    }
+    DDataManager::getInstance()->setKeyNumMap(keyNums);
+    DDataManager::getInstance()->setHidInfoMap(infos);
+}
+
+hidStructInfo scanRecord(int device, const QByteArray &model, int kind)
+{
+    hidStructInfo info;
+    HidTextField::copy(info.hidPath, simhid::path(device).toLatin1());
+    HidTextField::copy(info.hidName, model);
+    HidTextField::copy(info.boardCode, QByteArray("BOARD"));
+    info.kind = kind;
+    return info;
+}
+
+// Commands of the reports a device received, in order, among those named.
+QList<int> commandsAmong(int device, const QList<int> &commands)
+{
+    QList<int> seen;
+    for (int command : simhid::writtenCommands(device)) {
+        if (commands.contains(command))
+            seen << command;
+    }
+    return seen;
+}
+
+QString profileFile(const QString &model, const QByteArray &serial)
+{
+    return DDataManager::getInstance()->getUserConfigDir() + "/" + model + "/"
+        + QString::fromLatin1(serial) + "/quorexProFile.xml";
+}
+
+} // namespace
+
+class TestDevicePageLoading : public QObject
+{
+    Q_OBJECT
+
+    static Ui::DDevicePage *form(DDevicePage &page) { return page.ui; }
+
+    // Loads the device through the page's device list, as the main window's scan does.
+    static void load(DDevicePage &page, const hidStructInfo &info)
+    {
+        page.updateHidDeviceList({info});
+    }
+
+private slots:
+    void initTestCase() { loadModelTables(); }
+    void init()
+    {
+        simhid::reset();
+        QDir(DDataManager::getInstance()->getUserConfigDir()).removeRecursively();
+        QDir().mkpath(DDataManager::getInstance()->getUserConfigDir());
+    }
+
+    void firstKeyboardLoad()
+    {
+        const int device = simhid::plugKeyboard();
+        const QByteArray serial = simhid::facts(device).serial;
+        xmlInterface xml;
+        DDevicePage page;
+        page.setXmlInterface("", &xml);
+        load(page, scanRecord(device, "VK108", 0));
+
+        const QString file = profileFile("VK108", serial);
+        QVERIFY(QFile::exists(file));
+        const QByteArray path = QFile::encodeName(file);
+        ProfileInfo info;
+        xml.readProfileInfo(path.constData(), "1", &info);
+        QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
+        QCOMPARE(form(page)->label_currentProfileName->text(), QString("Profile1"));
+        // Keyboard defaults: Wave on the keys, Breath on the side light of this model.
+        QCOMPARE(xml.readLightUsingIndex(path.constData(), "1", 0), 2);
+        QCOMPARE(xml.readLightUsingIndex(path.constData(), "1", 1), 1);
+        QVERIFY(xml.hasLightItem(path.constData(), "1", 1, 1));
+        QVERIFY(!xml.hasLightItem(path.constData(), "1", 1, 2));
+        QList<CustomLedInfo> schemes;
+        xml.listCustomLeds(path.constData(), "1", schemes);
+        QCOMPARE(schemes.size(), 5);
+        QCOMPARE(QByteArray(schemes.at(0).name), QByteArray("Alphabets"));
+        QCOMPARE(QByteArray(schemes.at(4).name), QByteArray("Custom 5"));
+        QList<CustomLedKeyInfo> alphabets;
+        xml.listCustomLedKeys(path.constData(), "1", "0", alphabets);
+        QCOMPARE(alphabets.size(), 34);
+
+        // After the link's own reports: the key effect, synchronisation off, the side effect.
+        QTRY_COMPARE(commandsAmong(device, {0x07, 0x08, 0x17}), QList<int>({0x07, 0x17, 0x08}));
+        QCOMPARE(int(simhid::writtenWith(device, 0x17).first().at(6)), 0);
+        const QByteArray keys = simhid::writtenWith(device, 0x07).first();
+        QCOMPARE(int(keys.at(5)), 14);
+        QCOMPARE(int(keys.at(6)), 2);
+        QCOMPARE(int(simhid::writtenWith(device, 0x08).first().at(6)), 1);
+        // The page ends on the key view of a loaded keyboard.
+        QVERIFY(form(page)->frame_Custom->isVisible() || !page.isVisible());
+        QCOMPARE(form(page)->stackedWidget_CustomAll->currentWidget(), form(page)->page_CustomKey);
+    }
+
+    void firstMouseLoad()
+    {
+        const int device = simhid::plugMouse();
+        const QByteArray serial = simhid::facts(device).serial;
+        xmlInterface xml;
+        DDevicePage page;
+        page.setXmlInterface("", &xml);
+        load(page, scanRecord(device, "VM16", 1));
+
+        const QByteArray path = QFile::encodeName(profileFile("VM16", serial));
+        QVERIFY(QFile::exists(QFile::decodeName(path)));
+        QCOMPARE(xml.readLightLinkStatus(path.constData(), "1", 1), 0);
+        QCOMPARE(xml.readLightLinkStatus(path.constData(), "1", 2), 0);
+        QList<DpiConfigInfo> levels;
+        xml.listDpiItems(path.constData(), "1", levels);
+        QCOMPARE(levels.size(), 6);
+        QCOMPARE(levels.at(5).dpiX, 600);
+        QCOMPARE(xml.readDpiUsingIndex(path.constData(), "1"), 3);
+        QCOMPARE(xml.readFunctionFeature(path.constData(), "1", 0), 2);
+
+        QTRY_COMPARE(commandsAmong(device, {0x46, 0x42, 0x17}),
+            QList<int>({0x46, 0x46, 0x42, 0x42, 0x42, 0x17}));
+        for (const QByteArray &rate : simhid::writtenWith(device, 0x46))
+            QCOMPARE(int(rate.at(6)), 2);
+        QList<int> zones;
+        for (const QByteArray &zone : simhid::writtenWith(device, 0x42))
+            zones << int(zone.at(2));
+        QCOMPARE(zones, QList<int>({0, 1, 2}));
+        QCOMPARE(int(simhid::writtenWith(device, 0x17).first().at(6)), 0);
+    }
+
+    void musicProfileSwitchesSynchronisationOn_data()
+    {
+        QTest::addColumn<int>("mainView");
+        QTest::newRow("key view") << 0;
+        QTest::newRow("profile panel") << 2;
+    }
+    void musicProfileSwitchesSynchronisationOn()
+    {
+        QFETCH(int, mainView);
+        const int device = simhid::plugKeyboard();
+        xmlInterface xml;
+        DDevicePage page;
+        page.setXmlInterface("", &xml);
+        load(page, scanRecord(device, "VK108", 0));
+        const QByteArray path = QFile::encodeName(page.m_profileFilePath);
+        colorInfoData music;
+        music.ledType = 100;
+        music.ledBrightness = 3;
+        xml.addLightItem(path.constData(), "1", music);
+        xml.writeLightUsingIndex(path.constData(), "1", 0, 100);
+        QCOMPARE(xml.readLightSynchronizeStatus(path.constData(), "1"), 0);
+
+        page.m_stopPageIndexp = mainView;
+        QWidget *shown = form(page)->stackedWidget_CustomAll->currentWidget();
+        simhid::clearWritten();
+        page.applyKeyboardProfile(1);
+        QVERIFY(form(page)->checkBox_LightSynchronize->isChecked());
+        QCOMPARE(xml.readLightSynchronizeStatus(path.constData(), "1"), 1);
+        QTRY_VERIFY(!simhid::writtenWith(device, 0x17).isEmpty());
+        QCOMPARE(int(simhid::writtenWith(device, 0x17).first().at(6)), 1);
+        QVERIFY(form(page)->toolButton_MusicalRhythm->isSelectedState());
+        if (mainView == 2) {
+            QCOMPARE(page.m_stopPageIndexp, 2);
+            QCOMPARE(form(page)->stackedWidget_CustomAll->currentWidget(), shown);
+        }
+        page.m_lightDealMain->setLightSynchronize(false);
+    }
+
+    void silentModeInquiryStillLoads()
+    {
+        const int device = simhid::plugKeyboard();
+        simhid::setSilent(device, 0x0A);
+        xmlInterface xml;
+        DDevicePage page;
+        page.setLightModeWaitMs(200);
+        page.setXmlInterface("", &xml);
+        load(page, scanRecord(device, "VK108", 0));
+        QVERIFY(QFile::exists(profileFile("VK108", simhid::facts(device).serial)));
+        QCOMPARE(form(page)->label_currentProfileName->text(), QString("Profile1"));
+    }
+
+    void silentSerialLeavesNoFolder()
+    {
+        const int device = simhid::plugKeyboard();
+        simhid::setSilent(device, 0x15);
+        simhid::setSilent(device, 0x16);
+        xmlInterface xml;
+        DDevicePage page;
+        page.setLightModeWaitMs(200);
+        page.setXmlInterface("", &xml);
+        page.show();
+        load(page, scanRecord(device, "VK108", 0));
+        const QStringList made = QDir(DDataManager::getInstance()->getUserConfigDir())
+                                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QVERIFY2(made.isEmpty(), qPrintable(made.join(',')));
+        // The device stays unloaded: key and lighting choices refuse.
+        form(page)->pushButton_Led->click();
+        QCOMPARE(page.m_notice->text(), QString("Please open hid first!"));
+    }
+
+    // Only a listed model and a serial of 32 letters or digits name a folder.
+    void folderNames_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("accepted");
+        const QString good = QString(32, 'A');
+        QTest::newRow("listed model, good serial") << "VK108" << good << true;
+        QTest::newRow("serial climbing out") << "VK108" << "../../../../tmp/" + QString(16, 'A')
+                                               << false;
+        QTest::newRow("serial with a slash") << "VK108" << QString(31, 'A') + "/" << false;
+        QTest::newRow("short serial") << "VK108" << "ABC" << false;
+        QTest::newRow("empty serial") << "VK108" << QString() << false;
+        QTest::newRow("unlisted model") << "../VK108" << good << false;
+        QTest::newRow("empty model") << QString() << good << false;
+    }
+    void folderNames()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, serial);
+        QFETCH(bool, accepted);
+        DDevicePage page;
+        QCOMPARE(page.prepareProfileFile(model, serial), accepted);
+        const QStringList made = QDir(DDataManager::getInstance()->getUserConfigDir())
+                                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(made.isEmpty(), !accepted);
+        QCOMPARE(page.m_profileFilePath.isEmpty(), !accepted);
+    }
+
+    void buildVariantHidesModeStrip_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("stripShown");
+        QTest::newRow("shipped") << 0 << true;
+        QTest::newRow("789") << 789 << false;
+    }
+    void buildVariantHidesModeStrip()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, stripShown);
+        const int device = simhid::plugKeyboard();
+        xmlInterface xml;
+        DDevicePage page;
+        page.setXmlInterface("", &xml);
+        page.show();
+        const int shipped = DDataManager::getInstance()->getCurrentAppIndexNum();
+        DDataManager::getInstance()->setCurrentAppIndexNum(variant ? variant : shipped);
+        load(page, scanRecord(device, "VK108", 0));
+        DDataManager::getInstance()->setCurrentAppIndexNum(shipped);
+        // The VK108 layout declares onboard memory.
+        QVERIFY(page.m_onboard.m_isSupportOnboard);
+        QCOMPARE(form(page)->frame_HidDeviceTypeChang->isVisible(), stripShown);
+    }
+
+    // The device goes while the page waits for its light modes.
+    void unplugDuringTheWait()
+    {
+        const int device = simhid::plugKeyboard();
+        simhid::setSilent(device, 0x0A);
+        xmlInterface xml;
+        DDevicePage page;
+        page.setLightModeWaitMs(400);
+        page.setXmlInterface("", &xml);
+        QTimer::singleShot(50, [device] { simhid::unplug(device); });
+        load(page, scanRecord(device, "VK108", 0));
+        QTest::qWait(50);
+        page.updateHidDeviceList({});
+        page.handleHidDeviceChange(false, "hidPath");
+        QCoreApplication::processEvents();
+        QVERIFY(!page.m_hidInterface || !page.m_hidInterface->isHidOpen());
+    }
+
+    void interruptedSavesAreRemoved()
+    {
+        const int device = simhid::plugKeyboard();
+        const QString file = profileFile("VK108", simhid::facts(device).serial);
+        QDir().mkpath(QFileInfo(file).path());
+        const QString leftover = file + ".aB3xY9";
+        const QStringList kept = {file + ".bak", file + ".aB3x", QFileInfo(file).path() + "/notes.txt"};
+        const QStringList all = QStringList(kept) << leftover;
+        for (const QString &name : all) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        xmlInterface xml;
+        DDevicePage page;
+        page.setXmlInterface("", &xml);
+        load(page, scanRecord(device, "VK108", 0));
+        QVERIFY(!QFile::exists(leftover));
+        for (const QString &name : kept)
+            QVERIFY2(QFile::exists(name), qPrintable(name));
+    }
+};
+
+QTEST_MAIN(TestDevicePageLoading)
+#include "test_devicepageloading.moc"
