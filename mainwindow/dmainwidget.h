@@ -87,6 +87,8 @@ public:
     // 5 bottom-left, 6 bottom-right, 7 top-right, 8 none; sets the matching cursor.
     void hitTestResizeEdge(const QPoint &globalPos);
     int resizeEdge() const { return m_resizeEdge; }
+    // The dimming layer of the last settings dialog opened, or nullptr.
+    QWidget *settingsOverlay() const { return m_settingsOverlay; }
     // The edge code for a position against a window rectangle (4 pixels, inclusive).
     static int resizeEdgeAt(const QRect &window, const QPoint &globalPos);
     // The window rectangle after dragging `edge` to the global position; the left and top
@@ -121,6 +123,9 @@ public slots:
     void onCurIndexChanged(int selIndex);
     void onChangAppTheme(int index);
     void on_pushButton_Max_clicked();
+    void on_pushButton_Setting_clicked();
+    void onSettingsWindowClose();
+    void onUpdateApp();
     void onHomePageDeviceItemClick(QString hidPath);
     void omUpdataAllUI();
     void onMinApp();

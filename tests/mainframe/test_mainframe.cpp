@@ -1,6 +1,7 @@
 #include "ddatamanager.h"
 #include "dhomepage.h"
 #include "dmainwidget.h"
+#include "dsettingsdia.h"
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
 #include "simhid.h"
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -413,6 +415,43 @@ private slots:
             child<QWidget>("frame_Title")->styleSheet().contains("/images/bgImageTitle_Blue.png"));
         QVERIFY(
             child<QWidget>("frame_Main")->styleSheet().contains("/images/bgImageMain_Blue.png"));
+    }
+
+    // The settings button dims the window and runs the settings dialog centred over it;
+    // the dialog's theme and close signals reach the window. Each click builds anew.
+    void settingsDialog()
+    {
+        const int overlaysBefore = window->findChildren<QWidget *>("widget").size();
+        for (int round = 0; round < 2; ++round) {
+            QPointer<DSettingsDia> dialog;
+            bool dimmed = false;
+            QPoint offset;
+            Qt::WindowModality modality = Qt::NonModal;
+            QTimer::singleShot(0, this, [&] {
+                dialog = window->findChild<DSettingsDia *>();
+                QWidget *overlay = window->settingsOverlay();
+                dimmed = overlay && overlay->isVisible() && overlay->size() == window->size()
+                    && overlay->styleSheet().contains("rgba(10, 10, 10, 100)");
+                if (!dialog)
+                    return;
+                offset = dialog->pos() - window->pos();
+                modality = dialog->windowModality();
+                DDataManager::getInstance()->loadThemeConfig(1);
+                emit dialog->sigChangAppTheme(1);
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+            click("pushButton_Setting");
+            QVERIFY(dimmed);
+            QCOMPARE(modality, Qt::WindowModal);
+            QVERIFY(!window->settingsOverlay()->isVisible());
+            QVERIFY(
+                child<QLabel>("label_AppName")
+                    ->styleSheet()
+                    .contains("rgb("
+                        + DDataManager::getInstance()->getThemeColorInfo().TextCheckedColor + ")"));
+            QCOMPARE(offset, QPoint((window->width() - 700) / 2, (window->height() - 460) / 2));
+        }
+        QCOMPARE(window->findChildren<QWidget *>("widget").size(), overlaysBefore + 2);
     }
 
     // A language change retranslates the tray menu.
