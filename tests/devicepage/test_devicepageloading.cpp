@@ -5,6 +5,7 @@
 
 #include "cbnotice.h"
 #include "colorwheeltool.h"
+#include "custombutton.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "lightdealmain.h"
@@ -300,6 +301,91 @@ private slots:
         page.handleHidDeviceChange(false, "hidPath");
         QCoreApplication::processEvents();
         QVERIFY(!page.m_hidInterface || !page.m_hidInterface->isHidOpen());
+    }
+
+    void effectReports()
+    {
+        colorInfoData d;
+        d.ledType = 0;
+        d.ledBrightness = 4;
+        d.ledSpeed = 2;
+        d.ledModeR = 0x11;
+        d.ledModeG = 0x22;
+        d.ledModeB = 0x33;
+        d.ledBgR = 0x44;
+        d.ledBgG = 0x55;
+        d.ledBgB = 0x66;
+        d.ledDirection = 6;
+        d.ledModeType = 1;
+        d.ledOpenOrClose = 1;
+        QByteArray keys(64, '\0');
+        keys.replace(0, 18, QByteArray::fromHex("01070000000e" "000402112233445566060001"));
+        QCOMPARE(DDevicePage::buildKeyboardLightReport(d).toHex(), keys.toHex());
+        // The side report differs only in its command and length.
+        QByteArray side = keys;
+        side[1] = 0x08;
+        side[5] = 13;
+        QCOMPARE(DDevicePage::buildSideLightReport(d).toHex(), side.toHex());
+        // Any effect but Static sends the full-colour flag.
+        d.ledType = 3;
+        QCOMPARE(int(DDevicePage::buildKeyboardLightReport(d).at(16)), 1);
+
+        // Mouse zones: Around carries direction, flag (also for Static) and switch.
+        d.ledType = 0;
+        const QByteArray around = DDevicePage::buildMouseLightReport(0, d, true);
+        QCOMPARE(around.left(19).toHex(),
+            QByteArray("01420000000e" "000402112233445566060101" "00"));
+        // Scroll and Logo: zone in byte 2, no direction or switch, link in byte 18.
+        const QByteArray linked = DDevicePage::buildMouseLightReport(1, d, true);
+        QCOMPARE(int(linked.at(2)), 1);
+        QCOMPARE(int(linked.at(15)), 0);
+        QCOMPARE(int(linked.at(16)), 1);
+        QCOMPARE(int(linked.at(17)), 0);
+        QCOMPARE(int(linked.at(18)), 0);
+        QCOMPARE(int(DDevicePage::buildMouseLightReport(2, d, false).at(18)), 1);
+        QCOMPARE(DDevicePage::buildMouseLightReport(2, d, false).mid(19), QByteArray(45, '\0'));
+        // Another zone leaves bytes 15..18 empty.
+        QCOMPARE(DDevicePage::buildMouseLightReport(5, d, false).mid(15, 4), QByteArray(4, '\0'));
+    }
+
+    void effectButtons_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("code");
+        QTest::newRow("keyboard Snack") << 0 << "toolButton_Snack" << 5;
+        QTest::newRow("keyboard Twinkle") << 0 << "toolButton_Twinkle" << 9;
+        QTest::newRow("keyboard Speed Respond") << 0 << "toolButton_SpeedRespond" << 12;
+        QTest::newRow("keyboard DPI: none") << 0 << "toolButton_MouseDPI" << -1;
+        QTest::newRow("mouse Radar") << 1 << "toolButton_Radar" << 4;
+        QTest::newRow("mouse Twinkle") << 1 << "toolButton_Twinkle" << 6;
+        QTest::newRow("mouse DPI") << 1 << "toolButton_MouseDPI" << 7;
+        QTest::newRow("mouse Speed Respond") << 1 << "toolButton_SpeedRespond" << 8;
+    }
+    void effectButtons()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, button);
+        QFETCH(int, code);
+        const int device = kind == 0 ? simhid::plugKeyboard() : simhid::plugMouse();
+        xmlInterface xml;
+        DDevicePage page;
+        page.setXmlInterface("", &xml);
+        load(page, scanRecord(device, kind == 0 ? "VK108" : "VM16", kind));
+        page.onCurIndexChangedMainPage(1);
+        QCOMPARE(page.m_stopPageIndexp, 1);
+        QVERIFY(!page.isLightEffectChanged());
+        const int before = page.m_colorWheelTool->getColorInfoData().ledType;
+        auto *clicked = page.findChild<CustomButton *>(button);
+        clicked->click();
+        QVERIFY(page.isLightEffectChanged());
+        QCOMPARE(clicked->isSelectedState(), code >= 0);
+        QCOMPARE(page.m_colorWheelTool->getColorInfoData().ledType, code >= 0 ? code : before);
+        if (code >= 0) {
+            // The effect now has its item in the profile.
+            QVERIFY(xml.hasLightItem(QFile::encodeName(page.m_profileFilePath).constData(),
+                "1", 0, code));
+        }
     }
 
     void interruptedSavesAreRemoved()
