@@ -270,6 +270,7 @@ private slots:
         click("2");
         QCOMPARE(m_xml.readProfileIndex(m_path.constData()), 2);
         QCOMPARE(m_page->m_deviceLink->getCurrentProfileIndex(), 2);
+        countWritten(0x08); // the switch's own reports reach the device before the count starts
         simhid::clearWritten();
 
         row("2")->onProfileDelete();
