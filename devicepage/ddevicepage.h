@@ -2,6 +2,7 @@
 
 #include "hidstructinfo.h"
 #include "keyboardlightpicture.h"
+#include "mousekeydata.h"
 #include "onboardcodes.h"
 #include "onboardstate.h"
 #include "windowshookinterface.h"
@@ -288,6 +289,7 @@ protected:
     friend class TestDevicePage;
     friend class TestDevicePageMouse;
     friend class TestDevicePageLoading;
+    friend class TestDevicePageMouseKeys;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -330,6 +332,12 @@ private:
     void raiseKeyboardLayer(int effect);
     // Mouse DPI value to device code: every 100 from 200 to 5000.
     void initDpiCodeMap();
+    // Writes a mouse button's key data, waiting for the mouse's acknowledgement before
+    // each report of a macro; stops when the mouse's transport is gone.
+    void sendMouseKeyData(const MouseKeyData::Upload &upload);
+    // Waits up to 100 ms, with events running, for the acknowledgement of the last
+    // key-data report; false when the current device's transport is gone after it.
+    bool waitMouse0x47Ack();
 
     Ui::DDevicePage *ui = nullptr;
 

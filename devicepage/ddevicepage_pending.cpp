@@ -15,7 +15,6 @@ void DDevicePage::onSoftKeyboardAlreadyLoad()
 }
 void DDevicePage::onSoftKeyboardClicked(int, QString) {}
 void DDevicePage::onMouseButtonClicked(int) {}
-void DDevicePage::onCustomKeyInfoSaveSuccessful() {}
 void DDevicePage::onSoftKeyboardClickedKeyReset() {}
 void DDevicePage::onResetSoftKeyStatusToDefault(int) {}
 void DDevicePage::onKeyboardAlreadyLoad(int) {}
@@ -25,10 +24,6 @@ void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool isFocus)
     m_isChangKeyOrCombinationKeyFocusIn = isFocus;
 }
 void DDevicePage::onClickedCancel() {}
-void DDevicePage::onRuningMouse0x47Cmd()
-{
-    m_mouse0x47Acked = true;
-}
 void DDevicePage::onCurIndexChanged_Key(int selIndex)
 {
     if (!checkHidOpen())
@@ -36,7 +31,6 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
     m_selectKeyFunctionIndex = selIndex;
 }
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int, int, int) {}
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString, QString) {}
 void DDevicePage::refreshMouseButtonCaptions() {}
 
 // ---- Software profiles ----

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>تمت العملية بنجاح</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>الماكرو طويل جدًا بالنسبة للفأرة</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>نموذج</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>Operace proběhla úspěšně</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>Makro je pro myš příliš dlouhé</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formulář</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>Operate successful</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>The macro is too long for the mouse</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>Opération réussie</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>La macro est trop longue pour la souris</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>La macro è troppo lunga per il mouse</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>操作に成功しました</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>マクロが長すぎてマウスに保存できません</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>

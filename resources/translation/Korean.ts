@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>작업 성공</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>매크로가 너무 길어 마우스에 저장할 수 없습니다</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>폼</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>Operacja zakończona powodzeniem</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>Makro jest za długie dla myszy</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>

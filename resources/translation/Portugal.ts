@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>Operação bem-sucedida</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>A macro é demasiado longa para o rato</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formulário</translation>
     </message>

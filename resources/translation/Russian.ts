@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>Операция выполнена успешно</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>Макрос слишком длинный для мыши</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Форма</translation>
     </message>

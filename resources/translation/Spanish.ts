@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>Operación realizada con éxito</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>La macro es demasiado larga para el ratón</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formulario</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>Операцію виконано успішно</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>Макрос задовгий для миші</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Форма</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>操作成功</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>宏过长，鼠标无法保存</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Operate successful</source>
+        <translation>操作成功</translation>
+    </message>
+    <message>
+        <source>The macro is too long for the mouse</source>
+        <translation>巨集過長，滑鼠無法儲存</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>窗體</translation>
     </message>
