@@ -707,4 +707,164 @@
         <translation>Profil01</translation>
     </message>
 </context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Informacje o oprogramowaniu</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Obraz tła</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Uruchamiaj program przy starcie systemu (zminimalizowany)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Minimalizuj do zasobnika przy starcie</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Przy zamykaniu minimalizuj do zasobnika</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Sprawdź aktualizację oprogramowania</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Link do sklepu</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Oprogramowanie użytkowe</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nie znaleziono urządzeń do aktualizacji</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Jasny</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inny</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Ustawienie zapisane</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Nie udało się zapisać ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>Nie odłączaj urządzenia podczas aktualizacji oprogramowania!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Aktualizacja zakończona</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Aktualizacja nie powiodła się</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>Urządzenie:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Obecna wersja:</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>Postęp:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nowa wersja:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Gotowe</translation>
+    </message>
+</context>
 </TS>

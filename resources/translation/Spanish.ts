@@ -707,4 +707,164 @@
         <translation>Perfil01</translation>
     </message>
 </context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Información del firmware</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Iniciar la aplicación al arrancar el sistema (minimizada)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Minimizar en la bandeja al iniciar</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Al cerrar, minimizar en la bandeja</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Buscar actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Enlace a la tienda</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Software de aplicación</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>No se encontraron dispositivos actualizables</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Configuración guardada</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>No se pudo guardar la configuración</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>¡No desconecte el dispositivo mientras se actualiza el firmware!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Actualización correcta</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Error en la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Versión actual:</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>Progreso:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nueva versión:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
+    </message>
+</context>
 </TS>
