@@ -155,6 +155,10 @@ public:
     void writeDefaultMouseData(int profileIndex);
     void loadProfileList(int selectIndex);
     void refreshMouseButtonCaptions();
+    // Software profile panel (ddevicepage_profiles.cpp).
+    void clearProfileList();
+    // The reset report (0x14) of a keyboard or a mouse profile.
+    static QByteArray buildResetReport(bool mouse);
 
 signals:
     void sigHidDeviceConnectChangingSend();
@@ -214,6 +218,7 @@ public slots:
     void onResetoreCurrentProfile();
     void onResetoreMouseCurrentProfile();
     void on_pushButton_Import_clicked();
+    void on_pushButton_Cancel_clicked();
 
     // Lighting.
     void onUpdateCustomLight();
@@ -290,6 +295,8 @@ protected:
     friend class TestDevicePageMouse;
     friend class TestDevicePageLoading;
     friend class TestDevicePageMouseKeys;
+    friend class TestDevicePageProfiles;
+    friend class BenchProfileSwitch;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -108,9 +108,3 @@ void DDevicePage::closeDeviceLink(const QString &path)
     delete link;
     m_hidInfoMap.remove(path);
 }
-
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    if (DDeviceKeyboardLink *link = m_deviceLinkMap.value(m_currentHidPath))
-        link->setCurrentProfileIndex(changeProfileIndex);
-}

@@ -33,19 +33,6 @@ void DDevicePage::onCurIndexChanged_Key(int selIndex)
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int, int, int) {}
 void DDevicePage::refreshMouseButtonCaptions() {}
 
-// ---- Software profiles ----
-void DDevicePage::loadProfileList(int) {}
-void DDevicePage::onDeleteProfile(QString, QString) {}
-void DDevicePage::onProfileItemMouseClicked(QString, QString) {}
-void DDevicePage::on_pushButton_MoreOperate_clicked() {}
-void DDevicePage::on_pushButton_Add_clicked() {}
-void DDevicePage::on_pushButton_selectAppPath_clicked() {}
-void DDevicePage::on_pushButton_OK_clicked() {}
-void DDevicePage::onExportProfileChildList(QString, QString) {}
-void DDevicePage::onResetoreCurrentProfile() {}
-void DDevicePage::onResetoreMouseCurrentProfile() {}
-void DDevicePage::on_pushButton_Import_clicked() {}
-
 // ---- Lighting ----
 void DDevicePage::refreshCustomLightList() {}
 void DDevicePage::previewKeyReactive(keyboardButCustom *) {}

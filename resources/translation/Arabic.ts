@@ -593,6 +593,94 @@
         <source>Set light effect successfully</source>
         <translation>تم ضبط تأثير الإضاءة</translation>
     </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>وصل عدد الملفات الشخصية إلى الحد الأقصى</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>تمت إضافة الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>يجب الاحتفاظ بملف شخصي واحد على الأقل</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>تم حذف الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>لا يمكن أن يكون اسم الملف الشخصي فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>تم تعديل معلومات الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>اختيار البرنامج</translation>
+    </message>
+    <message>
+        <source>App(*.exe)</source>
+        <translation>برنامج(*.exe)</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>مجلد الحفظ</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>يرجى اختيار مجلد الحفظ أولاً</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>تم تصدير الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>فشل تصدير الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>فتح ملف الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>ملفات الملفات الشخصية(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>يرجى اختيار ملف الاستيراد أولاً</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>تم استيراد الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>فشل استيراد الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>هل تريد إعادة تعيين الملف الشخصي الحالي؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>تمت إعادة تعيين الملف الشخصي الحالي</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -593,6 +593,94 @@
         <source>Set light effect successfully</source>
         <translation>Světelný efekt nastaven</translation>
     </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Byl dosažen maximální počet profilů</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Profil byl přidán</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Musí zůstat alespoň jeden profil</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Profil byl odstraněn</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>Název profilu nesmí být prázdný</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Profil byl změněn</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Vybrat program</translation>
+    </message>
+    <message>
+        <source>App(*.exe)</source>
+        <translation>Program(*.exe)</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Složka pro uložení</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Nejprve vyberte složku pro uložení</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Profil byl exportován</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Export profilu se nezdařil</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Otevřít soubor profilu</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Soubory profilů(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Nejprve vyberte soubor k importu</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Profil byl importován</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Import profilu se nezdařil</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Obnovit aktuální profil?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Aktuální profil byl obnoven</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -593,6 +593,94 @@
         <source>Set light effect successfully</source>
         <translation>Effet lumineux appliqué</translation>
     </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Le nombre de profils a atteint le maximum</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Profil ajouté</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Au moins un profil doit être conservé</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Profil supprimé</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>Le nom du profil ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Profil modifié</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Choisir le programme</translation>
+    </message>
+    <message>
+        <source>App(*.exe)</source>
+        <translation>Programme(*.exe)</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Dossier d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Veuillez d&apos;abord choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Profil exporté</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Échec de l&apos;exportation du profil</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Ouvrir un fichier de profil</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Fichiers de profil(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Veuillez d&apos;abord choisir un fichier à importer</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Profil importé</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Échec de l&apos;importation du profil</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Réinitialiser le profil actuel ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Profil actuel réinitialisé</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -593,6 +593,94 @@
         <source>Set light effect successfully</source>
         <translation>Effetto luce applicato</translation>
     </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Il numero di profili ha raggiunto il massimo</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Profilo aggiunto</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Deve restare almeno un profilo</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Profilo eliminato</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>Il nome del profilo non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Profilo modificato</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Seleziona programma</translation>
+    </message>
+    <message>
+        <source>App(*.exe)</source>
+        <translation>Programma(*.exe)</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Seleziona prima una cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Profilo esportato</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Esportazione del profilo non riuscita</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Apri file del profilo</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>File di profilo(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Seleziona prima un file da importare</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Profilo importato</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Importazione del profilo non riuscita</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Ripristinare il profilo attuale?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Profilo attuale ripristinato</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -593,6 +593,94 @@
         <source>Set light effect successfully</source>
         <translation>Efekt świetlny zapisany</translation>
     </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Osiągnięto maksymalną liczbę profili</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Dodano profil</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Musi pozostać co najmniej jeden profil</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Usunięto profil</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>Nazwa profilu nie może być pusta</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Zmieniono profil</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Wybierz program</translation>
+    </message>
+    <message>
+        <source>App(*.exe)</source>
+        <translation>Program(*.exe)</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Folder zapisu</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Najpierw wybierz folder zapisu</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Wyeksportowano profil</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Nie udało się wyeksportować profilu</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Otwórz plik profilu</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Pliki profili(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Najpierw wybierz plik do importu</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Zaimportowano profil</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Nie udało się zaimportować profilu</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Zresetować bieżący profil?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Zresetowano bieżący profil</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -593,6 +593,94 @@
         <source>Set light effect successfully</source>
         <translation>Efecto de luz aplicado</translation>
     </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>El número de perfiles ha alcanzado el máximo</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Perfil añadido</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Debe quedar al menos un perfil</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Perfil eliminado</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>El nombre del perfil no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Perfil modificado</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Seleccionar programa</translation>
+    </message>
+    <message>
+        <source>App(*.exe)</source>
+        <translation>Programa(*.exe)</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Seleccione primero una carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Perfil exportado</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>No se pudo exportar el perfil</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Abrir archivo de perfil</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Archivos de perfil(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Seleccione primero un archivo para importar</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Perfil importado</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>No se pudo importar el perfil</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>¿Restablecer el perfil actual?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Perfil actual restablecido</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -593,6 +593,94 @@
         <source>Set light effect successfully</source>
         <translation>灯光效果设置成功</translation>
     </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>配置文件数量已达上限</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>添加配置文件成功</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>至少需要保留一个配置文件</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>删除配置文件成功</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>配置文件名称不能为空</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>修改配置文件信息成功</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>选择程序</translation>
+    </message>
+    <message>
+        <source>App(*.exe)</source>
+        <translation>程序(*.exe)</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>保存目录</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>请先选择保存目录</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>导出配置文件成功</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>导出配置文件失败</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>打开配置文件</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>配置文件(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>请先选择导入文件</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>导入配置文件成功</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>导入配置文件失败</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>是否重置当前配置文件？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>重置当前配置文件成功</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
