@@ -24,7 +24,13 @@ SCREENS=(
     "home-empty||page:10;wait:800"
     "home|VK108,VM16|page:10;wait:800"
     "device-keyboard|VK108,VM16|device:0;wait:2500"
+    "device-keyboard-light|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000"
+    "device-keyboard-customlist|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_CustomList;wait:800"
+    "device-keyboard-softkeyboard|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_SoftKeyboard;wait:800"
     "device-mouse|VK108,VM16|device:1;wait:2500"
+    "device-mouse-light|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000"
+    "device-mouse-dpi|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MouseDpiConfig;wait:800"
+    "device-mouse-performance|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MousePerformance;wait:800"
     "macro|VK108,VM16|page:12;wait:800"
     "settings|VK108,VM16|click:pushButton_Setting;wait:1000"
 )
