@@ -13,6 +13,7 @@
 #include "xmlinterface.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -131,10 +132,31 @@ class TestDevicePageProfiles : public QObject
         QTest::mousePress(item, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    // Reports of a command the device has received so far, after the transport is idle.
+    // Lets the transport write what it has queued: returns once nothing new reached the
+    // device for 150 ms (at most 3 s).
+    void settle()
+    {
+        int seen = -1;
+        QElapsedTimer clock;
+        clock.start();
+        for (int quiet = 0; quiet < 5 && clock.elapsed() < 3000;) {
+            QTest::qWait(30);
+            const int now = simhid::written(m_device).size();
+            quiet = now == seen ? quiet + 1 : 0;
+            seen = now;
+        }
+    }
+
+    void clearWritten()
+    {
+        settle();
+        simhid::clearWritten();
+    }
+
+    // Reports of a command the device has received so far, once the transport is idle.
     int countWritten(unsigned char command)
     {
-        QTest::qWait(150);
+        settle();
         return simhid::writtenWith(m_device, command).size();
     }
 
@@ -270,7 +292,7 @@ private slots:
         click("2");
         QCOMPARE(m_xml.readProfileIndex(m_path.constData()), 2);
         QCOMPARE(m_page->m_deviceLink->getCurrentProfileIndex(), 2);
-        simhid::clearWritten();
+        clearWritten();
 
         row("2")->onProfileDelete();
         QCOMPARE(profiles(), (QStringList{ "1 Profile1", "3 Profile3" }));
@@ -282,7 +304,7 @@ private slots:
         QCOMPARE(m_page->m_deviceLink->getCurrentProfileIndex(), 1);
         QCOMPARE(countWritten(0x08), 2);
 
-        simhid::clearWritten();
+        clearWritten();
         row("3")->onProfileDelete();
         QCOMPARE(profiles(), QStringList{ "1 Profile1" });
         QCOMPARE(m_page->m_currentProfileIndex, 1);
@@ -297,7 +319,7 @@ private slots:
     {
         loadDevice();
         addUpTo(2);
-        simhid::clearWritten();
+        clearWritten();
         click("2");
         QCOMPARE(selectedRows(), QStringList{ "2" });
         QCOMPARE(form()->label_currentProfileName->text(), QString("Profile2"));
@@ -305,7 +327,7 @@ private slots:
         QVERIFY(countWritten(0x07) > 0);
         QCOMPARE(countWritten(0x08), 2);
 
-        simhid::clearWritten();
+        clearWritten();
         click("2");
         QCOMPARE(countWritten(0x07), 0);
         QCOMPARE(countWritten(0x08), 0);
@@ -527,7 +549,7 @@ private slots:
 
         prompts.answerButton(1);
         const QByteArray before = fileBytes(m_page->m_profileFilePath);
-        simhid::clearWritten();
+        clearWritten();
         m_page->onResetoreCurrentProfile();
         QCOMPARE(prompts.calls.size(), 1);
         const ScriptedPrompts::Call &question = prompts.calls[0];
@@ -566,7 +588,7 @@ private slots:
         m_xml.writeDpiUsingIndex(m_path.constData(), "1", 5);
         ScriptedPrompts prompts;
         prompts.answerButton(0);
-        simhid::clearWritten();
+        clearWritten();
         m_page->onResetoreMouseCurrentProfile();
         QCOMPARE(notice(), QString("Reset the current profile successful"));
         QCOMPARE(m_xml.readDpiUsingIndex(m_path.constData(), "1"), 3);
@@ -582,7 +604,7 @@ private slots:
         loadDevice();
         addUpTo(3);
         const QByteArray before = fileBytes(m_page->m_profileFilePath);
-        simhid::clearWritten();
+        clearWritten();
         emit m_page->m_deviceLink->sigCustomEventChangProfile(9);
         QCOMPARE(fileBytes(m_page->m_profileFilePath), before);
         QCOMPARE(m_page->m_currentProfileIndex, 1);
