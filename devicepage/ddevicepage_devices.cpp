@@ -3,6 +3,9 @@
 #include "ddevicepage.h"
 
 #include "ddevicekeyboardlink.h"
+#include "dperformancepage.h"
+#include "lightdealmain.h"
+#include "mouselightdealmain.h"
 #include "mainhidinterface.h"
 
 #include <QDebug>
@@ -101,7 +104,13 @@ void DDevicePage::closeDeviceLink(const QString &path)
 {
     // The link's destructor closes the device and waits for its transport thread.
     DDeviceKeyboardLink *link = m_deviceLinkMap.take(path);
-    if (link == m_deviceLink) {
+    if (link && link == m_deviceLink) {
+        // Nothing may keep writing to the transport that goes with the link.
+        m_lightDealMain->setSendToDeviceEnabled(false);
+        m_lightDealMain->setHidInterface(nullptr);
+        m_mouseLightDealMain->setSendToDeviceEnabled(false);
+        m_mouseLightDealMain->setHidInterface(nullptr);
+        m_performancePage->setInterfaces(nullptr, m_xml);
         m_deviceLink = nullptr;
         m_hidInterface = nullptr;
     }
