@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>يرجى تحديد مفتاح أولاً!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>تمت العملية بنجاح</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>Nejprve vyberte klávesu!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Prázdné</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>Operace proběhla úspěšně</translation>
     </message>

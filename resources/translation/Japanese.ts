@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>先にキーを選択してください！</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>操作に成功しました</translation>
     </message>

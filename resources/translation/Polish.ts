@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>Najpierw wybierz klawisz!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Pusty</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>Operacja zakończona powodzeniem</translation>
     </message>

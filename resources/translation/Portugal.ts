@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>Selecione primeiro uma tecla!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vazio</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>Operação bem-sucedida</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>¡Seleccione primero una tecla!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>Operación realizada con éxito</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>Спочатку виберіть клавішу!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Порожньо</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>Операцію виконано успішно</translation>
     </message>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>請先選擇一個按鍵！</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>操作成功</translation>
     </message>
