@@ -25,6 +25,9 @@ SCREENS=(
     "home|VK108,VM16|page:10;wait:800"
     "device-keyboard|VK108,VM16|device:0;wait:2500"
     "device-mouse|VK108,VM16|device:1;wait:2500"
+    "device-strip|VK108,VK61,VM16|device:1;wait:3500"
+    "device-unplugged|VK61|device:0;wait:2500;unplug:0;wait:1500"
+    "device-question|VK98|device:0;wait:2500;click:pushButton_Led;wait:800;click:toolButton_Breath;wait:800;click:pushButton_Home;wait:800"
     "macro|VK108,VM16|page:12;wait:800"
     "settings|VK108,VM16|click:pushButton_Setting;wait:1000"
 )
