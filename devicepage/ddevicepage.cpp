@@ -25,6 +25,7 @@
 #include "lightdealmain.h"
 #include "modeltraits.h"
 #include "mouselightdealmain.h"
+#include "prompts.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -68,7 +69,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
 
-    m_desktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    m_desktopPath = Prompts::desktopPath();
 
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(14);

@@ -159,6 +159,10 @@ public:
     void writeDefaultMouseData(int profileIndex);
     void loadProfileList(int selectIndex);
     void refreshMouseButtonCaptions();
+    // Software profile panel (ddevicepage_profiles.cpp).
+    void clearProfileList();
+    // The reset report (0x14) of a keyboard or a mouse profile.
+    static QByteArray buildResetReport(bool mouse);
 
 signals:
     void sigHidDeviceConnectChangingSend();
@@ -218,6 +222,7 @@ public slots:
     void onResetoreCurrentProfile();
     void onResetoreMouseCurrentProfile();
     void on_pushButton_Import_clicked();
+    void on_pushButton_Cancel_clicked();
 
     // Lighting.
     void onUpdateCustomLight();
@@ -295,6 +300,9 @@ protected:
     friend class TestDevicePageLoading;
     friend class TestDevicePageMouseKeys;
     friend class TestDevicePageDevices;
+    friend class TestDevicePageKeys;
+    friend class TestDevicePageProfiles;
+    friend class BenchProfileSwitch;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -353,6 +361,19 @@ private:
     void raiseKeyboardLayer(int effect);
     // Mouse DPI value to device code: every 100 from 200 to 5000.
     void initDpiCodeMap();
+    // The label the editors get for a key of the picture: double quotes removed, fixed
+    // labels for the apostrophe key and, on layout 91, three more keys.
+    static QString keyLabelFor(int keyDec, const QString &keyCharacter, int languageNum);
+    // Key-function id of the key's record in the current profile: 0 without a record, -1
+    // for a type no editor writes.
+    int storedKeyFunctionId(int keyDec, bool *hasRecord);
+    // Shows the key customisation panel when it is hidden or another panel is the main
+    // one, and the device is open.
+    void showKeyCustomisationPanel();
+    // Shows key-function id 0..10's editor page and hands the editor the current key.
+    void openKeyFunctionEditor(int id, bool onboard);
+    // A captured or soft-keyboard key for the remap or combination editor with key focus.
+    void routeKeyToEditor(int keyDec);
     // Writes a mouse button's key data, waiting for the mouse's acknowledgement before
     // each report of a macro; stops when the mouse's transport is gone.
     void sendMouseKeyData(const MouseKeyData::Upload &upload);

@@ -413,12 +413,6 @@ void DDevicePage::onHomePageDeviceItemClicked(QString hidPath)
     switchToRow(row, 1);
 }
 
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    if (DDeviceKeyboardLink *link = m_deviceLinkMap.value(m_currentHidPath))
-        link->setCurrentProfileIndex(changeProfileIndex);
-}
-
 // ---- Unsaved lighting ---------------------------------------------------------------------
 
 int DDevicePage::askSaveLightEffect()

@@ -5,43 +5,9 @@
 #include "dsoftkeyboardpage.h"
 
 // ---- Keys, mouse buttons, DPI and report rate ----
-void DDevicePage::onKeyboardClicked(int, QString) {}
-void DDevicePage::onSoftKeyboardAlreadyLoad()
-{
-    m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
-}
-void DDevicePage::onSoftKeyboardClicked(int, QString) {}
-void DDevicePage::onMouseButtonClicked(int) {}
-void DDevicePage::onSoftKeyboardClickedKeyReset() {}
-void DDevicePage::onResetSoftKeyStatusToDefault(int) {}
 void DDevicePage::onKeyboardAlreadyLoad(int) {}
 void DDevicePage::onShoudUpdateKeyboard(int) {}
-void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool isFocus)
-{
-    m_isChangKeyOrCombinationKeyFocusIn = isFocus;
-}
-void DDevicePage::onClickedCancel() {}
-void DDevicePage::onCurIndexChanged_Key(int selIndex)
-{
-    if (!checkHidOpen())
-        return;
-    m_selectKeyFunctionIndex = selIndex;
-}
-void DDevicePage::onHookKeyboardRecviveStreamToDevice(int, int, int) {}
 void DDevicePage::refreshMouseButtonCaptions() {}
-
-// ---- Software profiles ----
-void DDevicePage::loadProfileList(int) {}
-void DDevicePage::onDeleteProfile(QString, QString) {}
-void DDevicePage::onProfileItemMouseClicked(QString, QString) {}
-void DDevicePage::on_pushButton_MoreOperate_clicked() {}
-void DDevicePage::on_pushButton_Add_clicked() {}
-void DDevicePage::on_pushButton_selectAppPath_clicked() {}
-void DDevicePage::on_pushButton_OK_clicked() {}
-void DDevicePage::onExportProfileChildList(QString, QString) {}
-void DDevicePage::onResetoreCurrentProfile() {}
-void DDevicePage::onResetoreMouseCurrentProfile() {}
-void DDevicePage::on_pushButton_Import_clicked() {}
 
 // ---- Lighting ----
 void DDevicePage::refreshCustomLightList() {}

@@ -169,7 +169,8 @@ QString upgradeButtonSheet(const ThemeColorInfo &t)
         "color:rgb(%3);font-weight:75;font-size:10pt;font-family:\"%6\";}"
         "QPushButton:hover{background-color:rgba(%4,130);border:1px solid rgb(%5);}"
         "QPushButton:pressed{color:rgb(%5);border:1px solid rgb(%5);background-color:rgb(%4);}"
-        "QPushButton:disabled{color:rgba(%3,110);border:1px solid rgba(%1,110);}")
+        "QPushButton:disabled{color:rgba(%3,150);background-color:rgba(%2,60);"
+        "border:1px solid rgba(%1,110);}")
         .arg(rgbText(t.DeviceBorderColor), rgbText(t.DeviceControlDefaultColor),
             rgbText(t.TextDefaultColor), rgbText(t.DeviceControlHoverColor),
             rgbText(t.TextCheckedColor), t.TextFont);

@@ -32,9 +32,11 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->frame_Bg->setStyleSheet(DialogStyles::upgradeBgSheet(theme));
     ui->frame_Title->setStyleSheet(DialogStyles::upgradeTitleSheet(theme));
     ui->widget_4->setStyleSheet(DialogStyles::upgradeScrollSheet(theme));
-    ui->scrollArea_2->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,1);"));
+    // The list shows the dialog's background through.
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background:transparent;}"));
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:rgba(0,0,0,1);}"));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background:transparent;}"));
 
     ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));

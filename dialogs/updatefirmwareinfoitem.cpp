@@ -6,6 +6,7 @@
 #include "ui_updatefirmwareinfoitem.h"
 
 #include <QDebug>
+#include <QEvent>
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     : QWidget(parent)
@@ -18,6 +19,13 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     ui->frame_Bg->setStyleSheet(DialogStyles::upgradeRowSheet(theme));
     ui->progressBar->setStyleSheet(DialogStyles::upgradeProgressSheet(theme));
     ui->pushButton_Update->setStyleSheet(DialogStyles::upgradeButtonSheet(theme));
+    // A long name must not push the columns apart: it takes the width the row leaves
+    // and is elided to it.
+    ui->label_HidLikeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ui->label_HidLikeName->installEventFilter(this);
+    // The bar gives way first when the captions of a language are long.
+    ui->progressBar->setMinimumWidth(40);
+    ui->progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()
@@ -38,8 +46,9 @@ void UpdateFirmwareInfoItem::setInfo(
     QString likeName = data->getLikeNameMap().value(m_hidName);
     if (likeName.isEmpty())
         likeName = m_hidName; // a model missing from the lists shows its model name
-    ui->label_HidLikeName->setText(
-        product.isEmpty() ? likeName : product + QLatin1Char(' ') + likeName);
+    m_likeName = product.isEmpty() ? likeName : product + QLatin1Char(' ') + likeName;
+    ui->label_HidLikeName->setText(m_likeName);
+    ui->label_HidLikeName->setToolTip(m_likeName);
     ui->label_OldVer->setText(QString::fromLatin1(info.firmwareVersion));
     ui->label_NewVer->setText(QString::fromLatin1(info.newVersion));
     if (!m_hidInterface)
@@ -65,7 +74,16 @@ void UpdateFirmwareInfoItem::showSuccessful()
 
 QString UpdateFirmwareInfoItem::likeNameText() const
 {
-    return ui->label_HidLikeName->text();
+    return m_likeName;
+}
+
+bool UpdateFirmwareInfoItem::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == ui->label_HidLikeName && event->type() == QEvent::Resize) {
+        QLabel *label = ui->label_HidLikeName;
+        label->setText(label->fontMetrics().elidedText(m_likeName, Qt::ElideRight, label->width()));
+    }
+    return QWidget::eventFilter(object, event);
 }
 
 QString UpdateFirmwareInfoItem::progressText() const

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class MainHidInterFace;
+class QEvent;
 
 namespace Ui {
 class UpdateFirmwareInfoItem;
@@ -44,6 +45,9 @@ signals:
     // The enter-bootloader report could not be queued.
     void sigIntoBootloaderFailed();
 
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private slots:
     void on_pushButton_Update_clicked();
 
@@ -54,4 +58,5 @@ private:
     QString m_sn;
     QString m_hidName;
     bool m_isUpgrading = false;
+    QString m_likeName; // shown elided to the label's width, whole in its tooltip
 };

@@ -256,7 +256,15 @@ void lightDealMain::setSideLightConfig(const colorInfoData &config)
     takeConfig(config, m_sideConfigRaw, m_sideConfig, m_sideColorful);
     applySideTiming();
     const QColor blank(0, 0, 0, 180);
-    const int markers = m_picture ? std::min(m_picture->sideMarkerCount(), int(SideLeds)) : 0;
+    const int listed = m_picture ? m_picture->sideMarkerCount() : 0;
+    if (listed > SideLeds) {
+        qWarning().noquote() << QStringLiteral(
+            "%1 lists %2 side-light markers; the engine drives the first %3, the rest stay dark")
+                                    .arg(m_hidName)
+                                    .arg(listed)
+                                    .arg(SideLeds);
+    }
+    const int markers = std::min(listed, int(SideLeds));
     for (int i = 0; i < markers; ++i) {
         m_picture->setSideLightColor(i, blank);
         m_sideColors[i] = blank;

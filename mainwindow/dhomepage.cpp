@@ -197,6 +197,9 @@ void DHomePage::on_pushButton_WeiBo_clicked()
 
 void DHomePage::showQrPopup(const QString &imagePath, QWidget *button)
 {
+    // Only the newest popup shows; the earlier ones stay hidden children of the page.
+    if (m_qrPopup)
+        m_qrPopup->hide();
     auto *tool = new QRcodeShowTool(this);
     tool->setImagePath(imagePath);
     m_qrPopup = new ArrowWidget(1, this);

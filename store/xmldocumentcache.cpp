@@ -96,6 +96,21 @@ std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
     return document;
 }
 
+void XmlDocumentCache::adopt(const char *path, std::shared_ptr<const TiXmlDocument> document)
+{
+    if (!path || !document || !document->RootElement())
+        return;
+    const std::string key(path);
+    FileStamp stamp;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    eraseLocked(key);
+    if (!stampOf(path, stamp))
+        return;
+    g_entries.push_front(Entry { key, stamp, std::move(document) });
+    if (g_entries.size() > kCapacity)
+        g_entries.pop_back();
+}
+
 void XmlDocumentCache::invalidate(const char *path)
 {
     if (!path)

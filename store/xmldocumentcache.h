@@ -17,6 +17,9 @@ public:
     static std::shared_ptr<const TiXmlDocument> load(const char *path);
     // Forgets the document of path; every save through the store calls it.
     static void invalidate(const char *path);
+    // Takes `document` as the parsed form of the file at path as it is on disk now (the
+    // store's own save has just written it from that document).
+    static void adopt(const char *path, std::shared_ptr<const TiXmlDocument> document);
     // Forgets every document.
     static void clear();
 };

@@ -45,13 +45,26 @@ XmlFile::XmlFile(const char *path)
 {
     if (!path || !isRegularFile(path))
         return;
-    if (m_doc->LoadFile(path))
+    // A copy of the shared parsed document costs a fraction of a parse.
+    if (const std::shared_ptr<const TiXmlDocument> shared = XmlDocumentCache::load(path)) {
+        *m_doc = *shared;
         m_root = m_doc->RootElement();
+    }
 }
 
 bool XmlFile::save() const
 {
     return saveDocument(*m_doc, m_path.c_str());
+}
+
+bool XmlFile::saveAndShare()
+{
+    if (!save())
+        return false;
+    XmlDocumentCache::adopt(m_path.c_str(), std::shared_ptr<const TiXmlDocument>(std::move(m_doc)));
+    m_doc.reset(new TiXmlDocument);
+    m_root = nullptr;
+    return true;
 }
 
 std::unique_ptr<TiXmlDocument> XmlFile::takeDocument()

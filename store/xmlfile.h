@@ -22,6 +22,10 @@ public:
 
     // Replaces the file with the printed document. False (and a log line) on failure.
     bool save() const;
+    // As save(), then hands the document to XmlDocumentCache as the file's parsed form, so
+    // that the next operation on the file need not parse it again; root() is null
+    // afterwards.
+    bool saveAndShare();
 
     // Hands the loaded document over to a caller that outlives this object.
     std::unique_ptr<TiXmlDocument> takeDocument();
@@ -88,15 +92,19 @@ template<typename Find, typename Edit> bool edit(const char *path, Find find, Ed
     if (!target)
         return false;
     change(target);
-    return file.save();
+    return file.saveAndShare();
 }
 
-// Runs `read` on the element that `find` picks from the root, when there is one.
+// Runs `read` on the element that `find` picks from the root, when there is one. Reads
+// the shared parsed document of the file (XmlDocumentCache): `find` and `reader` must
+// not change what they are given.
 template<typename Find, typename Read> void read(const char *path, Find find, Read reader)
 {
-    XmlFile file(path);
-    if (TiXmlElement *target = file.root() ? find(file.root()) : nullptr)
-        reader(target);
+    const std::shared_ptr<const TiXmlDocument> document = XmlDocumentCache::load(path);
+    if (const TiXmlElement *root = document ? document->RootElement() : nullptr) {
+        if (auto *target = find(const_cast<TiXmlElement *>(root)))
+            reader(target);
+    }
 }
 
 // As read(), on the shared parsed document of the file (XmlDocumentCache): for readers

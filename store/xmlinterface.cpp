@@ -40,11 +40,12 @@ std::vector<RootEntry> rootEntries(const TiXmlElement *root)
 
 void listRootChildren(const char *path, IndexNameList &list)
 {
-    XmlFile file(path);
-    if (!file.root())
+    const std::shared_ptr<const TiXmlDocument> document = XmlDocumentCache::load(path);
+    const TiXmlElement *root = document ? document->RootElement() : nullptr;
+    if (!root)
         return;
     IndexNameList result;
-    for (const RootEntry &entry : rootEntries(file.root())) {
+    for (const RootEntry &entry : rootEntries(root)) {
         IndexNamePair pair;
         xmltext::copyField(pair.index, entry.index.c_str());
         xmltext::copyField(pair.name, entry.name.c_str());
@@ -60,10 +61,13 @@ enum class CopyIndex { Keep, KeyPlusOne, AfterLast, Given };
 bool appendCopy(const char *sourcePath, const char *key, const char *destinationPath,
     CopyIndex mode, int given = 0)
 {
-    XmlFile source(sourcePath);
-    TiXmlElement *element = xmlfind::byKey(source.root(), key);
-    if (!element)
+    const std::shared_ptr<const TiXmlDocument> source = XmlDocumentCache::load(sourcePath);
+    const TiXmlElement *found = xmlfind::byKey(source ? source->RootElement() : nullptr, key);
+    if (!found)
         return false;
+    // The copy gets its own index; the shared source stays as it is.
+    TiXmlElement copy(*found);
+    TiXmlElement *element = &copy;
     XmlFile destination(destinationPath);
     TiXmlElement *root = destination.root();
     if (!root)
@@ -87,7 +91,7 @@ bool appendCopy(const char *sourcePath, const char *key, const char *destination
         break;
     }
     root->InsertEndChild(*element);
-    return destination.save();
+    return destination.saveAndShare();
 }
 
 } // namespace
@@ -115,8 +119,8 @@ void xmlInterface::createFile(const char *path)
 
 int xmlInterface::readProfileIndex(const char *path)
 {
-    XmlFile file(path);
-    return xmlattr::number(file.root(), "profileIndex", 1);
+    const std::shared_ptr<const TiXmlDocument> document = XmlDocumentCache::load(path);
+    return xmlattr::number(document ? document->RootElement() : nullptr, "profileIndex", 1);
 }
 
 void xmlInterface::writeProfileIndex(const char *path, int index)

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>Nejprve vyberte klávesu!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Prázdné</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>Operace proběhla úspěšně</translation>
     </message>
@@ -593,6 +601,94 @@
         <source>Set light effect successfully</source>
         <translation>Světelný efekt nastaven</translation>
     </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Byl dosažen maximální počet profilů</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Profil byl přidán</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Musí zůstat alespoň jeden profil</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Profil byl odstraněn</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>Název profilu nesmí být prázdný</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Profil byl změněn</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Vybrat program</translation>
+    </message>
+    <message>
+        <source>App(*.exe)</source>
+        <translation>Program(*.exe)</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Složka pro uložení</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Nejprve vyberte složku pro uložení</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Profil byl exportován</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Export profilu se nezdařil</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Otevřít soubor profilu</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Soubory profilů(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Nejprve vyberte soubor k importu</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Profil byl importován</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Import profilu se nezdařil</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Obnovit aktuální profil?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Aktuální profil byl obnoven</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -705,6 +801,166 @@
     <message>
         <source>Profile01</source>
         <translation>Profil01</translation>
+    </message>
+</context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Informace o firmwaru</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Obrázek na pozadí</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Automatické spuštění</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Spustit aplikaci při startu systému (minimalizovaně)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Při spuštění minimalizovat do oznamovací oblasti</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Při zavření minimalizovat do oznamovací oblasti</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizace</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Zkontrolovat aktualizaci firmwaru</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Odkaz do obchodu</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Odeslat zpětnou vazbu</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Aplikační software</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Vyhledat aktualizace</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nenalezena žádná zařízení k aktualizaci</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Světlý</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrý</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Růžový</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Jiný</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tmavý</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Nastavení uloženo</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Nastavení se nepodařilo uložit</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>Během aktualizace firmwaru zařízení neodpojujte!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Aktualizace proběhla úspěšně</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Aktualizace se nezdařila</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>Zařízení:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Aktuální verze:</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>Průběh:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nová verze:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Hotovo</translation>
     </message>
 </context>
 </TS>

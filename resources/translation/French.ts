@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>Veuillez d'abord sélectionner une touche !</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>Opération réussie</translation>
     </message>
@@ -593,6 +601,94 @@
         <source>Set light effect successfully</source>
         <translation>Effet lumineux appliqué</translation>
     </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Le nombre de profils a atteint le maximum</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Profil ajouté</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Au moins un profil doit être conservé</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Profil supprimé</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>Le nom du profil ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Profil modifié</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Choisir le programme</translation>
+    </message>
+    <message>
+        <source>App(*.exe)</source>
+        <translation>Programme(*.exe)</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Dossier d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Veuillez d&apos;abord choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Profil exporté</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Échec de l&apos;exportation du profil</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Ouvrir un fichier de profil</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>Fichiers de profil(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Veuillez d&apos;abord choisir un fichier à importer</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Profil importé</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Échec de l&apos;importation du profil</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Réinitialiser le profil actuel ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Profil actuel réinitialisé</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -705,6 +801,166 @@
     <message>
         <source>Profile01</source>
         <translation>Profil01</translation>
+    </message>
+</context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Informations du micrologiciel</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Image d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Démarrage automatique</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Lancer l&apos;application au démarrage du système (réduite)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Réduire dans la zone de notification au démarrage</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Réduire dans la zone de notification à la fermeture</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mise à niveau</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Rechercher une mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Lien vers la boutique</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Envoyer un commentaire</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Logiciel d’application</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Aucun appareil à mettre à niveau</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Paramètre enregistré</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Impossible d&apos;enregistrer le paramètre</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Mise à niveau du micrologiciel</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>Ne débranchez pas l&apos;appareil pendant la mise à niveau du micrologiciel !</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Mise à niveau réussie</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Échec de la mise à niveau</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>Appareil :</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Version actuelle :</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>Progression :</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nouvelle version :</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à niveau</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
     </message>
 </context>
 </TS>

@@ -322,6 +322,14 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Please select one Key first!</source>
+        <translation>Seleziona prima un tasto!</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vuoto</translation>
+    </message>
+    <message>
         <source>Operate successful</source>
         <translation>Operazione riuscita</translation>
     </message>
@@ -593,6 +601,94 @@
         <source>Set light effect successfully</source>
         <translation>Effetto luce applicato</translation>
     </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation>Il numero di profili ha raggiunto il massimo</translation>
+    </message>
+    <message>
+        <source>Add profile successful</source>
+        <translation>Profilo aggiunto</translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation>Deve restare almeno un profilo</translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation>Profilo eliminato</translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation>Il nome del profilo non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation>Profilo modificato</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Seleziona programma</translation>
+    </message>
+    <message>
+        <source>App(*.exe)</source>
+        <translation>Programma(*.exe)</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Seleziona prima una cartella di salvataggio</translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation>Profilo esportato</translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation>Esportazione del profilo non riuscita</translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation>Apri file del profilo</translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation>File di profilo(*.xml)</translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation>Seleziona prima un file da importare</translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation>Profilo importato</translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation>Importazione del profilo non riuscita</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation>Ripristinare il profilo attuale?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Reset the current profile successful</source>
+        <translation>Profilo attuale ripristinato</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -705,6 +801,166 @@
     <message>
         <source>Profile01</source>
         <translation>Profilo01</translation>
+    </message>
+</context>
+<context>
+    <name>DFirwareInfoShow</name>
+    <message>
+        <source>Firmware Info</source>
+        <translation>Informazioni firmware</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Avvio automatico</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Avvia l&apos;applicazione all&apos;avvio del sistema (ridotta a icona)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Riduci nell&apos;area di notifica all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Alla chiusura, riduci nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Verifica aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Link al negozio</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Software applicativo</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nessun dispositivo aggiornabile trovato</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Impostazione salvata</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Impossibile salvare l&apos;impostazione</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>Non scollegare il dispositivo durante l&apos;aggiornamento del firmware!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Aggiornamento riuscito</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFirmwareInfoItem</name>
+    <message>
+        <source>Like name:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Versione attuale:</translation>
+    </message>
+    <message>
+        <source>Upgrade progress:</source>
+        <translation>Avanzamento:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nuova versione:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completato</translation>
     </message>
 </context>
 </TS>

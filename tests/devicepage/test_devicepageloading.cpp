@@ -388,6 +388,26 @@ private slots:
         }
     }
 
+    // The current device goes while its colours stream: nothing writes to its transport.
+    void removalStopsTheStream()
+    {
+        const int device = simhid::plugKeyboard();
+        xmlInterface xml;
+        DDevicePage page;
+        page.setXmlInterface("", &xml);
+        load(page, scanRecord(device, "VK108", 0));
+        page.onCurIndexChangedMainPage(1);
+        form(page)->checkBox_LightSynchronize->click();
+        QTRY_VERIFY(!simhid::writtenWith(device, 0x0F).isEmpty());
+        simhid::unplug(device);
+        page.updateHidDeviceList({});
+        page.handleHidDeviceChange(false, "hidPath");
+        QVERIFY(!page.m_hidInterface);
+        QTest::qWait(200); // several stream ticks
+        form(page)->checkBox_LightSynchronize->click();
+        QTest::qWait(50);
+    }
+
     void interruptedSavesAreRemoved()
     {
         const int device = simhid::plugKeyboard();

@@ -377,9 +377,15 @@ private slots:
         QVERIFY(tool);
         QCOMPARE(tool->imagePath(), QString(":/images/LoadImages/WeChatQR.png"));
 
+        QTest::mouseClick(weChat, Qt::LeftButton);
+        QPointer<ArrowWidget> second = configured.qrPopup();
+        QVERIFY(second && second != first);
+        QVERIFY(second->isVisible());
+        QVERIFY(first && !first->isVisible()); // earlier popups live on, hidden
+        QCOMPARE(second->pos(), first->pos());
+
         QTest::mouseClick(configured.findChild<QPushButton *>("pushButton_WeiBo"), Qt::LeftButton);
-        QVERIFY(configured.qrPopup() != first.data());
-        QVERIFY(first); // earlier popups live on with the page
+        QVERIFY(configured.qrPopup() != second.data());
         QCOMPARE(configured.qrPopup()->findChild<QRcodeShowTool *>()->imagePath(),
             QString(":/images/LoadImages/WeiBoQR.png"));
         configured.onCloseMenuWidow();

@@ -393,6 +393,7 @@ private slots:
         LightFixture f(70);
         f.engine->setHasSideLight(true);
         f.engine->setKeyboardLightConfig(lightRecord(0));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("lists 70 side-light markers"));
         f.engine->setSideLightConfig(lightRecord(0, Qt::red));
         // The Static init publishes its state onto the first 60 markers only.
         QCOMPARE(rgba(f.picture.side[59]), QString("255,0,0,0"));

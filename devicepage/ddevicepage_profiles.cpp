@@ -1,0 +1,430 @@
+// Software profiles of the current device: the profile list, adding, deleting, switching,
+// renaming, export, import and the reset of the current profile.
+#include "ddevicepage.h"
+#include "ui_ddevicepage.h"
+
+#include "arrowwidget.h"
+#include "colorwheeltool.h"
+#include "custombutton.h"
+#include "ddatamanager.h"
+#include "ddevicekeyboardlink.h"
+#include "dkeywithtextpage.h"
+#include "dmouselightpage.h"
+#include "dmousepage.h"
+#include "dresetdefaultpage.h"
+#include "hidcmdframe.h"
+#include "keyboardbutcustom.h"
+#include "keyboardpage.h"
+#include "profilefile.h"
+#include "profilelistitem.h"
+#include "profileoperatemenutoolwidget.h"
+#include "prompts.h"
+#include "xmlinterface.h"
+#include "xmltext.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+IndexNameList listProfiles(xmlInterface *xml, const QString &path)
+{
+    IndexNameList list;
+    if (xml)
+        xml->listProfileConfigs(encoded(path).constData(), list);
+    return list;
+}
+
+// The pair of `list` whose index reads as `index`, or null.
+const IndexNamePair *findProfile(const IndexNameList &list, int index)
+{
+    for (const IndexNamePair &pair : list) {
+        if (xmltext::readNumber(pair.index) == index)
+            return &pair;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QByteArray DDevicePage::buildResetReport(bool mouse)
+{
+    HidCmdFrame frame(Reset0x14Cmd);
+    // The mouse's report carries the payload byte with a length of 0.
+    frame.setPayloadLength(mouse ? 0 : 1);
+    frame[HidCmdFrame::PayloadOffset] = 1;
+    return QByteArray(reinterpret_cast<const char *>(frame.data()), HidCmdFrame::Size);
+}
+
+void DDevicePage::clearProfileList()
+{
+    m_profileRowLayout = ui->verticalLayout_30;
+    // Everything in front of the trailing spacer goes.
+    const int rows = m_profileRowLayout->count() - 1;
+    for (int i = 0; i < rows; ++i) {
+        QLayoutItem *item = m_profileRowLayout->takeAt(0);
+        if (!item)
+            break;
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+}
+
+void DDevicePage::loadProfileList(int selectIndex)
+{
+    clearProfileList();
+    m_profileItemList.clear();
+    m_currentProfileItem = nullptr;
+    const IndexNameList list = listProfiles(m_xml, m_profileFilePath);
+    if (list.isEmpty())
+        return;
+    const QByteArray path = encoded(m_profileFilePath);
+    for (const IndexNamePair &pair : list) {
+        auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
+        connect(row, &profileListItem::sigExportProfileChildList, this,
+            &DDevicePage::onExportProfileChildList);
+        connect(row, &profileListItem::sigDeleteProfile, this, &DDevicePage::onDeleteProfile);
+        connect(row, &profileListItem::sigProfileItemMouseClicked, this,
+            &DDevicePage::onProfileItemMouseClicked);
+        row->setItemInfo(QString::fromUtf8(pair.index), QString::fromUtf8(pair.name));
+        ui->verticalLayout_30->insertWidget(ui->verticalLayout_30->count() - 1, row);
+        m_profileItemList.append(row);
+        if (xmltext::readNumber(pair.index) == m_currentProfileIndex) {
+            row->setSelected(true);
+            ProfileInfo info;
+            m_xml->readProfileInfo(path.constData(), pair.index, &info);
+            ui->textEdit_profileName->setPlainText(QString::fromUtf8(info.name));
+            ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
+        }
+    }
+    // Opening the panel marks the current profile's assigned keys on the picture.
+    if (!isMouse() && selectIndex == 0 && m_keyboardPage) {
+        const QMap<int, keyboardButCustom *> buttons = m_keyboardPage->getKeyButtonMap();
+        for (const QString &code : qAsConst(m_assignedKeyList)) {
+            if (keyboardButCustom *button = buttons.value(code.toInt()))
+                button->setMarked(true);
+        }
+    }
+}
+
+void DDevicePage::on_pushButton_Add_clicked()
+{
+    if (!m_xml || m_profileFilePath.isEmpty())
+        return;
+    const QByteArray path = encoded(m_profileFilePath);
+    // A file that went missing starts again with the first profile a load would write.
+    if (!QFile::exists(m_profileFilePath)) {
+        createFirstProfile(m_currentHidInfo.kind);
+        return;
+    }
+    const IndexNameList list = listProfiles(m_xml, m_profileFilePath);
+    if (list.size() >= ProfileFile::MaxProfiles) {
+        showNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    if (!list.isEmpty())
+        qDebug() << " key:" << list.last().index << " Value:" << list.last().name;
+    const int index = ProfileFile::nextIndex(list);
+    const QByteArray key = QByteArray::number(index);
+    const QByteArray name = QStringLiteral("Profile%1").arg(index).toUtf8();
+    if (!isMouse()) {
+        m_xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", 0);
+        addDefaultCustomLights(index);
+        writeDefaultKeyboardLights(index);
+    } else {
+        m_xml->addProfileConfig(path.constData(), key.constData(), name.constData(), "", "", 1);
+        writeDefaultMouseData(index);
+    }
+    loadProfileList(2);
+    if (DDataManager::getInstance()->isLightSynchronize())
+        m_xml->writeLightSynchronizeStatus(path.constData(), key.constData(), 1);
+    showNotice(tr("Add profile successful"));
+}
+
+void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileName)
+    auto *row = qobject_cast<profileListItem *>(sender());
+    if (!row || !m_xml)
+        return;
+    if (listProfiles(m_xml, m_profileFilePath).size() <= 1) {
+        showNotice(tr("Need keep at least one profile"));
+        return;
+    }
+    ui->verticalLayout_30->removeWidget(row);
+    row->deleteLater();
+    m_xml->removeRootElement(
+        encoded(m_profileFilePath).constData(), strProfileIndex.toUtf8().constData());
+    m_profileItemList.removeOne(row);
+    if (m_currentProfileItem == row)
+        m_currentProfileItem = nullptr;
+    showNotice(tr("Delete profile successful"));
+
+    if (strProfileIndex == m_currentProfileIndexText) {
+        m_currentProfileItem = nullptr;
+        const IndexNameList list = listProfiles(m_xml, m_profileFilePath);
+        if (list.isEmpty())
+            return;
+        m_isProfileDeleted = true;
+        onProfileItemMouseClicked(
+            QString::fromUtf8(list.first().index), QString::fromUtf8(list.first().name));
+    }
+}
+
+void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
+{
+    Q_UNUSED(strProfileName)
+    profileListItem *row = nullptr;
+    if (m_isProfileDeleted) {
+        m_isProfileDeleted = false;
+        row = m_profileItemList.value(0);
+    } else {
+        row = qobject_cast<profileListItem *>(sender());
+    }
+    if (!row || row == m_currentProfileItem || !m_xml)
+        return;
+
+    const QByteArray path = encoded(m_profileFilePath);
+    const QByteArray key = strProfileIndex.toUtf8();
+    const int index = xmltext::readNumber(key.constData());
+    ProfileInfo info;
+    m_xml->readProfileInfo(path.constData(), key.constData(), &info);
+    const QString name = QString::fromUtf8(info.name);
+    ui->textEdit_profileName->setPlainText(name);
+    ui->label_currentProfileName->setText(name);
+    ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
+    m_keyWithTextPage->clearText();
+
+    if (!isMouse()) {
+        if (m_keyboardPage)
+            m_keyboardPage->setProfileIndex(index);
+        applyKeyboardProfile(index);
+        ui->pushButton_Performance->setChecked(true);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+        if (m_keyboardPage)
+            m_keyboardPage->clearSelectedKey();
+        m_resetDefaultPage->setCurrentKey(-1, QStringLiteral("Default"));
+        m_selectKeyDec = -1;
+        m_selectKeyCharacter.clear();
+        resetKeyFunctionButtons();
+        m_selectPage = 10;
+        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+        ui->toolButton_Default->setSelectedState(true);
+    } else {
+        applyMouseProfile(index);
+        ui->pushButton_MouseDpiConfig->setChecked(true);
+        ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
+    }
+
+    for (profileListItem *item : qAsConst(m_profileItemList))
+        item->setSelected(item == row);
+    m_currentProfileIndexText = strProfileIndex;
+    m_currentProfileName = name;
+    m_currentProfileItem = row;
+    m_currentProfileIndex = index;
+    ui->label_currentProfileName->setText(name);
+
+    m_xml->writeProfileIndex(path.constData(), index);
+    if (m_deviceLink)
+        m_deviceLink->setCurrentProfileIndex(index);
+
+    if (!isMouse()) {
+        colorInfoData keys;
+        if (m_xml->readLightItem(path.constData(), key.constData(), 0, m_keyboardLightType, &keys))
+            m_colorWheelTool->setColorInfoData(keys);
+        colorInfoData side;
+        if (m_xml->readLightItem(path.constData(), key.constData(), 1, m_sideLightType, &side)) {
+            m_colorWheelTool->setColorInfoData(side);
+            onSendSetSideColorData();
+        }
+    } else if (m_mouseLightPage) {
+        m_mouseLightPage->setProfileIndex(index);
+        m_mouseLightPage->loadLinkStatus();
+    }
+    m_colorWheelTool->clearCustomColors();
+}
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    auto *requester = qobject_cast<DDeviceKeyboardLink *>(sender());
+    // Another connected device switches its own profile; the page shows the current one.
+    if (requester && requester != m_deviceLink) {
+        xmlInterface *store = requester->getProfileStore();
+        const QString path = requester->getProfilePath();
+        if (store && findProfile(listProfiles(store, path), changeProfileIndex)) {
+            store->writeProfileIndex(encoded(path).constData(), changeProfileIndex);
+            requester->setCurrentProfileIndex(changeProfileIndex);
+        }
+        return;
+    }
+    if (!m_deviceLink || !m_xml)
+        return;
+    const IndexNameList list = listProfiles(m_xml, m_profileFilePath);
+    const IndexNamePair *target = findProfile(list, changeProfileIndex);
+    if (!target)
+        return;
+    const QString indexText = QString::fromUtf8(target->index);
+
+    m_xml->writeProfileIndex(encoded(m_profileFilePath).constData(), changeProfileIndex);
+    m_deviceLink->setCurrentProfileIndex(changeProfileIndex);
+    if (!isMouse())
+        applyKeyboardProfile(changeProfileIndex);
+    else
+        applyMouseProfile(changeProfileIndex);
+
+    // The page follows, so that a later rename, delete or reset acts on this profile.
+    ProfileInfo info;
+    m_xml->readProfileInfo(encoded(m_profileFilePath).constData(), target->index, &info);
+    m_currentProfileIndex = changeProfileIndex;
+    m_currentProfileIndexText = indexText;
+    m_currentProfileName = QString::fromUtf8(info.name);
+    ui->label_currentProfileName->setText(m_currentProfileName);
+    ui->textEdit_profileName->setPlainText(m_currentProfileName);
+    ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
+    m_currentProfileItem = nullptr;
+    for (profileListItem *item : qAsConst(m_profileItemList)) {
+        const bool current = item->profileIndex() == indexText;
+        item->setSelected(current);
+        if (current)
+            m_currentProfileItem = item;
+    }
+}
+
+void DDevicePage::on_pushButton_OK_clicked()
+{
+    const QString name = ui->textEdit_profileName->toPlainText();
+    if (name.isEmpty()) {
+        showNotice(tr("Profile name can't empty"));
+        return;
+    }
+    if (!m_xml)
+        return;
+    const QString program = ui->textEdit_profileLinkProgram->toPlainText();
+    const QByteArray path = encoded(m_profileFilePath);
+    const QByteArray key = m_currentProfileIndexText.toUtf8();
+    m_xml->writeProfileInfo(path.constData(), key.constData(), nullptr,
+        ProfileFile::storedName(name).constData(), program.toUtf8().constData(), "");
+    loadProfileList(3);
+    showNotice(tr("Modify profile info successful"));
+    // What the file holds now, which is what the list shows.
+    ProfileInfo info;
+    m_xml->readProfileInfo(path.constData(), key.constData(), &info);
+    m_currentProfileName = QString::fromUtf8(info.name);
+    ui->label_currentProfileName->setText(m_currentProfileName);
+}
+
+void DDevicePage::on_pushButton_Cancel_clicked()
+{
+    if (!m_xml)
+        return;
+    ProfileInfo info;
+    m_xml->readProfileInfo(encoded(m_profileFilePath).constData(),
+        m_currentProfileIndexText.toUtf8().constData(), &info);
+    ui->textEdit_profileName->setPlainText(QString::fromUtf8(info.name));
+    ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
+}
+
+void DDevicePage::on_pushButton_selectAppPath_clicked()
+{
+    const QString file = Prompts::instance().openFileName(
+        this, tr("Select exe"), Prompts::desktopPath(), tr("App(*.exe)"));
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+        ui->textEdit_profileLinkProgram->clear();
+        ui->textEdit_profileLinkProgram->setPlainText(file);
+    }
+}
+
+void DDevicePage::on_pushButton_MoreOperate_clicked()
+{
+    auto *menu = new proFileOperateMenuToolWidget;
+    menu->setWindowOpacity(1.0);
+    auto *popup = new ArrowWidget(0, this);
+    popup->setSize(240, 220);
+    popup->setArrowPos(113);
+    popup->setContentWidget(menu);
+    m_popupWidget = popup;
+    QPushButton *button = ui->pushButton_MoreOperate;
+    popup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 10))
+        - QPoint(120, 10));
+    popup->show();
+    popup->activateWindow();
+}
+
+void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strProfileName)
+{
+    const QString folder
+        = Prompts::instance().existingDirectory(this, tr("Save directory"), m_desktopPath);
+    if (folder.isEmpty()) {
+        showNotice(tr("Please select save directory first"));
+        return;
+    }
+    const bool exported = m_xml
+        && ProfileFile::exportProfile(*m_xml, m_profileFilePath, strProfileIndex,
+            ProfileFile::exportFilePath(folder, strProfileName));
+    showNotice(exported ? tr("Export profile successful") : tr("Export profile failed"));
+}
+
+void DDevicePage::on_pushButton_Import_clicked()
+{
+    const QString file = Prompts::instance().openFileName(
+        this, tr("Open profile file"), m_desktopPath, tr("Profile files(*.xml)"));
+    if (file.isEmpty()) {
+        showNotice(tr("Please select import file first"));
+        return;
+    }
+    if (listProfiles(m_xml, m_profileFilePath).size() >= ProfileFile::MaxProfiles) {
+        showNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    const bool imported = m_xml && ProfileFile::importProfile(*m_xml, m_profileFilePath, file);
+    loadProfileList(1);
+    showNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    const int answer = Prompts::instance().question(this, tr("Tip"),
+        tr("Whether to reset the current profile?"), {tr("Yes"), tr("No")}, 0, -1);
+    if (answer != 0 || !m_xml)
+        return;
+    m_keyboardLightType = 2;
+    m_sideLightType = 2;
+    qDebug().noquote() << "--------------------------- Reset Profile ----------------------------";
+    ProfileFile::replaceWithEmpty(*m_xml, m_profileFilePath, m_currentProfileIndex, false);
+    writeDefaultKeyboardLights(m_currentProfileIndex);
+    addDefaultCustomLights(m_currentProfileIndex);
+    applyKeyboardProfile(m_currentProfileIndex);
+    onCurIndexChanged_Key(0);
+    ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
+    if (queueReport(buildResetReport(false)) < 0)
+        qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
+    else
+        qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
+    showNotice(tr("Reset the current profile successful"));
+}
+
+void DDevicePage::onResetoreMouseCurrentProfile()
+{
+    const int answer = Prompts::instance().question(this, tr("Tip"),
+        tr("Whether to reset the current profile?"), {tr("Yes"), tr("No")}, 0, -1);
+    if (answer != 0 || !m_xml)
+        return;
+    ProfileFile::replaceWithEmpty(*m_xml, m_profileFilePath, m_currentProfileIndex, true);
+    writeDefaultMouseData(m_currentProfileIndex);
+    applyMouseProfile(m_currentProfileIndex);
+    onCurIndexChanged_Key(0);
+    if (m_mousePage)
+        m_mousePage->resetButtonCaptions();
+    if (queueReport(buildResetReport(true)) < 0)
+        qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
+    else
+        qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
+    showNotice(tr("Reset the current profile successful"));
+}
