@@ -5,8 +5,6 @@
 #include "dsoftkeyboardpage.h"
 
 // ---- Keys, mouse buttons, DPI and report rate ----
-void DDevicePage::onKeyboardAlreadyLoad(int) {}
-void DDevicePage::onShoudUpdateKeyboard(int) {}
 void DDevicePage::refreshMouseButtonCaptions() {}
 
 // ---- Lighting ----
