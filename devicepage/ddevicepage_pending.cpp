@@ -4,12 +4,7 @@
 
 #include "dsoftkeyboardpage.h"
 
-// ---- Device rows and loading ----
-void DDevicePage::onDeviceItemPressed() {}
-
 // ---- Keys, mouse buttons, DPI and report rate ----
-void DDevicePage::onKeyboardAlreadyLoad(int) {}
-void DDevicePage::onShoudUpdateKeyboard(int) {}
 void DDevicePage::refreshMouseButtonCaptions() {}
 
 // ---- Lighting ----
