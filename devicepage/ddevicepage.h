@@ -81,6 +81,10 @@ public:
     void handleHidDeviceChange(bool isInsert, QString hidPath);
     // The device page was chosen: load the first device once per build.
     void loadFirstDevice();
+    // Removes every row widget from the device strip (its trailing stretch stays).
+    void clearDeviceList();
+    // Stops both lighting engines when the current device goes away.
+    void stopLightEngines();
     void setUpgradePending(bool pending, QString hidPath, QString serialNumber);
     bool isLightEffectChanged() const { return m_isLightEffectChanged; }
     void clearLightEffectChanged() { m_isLightEffectChanged = false; }
@@ -92,6 +96,12 @@ public:
     // ---- Navigation -------------------------------------------------------------------
     // Point, in page coordinates, on which every toast of the page is centred.
     QPoint getNoticePos() const;
+    // Display texts of the assignment in m_onboardKeyInfo: macro play mode, key
+    // combination, mouse function, multimedia function.
+    QString getMacroModeText();
+    QString getCombinationKeyText();
+    QString getMouseKeyText();
+    QString getMultimediaKeyText();
     // Left margins of the mode strip and the onboard layer strip from the device area's width.
     void adjustContentMargins();
     // The left margin for a device area of the given width: width / 2 - 380, negative for
@@ -295,6 +305,9 @@ protected:
     friend class TestDevicePageMouse;
     friend class TestDevicePageLoading;
     friend class TestDevicePageMouseKeys;
+    friend class TestDevicePageDevices;
+    friend class TestDevicePageKeys;
+    friend class TestDevicePageKeyMarks;
     friend class TestDevicePageProfiles;
     friend class BenchProfileSwitch;
 
@@ -320,6 +333,22 @@ private:
     void createDeviceLink(const hidStructInfo &info);
     // Closes the device at `path` and drops its link.
     void closeDeviceLink(const QString &path);
+    // Takes the link's transport from the lighting engines and the current-device members.
+    void releaseTransportUsers(DDeviceKeyboardLink *link);
+
+    // ---- Device rows and the current device ----
+    // A row in the strip and a link for the record, both kept under its path.
+    void makeDeviceRow(const hidStructInfo &info);
+    // Removes the path's row and record; returns the device's kind.
+    int dropDeviceRow(const QString &path);
+    void markCurrentRow(DDeviceListItem *current);
+    void handleArrivals();
+    void handleRemovals();
+    void removeDevice(const QString &path);
+    // Builds the views of m_currentDeviceItem and loads its device.
+    void loadCurrentRow(int connectFrom);
+    void switchToRow(DDeviceListItem *row, int connectFrom);
+    void setMirrorOfKind(int kind, bool on);
     // Waits at most m_lightModeWaitMs for the link's light-mode lists, processing events;
     // false when the link went away meanwhile.
     bool waitForLightModes(DDeviceKeyboardLink *link);
@@ -339,6 +368,27 @@ private:
     void raiseKeyboardLayer(int effect);
     // Mouse DPI value to device code: every 100 from 200 to 5000.
     void initDpiCodeMap();
+    // The label the editors get for a key of the picture: double quotes removed, fixed
+    // labels for the apostrophe key and, on layout 91, three more keys.
+    static QString keyLabelFor(int keyDec, const QString &keyCharacter, int languageNum);
+    // Key-function id of the key's record in the current profile: 0 without a record, -1
+    // for a type no editor writes.
+    int storedKeyFunctionId(int keyDec, bool *hasRecord);
+    // Shows the key customisation panel when it is hidden or another panel is the main
+    // one, and the device is open.
+    void showKeyCustomisationPanel();
+    // Shows key-function id 0..10's editor page and hands the editor the current key.
+    void openKeyFunctionEditor(int id, bool onboard);
+    // A captured or soft-keyboard key for the remap or combination editor with key focus.
+    void routeKeyToEditor(int keyDec);
+    // Rebuilds the assigned-keys list when it is the tool page shown.
+    void refreshAssignedKeyList();
+    // The onboard cap label of the key in the current layer; frees the other layer's FN1
+    // record of the key when this layer gives it another function.
+    void updateOnboardKeyLabel(int keyDec);
+    static bool isNumberText(const char *text);
+    // The onboard cap label of a layer record (kept in m_onboardKeyInfo).
+    QString onboardKeyLabel(const CustomKeyInfo &record);
     // Writes a mouse button's key data, waiting for the mouse's acknowledgement before
     // each report of a macro; stops when the mouse's transport is gone.
     void sendMouseKeyData(const MouseKeyData::Upload &upload);

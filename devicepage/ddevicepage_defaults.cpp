@@ -49,8 +49,8 @@ void DDevicePage::writeDefaultKeyboardLights(int profileIndex)
     const bool sideBreath
         = ModelTraits::shipped().defaultSideBreath(QString::fromLatin1(m_currentHidInfo.hidName));
     for (int zone = 0; zone < 3; ++zone)
-        m_xml->addLightItem(path.constData(), key.constData(),
-            defaultLight(zone, zone == 1 && sideBreath ? 1 : 2));
+        m_xml->addLightItem(
+            path.constData(), key.constData(), defaultLight(zone, zone == 1 && sideBreath ? 1 : 2));
     if (sideBreath) {
         m_xml->updateLightItem(path.constData(), key.constData(), 1, 1, defaultLight(1, 1));
         m_xml->writeLightUsingIndex(path.constData(), key.constData(), 1, 1);
@@ -65,10 +65,10 @@ void DDevicePage::writeDefaultMouseData(int profileIndex)
     const QByteArray key = QByteArray::number(profileIndex);
     for (int zone = 0; zone < 3; ++zone)
         m_xml->addLightItem(path.constData(), key.constData(), defaultLight(zone, 2));
-    const DpiConfigInfo levels[] = {defaultDpiLevel(1, 800, 255, 0, 0),
-        defaultDpiLevel(2, 1500, 255, 255, 0), defaultDpiLevel(3, 2200, 0, 255, 0),
-        defaultDpiLevel(4, 2900, 0, 255, 255), defaultDpiLevel(5, 3600, 0, 0, 255),
-        defaultDpiLevel(6, 600, 128, 0, 255)};
+    const DpiConfigInfo levels[]
+        = { defaultDpiLevel(1, 800, 255, 0, 0), defaultDpiLevel(2, 1500, 255, 255, 0),
+              defaultDpiLevel(3, 2200, 0, 255, 0), defaultDpiLevel(4, 2900, 0, 255, 255),
+              defaultDpiLevel(5, 3600, 0, 0, 255), defaultDpiLevel(6, 600, 128, 0, 255) };
     for (const DpiConfigInfo &level : levels)
         m_xml->addDpiItem(path.constData(), key.constData(), level);
     m_xml->writeDpiUsingIndex(path.constData(), key.constData(), 3);
@@ -127,8 +127,8 @@ void DDevicePage::loadDefaultCustomLightColors(int profileIndex, int schemeIndex
         copy = dir.filePath(file);
     QList<CustomLedKeyInfo> keys;
     if (!copy.isEmpty())
-        m_xml->listDefaultCustomLedKeys(QFile::encodeName(copy).constData(),
-            QByteArray::number(schemeIndex).constData(), keys);
+        m_xml->listDefaultCustomLedKeys(
+            QFile::encodeName(copy).constData(), QByteArray::number(schemeIndex).constData(), keys);
     const QByteArray path = QFile::encodeName(m_profileFilePath);
     const QByteArray profile = QByteArray::number(profileIndex);
     const QByteArray scheme = QByteArray::number(schemeIndex);

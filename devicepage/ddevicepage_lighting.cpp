@@ -26,8 +26,8 @@ constexpr int kMusicEffect = 100;
 
 // Effect code of each keyboard-group button id, for a keyboard and for the mouse Around
 // zone; -1 where the button has no effect of that device.
-const int kKeyboardCodes[] = {0, 3, 1, 2, 9, 5, 4, 7, 8, 12, 6, 10, 11, -1, 100, 14, 15, 16};
-const int kMouseAroundCodes[] = {0, 3, 1, 2, 6, 4, 4, 7, 8, 8, 5, 10, 11, 7, 100, 14, 15, 16};
+const int kKeyboardCodes[] = { 0, 3, 1, 2, 9, 5, 4, 7, 8, 12, 6, 10, 11, -1, 100, 14, 15, 16 };
+const int kMouseAroundCodes[] = { 0, 3, 1, 2, 6, 4, 4, 7, 8, 8, 5, 10, 11, 7, 100, 14, 15, 16 };
 constexpr int kEffectButtons = int(sizeof kKeyboardCodes / sizeof kKeyboardCodes[0]);
 
 // Bytes 5..17 shared by the keyboard and side reports.
@@ -110,8 +110,8 @@ void DDevicePage::send0x07Cmd(colorInfoData colorData)
     if (queueReport(buildKeyboardLightReport(colorData)) < 0)
         qDebug().noquote() << "USB serial port [Write Led] Failed ...";
     else
-        qDebug().noquote()
-            << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(colorData.ledType);
+        qDebug().noquote() << QString("USB serial port [Write Led] Successful ... ledType:%1")
+                                  .arg(colorData.ledType);
 }
 
 void DDevicePage::onSendSetKeyboardColorData()
@@ -155,7 +155,8 @@ void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData co
     if (queueReport(buildMouseLightReport(ligetType, colorData, linked)) < 0)
         qDebug().noquote() << "USB serial port [Write Side Led] Failed ...";
     else
-        qDebug().noquote() << QString("USB serial port [Write Mouse Light] Successful ... ledType:%1")
+        qDebug().noquote() << QString(
+            "USB serial port [Write Mouse Light] Successful ... ledType:%1")
                                   .arg(colorData.ledType);
 }
 
@@ -299,9 +300,9 @@ void DDevicePage::showLightPage()
     if (m_selectedKeyButton)
         m_selectedKeyButton->setSelected(false, true);
     if (m_xml)
-        m_lightOpenOrClose = m_xml->readLightOpenOrClose(
-            QFile::encodeName(m_profileFilePath).constData(),
-            QByteArray::number(m_currentProfileIndex).constData());
+        m_lightOpenOrClose
+            = m_xml->readLightOpenOrClose(QFile::encodeName(m_profileFilePath).constData(),
+                QByteArray::number(m_currentProfileIndex).constData());
     ui->frame_Custom->setVisible(m_lightOpenOrClose == 0);
     applyLightSwitchStyle();
 }
@@ -366,12 +367,12 @@ void DDevicePage::onCurIndexChanged_Led(int selIndex)
     if (code < 0)
         return;
     keyBoardLedType(code);
-    const QList<CustomButton *> buttons = {ui->toolButton_Static, ui->toolButton_Neon,
+    const QList<CustomButton *> buttons = { ui->toolButton_Static, ui->toolButton_Neon,
         ui->toolButton_Breath, ui->toolButton_Wave, ui->toolButton_Twinkle, ui->toolButton_Snack,
         ui->toolButton_Radar, ui->toolButton_Aurora, ui->toolButton_Ripple,
         ui->toolButton_SpeedRespond, ui->toolButton_Reactive, ui->toolButton_CustomLed,
         ui->toolButton_Cross, ui->toolButton_MouseDPI, ui->toolButton_MusicalRhythm,
-        ui->toolButton_AutoRipple, ui->toolButton_Striation, ui->toolButton_Fireworks};
+        ui->toolButton_AutoRipple, ui->toolButton_Striation, ui->toolButton_Fireworks };
     buttons.at(selIndex)->setSelectedState(true);
 }
 

@@ -65,7 +65,7 @@ void removeInterruptedSaves(const QString &folder)
     static const QRegularExpression pattern(
         QStringLiteral("^quorexProFile\\.xml\\.[A-Za-z0-9]{6}$"));
     QDir dir(folder);
-    const QStringList names = dir.entryList({"quorexProFile.xml.*"}, QDir::Files | QDir::Hidden);
+    const QStringList names = dir.entryList({ "quorexProFile.xml.*" }, QDir::Files | QDir::Hidden);
     for (const QString &name : names) {
         if (pattern.match(name).hasMatch())
             dir.remove(name);
@@ -121,7 +121,9 @@ void DDevicePage::createDeviceLink(const hidStructInfo &info)
     DDeviceKeyboardLink *older = m_deviceLinkMap.value(path);
     m_deviceLinkMap.insert(path, link);
     if (older && older != link) {
-        if (older == m_deviceLink) {
+        const bool wasCurrent = older == m_deviceLink;
+        releaseTransportUsers(older);
+        if (wasCurrent) {
             m_deviceLink = link;
             m_hidInterface = link->getHidInterface();
         }
@@ -204,8 +206,8 @@ void DDevicePage::createKeyboardViews(const QString &hidName)
         &DDevicePage::onKeyboardAlreadyLoad_Over);
     connect(m_keyboardPage, &keyboardPage::sigUpdateCustomLight, this,
         &DDevicePage::onUpdateCustomLight);
-    connect(m_keyboardPage, &keyboardPage::sigKeyboardClicked, this,
-        &DDevicePage::onKeyboardClicked);
+    connect(
+        m_keyboardPage, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
     // Photo and key buttons lie over each other; the stacking order decides which is seen
     // on top (child widgets: no window flags, which would turn them into hidden windows).
     auto *stack = new QStackedLayout(m_keyboardArea);
@@ -221,8 +223,8 @@ void DDevicePage::createKeyboardViews(const QString &hidName)
 void DDevicePage::createMouseViews(const QString &hidName)
 {
     m_mousePage = new DMousePage(hidName, ui->hidDeviceShowFrame);
-    connect(m_mousePage, &DMousePage::sigMouseButtonClicked, this,
-        &DDevicePage::onMouseButtonClicked);
+    connect(
+        m_mousePage, &DMousePage::sigMouseButtonClicked, this, &DDevicePage::onMouseButtonClicked);
     connect(m_mousePage, &DMousePage::sigMouseInfoAlreadyLoad, this,
         &DDevicePage::onMouseInfoAlreadyLoad);
     ui->horizontalLayout_17->addWidget(m_mousePage);
@@ -316,11 +318,11 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     ui->frame_OnboardProfile->hide();
     ui->frame_OnboardDownload->hide();
     ui->pushButton_AppMode->setChecked(true);
-    for (QWidget *button : {static_cast<QWidget *>(ui->toolButton_Text),
+    for (QWidget *button : { static_cast<QWidget *>(ui->toolButton_Text),
              static_cast<QWidget *>(ui->toolButton_Disable),
              static_cast<QWidget *>(ui->toolButton_Shortcuts),
              static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-             static_cast<QWidget *>(ui->toolButton_OpenApp)})
+             static_cast<QWidget *>(ui->toolButton_OpenApp) })
         button->show();
     m_selectKeyDec = -1;
 
@@ -342,7 +344,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
             QMap<int, KeyGridSlot> gridSlots;
             const auto buttons = m_keyboardPage->getKeyButtonMap();
             for (auto it = buttons.cbegin(); it != buttons.cend(); ++it)
-                gridSlots.insert(it.key(), KeyGridSlot{it.value()->getGridRow(), it.value()->getGridColumn()});
+                gridSlots.insert(it.key(),
+                    KeyGridSlot { it.value()->getGridRow(), it.value()->getGridColumn() });
             m_deviceLink->setKeyButtonMap(gridSlots);
         }
         const LightModeInfo keys = m_deviceLink->getKeyboardLightModeInfo();
@@ -477,11 +480,12 @@ void DDevicePage::applyKeyboardProfile(int profileIndex)
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
         qDebug().noquote()
             << "------------------------ *** Into CustomList *** ------------------------";
-        m_customEventListPage->loadCustomEventList(m_xml, path.constData(), profileIndex, m_keyNameMap);
+        m_customEventListPage->loadCustomEventList(
+            m_xml, path.constData(), profileIndex, m_keyNameMap);
     }
-    const QList<KeyAssignPage *> editors = {m_macroCmdPage, m_changeKeyPage, m_keyCombinationPage,
+    const QList<KeyAssignPage *> editors = { m_macroCmdPage, m_changeKeyPage, m_keyCombinationPage,
         m_multimediaPage, m_mouseKeyPage, m_keyDisablePage, m_keyWithTextPage, m_changProfilePage,
-        m_keyWithAppPage, m_resetDefaultPage, m_hotKeyPage};
+        m_keyWithAppPage, m_resetDefaultPage, m_hotKeyPage };
     for (KeyAssignPage *editor : editors)
         editor->setProfileIndex(profileIndex);
     m_performancePage->setProfileIndex(profileIndex);
@@ -551,9 +555,9 @@ void DDevicePage::applyMouseProfile(int profileIndex)
         m_mouseKeyInfoMap.insert(code.toInt(), info);
     }
     showProfileName();
-    const QList<KeyAssignPage *> editors = {m_macroCmdPage, m_changeKeyPage, m_keyCombinationPage,
+    const QList<KeyAssignPage *> editors = { m_macroCmdPage, m_changeKeyPage, m_keyCombinationPage,
         m_multimediaPage, m_mouseKeyPage, m_keyDisablePage, m_keyWithTextPage, m_changProfilePage,
-        m_keyWithAppPage, m_resetDefaultPage, m_hotKeyPage};
+        m_keyWithAppPage, m_resetDefaultPage, m_hotKeyPage };
     for (KeyAssignPage *editor : editors)
         editor->setProfileIndex(profileIndex);
     m_mousePerformanceView->setProfileIndex(profileIndex);
@@ -568,11 +572,12 @@ void DDevicePage::applyMouseProfile(int profileIndex)
     m_mousePerformanceView->setRateIndex(rate);
     onCurIndexChanged_MouseRateNumIndex(rate);
 
-    int *zoneTypes[] = {&m_mouseAroundLightType, &m_mouseScrollLightType, &m_mouseLogoLightType};
+    int *zoneTypes[] = { &m_mouseAroundLightType, &m_mouseScrollLightType, &m_mouseLogoLightType };
     for (int zone = 0; zone < 3; ++zone) {
         *zoneTypes[zone] = m_xml->readLightUsingIndex(path.constData(), key.constData(), zone);
         colorInfoData item;
-        if (m_xml->readLightItem(path.constData(), key.constData(), zone, *zoneTypes[zone], &item)) {
+        if (m_xml->readLightItem(
+                path.constData(), key.constData(), zone, *zoneTypes[zone], &item)) {
             m_colorWheelTool->setColorInfoData(item);
             setMouseLightConfig(zone);
         }

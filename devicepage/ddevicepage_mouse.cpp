@@ -49,7 +49,7 @@ QByteArray DDevicePage::buildDpiReport(
 
 QByteArray DDevicePage::buildRateReport(int rateIndex)
 {
-    static const char codes[] = {8, 4, 2, 1};
+    static const char codes[] = { 8, 4, 2, 1 };
     QByteArray report(MainHidInterFace::ReportSize, '\0');
     report[0] = 1;
     report[1] = char(kRateCommand);
@@ -71,10 +71,9 @@ void DDevicePage::onMouseDpiInfoSet()
     if (m_sniperActive)
         usingIndex = kSniperLevel;
     QByteArray report = buildDpiReport(usingIndex, levels, m_dpiCodeMap);
-    const int result = m_hidInterface
-        ? m_hidInterface->writeHidCmd(reinterpret_cast<unsigned char *>(report.data()),
-            report.size())
-        : -1;
+    const int result = m_hidInterface ? m_hidInterface->writeHidCmd(
+                           reinterpret_cast<unsigned char *>(report.data()), report.size())
+                                      : -1;
     if (result < 0)
         qDebug().noquote() << "USB serial port [Write DPI] Failed ...";
     else
@@ -87,10 +86,9 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int valueNum)
         m_xml->writeFunctionFeature(QFile::encodeName(m_profileFilePath).constData(),
             QByteArray::number(m_currentProfileIndex).constData(), 0, valueNum);
     QByteArray report = buildRateReport(valueNum);
-    const int result = m_hidInterface
-        ? m_hidInterface->writeHidCmd(reinterpret_cast<unsigned char *>(report.data()),
-            report.size())
-        : -1;
+    const int result = m_hidInterface ? m_hidInterface->writeHidCmd(
+                           reinterpret_cast<unsigned char *>(report.data()), report.size())
+                                      : -1;
     if (result < 0)
         qDebug().noquote() << "USB serial port [Mouse RateReturn] Failed ...";
     else

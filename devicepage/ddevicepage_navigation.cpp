@@ -27,7 +27,7 @@
 namespace {
 // Build variant whose program has no APP/onboard mode strip.
 constexpr int kNoModeStripVariant = 789;
-}
+} // namespace
 
 bool DDevicePage::checkHidOpen()
 {

@@ -41,30 +41,30 @@ void DDevicePage::onRuningOnboard0x18Cmd()
     m_onboard.m_isOnboard0x18Ack = true;
 }
 
-void DDevicePage::showOnboardExplain() {}
-void DDevicePage::onIntoOnboardDelay500MS() {}
-void DDevicePage::onProfileCreateNew() {}
-void DDevicePage::onProfileExport() {}
-void DDevicePage::onProfileImport() {}
-void DDevicePage::onProfileDelete() {}
-void DDevicePage::onProfileRestore() {}
-void DDevicePage::onProfileModifyName() {}
-void DDevicePage::onConfigQWERTY() {}
-void DDevicePage::onConfigMac() {}
-void DDevicePage::onConfigDvorak() {}
-void DDevicePage::onConfigCleanLayer() {}
-void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString) {}
-void DDevicePage::onOnboardKeyboardClicked(int, QString) {}
-void DDevicePage::onKeyboardMouseRightKeyClicked(int, QString) {}
-void DDevicePage::onEmptyForKey() {}
-void DDevicePage::onCurIndexChangedSelMode(int) {}
-void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() {}
-void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() {}
+void DDevicePage::showOnboardExplain() { }
+void DDevicePage::onIntoOnboardDelay500MS() { }
+void DDevicePage::onProfileCreateNew() { }
+void DDevicePage::onProfileExport() { }
+void DDevicePage::onProfileImport() { }
+void DDevicePage::onProfileDelete() { }
+void DDevicePage::onProfileRestore() { }
+void DDevicePage::onProfileModifyName() { }
+void DDevicePage::onConfigQWERTY() { }
+void DDevicePage::onConfigMac() { }
+void DDevicePage::onConfigDvorak() { }
+void DDevicePage::onConfigCleanLayer() { }
+void DDevicePage::onOnboardProfileComboxCurrentIndexChanged(QString) { }
+void DDevicePage::onOnboardKeyboardClicked(int, QString) { }
+void DDevicePage::onKeyboardMouseRightKeyClicked(int, QString) { }
+void DDevicePage::onEmptyForKey() { }
+void DDevicePage::onCurIndexChangedSelMode(int) { }
+void DDevicePage::on_pushButton_OnboardMoreOperate_clicked() { }
+void DDevicePage::on_pushButton_OnboardConfigMoreOperate_clicked() { }
 void DDevicePage::on_pushButton_OnboardCancel_clicked()
 {
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
 }
-void DDevicePage::on_pushButton_OnboardSave_clicked() {}
-void DDevicePage::on_pushButton_Fn1Key_clicked() {}
-void DDevicePage::on_toolButton_OnboardDownload_clicked() {}
-void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() {}
+void DDevicePage::on_pushButton_OnboardSave_clicked() { }
+void DDevicePage::on_pushButton_Fn1Key_clicked() { }
+void DDevicePage::on_toolButton_OnboardDownload_clicked() { }
+void DDevicePage::on_toolButton_RestoreFactorySettings_clicked() { }

@@ -4,33 +4,7 @@
 
 #include "dsoftkeyboardpage.h"
 
-// ---- Device rows and loading ----
-void DDevicePage::onDeviceItemPressed() {}
-
 // ---- Keys, mouse buttons, DPI and report rate ----
-void DDevicePage::onKeyboardClicked(int, QString) {}
-void DDevicePage::onSoftKeyboardAlreadyLoad()
-{
-    m_keyNameMap = m_softKeyboardPage->getKeyNameMap();
-}
-void DDevicePage::onSoftKeyboardClicked(int, QString) {}
-void DDevicePage::onMouseButtonClicked(int) {}
-void DDevicePage::onSoftKeyboardClickedKeyReset() {}
-void DDevicePage::onResetSoftKeyStatusToDefault(int) {}
-void DDevicePage::onKeyboardAlreadyLoad(int) {}
-void DDevicePage::onShoudUpdateKeyboard(int) {}
-void DDevicePage::onChangKeyOrCombinationKeyFocusIn(bool isFocus)
-{
-    m_isChangKeyOrCombinationKeyFocusIn = isFocus;
-}
-void DDevicePage::onClickedCancel() {}
-void DDevicePage::onCurIndexChanged_Key(int selIndex)
-{
-    if (!checkHidOpen())
-        return;
-    m_selectKeyFunctionIndex = selIndex;
-}
-void DDevicePage::onHookKeyboardRecviveStreamToDevice(int, int, int) {}
 void DDevicePage::refreshMouseButtonCaptions() {}
 
 // ---- Lighting ----

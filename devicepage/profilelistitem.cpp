@@ -12,6 +12,10 @@ profileListItem::profileListItem(QWidget *parent)
     , ui(new Ui::profileListItem)
 {
     ui->setupUi(this);
+    // A list that paints every child its background must not box the name and the button
+    // in it: they show the row's own look.
+    setStyleSheet(QStringLiteral("QLabel#label_ProfileName, QPushButton#pushButton_ProfileOperate"
+                                 "{ background-color: transparent; }"));
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     ui->label_ProfileName->setStyleSheet(
         labelSheet(theme.MacroListItemTextColor, theme.TextFont));

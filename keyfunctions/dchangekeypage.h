@@ -9,7 +9,10 @@ class DChangeKeyPage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DChangeKeyPage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DChangeKeyPage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     static constexpr int OperateType = 0;
 
     void setKeyNameMap(const QMap<int, QString> &map) { m_keyNameMap = map; }

@@ -7,6 +7,9 @@ class DChangProfilePage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DChangProfilePage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DChangProfilePage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     static constexpr int OperateType = 7;
 };

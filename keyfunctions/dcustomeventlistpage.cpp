@@ -4,7 +4,8 @@
 
 #include <QFile>
 
-DCustomEventListPage::DCustomEventListPage(QWidget *parent) : QWidget(parent)
+DCustomEventListPage::DCustomEventListPage(QWidget *parent)
+    : QWidget(parent)
 {
     setFixedSize(700, 150);
 }

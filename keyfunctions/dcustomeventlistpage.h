@@ -15,10 +15,10 @@ public:
     explicit DCustomEventListPage(QWidget *parent = nullptr);
 
     // Replaces the list by the profile's key records, named through the map.
-    void loadCustomEventList(
-        xmlInterface *xml, const char *profileFilePath, int profileIndex, QMap<int, QString> keyNames);
-    void retranslate() {}
-    void applyTheme() {}
+    void loadCustomEventList(xmlInterface *xml, const char *profileFilePath, int profileIndex,
+        QMap<int, QString> keyNames);
+    void retranslate() { }
+    void applyTheme() { }
 
     QStringList keyCodes() const { return m_keyCodes; }
     QMap<int, QString> keyNameMap() const { return m_keyNames; }

@@ -7,6 +7,9 @@ class DHotKeyPage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DHotKeyPage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DHotKeyPage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     static constexpr int OperateType = 9;
 };

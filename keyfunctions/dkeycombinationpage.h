@@ -11,7 +11,10 @@ class DKeyCombinationPage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DKeyCombinationPage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DKeyCombinationPage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     static constexpr int OperateType = 2;
 
     void setKeyNameMap(const QMap<int, QString> &map) { m_keyNameMap = map; }

@@ -7,6 +7,9 @@ class DKeyDisablePage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DKeyDisablePage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DKeyDisablePage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     static constexpr int OperateType = 5;
 };

@@ -7,6 +7,9 @@ class DKeyWithAppPage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DKeyWithAppPage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DKeyWithAppPage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     static constexpr int OperateType = 8;
 };

@@ -7,7 +7,10 @@ class DKeyWithTextPage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DKeyWithTextPage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DKeyWithTextPage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     static constexpr int OperateType = 6;
     // Forgets the text last saved.
     void clearText() { m_lastText.clear(); }

@@ -7,6 +7,9 @@ class DMacroCmdPage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DMacroCmdPage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DMacroCmdPage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     static constexpr int OperateType = 1;
 };

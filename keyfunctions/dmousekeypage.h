@@ -7,7 +7,10 @@ class DMouseKeyPage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DMouseKeyPage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DMouseKeyPage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     static constexpr int OperateType = 4;
     // Kind 1 (mouse) shows the "Sniper Key" choice.
     void setSniperKeyVisible(int deviceKind) { m_sniperVisible = (deviceKind == 1); }

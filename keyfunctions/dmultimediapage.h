@@ -7,6 +7,9 @@ class DMultimediaPage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DMultimediaPage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DMultimediaPage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     static constexpr int OperateType = 3;
 };

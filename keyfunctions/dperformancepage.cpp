@@ -6,7 +6,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-DPerformancePage::DPerformancePage(QWidget *parent) : QWidget(parent)
+DPerformancePage::DPerformancePage(QWidget *parent)
+    : QWidget(parent)
 {
     setFixedSize(700, 150);
     auto *layout = new QHBoxLayout(this);

@@ -23,7 +23,7 @@ public:
     // Reads the profile's four function settings.
     void loadFunctionSettings();
     void retranslate();
-    void applyTheme() {}
+    void applyTheme() { }
 
     MainHidInterFace *hidInterface() const { return m_hid; }
     xmlInterface *xml() const { return m_xml; }

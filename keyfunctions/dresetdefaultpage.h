@@ -8,9 +8,12 @@ class DResetDefaultPage : public KeyAssignPage
 {
     Q_OBJECT
 public:
-    explicit DResetDefaultPage(QWidget *parent = nullptr) : KeyAssignPage(parent) {}
+    explicit DResetDefaultPage(QWidget *parent = nullptr)
+        : KeyAssignPage(parent)
+    {
+    }
     // The reset page has nothing to read.
-    void loadCustomKeyInfo() override {}
+    void loadCustomKeyInfo() override { }
 
 public slots:
     // Removes the record, then emits sigShoudUpdateKeyboard and sigCustomKeyInfoSaveSuccessful.

@@ -5,7 +5,8 @@
 #include <QFile>
 #include <cstring>
 
-KeyAssignPage::KeyAssignPage(QWidget *parent) : QWidget(parent)
+KeyAssignPage::KeyAssignPage(QWidget *parent)
+    : QWidget(parent)
 {
     std::strcpy(m_keyInfo.keyCode, "-1");
 }

@@ -27,8 +27,8 @@ public:
     virtual void loadCustomKeyInfo();
     // 1: every change is saved at once; 0: OK saves.
     virtual void setAutoApply(int autoApply) { m_autoApply = autoApply; }
-    virtual void retranslate() {}
-    virtual void applyTheme() {}
+    virtual void retranslate() { }
+    virtual void applyTheme() { }
 
     MainHidInterFace *hidInterface() const { return m_hid; }
     xmlInterface *xml() const { return m_xml; }

@@ -4,40 +4,41 @@
 
 #include <QFile>
 
-ColorWheelTool::ColorWheelTool(QWidget *parent) : QWidget(parent)
+ColorWheelTool::ColorWheelTool(QWidget *parent)
+    : QWidget(parent)
 {
     for (int zone = 0; zone < ZoneCount; ++zone)
         m_zones[zone].ledKeyboardOrSide = zone;
     for (int i = 0; i < 5; ++i)
-        m_maxima.append({0, 0});
+        m_maxima.append({ 0, 0 });
     emit sigInitColorOver();
 }
 
 void ColorWheelTool::setSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax)
 {
-    m_maxima[0] = {speedMax, brightnessMax};
+    m_maxima[0] = { speedMax, brightnessMax };
 }
 
 void ColorWheelTool::setSideLightSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax)
 {
-    m_maxima[1] = {speedMax, brightnessMax};
+    m_maxima[1] = { speedMax, brightnessMax };
     emit sigSendKeyboardAndSideLightSpeedAndBrightness(
         m_maxima[0].first, m_maxima[0].second, speedMax, brightnessMax);
 }
 
 void ColorWheelTool::setMouseAroundSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax)
 {
-    m_maxima[2] = {speedMax, brightnessMax};
+    m_maxima[2] = { speedMax, brightnessMax };
 }
 
 void ColorWheelTool::setMouseScrollSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax)
 {
-    m_maxima[3] = {speedMax, brightnessMax};
+    m_maxima[3] = { speedMax, brightnessMax };
 }
 
 void ColorWheelTool::setMouseLogoSpeedAndBrightnessMaxNum(int speedMax, int brightnessMax)
 {
-    m_maxima[4] = {speedMax, brightnessMax};
+    m_maxima[4] = { speedMax, brightnessMax };
 }
 
 void ColorWheelTool::setColorInfoData(colorInfoData data)

@@ -50,8 +50,8 @@ public:
     void setSideLightPageSelected(bool selected) { m_sidePageSelected = selected; }
     // The panel's OK: announces the current zone's settings.
     void confirmLightSettings();
-    void retranslate() {}
-    void applyTheme() {}
+    void retranslate() { }
+    void applyTheme() { }
 
 signals:
     void sigSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);

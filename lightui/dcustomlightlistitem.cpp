@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-DCustomLightListItem::DCustomLightListItem(QWidget *parent) : QWidget(parent)
+DCustomLightListItem::DCustomLightListItem(QWidget *parent)
+    : QWidget(parent)
 {
     setFixedSize(400, 32);
 }

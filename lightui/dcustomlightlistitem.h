@@ -15,12 +15,13 @@ public:
     explicit DCustomLightListItem(QWidget *parent = nullptr);
 
     // Copied whole.
-    void setProfileInfo(const char *profileFilePath, xmlInterface *xml, const QString &profileIndex);
+    void setProfileInfo(
+        const char *profileFilePath, xmlInterface *xml, const QString &profileIndex);
     void setCustomLedInfo(const CustomLedInfo &info) { m_info = info; }
     const CustomLedInfo &customLedInfo() const { return m_info; }
     void setSelected(bool selected) { m_selected = selected; }
     bool isSelected() const { return m_selected; }
-    void applyTheme() {}
+    void applyTheme() { }
 
 signals:
     void sigCustomLightItemMouseClicked(QString strCustomLightIndex, QString strCustomLightName);

@@ -4,7 +4,8 @@ namespace {
 WindowsHookInterface *g_receiver = nullptr;
 }
 
-WindowsHookInterface::WindowsHookInterface(QObject *parent) : QObject(parent)
+WindowsHookInterface::WindowsHookInterface(QObject *parent)
+    : QObject(parent)
 {
     g_receiver = this;
 }

@@ -4,7 +4,8 @@
 
 #include <QFile>
 
-DmouseConfigView::DmouseConfigView(QWidget *parent) : QWidget(parent)
+DmouseConfigView::DmouseConfigView(QWidget *parent)
+    : QWidget(parent)
 {
     setFixedSize(700, 205);
 }

@@ -26,7 +26,7 @@ public:
     // Level in use 1..5 to the next one, 5 back to 1; saved, then sigDpiConfigChanged.
     void switchToNextDpiLevel();
     void retranslate() { loadProfileConfig(); }
-    void applyTheme() {}
+    void applyTheme() { }
 
     int usingIndex() const { return m_usingIndex; }
     QList<DpiConfigInfo> levels() const { return m_levels; }

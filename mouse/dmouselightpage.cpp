@@ -7,7 +7,8 @@
 #include <QVBoxLayout>
 
 DMouseLightPage::DMouseLightPage(const QString &hidName, QWidget *parent)
-    : QWidget(parent), m_hidName(hidName)
+    : QWidget(parent)
+    , m_hidName(hidName)
 {
     setFixedSize(700, 280);
     auto *layout = new QVBoxLayout(this);

@@ -27,7 +27,7 @@ public:
     // 1 disables the zone controls.
     void setLightDisabled(int disabled);
     void retranslate();
-    void applyTheme() {}
+    void applyTheme() { }
 
     QString hidName() const { return m_hidName; }
     QString profileFilePath() const { return m_profileFilePath; }

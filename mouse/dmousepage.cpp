@@ -10,18 +10,20 @@ struct MouseButton
     int keyCode;
 };
 const MouseButton kButtons[DMousePage::ButtonCount] = {
-    {QT_TRANSLATE_NOOP("DMousePage", "Left Click"), 1},
-    {QT_TRANSLATE_NOOP("DMousePage", "Dpi Loop"), 32},
-    {QT_TRANSLATE_NOOP("DMousePage", "Forward_L"), 16},
-    {QT_TRANSLATE_NOOP("DMousePage", "Backward_L"), 8},
-    {QT_TRANSLATE_NOOP("DMousePage", "Right Click"), 2},
-    {QT_TRANSLATE_NOOP("DMousePage", "Center Click"), 4},
-    {QT_TRANSLATE_NOOP("DMousePage", "Forward_R"), 16},
-    {QT_TRANSLATE_NOOP("DMousePage", "Backward_R"), 8},
+    { QT_TRANSLATE_NOOP("DMousePage", "Left Click"), 1 },
+    { QT_TRANSLATE_NOOP("DMousePage", "Dpi Loop"), 32 },
+    { QT_TRANSLATE_NOOP("DMousePage", "Forward_L"), 16 },
+    { QT_TRANSLATE_NOOP("DMousePage", "Backward_L"), 8 },
+    { QT_TRANSLATE_NOOP("DMousePage", "Right Click"), 2 },
+    { QT_TRANSLATE_NOOP("DMousePage", "Center Click"), 4 },
+    { QT_TRANSLATE_NOOP("DMousePage", "Forward_R"), 16 },
+    { QT_TRANSLATE_NOOP("DMousePage", "Backward_R"), 8 },
 };
 } // namespace
 
-DMousePage::DMousePage(const QString &hidName, QWidget *parent) : QWidget(parent), m_hidName(hidName)
+DMousePage::DMousePage(const QString &hidName, QWidget *parent)
+    : QWidget(parent)
+    , m_hidName(hidName)
 {
     setFixedSize(700, 210);
     auto *grid = new QGridLayout(this);

@@ -38,7 +38,7 @@ public:
     void updateButtonCaptions(int keyCode, CustomKeyInfo info);
     void setButtonCaption(int keyCode, const QString &caption);
     void resetButtonCaption(int keyCode);
-    void applyTheme() {}
+    void applyTheme() { }
 
     QString hidName() const { return m_hidName; }
     QString buttonCaption(int index) const;

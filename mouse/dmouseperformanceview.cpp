@@ -4,7 +4,8 @@
 #include <QPushButton>
 #include <QSlider>
 
-DMousePerformanceView::DMousePerformanceView(QWidget *parent) : QWidget(parent)
+DMousePerformanceView::DMousePerformanceView(QWidget *parent)
+    : QWidget(parent)
 {
     setFixedSize(700, 150);
     auto *layout = new QHBoxLayout(this);

@@ -18,7 +18,7 @@ public:
     int rateIndex() const;
     int profileIndex() const { return m_profileIndex; }
     void retranslate();
-    void applyTheme() {}
+    void applyTheme() { }
 
 signals:
     void sigCurIndexChanged_MouseRateNumIndex(int valueNum);

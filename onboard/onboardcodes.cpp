@@ -17,8 +17,8 @@ namespace OnboardCodes {
 
 Combination combinationCodes(const CustomKeyInfo &info)
 {
-    const QList<QByteArray> parts =
-        QByteArray(info.Value, int(qstrnlen(info.Value, sizeof info.Value))).split(',');
+    const QList<QByteArray> parts
+        = QByteArray(info.Value, int(qstrnlen(info.Value, sizeof info.Value))).split(',');
     Combination codes;
     if (parts.size() != 2)
         return codes;
@@ -42,7 +42,7 @@ Combination combinationCodes(const CustomKeyInfo &info)
 
 int mouseCode(const CustomKeyInfo &info)
 {
-    static const int codes[] = {1, 4, 2, 1, 0xFF, 8, 0x10};
+    static const int codes[] = { 1, 4, 2, 1, 0xFF, 8, 0x10 };
     bool ok = false;
     const int value = valueNumber(info, &ok);
     return ok && value >= 0 && value < int(sizeof codes / sizeof codes[0]) ? codes[value] : 0;
@@ -57,8 +57,8 @@ bool isWheelValue(const CustomKeyInfo &info)
 
 int multimediaCode(const CustomKeyInfo &info)
 {
-    static const int codes[] = {
-        0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x30, 0x32, 0x34, 0x23, 0x20};
+    static const int codes[]
+        = { 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x30, 0x32, 0x34, 0x23, 0x20 };
     bool ok = false;
     const int value = valueNumber(info, &ok);
     return ok && value >= 0 && value < int(sizeof codes / sizeof codes[0]) ? codes[value] : 0;

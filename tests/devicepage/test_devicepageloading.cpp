@@ -76,7 +76,7 @@ class TestDevicePageLoading : public QObject
     // Loads the device through the page's device list, as the main window's scan does.
     static void load(DDevicePage &page, const hidStructInfo &info)
     {
-        page.updateHidDeviceList({info});
+        page.updateHidDeviceList({ info });
     }
 
 private slots:
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(alphabets.size(), 34);
 
         // After the link's own reports: the key effect, synchronisation off, the side effect.
-        QTRY_COMPARE(commandsAmong(device, {0x07, 0x08, 0x17}), QList<int>({0x07, 0x17, 0x08}));
+        QTRY_COMPARE(commandsAmong(device, { 0x07, 0x08, 0x17 }), QList<int>({ 0x07, 0x17, 0x08 }));
         QCOMPARE(int(simhid::writtenWith(device, 0x17).first().at(6)), 0);
         const QByteArray keys = simhid::writtenWith(device, 0x07).first();
         QCOMPARE(int(keys.at(5)), 14);
@@ -150,14 +150,14 @@ private slots:
         QCOMPARE(xml.readDpiUsingIndex(path.constData(), "1"), 3);
         QCOMPARE(xml.readFunctionFeature(path.constData(), "1", 0), 2);
 
-        QTRY_COMPARE(commandsAmong(device, {0x46, 0x42, 0x17}),
-            QList<int>({0x46, 0x46, 0x42, 0x42, 0x42, 0x17}));
+        QTRY_COMPARE(commandsAmong(device, { 0x46, 0x42, 0x17 }),
+            QList<int>({ 0x46, 0x46, 0x42, 0x42, 0x42, 0x17 }));
         for (const QByteArray &rate : simhid::writtenWith(device, 0x46))
             QCOMPARE(int(rate.at(6)), 2);
         QList<int> zones;
         for (const QByteArray &zone : simhid::writtenWith(device, 0x42))
             zones << int(zone.at(2));
-        QCOMPARE(zones, QList<int>({0, 1, 2}));
+        QCOMPARE(zones, QList<int>({ 0, 1, 2 }));
         QCOMPARE(int(simhid::writtenWith(device, 0x17).first().at(6)), 0);
     }
 
@@ -239,10 +239,11 @@ private slots:
         QTest::addColumn<bool>("accepted");
         const QString good = QString(32, 'A');
         QTest::newRow("listed model, good serial") << "VK108" << good << true;
-        QTest::newRow("serial climbing out") << "VK108" << "../../../../tmp/" + QString(16, 'A')
-                                               << false;
+        QTest::newRow("serial climbing out") << "VK108"
+                                             << "../../../../tmp/" + QString(16, 'A') << false;
         QTest::newRow("serial with a slash") << "VK108" << QString(31, 'A') + "/" << false;
-        QTest::newRow("short serial") << "VK108" << "ABC" << false;
+        QTest::newRow("short serial") << "VK108"
+                                      << "ABC" << false;
         QTest::newRow("empty serial") << "VK108" << QString() << false;
         QTest::newRow("unlisted model") << "../VK108" << good << false;
         QTest::newRow("empty model") << QString() << good << false;
@@ -319,7 +320,9 @@ private slots:
         d.ledModeType = 1;
         d.ledOpenOrClose = 1;
         QByteArray keys(64, '\0');
-        keys.replace(0, 18, QByteArray::fromHex("01070000000e" "000402112233445566060001"));
+        keys.replace(0, 18,
+            QByteArray::fromHex("01070000000e"
+                                "000402112233445566060001"));
         QCOMPARE(DDevicePage::buildKeyboardLightReport(d).toHex(), keys.toHex());
         // The side report differs only in its command and length.
         QByteArray side = keys;
@@ -334,7 +337,9 @@ private slots:
         d.ledType = 0;
         const QByteArray around = DDevicePage::buildMouseLightReport(0, d, true);
         QCOMPARE(around.left(19).toHex(),
-            QByteArray("01420000000e" "000402112233445566060101" "00"));
+            QByteArray("01420000000e"
+                       "000402112233445566060101"
+                       "00"));
         // Scroll and Logo: zone in byte 2, no direction or switch, link in byte 18.
         const QByteArray linked = DDevicePage::buildMouseLightReport(1, d, true);
         QCOMPARE(int(linked.at(2)), 1);
@@ -383,8 +388,8 @@ private slots:
         QCOMPARE(page.m_colorWheelTool->getColorInfoData().ledType, code >= 0 ? code : before);
         if (code >= 0) {
             // The effect now has its item in the profile.
-            QVERIFY(xml.hasLightItem(QFile::encodeName(page.m_profileFilePath).constData(),
-                "1", 0, code));
+            QVERIFY(xml.hasLightItem(
+                QFile::encodeName(page.m_profileFilePath).constData(), "1", 0, code));
         }
     }
 
@@ -414,7 +419,8 @@ private slots:
         const QString file = profileFile("VK108", simhid::facts(device).serial);
         QDir().mkpath(QFileInfo(file).path());
         const QString leftover = file + ".aB3xY9";
-        const QStringList kept = {file + ".bak", file + ".aB3x", QFileInfo(file).path() + "/notes.txt"};
+        const QStringList kept
+            = { file + ".bak", file + ".aB3x", QFileInfo(file).path() + "/notes.txt" };
         const QStringList all = QStringList(kept) << leftover;
         for (const QString &name : all) {
             QFile f(name);

@@ -55,7 +55,8 @@ class TestDevicePageMouse : public QObject
         }
         bool open()
         {
-            if (!QTest::qWaitFor([&] { return link.getHidInterface() && link.getHidInterface()->isHidOpen(); }))
+            if (!QTest::qWaitFor(
+                    [&] { return link.getHidInterface() && link.getHidInterface()->isHidOpen(); }))
                 return false;
             page.m_hidInterface = link.getHidInterface();
             return true;
@@ -72,7 +73,7 @@ class TestDevicePageMouse : public QObject
         }
 
         int device = -1;
-        DDeviceKeyboardLink link {1};
+        DDeviceKeyboardLink link { 1 };
         QTemporaryDir dir;
         QString path;
         xmlInterface xml;
@@ -111,7 +112,12 @@ private slots:
 
         f.page.onMouseDpiInfoSet();
         QByteArray expected(64, '\0');
-        expected.replace(0, 20, hex("01410000002601" "001212ff0000" "012424" "00ff00" "01"));
+        expected.replace(0, 20,
+            hex("01410000002601"
+                "001212ff0000"
+                "012424"
+                "00ff00"
+                "01"));
         // 800 and 1600 have the codes 0x12 and 0x24 of the DPI table.
         QCOMPARE(f.lastReport(0x41, 1).toHex(), expected.toHex());
 

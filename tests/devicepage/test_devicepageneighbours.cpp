@@ -83,11 +83,11 @@ private slots:
             [&] { order << "saved"; });
         QVERIFY(editor.saveKeyRecord(DChangeKeyPage::OperateType, "4"));
         QVERIFY(editor.saveKeyRecord(DChangeKeyPage::OperateType, "5"));
-        QCOMPARE(order, QStringList({"update 41", "saved", "update 41", "saved"}));
+        QCOMPARE(order, QStringList({ "update 41", "saved", "update 41", "saved" }));
         // One record per key: the second save replaced the first.
         QStringList codes;
         profile.xml.listKeyCodes(profile.path.constData(), "1", codes);
-        QCOMPARE(codes, QStringList({"41"}));
+        QCOMPARE(codes, QStringList({ "41" }));
         editor.loadCustomKeyInfo();
         QCOMPARE(QByteArray(editor.customKeyInfo().Value), QByteArray("5"));
         QCOMPARE(QByteArray(editor.customKeyInfo().operateType), QByteArray("0"));
@@ -116,10 +116,10 @@ private slots:
         connect(&reset, &KeyAssignPage::sigShoudUpdateKeyboard, this, [&](int key) {
             seen << QString("update %1 record %2").arg(key).arg(profile.hasRecord(30));
         });
-        connect(&reset, &KeyAssignPage::sigCustomKeyInfoSaveSuccessful, this,
-            [&] { seen << "saved"; });
+        connect(
+            &reset, &KeyAssignPage::sigCustomKeyInfoSaveSuccessful, this, [&] { seen << "saved"; });
         reset.confirm();
-        QCOMPARE(seen, QStringList({"update 30 record 0", "saved"}));
+        QCOMPARE(seen, QStringList({ "update 30 record 0", "saved" }));
     }
 
     void capturedKeys()
@@ -129,7 +129,7 @@ private slots:
         remap.setInterfaces(nullptr, &profile.xml);
         remap.setCurrentKey(30, "1");
         remap.setConfigPaths("", profile.path.constData());
-        remap.setKeyNameMap({{4, "A"}, {5, "B"}});
+        remap.setKeyNameMap({ { 4, "A" }, { 5, "B" } });
         QSignalSpy saved(&remap, &KeyAssignPage::sigCustomKeyInfoSaveSuccessful);
         remap.setCapturedKey(99); // no name: ignored
         QCOMPARE(remap.capturedKey(), -1);
@@ -143,9 +143,9 @@ private slots:
         QCOMPARE(saved.size(), 1);
 
         DKeyCombinationPage combination;
-        for (int usage : {0xE0, 0xE1, 0xE2, 4, 5})
+        for (int usage : { 0xE0, 0xE1, 0xE2, 4, 5 })
             combination.addCapturedKey(usage);
-        QCOMPARE(combination.capturedModifiers(), QList<int>({0xE0, 0xE1}));
+        QCOMPARE(combination.capturedModifiers(), QList<int>({ 0xE0, 0xE1 }));
         QCOMPARE(combination.capturedKey(), 4);
     }
 
@@ -166,8 +166,8 @@ private slots:
 
         profile.xml.addKeyRecord(profile.path.constData(), "1", "4", "A", "0", "1", "1", "5");
         DCustomEventListPage list;
-        list.loadCustomEventList(&profile.xml, profile.path.constData(), 1, {{4, "A"}});
-        QCOMPARE(list.keyCodes(), QStringList({"4"}));
+        list.loadCustomEventList(&profile.xml, profile.path.constData(), 1, { { 4, "A" } });
+        QCOMPARE(list.keyCodes(), QStringList({ "4" }));
         QCOMPARE(list.keyNameMap().value(4), QString("A"));
     }
 

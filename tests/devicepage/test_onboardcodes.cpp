@@ -54,7 +54,7 @@ private slots:
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("wheel");
-        const int codes[] = {1, 4, 2, 1, 0xFF, 8, 0x10};
+        const int codes[] = { 1, 4, 2, 1, 0xFF, 8, 0x10 };
         for (int v = 0; v < 7; ++v)
             QTest::addRow("value %d", v) << QByteArray::number(v) << codes[v] << (v == 3 || v == 4);
         QTest::newRow("7") << QByteArray("7") << 0 << false;
@@ -75,8 +75,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<int>("code");
-        const int codes[] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x30, 0x32, 0x34,
-            0x23, 0x20};
+        const int codes[]
+            = { 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x30, 0x32, 0x34, 0x23, 0x20 };
         for (int v = 0; v < 13; ++v)
             QTest::addRow("value %d", v) << QByteArray::number(v) << codes[v];
         QTest::newRow("13") << QByteArray("13") << 0;

@@ -180,6 +180,11 @@ private slots:
             if (colour == field.key)
                 expected = WidgetStyles::themeColor(theme.*(field.member));
         QCOMPARE(pixel(frame, QPoint(200, 20)), expected);
+        // The name and the button show the row's background, not the list's.
+        auto *label = row->findChild<QLabel *>("label_ProfileName");
+        QCOMPARE(pixel(frame, label->geometry().bottomLeft() + QPoint(1, -1)), expected);
+        auto *operate = row->findChild<QPushButton *>("pushButton_ProfileOperate");
+        QCOMPARE(pixel(frame, operate->geometry().topLeft() + QPoint(1, 1)), expected);
         // The bottom line keeps the border colour in every look.
         QCOMPARE(pixel(frame, QPoint(200, frame->height() - 1)),
             WidgetStyles::themeColor(theme.MacroBorderColor));
