@@ -29,16 +29,6 @@ constexpr int kMaxDelayMs = 0xFFFF;
 constexpr unsigned char kPressedFlag = 0x10;
 constexpr unsigned char kMouseStepFlag = 0x01;
 
-// A text that reads as a number: optional blanks, an optional sign, then a digit.
-bool isNumber(const char *text)
-{
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    if (*text == '+' || *text == '-')
-        ++text;
-    return *text >= '0' && *text <= '9';
-}
-
 // The record's Value within its field, which need not hold a terminator.
 QByteArray valueField(const CustomKeyInfo &record)
 {
@@ -190,7 +180,9 @@ QByteArray stream(
 {
     Upload::Outcome result = Upload::Send;
     QByteArray out;
-    const int type = isNumber(record.operateType) ? xmltext::readNumber(record.operateType) : -1;
+    const int type = xmltext::startsWithNumber(record.operateType)
+        ? xmltext::readNumber(record.operateType)
+        : -1;
     const int value = xmltext::readNumber(record.Value);
     switch (type) {
     case Remap:

@@ -3,8 +3,8 @@
 // queued (the click's handler queues every report before it returns), and the time until
 // the keyboard has received the last of them.
 #include "ddatamanager.h"
-#include "modeltables.h"
 #include "ddevicepage.h"
+#include "modeltables.h"
 #include "profilefixture.h"
 #include "profilelistitem.h"
 #include "simhid.h"

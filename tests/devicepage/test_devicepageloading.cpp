@@ -7,10 +7,10 @@
 #include "colorwheeltool.h"
 #include "custombutton.h"
 #include "ddatamanager.h"
-#include "modeltables.h"
 #include "ddevicekeyboardlink.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
+#include "modeltables.h"
 #include "simhid.h"
 #include "xmlinterface.h"
 
