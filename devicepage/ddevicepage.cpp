@@ -299,10 +299,4 @@ int DDevicePage::askSaveLightEffect()
     return 2;
 }
 
-void DDevicePage::retranslate()
-{
-    ui->retranslateUi(this);
-    updateSelectorTexts();
-}
-
 void DDevicePage::applyTheme() {}

@@ -297,6 +297,7 @@ protected:
     friend class TestDevicePageMouseKeys;
     friend class TestDevicePageKeys;
     friend class TestDevicePageProfiles;
+    friend class TestDevicePageTexts;
     friend class BenchProfileSwitch;
 
     bool eventFilter(QObject *watched, QEvent *event) override;

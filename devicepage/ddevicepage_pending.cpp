@@ -10,7 +10,6 @@ void DDevicePage::onDeviceItemPressed() {}
 // ---- Keys, mouse buttons, DPI and report rate ----
 void DDevicePage::onKeyboardAlreadyLoad(int) {}
 void DDevicePage::onShoudUpdateKeyboard(int) {}
-void DDevicePage::refreshMouseButtonCaptions() {}
 
 // ---- Lighting ----
 void DDevicePage::refreshCustomLightList() {}
