@@ -92,6 +92,12 @@ public:
     // ---- Navigation -------------------------------------------------------------------
     // Point, in page coordinates, on which every toast of the page is centred.
     QPoint getNoticePos() const;
+    // Display texts of the assignment in m_onboardKeyInfo: macro play mode, key
+    // combination, mouse function, multimedia function.
+    QString getMacroModeText();
+    QString getCombinationKeyText();
+    QString getMouseKeyText();
+    QString getMultimediaKeyText();
     // Left margins of the mode strip and the onboard layer strip from the device area's width.
     void adjustContentMargins();
     // The left margin for a device area of the given width: width / 2 - 380, negative for
@@ -296,6 +302,7 @@ protected:
     friend class TestDevicePageLoading;
     friend class TestDevicePageMouseKeys;
     friend class TestDevicePageKeys;
+    friend class TestDevicePageKeyMarks;
     friend class TestDevicePageProfiles;
     friend class TestDevicePageTexts;
     friend class BenchProfileSwitch;
@@ -354,6 +361,14 @@ private:
     void openKeyFunctionEditor(int id, bool onboard);
     // A captured or soft-keyboard key for the remap or combination editor with key focus.
     void routeKeyToEditor(int keyDec);
+    // Rebuilds the assigned-keys list when it is the tool page shown.
+    void refreshAssignedKeyList();
+    // The onboard cap label of the key in the current layer; frees the other layer's FN1
+    // record of the key when this layer gives it another function.
+    void updateOnboardKeyLabel(int keyDec);
+    static bool isNumberText(const char *text);
+    // The onboard cap label of a layer record (kept in m_onboardKeyInfo).
+    QString onboardKeyLabel(const CustomKeyInfo &record);
     // Writes a mouse button's key data, waiting for the mouse's acknowledgement before
     // each report of a macro; stops when the mouse's transport is gone.
     void sendMouseKeyData(const MouseKeyData::Upload &upload);

@@ -8,8 +8,6 @@
 void DDevicePage::onDeviceItemPressed() {}
 
 // ---- Keys, mouse buttons, DPI and report rate ----
-void DDevicePage::onKeyboardAlreadyLoad(int) {}
-void DDevicePage::onShoudUpdateKeyboard(int) {}
 
 // ---- Lighting ----
 void DDevicePage::refreshCustomLightList() {}

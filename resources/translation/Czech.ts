@@ -322,6 +322,106 @@
 <context>
     <name>DDevicePage</name>
     <message>
+        <source>Play once</source>
+        <translation>Přehrát jednou</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Přehrát vícekrát</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Nepřetržité přehrávání zap/vyp</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Přehrávat, dokud je klávesa stisknuta</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Posun nahoru</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Posun dolů</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Odstřelovací tlačítko</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Zesílit</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Zeslabit</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Přehrát/Pozastavit</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Další skladba</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Předchozí skladba</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Přehrávač</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulačka</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Prohlížeč</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
         <source>Please select one Key first!</source>
         <translation>Nejprve vyberte klávesu!</translation>
     </message>

@@ -158,6 +158,7 @@ private slots:
                     started << p << sn << model
                             << QString::number(simhid::writtenWith(kb, 0x0B).size());
                 });
+            simhid::BootloaderSwap swap(kb, [this](const QString &p) { m_notifier->arrive(p); });
             auto *update = row->findChild<QPushButton *>("pushButton_Update");
             update->click();
             update->click();
@@ -167,9 +168,8 @@ private slots:
                 QByteArray::fromHex("010B") + QByteArray(62, '\0'));
 
             // The keyboard restarts as its bootloader.
-            simhid::unplug(kb);
-            bootloader = simhid::plugBootloader();
-            m_notifier->arrive(simhid::path(bootloader));
+            QTRY_VERIFY(swap.bootloader() >= 0);
+            bootloader = swap.bootloader();
             QTRY_VERIFY_WITH_TIMEOUT(row->isShowingSuccess(), 20000);
             progress = row->progressValue();
             complete = true;
@@ -188,6 +188,34 @@ private slots:
             loadFirmwareImage(embeddedFirmwarePath("VK108"), firmwareGeometry("VCA108", "VK108")));
         QCOMPARE(simhid::bootloaderEndReports(bootloader), 1);
         QTRY_VERIFY(!window.firmwareDialog());
+    }
+
+    // The keyboard leaves for its bootloader, which never shows up: the dialog gives up
+    // after its watchdog, and a bootloader arriving later starts no programming.
+    void bootloaderThatNeverAppears()
+    {
+        const int kb = plugOutdatedKeyboard();
+        DMainWidget window;
+        window.firmwareUpgrader()->setSearchDelay(0);
+        bool gaveUp = false;
+        int late = -1;
+        whenDialogOpens(window, [&](DUpdateFirmwareDia *dialog) {
+            dialog->setWatchdogInterval(300);
+            simhid::BootloaderSwap swap(kb, nullptr);
+            swap.setBootloaderAppears(false);
+            dialog->items().first()->findChild<QPushButton *>("pushButton_Update")->click();
+            QTRY_VERIFY(swap.keyboardLeft());
+            QVERIFY(!dialog->canClose());
+            QTRY_VERIFY(dialog->canClose());
+            gaveUp = dialog->findChild<CbNotice *>()->text() == QStringLiteral("Upgrade failed");
+            QVERIFY(!window.firmwareUpgrader()->isUpgradePending());
+            late = simhid::plugBootloader();
+            m_notifier->arrive(simhid::path(late));
+            QTest::qWait(300);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(gaveUp, 20000);
+        QVERIFY(simhid::bootloaderReports(late).isEmpty());
+        QVERIFY(!window.firmwareUpgrader()->isRunning());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "simhid.h"
 
 #include <QMap>
+#include <QTimer>
 
 #include <memory>
 #include <mutex>
@@ -111,6 +112,30 @@ int bootloaderEndReports(int device)
     for (const QByteArray &report : bootloaderReports(device))
         count += isEndReport(report);
     return count;
+}
+
+BootloaderSwap::BootloaderSwap(int keyboard, std::function<void(const QString &)> onArrival)
+    : m_keyboard(keyboard)
+    , m_onArrival(std::move(onArrival))
+    , m_timer(new QTimer(this))
+{
+    m_timer->setInterval(5);
+    connect(m_timer, &QTimer::timeout, this, [this] { poll(); });
+    m_timer->start();
+}
+
+void BootloaderSwap::poll()
+{
+    if (writtenWith(m_keyboard, 0x0B).isEmpty())
+        return;
+    m_timer->stop();
+    unplug(m_keyboard);
+    m_left = true;
+    if (!m_appears)
+        return;
+    m_bootloader = plugBootloader();
+    if (m_onArrival)
+        m_onArrival(path(m_bootloader));
 }
 
 } // namespace simhid

@@ -2,6 +2,12 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QTimer;
 
 // The bootloader a keyboard turns into for a firmware upgrade, on the simulated devices:
 // it answers every block report (0x0C) with a status reply whose byte 2 is scripted,
@@ -27,5 +33,30 @@ QList<QByteArray> bootloaderReports(int device);
 QByteArray bootloaderImage(int device);
 // Whether the end report (01 0C 00 FF FF) was written.
 int bootloaderEndReports(int device);
+
+// A keyboard that restarts into its bootloader when it is sent the enter-bootloader
+// report (0x0B): it leaves the bus and a bootloader takes its place, as the real one does.
+// Watches from the thread that made it (run its event loop); `onArrival` hears the
+// bootloader's path, as a device-change notice would bring it.
+class BootloaderSwap : public QObject
+{
+public:
+    BootloaderSwap(int keyboard, std::function<void(const QString &path)> onArrival);
+    // false: the keyboard leaves, but no bootloader ever appears.
+    void setBootloaderAppears(bool on) { m_appears = on; }
+    // The bootloader's device id once it appeared, else -1.
+    int bootloader() const { return m_bootloader; }
+    bool keyboardLeft() const { return m_left; }
+
+private:
+    void poll();
+
+    int m_keyboard;
+    std::function<void(const QString &)> m_onArrival;
+    QTimer *m_timer;
+    bool m_appears = true;
+    bool m_left = false;
+    int m_bootloader = -1;
+};
 
 } // namespace simhid
