@@ -293,10 +293,4 @@ void DDevicePage::saveLightEffect()
     m_colorWheelTool->confirmLightSettings();
 }
 
-int DDevicePage::askSaveLightEffect()
-{
-    // Nothing can be unsaved until the lighting view exists: nothing to keep.
-    return 2;
-}
-
 void DDevicePage::applyTheme() {}

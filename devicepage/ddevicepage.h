@@ -81,6 +81,10 @@ public:
     void handleHidDeviceChange(bool isInsert, QString hidPath);
     // The device page was chosen: load the first device once per build.
     void loadFirstDevice();
+    // Removes every row widget from the device strip (its trailing stretch stays).
+    void clearDeviceList();
+    // Stops both lighting engines when the current device goes away.
+    void stopLightEngines();
     void setUpgradePending(bool pending, QString hidPath, QString serialNumber);
     bool isLightEffectChanged() const { return m_isLightEffectChanged; }
     void clearLightEffectChanged() { m_isLightEffectChanged = false; }
@@ -301,6 +305,7 @@ protected:
     friend class TestDevicePageMouse;
     friend class TestDevicePageLoading;
     friend class TestDevicePageMouseKeys;
+    friend class TestDevicePageDevices;
     friend class TestDevicePageKeys;
     friend class TestDevicePageKeyMarks;
     friend class TestDevicePageProfiles;
@@ -329,6 +334,22 @@ private:
     void createDeviceLink(const hidStructInfo &info);
     // Closes the device at `path` and drops its link.
     void closeDeviceLink(const QString &path);
+    // Takes the link's transport from the lighting engines and the current-device members.
+    void releaseTransportUsers(DDeviceKeyboardLink *link);
+
+    // ---- Device rows and the current device ----
+    // A row in the strip and a link for the record, both kept under its path.
+    void makeDeviceRow(const hidStructInfo &info);
+    // Removes the path's row and record; returns the device's kind.
+    int dropDeviceRow(const QString &path);
+    void markCurrentRow(DDeviceListItem *current);
+    void handleArrivals();
+    void handleRemovals();
+    void removeDevice(const QString &path);
+    // Builds the views of m_currentDeviceItem and loads its device.
+    void loadCurrentRow(int connectFrom);
+    void switchToRow(DDeviceListItem *row, int connectFrom);
+    void setMirrorOfKind(int kind, bool on);
     // Waits at most m_lightModeWaitMs for the link's light-mode lists, processing events;
     // false when the link went away meanwhile.
     bool waitForLightModes(DDeviceKeyboardLink *link);

@@ -121,7 +121,9 @@ void DDevicePage::createDeviceLink(const hidStructInfo &info)
     DDeviceKeyboardLink *older = m_deviceLinkMap.value(path);
     m_deviceLinkMap.insert(path, link);
     if (older && older != link) {
-        if (older == m_deviceLink) {
+        const bool wasCurrent = older == m_deviceLink;
+        releaseTransportUsers(older);
+        if (wasCurrent) {
             m_deviceLink = link;
             m_hidInterface = link->getHidInterface();
         }

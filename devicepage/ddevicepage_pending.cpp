@@ -4,9 +4,6 @@
 
 #include "dsoftkeyboardpage.h"
 
-// ---- Device rows and loading ----
-void DDevicePage::onDeviceItemPressed() {}
-
 // ---- Keys, mouse buttons, DPI and report rate ----
 
 // ---- Lighting ----

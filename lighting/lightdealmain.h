@@ -82,6 +82,7 @@ public:
 
     // Description of the keyboard.
     void setHidInterface(MainHidInterFace *hid) { m_hid = hid; }
+    MainHidInterFace *hidInterface() const { return m_hid; }
     void setHidName(const QString &name);
     void setKeyCount(int code);
     // Sets the diamond Ripple switch from the device's board code.
@@ -90,6 +91,7 @@ public:
     // The keyboard picture (its key buttons and side markers); not owned, may be null.
     void setLightPicture(LightPicture *picture) { m_picture = picture; }
     void setMirrorEnabled(bool on) { m_mirrorEnabled = on; }
+    bool isMirrorEnabled() const { return m_mirrorEnabled; }
     void setSpeedAndBrightnessLevels(
         int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
 

@@ -71,6 +71,7 @@ public:
     ~mouseLightDealMain() override;
 
     void setHidInterface(MainHidInterFace *hid) { m_hid = hid; }
+    MainHidInterFace *hidInterface() const { return m_hid; }
     // The markers of the mouse picture in slot order (not owned; at most 18 are used).
     void setLightButtonList(const QList<MouseLedMarker *> &markers);
     void setSpeedAndBrightnessLevels(int aroundSpeedMax, int aroundBrightnessMax,
@@ -100,6 +101,7 @@ public:
     void clearAllLed();
     void stopAllThreads();
     void setMirrorEnabled(bool on) { m_mirrorEnabled = on; }
+    bool isMirrorEnabled() const { return m_mirrorEnabled; }
 
     // Steps the DPI level (five levels, round) while a zone shows the DPI effect.
     void advanceDpiLightLevel() override;

@@ -14,6 +14,7 @@
 //                          page:<id>            page button 10 home, 11 device, 12 macro
 //                          device:<n>           the home page's card n (0 first) pressed
 //                          click:<objectName>   press the visible button of that name
+//                          unplug:<n>           the n-th device plugged at start leaves
 //                          shot:<name>          save <dir>/<name><suffix>.png
 //                          cards                print "home cards <n>" on stderr
 //                          quit                 the window's quit path
@@ -80,6 +81,9 @@ void useDataFolder()
     qputenv("TMPDIR", QFile::encodeName(home + "/tmp"));
 }
 
+// Simulated devices in the order they were plugged in at start.
+QList<int> g_plugged;
+
 void plugDevices()
 {
     struct Model
@@ -105,9 +109,9 @@ void plugDevices()
                 continue;
             known = true;
             if (model.mouse)
-                simhid::plugMouse(model.name, model.productId);
+                g_plugged << simhid::plugMouse(model.name, model.productId);
             else
-                simhid::plugKeyboard(model.name, model.productId);
+                g_plugged << simhid::plugKeyboard(model.name, model.productId);
         }
         if (!known)
             say("unknown simulated device: " + name);
@@ -229,6 +233,15 @@ private:
                 button->click();
             else
                 say("no visible button " + argument);
+        } else if (verb == QLatin1String("unplug")) {
+            // The n-th device plugged in at start leaves, with the system's notice.
+            const int n = argument.toInt();
+            if (n >= 0 && n < g_plugged.size()) {
+                simhid::unplug(g_plugged.at(n));
+                g_notifier->remove(simhid::path(g_plugged.at(n)));
+            } else {
+                say("no device " + argument);
+            }
         } else if (verb == QLatin1String("shot")) {
             takeShot(window, argument);
         } else if (verb == QLatin1String("cards")) {
