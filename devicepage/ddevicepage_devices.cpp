@@ -118,6 +118,9 @@ bool DDevicePage::updateHidDeviceList(QList<hidStructInfo> list)
     for (const hidStructInfo &info : qAsConst(list)) {
         makeDeviceRow(info);
         m_newHidPathList << pathOf(info);
+        // Every row in the theme's colours, not only the first: the rows look alike.
+        if (DDeviceListItem *row = m_deviceItemMap.value(pathOf(info)))
+            row->applyTheme();
     }
     if (!m_deviceItemList.isEmpty()) {
         m_isDeviceListBuilt = true;

@@ -36,6 +36,8 @@ SCREENS=(
     "device-mouse-performance|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MousePerformance;wait:800"
     "macro|VK108,VM16|page:12;wait:800"
     "settings|VK108,VM16|click:pushButton_Setting;wait:1000"
+    "settings-about|VK108,VM16|click:pushButton_Setting;wait:1000;click:pushButton_About;wait:500"
+    "settings-firmwarecheck|VK108,VM16|click:pushButton_Setting;wait:1000;click:pushButton_UpgradeCheck;wait:400"
 )
 THEME_NAMES=(dark light blue pink other)
 

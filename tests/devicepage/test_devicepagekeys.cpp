@@ -17,6 +17,8 @@
 #include "dmultimediapage.h"
 #include "dresetdefaultpage.h"
 #include "dsoftkeyboardpage.h"
+#include "keyboardbutcustom.h"
+#include "keyboardpage.h"
 #include "mainhidinterface.h"
 #include "simhid.h"
 #include "xmlinterface.h"
@@ -161,11 +163,22 @@ private slots:
     {
         Fixture f;
         QVERIFY(f.open());
+        auto *picture = new keyboardPage(&f.page);
+        picture->setKeyboardModel("VK108");
+        f.page.m_keyboardPage = picture;
+        keyboardButCustom *first = picture->getKeyButtonMap().value(4);
+        keyboardButCustom *second = picture->getKeyButtonMap().value(20);
+        QVERIFY(first && second);
         f.page.m_profileFilePath = f.dir.filePath("gone.xml");
+        f.page.onKeyboardClicked(4, "A");
         f.page.onKeyboardClicked(20, "Q");
         QCOMPARE(f.page.m_selectKeyDec, 20);
         QCOMPARE(f.page.m_selectKeyFunctionIndex, -1);
         QVERIFY(f.page.ui->frame_Custom->isHidden());
+        // The key is still selected on the picture, and only that one.
+        QVERIFY(second->isSelected());
+        QVERIFY(!first->isSelected());
+        QCOMPARE(f.page.m_selectedKeyButton, second);
     }
 
     void keyLabels_data()
