@@ -1,16 +1,26 @@
 #include "softkeyboardbutcustom.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QList>
 #include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 namespace {
 
-const QString kFont = QStringLiteral("font: 75 7pt \"Microsoft YaHei\";");
+const QString kFontFamily = QStringLiteral("Microsoft YaHei");
+const QString kNarrowFontFamily = QStringLiteral("DejaVu Sans Condensed");
+constexpr qreal kFullPointSize = 7.0;
+constexpr qreal kSmallestPointSize = 4.5;
+// Room the label leaves at each side of the cap.
+constexpr int kSideRoom = 1;
 const QString kRadius = QStringLiteral("border-radius:3px;");
 
 QString textStyle(const QString &color, const QString &border)
 {
-    return QStringLiteral("color:%1;").arg(color) + kFont + border + kRadius;
+    return QStringLiteral("color:%1;").arg(color) + border + kRadius;
 }
 
 } // namespace
@@ -42,6 +52,7 @@ void SoftKeyboardButCustom::setKeySize(int width, int height)
     m_keyWidth = width;
     m_keyHeight = height;
     setFixedSize(width, height);
+    showLook(isMarked());
 }
 
 QString SoftKeyboardButCustom::shownLabel(int keyDec, const QString &keyCharacter)
@@ -66,20 +77,20 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, const QString &keyCharacter)
     m_keyDec = keyDec;
     m_keyCharacter = keyCharacter;
     setText(shownLabel(keyDec, keyCharacter));
+    showLook(isMarked());
 }
 
 void SoftKeyboardButCustom::setShowText(int displayKeyDec, const QString &displayText)
 {
     m_displayKeyDec = displayKeyDec;
     m_displayText = displayText;
-    if (displayText.isEmpty()) {
+    if (displayText.isEmpty())
         setText(QString());
-        return;
-    }
-    if (m_kind == Onboard && displayText == QLatin1String("7&"))
+    else if (m_kind == Onboard && displayText == QLatin1String("7&"))
         setText(QStringLiteral("7&&"));
     else
         setText(displayText);
+    showLook(isMarked());
 }
 
 bool SoftKeyboardButCustom::isMarked() const
@@ -102,9 +113,97 @@ QString SoftKeyboardButCustom::faceStyle() const
     return m_kind == Onboard ? m_faceStyleOnboard : m_faceStyleSoft;
 }
 
+namespace {
+
+// The label's lines when it is split at its slash ("Win/Command" on a narrow cap).
+QStringList splitAtSlash(const QString &label)
+{
+    const int slash = label.indexOf(QLatin1Char('/'));
+    if (slash <= 0 || slash == label.size() - 1)
+        return { label };
+    return { label.left(slash + 1), label.mid(slash + 1) };
+}
+
+bool linesFit(const QFont &font, const QStringList &lines, int width, int height)
+{
+    const QFontMetrics metrics(font);
+    if (lines.size() * metrics.lineSpacing() > height)
+        return false;
+    for (const QString &line : lines) {
+        if (metrics.horizontalAdvance(line) > width)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void SoftKeyboardButCustom::fitLabel()
+{
+    const int width = (m_keyWidth > 0 ? m_keyWidth : this->width()) - 2 * kSideRoom;
+    const int height = m_keyHeight > 0 ? m_keyHeight : this->height();
+    // A doubled ampersand shows as one.
+    const QString shown = QString(text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const QStringList twoLines = splitAtSlash(shown);
+    struct Type
+    {
+        QString family;
+        bool bold;
+        qreal pointSize;
+    };
+    // Bold from the usual size down to the smallest, then the smallest in regular weight,
+    // then in a narrow face.
+    QList<Type> types;
+    for (qreal size = kFullPointSize; size >= kSmallestPointSize; size -= 0.5)
+        types.append({ kFontFamily, true, size });
+    types.append({ kFontFamily, false, kSmallestPointSize });
+    types.append({ kNarrowFontFamily, false, kSmallestPointSize });
+    for (const Type &type : qAsConst(types)) {
+        QFont font(type.family);
+        font.setWeight(type.bold ? QFont::Bold : QFont::Normal);
+        font.setPointSizeF(type.pointSize);
+        const bool oneLine = linesFit(font, { shown }, width, height);
+        if (oneLine || (twoLines.size() == 2 && linesFit(font, twoLines, width, height))) {
+            m_labelLines = oneLine ? QStringList { shown } : twoLines;
+            m_labelFamily = type.family;
+            m_labelBold = type.bold;
+            m_labelPointSize = type.pointSize;
+            return;
+        }
+    }
+    // Nothing fits: the smallest bold type on one line.
+    m_labelLines = QStringList { shown };
+    m_labelFamily = kFontFamily;
+    m_labelBold = true;
+    m_labelPointSize = kSmallestPointSize;
+}
+
+QStringList SoftKeyboardButCustom::labelLines() const
+{
+    return m_labelLines;
+}
+
+void SoftKeyboardButCustom::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    if (m_labelLines.size() > 1)
+        option.text = m_labelLines.join(QLatin1Char('\n'));
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
 void SoftKeyboardButCustom::showLook(bool marked)
 {
-    setStyleSheet((marked ? markedStyle() : normalStyle()) + faceStyle());
+    // Long names ("Home", "PgUp", "Down") get a smaller type on the narrow caps, and
+    // two-part names two lines, rather than being cut at the cap's edge.
+    fitLabel();
+    const QString font
+        = QStringLiteral("font: %1 %2pt \"%3\";")
+              .arg(m_labelBold ? 75 : 50)
+              .arg(m_labelPointSize)
+              .arg(m_labelFamily);
+    setStyleSheet((marked ? markedStyle() : normalStyle()) + font + faceStyle());
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QToolButton>
 
 // Key cap of the two style-sheet keyboards: the soft keyboard (kind 0) and the onboard
@@ -49,6 +50,8 @@ public:
     // The text a cap shows for a key label: fixed names for a few usages, "7&" doubled
     // so that the ampersand is not taken as a shortcut mark.
     static QString shownLabel(int keyDec, const QString &keyCharacter);
+    // The lines the label is drawn on (two for a two-part name too wide for the cap).
+    QStringList labelLines() const;
 
 signals:
     void sigButtonMouseRightKeyClicked(int keyDec, QString keyCharacter);
@@ -59,12 +62,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QString markedStyle() const;
     QString normalStyle() const;
     QString faceStyle() const;
     void showLook(bool marked);
+    // Picks the largest type size, at most the usual one, at which the label fits the
+    // cap, on one line or split at its slash on two (regular weight, then a narrow face,
+    // at the smallest size when bold does not fit).
+    void fitLabel();
 
     int m_kind = SoftKeyboard;
     int m_keyWidth = 0;
@@ -86,4 +94,8 @@ private:
     int m_notchHeight = 0;
     int m_restWidth = 0;
     int m_restHeight = 0;
+    qreal m_labelPointSize = 7.0;
+    bool m_labelBold = true;
+    QString m_labelFamily;
+    QStringList m_labelLines;
 };

@@ -3,6 +3,7 @@
 #include "dmainwidget.h"
 
 #include "ddatamanager.h"
+#include "mainwindowstyles.h"
 #include "ui_dmainwidget.h"
 
 #include <QMouseEvent>
@@ -164,17 +165,13 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 void DMainWidget::on_pushButton_Max_clicked()
 {
     if (isMaximized() || isFullScreen()) {
-        ui->pushButton_Max->setStyleSheet(QStringLiteral(
-            "QPushButton{border-image: url(:/images/mainpage/maxWindowDef.png);}"
-            "QPushButton:hover{border-image: url(:/images/mainpage/maxWindowSel.png);}"
-            "QPushButton:pressed{border-image: url(:/images/mainpage/maxWindowSel.png);}"));
+        ui->pushButton_Max->setStyleSheet(MainWindowStyles::titleButtonSheet(
+            QStringLiteral("maxWindow"), DDataManager::getInstance()->getThemeColorInfo()));
         showNormal();
         setCursor(Qt::ArrowCursor);
     } else {
-        ui->pushButton_Max->setStyleSheet(QStringLiteral(
-            "QPushButton{border-image: url(:/images/mainpage/intoMaxWindowDef.png);}"
-            "QPushButton:hover{border-image: url(:/images/mainpage/intoMaxWindowSel.png);}"
-            "QPushButton:pressed{border-image: url(:/images/mainpage/intoMaxWindowSel.png);}"));
+        ui->pushButton_Max->setStyleSheet(MainWindowStyles::titleButtonSheet(
+            QStringLiteral("intoMaxWindow"), DDataManager::getInstance()->getThemeColorInfo()));
         showMaximized();
     }
 }

@@ -44,6 +44,16 @@ void DMainWidget::applyTheme(int themeIndex)
         button->setFont(pageFont);
 
     ui->pushButton->setStyleSheet(MainWindowStyles::titleLogoSheet(themeIndex));
+    ui->pushButton_Setting->setStyleSheet(
+        MainWindowStyles::titleButtonSheet(QStringLiteral("setting"), theme));
+    ui->pushButton_Min->setStyleSheet(
+        MainWindowStyles::titleButtonSheet(QStringLiteral("minWindow"), theme));
+    ui->pushButton_Close->setStyleSheet(
+        MainWindowStyles::titleButtonSheet(QStringLiteral("closeWindow"), theme));
+    ui->pushButton_Max->setStyleSheet(MainWindowStyles::titleButtonSheet(
+        isMaximized() || isFullScreen() ? QStringLiteral("intoMaxWindow")
+                                        : QStringLiteral("maxWindow"),
+        theme));
 
     if (data->isBgImageUsing()) {
         const QString folder = DDataManager::programDataDir();

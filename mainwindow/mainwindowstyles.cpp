@@ -1,5 +1,9 @@
 #include "mainwindowstyles.h"
 
+#include <QColor>
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace MainWindowStyles {
 
 QString themeName(int index)
@@ -25,6 +29,36 @@ QString pageButtonsSheet(const ThemeColorInfo &theme)
         "QPushButton:pressed{color: rgb(%3);}"
         "QPushButton:checked{color: rgb(%3); border-bottom: 3px solid rgb(%3);}")
         .arg(theme.TextDefaultColor, theme.TextHoverColor, theme.TextCheckedColor);
+}
+
+namespace {
+
+// Grey level of an "r,g,b" theme colour; -1 when it is not one.
+int lumaOf(const QString &colour)
+{
+    const QStringList parts
+        = colour.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+    if (parts.size() < 3)
+        return -1;
+    return qGray(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
+}
+
+} // namespace
+
+QString titleButtonSheet(const QString &icon, const ThemeColorInfo &theme)
+{
+    // The resting icon is light grey on a dark title, white on a middle one (blue) and
+    // dark grey on a bright one (light, pink), so that it reads on every title.
+    const int start = lumaOf(theme.MainWidgetTitleColorStart);
+    const int stop = lumaOf(theme.MainWidgetTitleColorStop);
+    const int title = start < 0 || stop < 0 ? 0 : (start + stop) / 2;
+    const QString variant = title >= 150 ? QStringLiteral("Dark")
+        : title >= 100                   ? QStringLiteral("White")
+                                         : QString();
+    return QStringLiteral("QPushButton{border-image: url(:/images/mainpage/%1Def%2.png);}"
+                          "QPushButton:hover{border-image: url(:/images/mainpage/%1Sel.png);}"
+                          "QPushButton:pressed{border-image: url(:/images/mainpage/%1Sel.png);}")
+        .arg(icon, variant);
 }
 
 QString titleLogoSheet(int themeIndex)

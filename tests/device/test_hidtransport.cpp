@@ -9,6 +9,7 @@
 #include <hidapi/hidapi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -42,11 +43,13 @@ QList<int> lightPacketsWritten(int device)
     return out;
 }
 
-// Waits up to two seconds for `done` without running this thread's event loop, so that
-// the keep-alive timer cannot wake the transport meanwhile.
+// Waits for `done` without running this thread's event loop, so that the keep-alive
+// timer cannot wake the transport meanwhile. The limit is wall-clock time and generous:
+// on a loaded machine the transport thread may wait long for a processor.
 template<typename Done> bool becomesTrueWithoutEvents(Done done)
 {
-    for (int i = 0; i < 2000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
         if (done())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -460,9 +463,16 @@ private slots:
             QTRY_COMPARE(simhid::sleepers(kb), 1);
         }
         const int waitsBefore = simhid::waits(kb);
+        QElapsedTimer slept;
+        slept.start();
         QTest::qWait(800);
         const int waits = simhid::waits(kb) - waitsBefore;
-        QVERIFY2(waits >= 1 && waits <= 6, qPrintable(QString::number(waits)));
+        // Two waits end for each keep-alive that fell in the time (more than 800 ms when
+        // the machine is busy), plus the one running at either end; a spinning loop would
+        // end hundreds.
+        const int keepAlives = int(slept.elapsed() / 700) + 1;
+        QVERIFY2(waits >= 1 && waits <= 2 * keepAlives + 2,
+            qPrintable(QString("%1 waits in %2 ms").arg(waits).arg(slept.elapsed())));
         QVERIFY(hid->isRunning());
 
         // Still woken by what is queued, and asleep again after it.

@@ -239,6 +239,43 @@ private slots:
         QCOMPARE(page.getKeyNameMap(), labels);
     }
 
+    // Every label of a shipped layout is readable whole on its cap: the long names of the
+    // narrow caps ("Home", "PgUp", "Down") were cut at the cap's edge.
+    void labelsFitTheirCaps_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("US layout") << "US31";
+        QTest::newRow("ISO layout") << "ISO91";
+    }
+    void labelsFitTheirCaps()
+    {
+        QFETCH(QString, model);
+        DSoftKeyboardPage page;
+        page.loadSoftKeyboardInfo(model);
+        page.show();
+        QVERIFY(!page.getKeyButtonMap().isEmpty());
+        for (SoftKeyboardButCustom *cap : page.getKeyButtonMap()) {
+            cap->ensurePolished();
+            const QFontMetrics metrics(cap->font());
+            const QStringList lines = cap->labelLines();
+            const QString shown = cap->text().replace("&&", "&");
+            QCOMPARE(lines.join(""), shown);
+            QVERIFY2(lines.size() * metrics.lineSpacing() <= cap->height(), qPrintable(shown));
+            for (const QString &line : lines) {
+                const int needed = metrics.horizontalAdvance(line);
+                QVERIFY2(needed <= cap->width(),
+                    qPrintable(QString("%1 needs %2 px on a %3 px cap")
+                                   .arg(line)
+                                   .arg(needed)
+                                   .arg(cap->width())));
+            }
+            QVERIFY2(cap->font().pointSizeF() >= 4.5, qPrintable(shown));
+        }
+        // The two-part name of the narrow Win cap goes on two lines.
+        QCOMPARE(page.getKeyButtonMap().value(227)->labelLines(),
+            QStringList({ "Win/", "Command" }));
+    }
+
     void layoutLabels_data()
     {
         QTest::addColumn<QString>("model");

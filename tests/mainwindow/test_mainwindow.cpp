@@ -371,6 +371,51 @@ private slots:
         QCOMPARE(caption->text(), QString("Linkage"));
     }
 
+    // The title buttons read on every theme's title: the light theme's near-white title
+    // hid the light grey icons.
+    void titleButtonsReadOnEveryTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme <= 4; ++theme)
+            QTest::newRow(qPrintable(QString("theme %1").arg(theme))) << theme;
+    }
+    void titleButtonsReadOnEveryTheme()
+    {
+        QFETCH(int, theme);
+        DMainWidget window;
+        DDataManager::getInstance()->loadThemeConfig(theme);
+        window.onChangAppTheme(theme);
+        const ThemeColorInfo colours = DDataManager::getInstance()->getThemeColorInfo();
+        QList<int> titleLumas; // both ends of the title's gradient
+        for (const QString &end :
+            { colours.MainWidgetTitleColorStart, colours.MainWidgetTitleColorStop }) {
+            const QStringList rgb = end.split(QRegularExpression("[^0-9]+"), Qt::SkipEmptyParts);
+            QCOMPARE(rgb.size(), 3);
+            titleLumas << qGray(rgb.at(0).toInt(), rgb.at(1).toInt(), rgb.at(2).toInt());
+        }
+        for (const char *name :
+            { "pushButton_Setting", "pushButton_Min", "pushButton_Max", "pushButton_Close" }) {
+            const QString sheet = window.findChild<QWidget *>(name)->styleSheet();
+            const QRegularExpressionMatch rest
+                = QRegularExpression(R"(QPushButton\{border-image: url\((:[^)]+)\))").match(sheet);
+            QVERIFY2(rest.hasMatch(), qPrintable(sheet));
+            const QImage icon(rest.captured(1));
+            QVERIFY2(!icon.isNull(), qPrintable(rest.captured(1)));
+            // The icon's strongest stroke against each end of the title.
+            for (int titleLuma : titleLumas) {
+                int best = 0;
+                for (int y = 0; y < icon.height(); ++y) {
+                    for (int x = 0; x < icon.width(); ++x) {
+                        const QRgb pixel = icon.pixel(x, y);
+                        if (qAlpha(pixel) > 200)
+                            best = qMax(best, qAbs(qGray(pixel) - titleLuma));
+                    }
+                }
+                QVERIFY2(best > 75, qPrintable(QString("%1: %2").arg(name).arg(best)));
+            }
+        }
+    }
+
     void pageButtons()
     {
         DMainWidget window;

@@ -38,6 +38,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
@@ -220,7 +221,15 @@ private:
         QTimer::singleShot(delay, this, [this] { next(); });
 
         if (verb == QLatin1String("page")) {
-            window->onCurIndexChanged(argument.toInt());
+            // Pressed like a user does, so that the title shows the page's button checked.
+            static const QMap<int, QString> pageButtons = { { 10, "pushButton_Home" },
+                { 11, "pushButton_Device" }, { 12, "pushButton_Macro" },
+                { 13, "pushButton_Linkage" } };
+            if (QAbstractButton *button
+                = window->findChild<QAbstractButton *>(pageButtons.value(argument.toInt())))
+                button->click();
+            else
+                window->onCurIndexChanged(argument.toInt());
         } else if (verb == QLatin1String("device")) {
             const QList<hidStructInfo> list = window->devicePage()->getHidDeviceList();
             const int n = argument.toInt();
