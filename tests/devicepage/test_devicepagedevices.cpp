@@ -9,6 +9,7 @@
 #include "ddevicelistitem.h"
 #include "dhomepage.h"
 #include "dmainwidget.h"
+#include "dsoftkeyboardpage.h"
 #include "dtipinfodia.h"
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
@@ -371,7 +372,13 @@ private slots:
         QVERIFY(simhid::writtenWith(second, 0x07).isEmpty());
         QVERIFY(page->isLightEffectChanged());
 
+        // The keyboard engine's mirror is off while the new keyboard is loaded.
+        QList<bool> mirrorWhileLoading;
+        const auto watch = connect(page->m_softKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad,
+            this, [&] { mirrorWhileLoading << page->m_lightDealMain->isMirrorEnabled(); });
         QTest::mouseClick(page->m_deviceItemMap.value(simhid::path(other)), Qt::LeftButton);
+        disconnect(watch);
+        QCOMPARE(mirrorWhileLoading, QList<bool>({false}));
         QCOMPARE(current(page), simhid::path(other));
         QVERIFY(!page->isLightEffectChanged());
         QVERIFY(!simhid::writtenWith(other, 0x07).isEmpty());
