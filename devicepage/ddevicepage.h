@@ -309,6 +309,7 @@ protected:
     friend class TestDevicePageKeys;
     friend class TestDevicePageKeyMarks;
     friend class TestDevicePageProfiles;
+    friend class TestDevicePageTexts;
     friend class BenchProfileSwitch;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
