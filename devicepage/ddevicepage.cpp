@@ -293,10 +293,4 @@ void DDevicePage::saveLightEffect()
     m_colorWheelTool->confirmLightSettings();
 }
 
-void DDevicePage::retranslate()
-{
-    ui->retranslateUi(this);
-    updateSelectorTexts();
-}
-
 void DDevicePage::applyTheme() {}

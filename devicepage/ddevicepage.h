@@ -309,6 +309,7 @@ protected:
     friend class TestDevicePageKeys;
     friend class TestDevicePageKeyMarks;
     friend class TestDevicePageProfiles;
+    friend class TestDevicePageTexts;
     friend class BenchProfileSwitch;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -386,7 +387,6 @@ private:
     // The onboard cap label of the key in the current layer; frees the other layer's FN1
     // record of the key when this layer gives it another function.
     void updateOnboardKeyLabel(int keyDec);
-    static bool isNumberText(const char *text);
     // The onboard cap label of a layer record (kept in m_onboardKeyInfo).
     QString onboardKeyLabel(const CustomKeyInfo &record);
     // Writes a mouse button's key data, waiting for the mouse's acknowledgement before

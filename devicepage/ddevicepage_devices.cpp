@@ -226,7 +226,8 @@ void DDevicePage::removeDevice(const QString &path)
         const int kind = dropDeviceRow(path);
         bool kindLeft = false;
         for (const QString &other : qAsConst(m_newHidPathList))
-            kindLeft = kindLeft || (m_deviceItemMap.contains(other) && m_hidInfoMap.value(other).kind == kind);
+            kindLeft = kindLeft
+                || (m_deviceItemMap.contains(other) && m_hidInfoMap.value(other).kind == kind);
         if (!kindLeft) {
             if (kind == 0) {
                 m_lightDealMain->stopAllThreads();

@@ -5,7 +5,6 @@
 #include "dsoftkeyboardpage.h"
 
 // ---- Keys, mouse buttons, DPI and report rate ----
-void DDevicePage::refreshMouseButtonCaptions() {}
 
 // ---- Lighting ----
 void DDevicePage::refreshCustomLightList() {}

@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>تمت إعادة تعيين الملف الشخصي الحالي</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>مسار البرنامج：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

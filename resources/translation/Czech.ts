@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>Aktuální profil byl obnoven</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>Cesta k programu：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

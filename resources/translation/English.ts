@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>Reset the current profile successful</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>App path：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

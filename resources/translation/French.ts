@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>Profil actuel réinitialisé</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>Chemin du programme：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

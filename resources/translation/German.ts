@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>Aktuelles Profil zurückgesetzt</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>Programmpfad：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

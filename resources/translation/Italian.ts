@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>Profilo attuale ripristinato</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>Percorso del programma：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>現在のプロファイルをリセットしました</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>プログラムのパス：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

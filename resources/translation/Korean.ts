@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>현재 프로필을 초기화했습니다</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>프로그램 경로：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

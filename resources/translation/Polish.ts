@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>Zresetowano bieżący profil</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>Ścieżka programu：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>Perfil atual reposto</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>Caminho do programa：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

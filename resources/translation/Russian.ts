@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>Текущий профиль сброшен</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>Путь к программе：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>Поточний профіль скинуто</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>Шлях до програми：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

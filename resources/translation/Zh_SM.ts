@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>重置当前配置文件成功</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>程序路径：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -789,6 +789,10 @@
         <source>Reset the current profile successful</source>
         <translation>重設目前設定檔成功</translation>
     </message>
+    <message>
+        <source>App path：/usr/bin/gedit</source>
+        <translation>程式路徑：/usr/bin/gedit</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

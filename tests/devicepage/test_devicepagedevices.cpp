@@ -9,6 +9,7 @@
 #include "ddevicelistitem.h"
 #include "dhomepage.h"
 #include "dmainwidget.h"
+#include "dsoftkeyboardpage.h"
 #include "dtipinfodia.h"
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
@@ -118,7 +119,7 @@ private slots:
     {
         simhid::reset();
         const QString config = DDataManager::getInstance()->getUserConfigDir();
-        for (const char *model : {"VK108", "VK61", "VM16"})
+        for (const char *model : { "VK108", "VK61", "VM16" })
             QDir(config + "/" + model).removeRecursively();
         m_autoStart = std::make_unique<FakeAutoStart>();
         m_notifier = std::make_unique<FakeDeviceChangeNotifier>();
@@ -151,7 +152,7 @@ private slots:
         QStringList scanOrder;
         for (const hidStructInfo &info : page->getHidDeviceList())
             scanOrder << QString::fromLatin1(info.hidPath);
-        QCOMPARE(sorted(scanOrder), sorted({simhid::path(keyboard), simhid::path(other)}));
+        QCOMPARE(sorted(scanOrder), sorted({ simhid::path(keyboard), simhid::path(other) }));
         QCOMPARE(stripPaths(page), scanOrder);
         QCOMPARE(linkPaths(page), sorted(scanOrder));
         const int first = scanOrder.first() == simhid::path(keyboard) ? keyboard : other;
@@ -161,7 +162,7 @@ private slots:
         QTRY_VERIFY(!simhid::writtenWith(first, 0x07).isEmpty());
         const QString expected = simhid::path(withMouse ? other : first);
         QCOMPARE(current(page), expected);
-        QCOMPARE(markedRows(page), QStringList({expected}));
+        QCOMPARE(markedRows(page), QStringList({ expected }));
         QCOMPARE(QString::fromLatin1(page->m_currentHidInfo.hidPath), expected);
         QCOMPARE(page->m_hidInterface, page->getDeviceLinkMap().value(expected)->getHidInterface());
         if (withMouse) {
@@ -172,8 +173,8 @@ private slots:
             QTest::qWait(100);
             QVERIFY(simhid::writtenWith(second, 0x07).isEmpty());
         }
-        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(),
-            form(page)->page_KeyboardShow);
+        QCOMPARE(
+            form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
     }
 
     // A second keyboard gets a row and a link but leaves the current device; a mouse
@@ -188,18 +189,18 @@ private slots:
 
         const int second = simhid::plugKeyboard("VK61", 0xA061);
         QVERIFY(arrive(window, second));
-        QCOMPARE(stripPaths(page), QStringList({simhid::path(keyboard), simhid::path(second)}));
-        QCOMPARE(linkPaths(page), sorted({simhid::path(keyboard), simhid::path(second)}));
+        QCOMPARE(stripPaths(page), QStringList({ simhid::path(keyboard), simhid::path(second) }));
+        QCOMPARE(linkPaths(page), sorted({ simhid::path(keyboard), simhid::path(second) }));
         QCOMPARE(current(page), simhid::path(keyboard));
-        QCOMPARE(markedRows(page), QStringList({simhid::path(keyboard)}));
+        QCOMPARE(markedRows(page), QStringList({ simhid::path(keyboard) }));
         QVERIFY(simhid::writtenWith(second, 0x07).isEmpty());
 
         const int mouse = simhid::plugMouse();
         QVERIFY(arrive(window, mouse));
         QCOMPARE(stripPaths(page),
-            QStringList({simhid::path(keyboard), simhid::path(second), simhid::path(mouse)}));
+            QStringList({ simhid::path(keyboard), simhid::path(second), simhid::path(mouse) }));
         QCOMPARE(current(page), simhid::path(mouse));
-        QCOMPARE(markedRows(page), QStringList({simhid::path(mouse)}));
+        QCOMPARE(markedRows(page), QStringList({ simhid::path(mouse) }));
         QVERIFY(!simhid::writtenWith(mouse, 0x42).isEmpty());
         QCOMPARE(simhid::openHandles(), 3);
     }
@@ -216,9 +217,9 @@ private slots:
         const int mouse = simhid::plugMouse();
         QVERIFY(arrive(window, mouse));
         QCOMPARE(stripPaths(page),
-            QStringList({simhid::path(keyboard), simhid::path(second), simhid::path(mouse)}));
+            QStringList({ simhid::path(keyboard), simhid::path(second), simhid::path(mouse) }));
         QCOMPARE(linkPaths(page),
-            sorted({simhid::path(keyboard), simhid::path(second), simhid::path(mouse)}));
+            sorted({ simhid::path(keyboard), simhid::path(second), simhid::path(mouse) }));
         QCOMPARE(current(page), simhid::path(mouse));
         QCOMPARE(simhid::openHandles(), 3);
     }
@@ -242,10 +243,10 @@ private slots:
         page->onHomePageDeviceItemClicked(simhid::path(keyboard));
         QCOMPARE(current(page), simhid::path(keyboard));
 
-        QVERIFY(leave(window, {keyboard}));
+        QVERIFY(leave(window, { keyboard }));
         const QString expected = simhid::path(otherKeyboard ? second : mouse);
         QCOMPARE(current(page), expected);
-        QCOMPARE(markedRows(page), QStringList({expected}));
+        QCOMPARE(markedRows(page), QStringList({ expected }));
         QVERIFY(!stripPaths(page).contains(simhid::path(keyboard)));
         QVERIFY(!linkPaths(page).contains(simhid::path(keyboard)));
         QCOMPARE(page->m_hidInterface, page->getDeviceLinkMap().value(expected)->getHidInterface());
@@ -266,11 +267,11 @@ private slots:
         MainHidInterFace *hid = page->m_hidInterface;
         simhid::clearWritten();
 
-        QVERIFY(leave(window, {mouse}));
+        QVERIFY(leave(window, { mouse }));
         QCOMPARE(current(page), simhid::path(keyboard));
         QCOMPARE(page->m_hidInterface, hid);
         QVERIFY(!page->m_mouseLightDealMain->isLightSynchronizeOn());
-        QCOMPARE(stripPaths(page), QStringList({simhid::path(keyboard)}));
+        QCOMPARE(stripPaths(page), QStringList({ simhid::path(keyboard) }));
         // Nothing was loaded again on the keyboard.
         QVERIFY(simhid::writtenWith(keyboard, 0x07).isEmpty());
         QCOMPARE(simhid::openHandles(), 1);
@@ -285,7 +286,7 @@ private slots:
         DDevicePage *page = window.devicePage();
         QTRY_VERIFY(!simhid::writtenWith(keyboard, 0x07).isEmpty());
 
-        QVERIFY(leave(window, {keyboard}));
+        QVERIFY(leave(window, { keyboard }));
         QCOMPARE(stripPaths(page), QStringList());
         QVERIFY(linkPaths(page).isEmpty());
         QVERIFY(!page->m_hidInterface);
@@ -297,11 +298,11 @@ private slots:
 
         const int mouse = simhid::plugMouse();
         QVERIFY(arrive(window, mouse));
-        QCOMPARE(stripPaths(page), QStringList({simhid::path(mouse)}));
+        QCOMPARE(stripPaths(page), QStringList({ simhid::path(mouse) }));
         QCOMPARE(current(page), simhid::path(mouse));
         QVERIFY(!simhid::writtenWith(mouse, 0x42).isEmpty());
-        QCOMPARE(form(page)->stackedWidget_KeyboardArea->currentWidget(),
-            form(page)->page_KeyboardShow);
+        QCOMPARE(
+            form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
     }
 
     // A hub with a keyboard and a mouse is unplugged: both go in one scan.
@@ -315,13 +316,13 @@ private slots:
         DDevicePage *page = window.devicePage();
         QCOMPARE(simhid::openHandles(), 3);
 
-        QVERIFY(leave(window, {keyboard, mouse}));
-        QCOMPARE(stripPaths(page), QStringList({simhid::path(stays)}));
-        QCOMPARE(linkPaths(page), QStringList({simhid::path(stays)}));
+        QVERIFY(leave(window, { keyboard, mouse }));
+        QCOMPARE(stripPaths(page), QStringList({ simhid::path(stays) }));
+        QCOMPARE(linkPaths(page), QStringList({ simhid::path(stays) }));
         QCOMPARE(current(page), simhid::path(stays));
         QCOMPARE(simhid::openHandles(), 1);
 
-        QVERIFY(leave(window, {stays}));
+        QVERIFY(leave(window, { stays }));
         QCOMPARE(simhid::openHandles(), 0);
     }
 
@@ -347,9 +348,10 @@ private slots:
         QCOMPARE(most, 1);
         QCOMPARE(current(page), simhid::path(keyboard));
         QVERIFY(page->m_hidInterface);
-        QCOMPARE(page->m_hidInterface, page->getDeviceLinkMap().value(current(page))->getHidInterface());
+        QCOMPARE(
+            page->m_hidInterface, page->getDeviceLinkMap().value(current(page))->getHidInterface());
         QVERIFY(page->m_hidInterface->isHidOpen());
-        QCOMPARE(stripPaths(page), QStringList({simhid::path(keyboard)}));
+        QCOMPARE(stripPaths(page), QStringList({ simhid::path(keyboard) }));
     }
 
     // Pressing rows: the current one does nothing, another switches without asking.
@@ -371,11 +373,18 @@ private slots:
         QVERIFY(simhid::writtenWith(second, 0x07).isEmpty());
         QVERIFY(page->isLightEffectChanged());
 
+        // The keyboard engine's mirror is off while the new keyboard is loaded.
+        QList<bool> mirrorWhileLoading;
+        const auto watch
+            = connect(page->m_softKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad,
+                this, [&] { mirrorWhileLoading << page->m_lightDealMain->isMirrorEnabled(); });
         QTest::mouseClick(page->m_deviceItemMap.value(simhid::path(other)), Qt::LeftButton);
+        disconnect(watch);
+        QCOMPARE(mirrorWhileLoading, QList<bool>({ false }));
         QCOMPARE(current(page), simhid::path(other));
         QVERIFY(!page->isLightEffectChanged());
         QVERIFY(!simhid::writtenWith(other, 0x07).isEmpty());
-        QCOMPARE(markedRows(page), QStringList({simhid::path(other)}));
+        QCOMPARE(markedRows(page), QStringList({ simhid::path(other) }));
         // The mirror of the keyboard engine is on again after the switch.
         QVERIFY(page->m_lightDealMain->isMirrorEnabled());
         QCOMPARE(QString::fromLatin1(page->m_currentHidInfo.hidPath), simhid::path(other));
@@ -458,7 +467,7 @@ private slots:
         QVERIFY(!writes.isEmpty());
         QCOMPARE(writes.first().mid(6, serial.size()), serial);
         QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-            QStringList({QString::fromLatin1(serial)}));
+            QStringList({ QString::fromLatin1(serial) }));
         QVERIFY(QFile::exists(folder + "/" + QString::fromLatin1(serial) + "/quorexProFile.xml"));
         QVERIFY(!page->m_isUpgradePending);
     }
