@@ -81,16 +81,6 @@ constexpr int kAltUsage = 226;
 constexpr int kF4Usage = 61;
 constexpr int kTabUsage = 43;
 
-// A text that reads as a number: optional blanks, an optional sign, then a digit.
-bool isNumber(const char *text)
-{
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    if (*text == '+' || *text == '-')
-        ++text;
-    return *text >= '0' && *text <= '9';
-}
-
 constexpr int kSpeedRespondMode = 12;
 
 } // namespace
@@ -140,7 +130,7 @@ DDeviceKeyboardLink::KeyFunction DDeviceKeyboardLink::readKeyFunction(int keyCod
         QByteArray::number(keyCode).constData(), &info);
 
     // A record that cannot be read lets the key pass through as itself.
-    if (!isNumber(info.operateType))
+    if (!xmltext::startsWithNumber(info.operateType))
         return f;
     const int type = xmltext::readNumber(info.operateType);
     switch (type) {
@@ -150,12 +140,13 @@ DDeviceKeyboardLink::KeyFunction DDeviceKeyboardLink::readKeyFunction(int keyCod
     case Mouse:
     case SwitchProfile:
     case Shortcuts:
-        if (!isNumber(info.Value))
+        if (!xmltext::startsWithNumber(info.Value))
             return f;
         break;
     case KeyCombination: {
         const char *comma = std::strchr(info.Value, ',');
-        if (!isNumber(info.Value) || !comma || !isNumber(comma + 1))
+        if (!xmltext::startsWithNumber(info.Value) || !comma
+            || !xmltext::startsWithNumber(comma + 1))
             return f;
         break;
     }

@@ -3,6 +3,7 @@
 #include "hidcmdframe.h"
 #include "xmltext.h"
 
+#include <QList>
 #include <QtGlobal>
 
 #include <cstring>
@@ -28,14 +29,24 @@ constexpr int kMaxDelayMs = 0xFFFF;
 constexpr unsigned char kPressedFlag = 0x10;
 constexpr unsigned char kMouseStepFlag = 0x01;
 
-// A text that reads as a number: optional blanks, an optional sign, then a digit.
-bool isNumber(const char *text)
+// The record's Value within its field, which need not hold a terminator.
+QByteArray valueField(const CustomKeyInfo &record)
 {
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    if (*text == '+' || *text == '-')
-        ++text;
-    return *text >= '0' && *text <= '9';
+    return QByteArray(record.Value, int(qstrnlen(record.Value, sizeof record.Value)));
+}
+
+// The record's Value as a whole decimal number; ok false for anything else.
+int valueNumber(const CustomKeyInfo &record, bool *ok)
+{
+    return valueField(record).trimmed().toInt(ok);
+}
+
+// The entry of `codes` the Value picks; 0 for a Value outside the table or no number.
+int tableCode(const CustomKeyInfo &record, const int *codes, int count)
+{
+    bool ok = false;
+    const int value = valueNumber(record, &ok);
+    return ok && value >= 0 && value < count ? codes[value] : 0;
 }
 
 bool fitsByte(int value)
@@ -104,40 +115,45 @@ int deviceButtonNumber(int buttonIndex)
 CombinationCodes combinationCodes(const CustomKeyInfo &record)
 {
     CombinationCodes out;
-    const int mask = xmltext::readNumber(record.Value) & 0xFF;
-    const char *comma = std::strchr(record.Value, ',');
-    out.key = comma ? xmltext::readNumber(comma + 1) : 0;
-    int lowest = -1;
+    const QList<QByteArray> parts = valueField(record).split(',');
+    if (parts.size() != 2)
+        return out;
+    bool maskOk = false;
+    bool keyOk = false;
+    const int mask = parts[0].trimmed().toInt(&maskOk);
+    const int key = parts[1].trimmed().toInt(&keyOk);
+    if (!maskOk || !keyOk)
+        return out;
     for (int bit = 0; bit < 8; ++bit) {
         if (!(mask & (1 << bit)))
             continue;
-        if (lowest < 0) {
-            lowest = bit;
-            out.firstModifier = 0xE0 + bit;
-        } else {
-            out.secondModifier = 0xE0 + bit; // the highest further bit wins
-        }
+        if (out.first == 0)
+            out.first = 0xE0 + bit;
+        else
+            out.second = 0xE0 + bit; // the highest further bit wins
     }
+    out.key = key;
     return out;
 }
 
 int mouseCode(const CustomKeyInfo &record)
 {
     static const int codes[] = { 1, 4, 2, 1, 0xFF, 8, 0x10 };
-    const int value = xmltext::readNumber(record.Value);
-    if (value < 0 || value >= int(sizeof codes / sizeof codes[0]))
-        return 0;
-    return codes[value];
+    return tableCode(record, codes, int(sizeof codes / sizeof codes[0]));
+}
+
+bool isWheelValue(const CustomKeyInfo &record)
+{
+    bool ok = false;
+    const int value = valueNumber(record, &ok);
+    return ok && (value == 3 || value == 4);
 }
 
 int multimediaCode(const CustomKeyInfo &record)
 {
     static const int codes[]
         = { 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x30, 0x32, 0x34, 0x23, 0x20 };
-    const int value = xmltext::readNumber(record.Value);
-    if (value < 0 || value >= int(sizeof codes / sizeof codes[0]))
-        return 0;
-    return codes[value];
+    return tableCode(record, codes, int(sizeof codes / sizeof codes[0]));
 }
 
 QByteArray macroBytes(const QList<MacroInfo> &steps)
@@ -164,7 +180,9 @@ QByteArray stream(
 {
     Upload::Outcome result = Upload::Send;
     QByteArray out;
-    const int type = isNumber(record.operateType) ? xmltext::readNumber(record.operateType) : -1;
+    const int type = xmltext::startsWithNumber(record.operateType)
+        ? xmltext::readNumber(record.operateType)
+        : -1;
     const int value = xmltext::readNumber(record.Value);
     switch (type) {
     case Remap:
@@ -192,17 +210,17 @@ QByteArray stream(
             result = Upload::BadValue;
             break;
         }
-        if (c.secondModifier)
-            out = codes(CombinationClass, 3, { c.firstModifier, c.secondModifier, c.key });
+        if (c.second)
+            out = codes(CombinationClass, 3, { c.first, c.second, c.key });
         else
-            out = codes(CombinationClass, 2, { c.firstModifier, c.key });
+            out = codes(CombinationClass, 2, { c.first, c.key });
         break;
     }
     case Multimedia:
         out = codes(KeyClass, 3, { multimediaCode(record) });
         break;
     case Mouse: {
-        const bool wheel = value == 3 || value == 4;
+        const bool wheel = isWheelValue(record);
         out = codes(wheel ? KeyClass : MouseClass, wheel ? 1 : 0, { mouseCode(record) });
         break;
     }

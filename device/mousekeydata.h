@@ -32,18 +32,22 @@ constexpr int BytesPerStep = 4;
 // (0 "Left Click" .. 7 "Backward_R"); -1 outside the table.
 int deviceButtonNumber(int buttonIndex);
 
-// Codes the mouse and the onboard key data use for a stored function.
+// Codes the mouse and the onboard key data use for a stored function. `Value` is read within
+// its field and only as whole decimal numbers: anything else gives the zero codes.
 struct CombinationCodes
 {
-    int firstModifier = 0; // usage 0xE0 + i of the lowest bit i of the mask, 0 when none
-    int secondModifier = 0; // usage of the highest further bit, 0 when none
+    int first = 0; // usage 0xE0 + i of the lowest bit i of the mask, 0 when none
+    int second = 0; // usage of the highest further bit, 0 when none
     int key = 0; // the key usage after the comma
 };
-// `Value` of a combination: modifier mask, a comma, key usage.
+// `Value` of a combination: "mask,usage", bit i (0..7) of the mask is modifier usage 0xE0 + i.
+// A Value that is no such pair gives all zeros.
 CombinationCodes combinationCodes(const CustomKeyInfo &record);
-// Device code of the mouse function in `Value` (0 for none or "Sniper Key").
+// Device code of the mouse function in `Value` 0..6 (0 for anything else and "Sniper Key").
 int mouseCode(const CustomKeyInfo &record);
-// Device code of the multimedia function in `Value` (0 for an unknown one).
+// True for the wheel values 3 (up) and 4 (down) of a mouse function.
+bool isWheelValue(const CustomKeyInfo &record);
+// Device code of the multimedia function in `Value` 0..12 (0 for anything else).
 int multimediaCode(const CustomKeyInfo &record);
 
 // Four bytes per step. A step that names no key and no known mouse button keeps its four

@@ -388,7 +388,6 @@ private:
     // The onboard cap label of the key in the current layer; frees the other layer's FN1
     // record of the key when this layer gives it another function.
     void updateOnboardKeyLabel(int keyDec);
-    static bool isNumberText(const char *text);
     // The onboard cap label of a layer record (kept in m_onboardKeyInfo).
     QString onboardKeyLabel(const CustomKeyInfo &record);
     // Writes a mouse button's key data, waiting for the mouse's acknowledgement before

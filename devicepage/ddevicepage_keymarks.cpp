@@ -196,7 +196,7 @@ QString DDevicePage::getCombinationKeyText()
 
 QString DDevicePage::getMouseKeyText()
 {
-    if (!isNumberText(m_onboardKeyInfo.Value))
+    if (!xmltext::startsWithNumber(m_onboardKeyInfo.Value))
         return QString();
     switch (xmltext::readNumber(m_onboardKeyInfo.Value)) {
     case 0:
@@ -222,7 +222,7 @@ QString DDevicePage::getMouseKeyText()
 
 QString DDevicePage::getMultimediaKeyText()
 {
-    if (!isNumberText(m_onboardKeyInfo.Value))
+    if (!xmltext::startsWithNumber(m_onboardKeyInfo.Value))
         return QString();
     switch (xmltext::readNumber(m_onboardKeyInfo.Value)) {
     case 0:
@@ -252,13 +252,4 @@ QString DDevicePage::getMultimediaKeyText()
     default:
         return tr("Unknow");
     }
-}
-
-bool DDevicePage::isNumberText(const char *text)
-{
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    if (*text == '+' || *text == '-')
-        ++text;
-    return *text >= '0' && *text <= '9';
 }

@@ -52,6 +52,13 @@ inline int saturatingSub(int a, int b)
 // the level alone and return 0.
 int stepLevel(qint32 *level, int step, int stage);
 
+// The stage after `stage` in the rise, fall, rest cycle: stage 3 becomes `fold`.
+inline int nextStage(int stage, int fold)
+{
+    ++stage;
+    return stage == 3 ? fold : stage;
+}
+
 // Moves a colour on the edge of the saturated hue hexagon by step toward the next corner:
 // odd set runs red, yellow, green, cyan, blue, magenta; odd clear the other way round.
 // Colours off the hexagon (white, black, greys, pastel) stay as they are.

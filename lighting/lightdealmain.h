@@ -3,6 +3,7 @@
 #include "ledstate.h"
 #include "lightfeeds.h"
 #include "lightrandom.h"
+#include "lightzoneconfig.h"
 #include "xmlrecords.h"
 
 #include "audiooutputdevices.h"
@@ -56,24 +57,7 @@ public:
     static constexpr int RippleSlots = 20;
 
     // Working settings of a zone, the record's fields after the intake rules.
-    struct WorkingConfig
-    {
-        int ledType = 0;
-        int ledBrightness = 0; // the record's brightness plus one
-        int ledSpeed = 0;
-        int ledModeR = 0;
-        int ledModeG = 0;
-        int ledModeB = 0;
-        int ledBgR = 0;
-        int ledBgG = 0;
-        int ledBgB = 0;
-        int ledDirection = 0; // 6 (clockwise) and 7 (anticlockwise) folded to 0 and 1
-        int ledModeType = 1;
-        int ledOpenOrClose = 0;
-        int ledUpdate = 0;
-        QColor foreground() const { return QColor(ledModeR, ledModeG, ledModeB); }
-        QColor background() const { return QColor(ledBgR, ledBgG, ledBgB); }
-    };
+    using WorkingConfig = LightZoneConfig;
 
     // `tickers` makes the engine's tickers (the threaded ones when null; tests pass
     // manual ones).
@@ -196,6 +180,9 @@ private:
     QColor keyStateColor(int row, int column) const;
     void outputKey(int row, int column, QColor color, int alpha);
     void tickBreathHold();
+    // One breathing step of a key or marker: it rises (stage 1) to the top, falls (stage 2)
+    // to the bottom, then rises again and the hold between two breaths begins.
+    void stepBreathState(LedState &s, int step);
     void fillKeyStates(const LedState &state);
     bool keyColorful() const { return m_keyColorful; }
     QColor keyForeground() const { return m_keyConfig.foreground(); }
@@ -221,6 +208,12 @@ private:
     // (the key went idle).
     int advanceColorTrail(LedState &s, int step);
     int trailAtBound(LedState &s);
+    // Keys of a colour-trail effect at its start: black counting to 255 ticks when colourful,
+    // else `plain` counting to 40.
+    void resetTrailKeys(const QColor &plain);
+    // One frame of a key of a colour-trail effect: a colourful key runs its trail, another
+    // fades by 7 and at a bound moves to the next stage (`chainStages`) or rests (stage 0).
+    void paintTrailKey(int row, int column, bool chainStages);
 
     // Reactive and streak effects.
     void initReactive();

@@ -171,13 +171,7 @@ void lightDealMain::initStriation()
 {
     std::copy(
         std::begin(m_striationStartPos), std::end(m_striationStartPos), std::begin(m_striationPos));
-    if (m_keyColorful) {
-        fillKeyStates(LedState::make(QColor(0, 0, 0), 0, 0, 0));
-        m_rippleTickLimit = 255;
-    } else {
-        fillKeyStates(LedState::make(keyForeground(), 0, 0, 0));
-        m_rippleTickLimit = 40;
-    }
+    resetTrailKeys(keyForeground());
     m_effectTick = 0;
     publishKeyStates(15);
 }
@@ -185,17 +179,8 @@ void lightDealMain::initStriation()
 void lightDealMain::frameStriation()
 {
     for (int r = 0; r < GridRows; ++r) {
-        for (int c = 0; c < GridColumns; ++c) {
-            LedState &s = m_keyStates[r][c];
-            if (m_keyColorful) {
-                advanceColorTrail(s, 40);
-                outputKey(r, c, keyStateColor(r, c), usualTrailOpacity(s));
-            } else {
-                if (stepLevel(&s.level, 7, s.stage))
-                    s.stage = 0;
-                outputKey(r, c, keyStateColor(r, c), usualKeyOpacity(s));
-            }
-        }
+        for (int c = 0; c < GridColumns; ++c)
+            paintTrailKey(r, c, false);
     }
     advanceStriation();
 }

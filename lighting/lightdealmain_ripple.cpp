@@ -20,12 +20,6 @@ bool inGrid(int row, int column)
         && column < lightDealMain::GridColumns;
 }
 
-int nextStage(int stage, int fold)
-{
-    ++stage;
-    return stage == 3 ? fold : stage;
-}
-
 } // namespace
 
 // Queue.
@@ -103,13 +97,7 @@ void lightDealMain::stepRippleQueue(bool oldestFirst, Painter paint, Remover rem
 
 void lightDealMain::initAurora()
 {
-    if (m_keyColorful) {
-        fillKeyStates(LedState::make(QColor(0, 0, 0), 0, 0, 0));
-        m_rippleTickLimit = 255;
-    } else {
-        fillKeyStates(LedState::make(keyBackground(), 0, 0, 0));
-        m_rippleTickLimit = 40;
-    }
+    resetTrailKeys(keyBackground());
     resetRippleQueue();
     publishKeyStates(7);
 }
@@ -117,17 +105,8 @@ void lightDealMain::initAurora()
 void lightDealMain::frameAurora()
 {
     for (int r = 0; r < GridRows; ++r) {
-        for (int c = 0; c < GridColumns; ++c) {
-            LedState &s = m_keyStates[r][c];
-            if (m_keyColorful) {
-                advanceColorTrail(s, 40);
-                outputKey(r, c, keyStateColor(r, c), usualTrailOpacity(s));
-            } else {
-                if (stepLevel(&s.level, 7, s.stage))
-                    s.stage = 0;
-                outputKey(r, c, keyStateColor(r, c), usualKeyOpacity(s));
-            }
-        }
+        for (int c = 0; c < GridColumns; ++c)
+            paintTrailKey(r, c, false);
         advanceAurora();
     }
 }
@@ -417,13 +396,7 @@ QList<int> lightDealMain::autoRippleKeyPicks() const
 
 void lightDealMain::initFireworks()
 {
-    if (m_keyColorful) {
-        fillKeyStates(LedState::make(QColor(0, 0, 0), 0, 0, 0));
-        m_rippleTickLimit = 255;
-    } else {
-        fillKeyStates(LedState::make(keyForeground(), 0, 0, 0));
-        m_rippleTickLimit = 40;
-    }
+    resetTrailKeys(keyForeground());
     resetRippleQueue();
     publishKeyStates(16);
 }
@@ -431,17 +404,8 @@ void lightDealMain::initFireworks()
 void lightDealMain::frameFireworks()
 {
     for (int r = 0; r < GridRows; ++r) {
-        for (int c = 0; c < GridColumns; ++c) {
-            LedState &s = m_keyStates[r][c];
-            if (m_keyColorful) {
-                advanceColorTrail(s, 40);
-                outputKey(r, c, keyStateColor(r, c), usualTrailOpacity(s));
-            } else {
-                if (stepLevel(&s.level, 7, s.stage))
-                    s.stage = nextStage(s.stage, 0);
-                outputKey(r, c, keyStateColor(r, c), usualKeyOpacity(s));
-            }
-        }
+        for (int c = 0; c < GridColumns; ++c)
+            paintTrailKey(r, c, true);
     }
     advanceFireworks();
 }

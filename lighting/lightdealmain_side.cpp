@@ -18,12 +18,6 @@ constexpr int kSideOpacity = 250;
 constexpr int kOpacityCap = 200;
 constexpr int kCollisionSpan = 32;
 
-int nextStage(int stage, int fold)
-{
-    ++stage;
-    return stage == 3 ? fold : stage;
-}
-
 } // namespace
 
 int lightDealMain::sideMarkers() const
@@ -95,13 +89,7 @@ void lightDealMain::frameSideNeon()
             continue;
         }
         if (!(m_breathFlags & 1)) {
-            const int bound = stepLevel(&s.level, 1, s.stage);
-            if (bound && s.stage == 1) {
-                s.stage = 2;
-            } else if (bound && s.stage == 2) {
-                m_breathFlags |= 1;
-                s.stage = 1;
-            }
+            stepBreathState(s, 1);
             outputSide(i, blend(s, background),
                 blackBackground ? std::min(s.level, kOpacityCap) : kSideOpacity);
         }
@@ -137,13 +125,7 @@ void lightDealMain::frameSideBreath()
     const bool blackBackground = isBlack(sideBackground());
     for (int i = 0; i < markers && !(m_breathFlags & 1); ++i) {
         LedState &s = m_sideStates[i];
-        const int bound = stepLevel(&s.level, 2, s.stage);
-        if (bound && s.stage == 1) {
-            s.stage = 2;
-        } else if (bound && s.stage == 2) {
-            m_breathFlags |= 1;
-            s.stage = 1;
-        }
+        stepBreathState(s, 2);
         const QColor color(s.red * s.level / 256, s.green * s.level / 256, s.blue * s.level / 256);
         const int capped = std::min(s.level, kOpacityCap);
         outputSide(i, color, blackBackground && isBlack(color) ? 0 : capped);

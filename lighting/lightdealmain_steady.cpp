@@ -30,12 +30,6 @@ bool isTrailEffect(int code)
 }
 
 // Advances a fade stage at a bound: 1 to 2, 2 to 3, with 3 folded to `fold`.
-int nextStage(int stage, int fold)
-{
-    ++stage;
-    return stage == 3 ? fold : stage;
-}
-
 } // namespace
 
 void lightDealMain::publishKeyStates(int code)
@@ -89,10 +83,45 @@ void lightDealMain::tickBreathHold()
     }
 }
 
+void lightDealMain::stepBreathState(LedState &s, int step)
+{
+    const int bound = stepLevel(&s.level, step, s.stage);
+    if (bound && s.stage == 1) {
+        s.stage = 2;
+    } else if (bound && s.stage == 2) {
+        m_breathFlags |= 1;
+        s.stage = 1;
+    }
+}
+
 void lightDealMain::fillKeyStates(const LedState &state)
 {
     for (auto &row : m_keyStates)
         std::fill(std::begin(row), std::end(row), state);
+}
+
+void lightDealMain::resetTrailKeys(const QColor &plain)
+{
+    if (m_keyColorful) {
+        fillKeyStates(LedState::make(QColor(0, 0, 0), 0, 0, 0));
+        m_rippleTickLimit = 255;
+    } else {
+        fillKeyStates(LedState::make(plain, 0, 0, 0));
+        m_rippleTickLimit = 40;
+    }
+}
+
+void lightDealMain::paintTrailKey(int row, int column, bool chainStages)
+{
+    LedState &s = m_keyStates[row][column];
+    if (m_keyColorful) {
+        advanceColorTrail(s, 40);
+        outputKey(row, column, keyStateColor(row, column), usualTrailOpacity(s));
+    } else {
+        if (stepLevel(&s.level, 7, s.stage))
+            s.stage = chainStages ? nextStage(s.stage, 0) : 0;
+        outputKey(row, column, keyStateColor(row, column), usualKeyOpacity(s));
+    }
 }
 
 void lightDealMain::setBreathPalette(const WorkingConfig &cfg, bool colorful)
@@ -181,13 +210,7 @@ void lightDealMain::frameNeon()
                 continue;
             }
             if (!(m_breathFlags & 1)) {
-                const int bound = stepLevel(&s.level, 1, s.stage);
-                if (bound && s.stage == 1) {
-                    s.stage = 2;
-                } else if (bound && s.stage == 2) {
-                    m_breathFlags |= 1;
-                    s.stage = 1;
-                }
+                stepBreathState(s, 1);
                 outputKey(r, c, blend(s, background), usualKeyOpacity(s));
             }
             tickBreathHold();
@@ -225,13 +248,7 @@ void lightDealMain::frameBreath()
             if (m_breathFlags & 1)
                 return;
             LedState &s = m_keyStates[r][c];
-            const int bound = stepLevel(&s.level, 2, s.stage);
-            if (bound && s.stage == 1) {
-                s.stage = 2;
-            } else if (bound && s.stage == 2) {
-                m_breathFlags |= 1;
-                s.stage = 1;
-            }
+            stepBreathState(s, 2);
             const QColor color(
                 s.red * s.level / 256, s.green * s.level / 256, s.blue * s.level / 256);
             const int capped = std::min(s.level, kOpacityCap);

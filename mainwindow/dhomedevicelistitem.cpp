@@ -6,9 +6,74 @@
 #include "ui_dhomedevicelistitem.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVector>
+
+namespace {
+
+// Shade the cut-out legends of a keyboard picture take on a card.
+const QRgb kLegendBacking = qRgb(200, 200, 200);
+
+// `picture` with its enclosed see-through pixels (the cut-out key legends and light
+// windows) laid over the legend shade. What the border reaches through see-through pixels
+// (the corners around the case, its soft edge) stays see-through.
+QImage withLegendBacking(const QImage &picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const int width = image.width();
+    const int height = image.height();
+    QVector<bool> outside(width * height, false);
+    QVector<QPoint> pending;
+    auto reach = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return;
+        const int index = y * width + x;
+        if (outside[index] || qAlpha(image.pixel(x, y)) == 255)
+            return;
+        outside[index] = true;
+        pending.append(QPoint(x, y));
+    };
+    for (int x = 0; x < width; ++x) {
+        reach(x, 0);
+        reach(x, height - 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        reach(0, y);
+        reach(width - 1, y);
+    }
+    while (!pending.isEmpty()) {
+        const QPoint point = pending.takeLast();
+        reach(point.x() + 1, point.y());
+        reach(point.x() - 1, point.y());
+        reach(point.x(), point.y() + 1);
+        reach(point.x(), point.y() - 1);
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int alpha = qAlpha(pixel);
+            if (alpha == 255 || outside[y * width + x])
+                continue;
+            auto mix = [alpha](int over, int under) {
+                return (over * alpha + under * (255 - alpha)) / 255;
+            };
+            image.setPixel(x, y,
+                qRgb(mix(qRed(pixel), qRed(kLegendBacking)),
+                    mix(qGreen(pixel), qGreen(kLegendBacking)),
+                    mix(qBlue(pixel), qBlue(kLegendBacking))));
+        }
+    }
+    return image;
+}
+
+} // namespace
 
 DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
     : QWidget(parent)
@@ -35,6 +100,28 @@ QString DHomeDeviceListItem::picturePathFor(const QString &hidName)
         + hidName + QStringLiteral(".png");
 }
 
+QString DHomeDeviceListItem::shownPictureFor(const QString &picture)
+{
+    // Nothing is drawn beneath the picture on a card, so the cut-out legends would show
+    // the card's colour (almost black on the dark themes). The card shows a copy with the
+    // legends filled, kept in the cache folder and made again when the picture changes.
+    const QFileInfo source(picture);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+        + QStringLiteral("/cardPictures");
+    const QString copy = folder + QLatin1Char('/') + source.fileName();
+    const QFileInfo made(copy);
+    if (made.exists() && made.lastModified() >= source.lastModified())
+        return copy;
+    const QImage image(picture);
+    if (image.isNull() || !QDir().mkpath(folder))
+        return picture;
+    QSaveFile file(copy);
+    if (!file.open(QIODevice::WriteOnly) || !withLegendBacking(image).save(&file, "PNG")
+        || !file.commit())
+        return picture;
+    return copy;
+}
+
 void DHomeDeviceListItem::setInfo(int vendorId, int productId, const QString &hidPath,
     const QString &manufacturer, const QString &product, const QString &hidName, int kind)
 {
@@ -51,7 +138,7 @@ void DHomeDeviceListItem::setInfo(int vendorId, int productId, const QString &hi
     if (!m_picturePath.isEmpty() && QFile::exists(m_picturePath))
         ui->frame_DeviceLogo->setStyleSheet(
             QStringLiteral("QFrame#frame_DeviceLogo{image: url(\"%1\");}")
-                .arg(m_picturePath));
+                .arg(shownPictureFor(m_picturePath)));
     else
         ui->frame_DeviceLogo->setStyleSheet(QString());
 

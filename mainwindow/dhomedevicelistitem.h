@@ -29,6 +29,10 @@ public:
     // model name that is not a plain file-name part (letters, digits, "-", "_", ".",
     // blanks; no "..").
     static QString picturePathFor(const QString &hidName);
+    // The file a card shows for `picture`: a copy in the cache folder whose cut-out
+    // legends are filled with a light shade (they read on every theme), or `picture`
+    // itself when no copy can be made.
+    static QString shownPictureFor(const QString &picture);
 
 signals:
     void sigHomeDeviceListItemMouseClicked(QString hidPath);

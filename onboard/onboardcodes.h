@@ -1,16 +1,13 @@
 #pragma once
 
+#include "mousekeydata.h"
 #include "xmlrecords.h"
 
-// Device codes of the onboard key stream, read from the Value of a key record.
+// Device codes of the onboard key stream, read from the Value of a key record. The onboard
+// key data uses the same codes as the mouse's key data, so these read them from there.
 namespace OnboardCodes {
 
-struct Combination
-{
-    int first = 0; // modifier usage 0xE0 + i of the lowest set mask bit, 0 for none
-    int second = 0; // usage of the highest further set bit, 0 for none
-    int key = 0; // key usage
-};
+using Combination = MouseKeyData::CombinationCodes;
 
 // Value "mask,usage": bit i (0..7) of the mask is modifier usage 0xE0 + i. A Value that is
 // no such pair gives all zeros.

@@ -39,6 +39,17 @@ int readNumber(const char *text)
     return static_cast<int>(value);
 }
 
+bool startsWithNumber(const char *text)
+{
+    if (!text)
+        return false;
+    while (*text == ' ' || *text == '\t')
+        ++text;
+    if (*text == '+' || *text == '-')
+        ++text;
+    return *text >= '0' && *text <= '9';
+}
+
 std::string number(long long value)
 {
     return std::to_string(value);

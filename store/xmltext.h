@@ -12,6 +12,10 @@ namespace xmltext {
 // (and a null text) reads 0; values beyond the int range are clamped.
 int readNumber(const char *text);
 
+// True when a text starts with a number: optional spaces or tabs, an optional sign, then a
+// digit. Tells a stored 0 apart from a text that is no number at all.
+bool startsWithNumber(const char *text);
+
 // The decimal form of a number: a minus sign for negative values, no leading zeros.
 std::string number(long long value);
 

@@ -4,6 +4,7 @@
 // the keyboard has received the last of them.
 #include "ddatamanager.h"
 #include "ddevicepage.h"
+#include "modeltables.h"
 #include "profilefixture.h"
 #include "profilelistitem.h"
 #include "simhid.h"
@@ -31,23 +32,7 @@ public:
 
 namespace {
 
-void loadModelTables()
-{
-    QTemporaryDir dir;
-    const QString copy = dir.filePath("hidList.xml");
-    QFile::copy(":/images/configDir/hidList.xml", copy);
-    xmlInterface xml;
-    QList<HidListInfo> models;
-    xml.readHidList(QFile::encodeName(copy).constData(), models);
-    QMap<QString, int> keyNums;
-    QMap<QString, HidListInfo> infos;
-    for (const HidListInfo &model : qAsConst(models)) {
-        keyNums.insert(QString::fromUtf8(model.hidName), model.keyNum);
-        infos.insert(QString::fromUtf8(model.hidName), model);
-    }
-    DDataManager::getInstance()->setKeyNumMap(keyNums);
-    DDataManager::getInstance()->setHidInfoMap(infos);
-}
+using testsupport::loadModelTables;
 
 void press(QWidget *row)
 {

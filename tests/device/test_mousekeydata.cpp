@@ -79,6 +79,9 @@ private slots:
         QTest::newRow("Sniper Key has no device code")
             << 2 << "4"
             << "7" << reportOf("01 47 02 00 00 3A 01 00 00 00 00 00 00 00 00");
+        QTest::newRow("mouse value not a number is no button")
+            << 4 << "4"
+            << "abc" << reportOf("01 47 01 00 00 3A 01 00 00 00 00 00 00 00 00");
         QTest::newRow("multimedia 8 on Backward_L")
             << 3 << "3"
             << "8" << reportOf("01 47 03 00 00 3A 03 03 00 00 00 00 00 00 30");

@@ -10,6 +10,7 @@
 #include "ddevicekeyboardlink.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
+#include "modeltables.h"
 #include "simhid.h"
 #include "xmlinterface.h"
 
@@ -19,34 +20,8 @@
 
 namespace {
 
-// The data manager's model tables, as the main window fills them at start.
-void loadModelTables()
-{
-    QTemporaryDir dir;
-    const QString copy = dir.filePath("hidList.xml");
-    QFile::copy(":/images/configDir/hidList.xml", copy);
-    xmlInterface xml;
-    QList<HidListInfo> models;
-    xml.readHidList(QFile::encodeName(copy).constData(), models);
-    QMap<QString, int> keyNums;
-    QMap<QString, HidListInfo> infos;
-    for (const HidListInfo &model : qAsConst(models)) {
-        keyNums.insert(QString::fromUtf8(model.hidName), model.keyNum);
-        infos.insert(QString::fromUtf8(model.hidName), model);
-    }
-    DDataManager::getInstance()->setKeyNumMap(keyNums);
-    DDataManager::getInstance()->setHidInfoMap(infos);
-}
-
-hidStructInfo scanRecord(int device, const QByteArray &model, int kind)
-{
-    hidStructInfo info;
-    HidTextField::copy(info.hidPath, simhid::path(device).toLatin1());
-    HidTextField::copy(info.hidName, model);
-    HidTextField::copy(info.boardCode, QByteArray("BOARD"));
-    info.kind = kind;
-    return info;
-}
+using testsupport::loadModelTables;
+using testsupport::scanRecord;
 
 // Commands of the reports a device received, in order, among those named.
 QList<int> commandsAmong(int device, const QList<int> &commands)

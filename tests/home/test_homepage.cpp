@@ -17,6 +17,10 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -209,8 +213,49 @@ private slots:
         QDir().rmpath(folder);
         QCOMPARE(cards().size(), 1);
         QFrame *area = cards().at(0)->findChild<QFrame *>("frame_DeviceLogo");
-        QVERIFY2(area->styleSheet().contains(file), qPrintable(area->styleSheet()));
+        const QRegularExpressionMatch shown
+            = QRegularExpression("image: url\\(\"([^\"]+)\"\\)").match(area->styleSheet());
+        QVERIFY2(shown.hasMatch(), qPrintable(area->styleSheet()));
+        // The card shows the picture (its copy with filled legends; this one has none).
+        QCOMPARE(QImage(shown.captured(1)).convertToFormat(QImage::Format_RGB32), image);
         QCOMPARE(area->width(), 155);
+    }
+
+    // The legends cut out of a keyboard picture read on a card of any theme: the card
+    // shows them filled with a light shade; the see-through corners around the case stay.
+    void cardFillsCutOutLegends()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.path() + "/Keyboard_Legends.png";
+        QImage picture(60, 30, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        for (int y = 5; y < 25; ++y)
+            for (int x = 5; x < 55; ++x)
+                picture.setPixel(x, y, qRgb(30, 30, 34)); // the case
+        for (int y = 12; y < 18; ++y)
+            for (int x = 20; x < 40; ++x)
+                picture.setPixel(x, y, qRgba(0, 0, 0, 0)); // a cut-out legend
+        picture.setPixel(21, 11, qRgba(30, 30, 34, 100)); // its soft edge
+        QVERIFY(picture.save(file));
+
+        const QImage shown(DHomeDeviceListItem::shownPictureFor(file));
+        QCOMPARE(shown.size(), picture.size());
+        QCOMPARE(qAlpha(shown.pixel(0, 0)), 0); // corner stays see-through
+        QCOMPARE(shown.pixel(10, 10), qRgb(30, 30, 34)); // case unchanged
+        QVERIFY(qGray(shown.pixel(30, 15)) >= 180); // legend reads light
+        QCOMPARE(qAlpha(shown.pixel(30, 15)), 255);
+        const QRgb edge = shown.pixel(21, 11);
+        QCOMPARE(qAlpha(edge), 255);
+        QVERIFY(qGray(edge) > 30 && qGray(edge) < 200);
+        // A changed picture gives a new copy.
+        picture.fill(qRgb(0, 200, 0));
+        QVERIFY(picture.save(file));
+        QFile changed(file);
+        QVERIFY(changed.open(QIODevice::ReadWrite));
+        QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60),
+            QFileDevice::FileModificationTime));
+        changed.close();
+        QCOMPARE(QImage(DHomeDeviceListItem::shownPictureFor(file)).pixel(0, 0), qRgb(0, 200, 0));
     }
 
     void pictureNamesComeOnlyFromPlainModelNames_data()

@@ -9,6 +9,23 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+// Collects the blocks of a capture in the test's thread. The capture thread emits them;
+// a QSignalSpy would be filled from that thread while the test reads it.
+class BlockLog : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BlockLog(DSoundCardAudioCapture *capture)
+    {
+        connect(
+            capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
+            [this](const QByteArray &block) { blocks.append(block); }, Qt::QueuedConnection);
+    }
+    int count() const { return blocks.size(); }
+
+    QList<QByteArray> blocks;
+};
+
 class TestAudioCapture : public QObject
 {
     Q_OBJECT
@@ -76,12 +93,11 @@ private slots:
         QVERIFY(server.start());
 
         DSoundCardAudioCapture capture;
-        QSignalSpy spy(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData);
+        BlockLog spy(&capture);
         QCOMPARE(capture.startCapture(), 0);
         QVERIFY(capture.isCapturing());
         QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 5, 5000);
-        for (const QList<QVariant> &args : spy) {
-            const QByteArray block = args.at(0).toByteArray();
+        for (const QByteArray &block : qAsConst(spy.blocks)) {
             QVERIFY(!block.isEmpty());
             QCOMPARE(block.size() % 4, 0); // whole stereo frames of two 16-bit samples
             QCOMPARE(block.count('\0'), block.size()); // the null sink plays silence
@@ -90,7 +106,9 @@ private slots:
         QElapsedTimer stopping;
         stopping.start();
         QCOMPARE(capture.stopCapture(), 0);
-        QVERIFY2(stopping.elapsed() < 100, qPrintable(QString::number(stopping.elapsed())));
+        // A stop that waited for a read of its own would take seconds; the bound leaves
+        // room for a busy machine.
+        QVERIFY2(stopping.elapsed() < 1000, qPrintable(QString::number(stopping.elapsed())));
         QVERIFY(!capture.isCapturing());
         QCoreApplication::processEvents(); // blocks queued before the stop
         const int afterStop = spy.count();
@@ -122,7 +140,7 @@ private slots:
         NullSinkServer server;
         QVERIFY(server.start());
         DSoundCardAudioCapture capture;
-        QSignalSpy spy(&capture, &DSoundCardAudioCapture::sigSendCaptureAudioData);
+        BlockLog spy(&capture);
         QCOMPARE(capture.startCapture(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 1, 5000);
 

@@ -8,6 +8,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "fakeprompts.h"
+#include "modeltables.h"
 #include "profilelistitem.h"
 #include "simhid.h"
 #include "xmlinterface.h"
@@ -19,33 +20,8 @@
 
 namespace {
 
-void loadModelTables()
-{
-    QTemporaryDir dir;
-    const QString copy = dir.filePath("hidList.xml");
-    QFile::copy(":/images/configDir/hidList.xml", copy);
-    xmlInterface xml;
-    QList<HidListInfo> models;
-    xml.readHidList(QFile::encodeName(copy).constData(), models);
-    QMap<QString, int> keyNums;
-    QMap<QString, HidListInfo> infos;
-    for (const HidListInfo &model : qAsConst(models)) {
-        keyNums.insert(QString::fromUtf8(model.hidName), model.keyNum);
-        infos.insert(QString::fromUtf8(model.hidName), model);
-    }
-    DDataManager::getInstance()->setKeyNumMap(keyNums);
-    DDataManager::getInstance()->setHidInfoMap(infos);
-}
-
-hidStructInfo scanRecord(int device, const QByteArray &model, int kind)
-{
-    hidStructInfo info;
-    HidTextField::copy(info.hidPath, simhid::path(device).toLatin1());
-    HidTextField::copy(info.hidName, model);
-    HidTextField::copy(info.boardCode, QByteArray("BOARD"));
-    info.kind = kind;
-    return info;
-}
+using testsupport::loadModelTables;
+using testsupport::scanRecord;
 
 QByteArray fileBytes(const QString &path)
 {
