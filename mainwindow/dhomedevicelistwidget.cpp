@@ -2,6 +2,7 @@
 
 #include "dhomedevicelistitem.h"
 #include "flowlayout.h"
+#include "layoutitems.h"
 #include "ui_dhomedevicelistwidget.h"
 
 DHomeDeviceListWidget::DHomeDeviceListWidget(QWidget *parent)
@@ -39,17 +40,7 @@ void DHomeDeviceListWidget::setHidStructInfoList(QList<hidStructInfo> list)
 
 void DHomeDeviceListWidget::clearItems()
 {
-    const int n = m_flowLayout->count();
-    for (int i = 0; i < n; ++i) {
-        QLayoutItem *item = m_flowLayout->takeAt(0);
-        if (!item)
-            break;
-        if (QWidget *card = item->widget()) {
-            card->setParent(nullptr);
-            card->deleteLater();
-        }
-        delete item;
-    }
+    removeLeadingLayoutItems(m_flowLayout, m_flowLayout->count());
 }
 
 QList<DHomeDeviceListItem *> DHomeDeviceListWidget::items() const
