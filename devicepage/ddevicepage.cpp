@@ -293,4 +293,3 @@ void DDevicePage::saveLightEffect()
     m_colorWheelTool->confirmLightSettings();
 }
 
-void DDevicePage::applyTheme() {}

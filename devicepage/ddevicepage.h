@@ -310,6 +310,7 @@ protected:
     friend class TestDevicePageKeyMarks;
     friend class TestDevicePageProfiles;
     friend class TestDevicePageTexts;
+    friend class TestDevicePageTheme;
     friend class BenchProfileSwitch;
 
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -14,22 +14,9 @@
 
 namespace {
 
-// Frame periods in ms, by speed: the short table for devices with at most five speeds.
-constexpr int kShortSpeedTable[] = { 28, 25, 19, 14, 8 };
-constexpr int kLongSpeedTable[] = { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 };
-constexpr int kFrameTickerMin = 8;
-constexpr int kFrameTickerMax = 28;
-constexpr int kFrameTickerStart = 15;
-constexpr int kFixedTickerPeriod = 30;
 constexpr int kMusicRhythmPeriod = 14;
 constexpr int kMusicRhythmCode = 100;
 constexpr int kCustomCode = 10;
-
-template<std::size_t N> int speedPeriod(const int (&table)[N], int speed)
-{
-    // A speed outside the table takes the nearest end.
-    return table[std::clamp(speed, 0, int(N) - 1)];
-}
 
 int lastKeyIndexFor(int keyCount, int current)
 {
@@ -88,14 +75,14 @@ lightDealMain::lightDealMain(QObject *parent, LightTickerFactory *tickers)
     std::fill(std::begin(m_rippleCols), std::end(m_rippleCols), quint8(255));
     std::fill(std::begin(m_rippleRows), std::end(m_rippleRows), quint8(255));
 
-    m_keyTicker = tickers->create(
-        QStringLiteral("key"), kFrameTickerStart, kFrameTickerMin, kFrameTickerMax, this);
-    m_sideTicker = tickers->create(
-        QStringLiteral("side"), kFrameTickerStart, kFrameTickerMin, kFrameTickerMax, this);
-    m_mirrorTicker = tickers->create(
-        QStringLiteral("mirror"), kFixedTickerPeriod, kFixedTickerPeriod, kFixedTickerPeriod, this);
-    m_sendTicker = tickers->create(
-        QStringLiteral("send"), kFixedTickerPeriod, kFixedTickerPeriod, kFixedTickerPeriod, this);
+    m_keyTicker = tickers->create(QStringLiteral("key"), LightFrames::TickerStart,
+        LightFrames::TickerMin, LightFrames::TickerMax, this);
+    m_sideTicker = tickers->create(QStringLiteral("side"), LightFrames::TickerStart,
+        LightFrames::TickerMin, LightFrames::TickerMax, this);
+    m_mirrorTicker = tickers->create(QStringLiteral("mirror"), LightFrames::FixedTickerPeriod,
+        LightFrames::FixedTickerPeriod, LightFrames::FixedTickerPeriod, this);
+    m_sendTicker = tickers->create(QStringLiteral("send"), LightFrames::FixedTickerPeriod,
+        LightFrames::FixedTickerPeriod, LightFrames::FixedTickerPeriod, this);
     connect(m_keyTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllKeyColor);
     connect(m_sideTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllSideLightColor);
     connect(m_mirrorTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllKeyColorUI);
@@ -158,23 +145,7 @@ void lightDealMain::takeConfig(
 {
     raw = c;
     colorful = c.ledModeType != 0;
-    work.ledType = c.ledType;
-    work.ledBrightness = c.ledBrightness + 1;
-    work.ledSpeed = c.ledSpeed;
-    work.ledModeR = std::clamp(c.ledModeR, 0, 255);
-    work.ledModeG = std::clamp(c.ledModeG, 0, 255);
-    work.ledModeB = std::clamp(c.ledModeB, 0, 255);
-    work.ledBgR = std::clamp(c.ledBgR, 0, 255);
-    work.ledBgG = std::clamp(c.ledBgG, 0, 255);
-    work.ledBgB = std::clamp(c.ledBgB, 0, 255);
-    work.ledDirection = c.ledDirection;
-    if (work.ledDirection == 6)
-        work.ledDirection = 0;
-    else if (work.ledDirection == 7)
-        work.ledDirection = 1;
-    work.ledModeType = c.ledModeType;
-    work.ledOpenOrClose = c.ledOpenOrClose;
-    work.ledUpdate = c.ledUpdate;
+    work = LightZoneConfig::fromRecord(c);
 }
 
 int lightDealMain::keyFrameInterval() const
@@ -203,9 +174,8 @@ void lightDealMain::applyKeyTiming()
 {
     if (m_keyBrightnessLevels > 0)
         m_keyBrightnessStep = 160 / m_keyBrightnessLevels;
-    m_keyTicker->setInterval(m_keySpeedMax <= 4
-            ? speedPeriod(kShortSpeedTable, m_keyConfig.ledSpeed)
-            : speedPeriod(kLongSpeedTable, m_keyConfig.ledSpeed));
+    // The short table for devices with at most five speeds.
+    m_keyTicker->setInterval(LightFrames::speedPeriod(m_keySpeedMax <= 4, m_keyConfig.ledSpeed));
     if (m_keyConfigRaw.ledType == kMusicRhythmCode) {
         m_keyTicker->setInterval(kMusicRhythmPeriod);
         takeMusicDirection();
@@ -216,9 +186,7 @@ void lightDealMain::applySideTiming()
 {
     if (m_sideBrightnessLevels > 0)
         m_sideBrightnessStep = 160 / m_sideBrightnessLevels;
-    m_sideTicker->setInterval(m_sideSpeedMax == 4
-            ? speedPeriod(kShortSpeedTable, m_sideConfig.ledSpeed)
-            : speedPeriod(kLongSpeedTable, m_sideConfig.ledSpeed));
+    m_sideTicker->setInterval(LightFrames::speedPeriod(m_sideSpeedMax == 4, m_sideConfig.ledSpeed));
 }
 
 void lightDealMain::setKeyboardLightConfig(const colorInfoData &config)

@@ -15,25 +15,12 @@
 
 namespace {
 
-// Frame periods in ms by speed: the short table for a zone with four brightness levels.
-constexpr int mouseSpeedIntervalsShort[] = { 28, 25, 19, 14, 8 };
-constexpr int mouseSpeedIntervalsLong[] = { 28, 26, 24, 22, 20, 17, 14, 12, 10, 8 };
-constexpr int kZoneTickerMin = 8;
-constexpr int kZoneTickerMax = 28;
-constexpr int kZoneTickerStart = 15;
-constexpr int kFixedTickerPeriod = 30;
 constexpr int kLightSyncRepeatMs = 3000;
 constexpr int kPublishOpacity = 180;
 
 constexpr int kAroundDpi = 7;
 constexpr int kAroundSpeedRespond = 8;
 constexpr int kZoneDpi = 3;
-
-template<std::size_t N> int speedPeriod(const int (&table)[N], int speed)
-{
-    // A speed outside the table takes the nearest end.
-    return table[std::clamp(speed, 0, int(N) - 1)];
-}
 
 void fillLevelMap(QMap<int, int> &map, int levels)
 {
@@ -60,16 +47,16 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent, LightTickerFactory *tick
     connect(m_lightSyncTimer, &QTimer::timeout, this,
         &mouseLightDealMain::onSendLightSynchronize0x17Cmd);
 
-    m_sendTicker = tickers->create(
-        QStringLiteral("send"), kFixedTickerPeriod, kFixedTickerPeriod, kFixedTickerPeriod, this);
-    m_mirrorTicker = tickers->create(
-        QStringLiteral("mirror"), kFixedTickerPeriod, kFixedTickerPeriod, kFixedTickerPeriod, this);
-    m_aroundTicker = tickers->create(
-        QStringLiteral("around"), kZoneTickerStart, kZoneTickerMin, kZoneTickerMax, this);
-    m_scrollTicker = tickers->create(
-        QStringLiteral("scroll"), kZoneTickerStart, kZoneTickerMin, kZoneTickerMax, this);
-    m_logoTicker = tickers->create(
-        QStringLiteral("logo"), kZoneTickerStart, kZoneTickerMin, kZoneTickerMax, this);
+    m_sendTicker = tickers->create(QStringLiteral("send"), LightFrames::FixedTickerPeriod,
+        LightFrames::FixedTickerPeriod, LightFrames::FixedTickerPeriod, this);
+    m_mirrorTicker = tickers->create(QStringLiteral("mirror"), LightFrames::FixedTickerPeriod,
+        LightFrames::FixedTickerPeriod, LightFrames::FixedTickerPeriod, this);
+    m_aroundTicker = tickers->create(QStringLiteral("around"), LightFrames::TickerStart,
+        LightFrames::TickerMin, LightFrames::TickerMax, this);
+    m_scrollTicker = tickers->create(QStringLiteral("scroll"), LightFrames::TickerStart,
+        LightFrames::TickerMin, LightFrames::TickerMax, this);
+    m_logoTicker = tickers->create(QStringLiteral("logo"), LightFrames::TickerStart,
+        LightFrames::TickerMin, LightFrames::TickerMax, this);
     connect(m_sendTicker, &LightTicker::tick, this,
         &mouseLightDealMain::onDviceUpdateAllMouseKeyColorSendKeyboardHid);
     connect(m_mirrorTicker, &LightTicker::tick, this,
@@ -122,27 +109,13 @@ void mouseLightDealMain::takeConfig(const colorInfoData &c, colorInfoData &raw, 
 {
     raw = c;
     colorful = c.ledModeType != 0;
-    work.ledType = c.ledType;
-    work.ledBrightness = c.ledBrightness + 1;
-    work.ledSpeed = c.ledSpeed;
-    work.ledModeR = std::clamp(c.ledModeR, 0, 255);
-    work.ledModeG = std::clamp(c.ledModeG, 0, 255);
-    work.ledModeB = std::clamp(c.ledModeB, 0, 255);
-    work.ledBgR = std::clamp(c.ledBgR, 0, 255);
-    work.ledBgG = std::clamp(c.ledBgG, 0, 255);
-    work.ledBgB = std::clamp(c.ledBgB, 0, 255);
-    work.ledDirection = c.ledDirection == 6 ? 0 : c.ledDirection == 7 ? 1 : c.ledDirection;
-    work.ledModeType = c.ledModeType;
-    work.ledOpenOrClose = c.ledOpenOrClose;
-    work.ledUpdate = c.ledUpdate;
+    work = LightZoneConfig::fromRecord(c);
     // Before the mouse's levels are known there is no brightness step to derive; the
     // zone keeps its last one.
     if (levels.brightnessLevels > 0)
         levels.brightnessStep = 160 / levels.brightnessLevels;
     // The table follows the zone's brightness level count, not its speed maximum.
-    ticker->setInterval(levels.brightnessLevels == 4
-            ? speedPeriod(mouseSpeedIntervalsShort, work.ledSpeed)
-            : speedPeriod(mouseSpeedIntervalsLong, work.ledSpeed));
+    ticker->setInterval(LightFrames::speedPeriod(levels.brightnessLevels == 4, work.ledSpeed));
 }
 
 int mouseLightDealMain::darkFactor(const ZoneLevels &levels, const WorkingConfig &cfg) const

@@ -2,6 +2,7 @@
 
 #include "ledstate.h"
 #include "lightfeeds.h"
+#include "lightzoneconfig.h"
 #include "xmlrecords.h"
 
 #include <QColor>
@@ -45,25 +46,8 @@ public:
     static constexpr int LogoSlot = 5;
     static constexpr int DpiLevels = 5;
 
-    // Working settings of a zone: the record's fields after the intake rules.
-    struct WorkingConfig
-    {
-        int ledType = 0;
-        int ledBrightness = 0; // the record's brightness plus one
-        int ledSpeed = 0;
-        int ledModeR = 0;
-        int ledModeG = 0;
-        int ledModeB = 0;
-        int ledBgR = 0;
-        int ledBgG = 0;
-        int ledBgB = 0;
-        int ledDirection = 0; // 6 and 7 folded to 0 and 1
-        int ledModeType = 1;
-        int ledOpenOrClose = 0;
-        int ledUpdate = 0;
-        QColor foreground() const { return QColor(ledModeR, ledModeG, ledModeB); }
-        QColor background() const { return QColor(ledBgR, ledBgG, ledBgB); }
-    };
+    // Working settings of a zone, the record's fields after the intake rules.
+    using WorkingConfig = LightZoneConfig;
 
     // `tickers` makes the engine's tickers (the threaded ones when null; tests pass
     // manual ones with the roles "around", "scroll", "logo", "mirror" and "send").

@@ -1,0 +1,217 @@
+#include "devicepagestyles.h"
+
+namespace DevicePageStyles {
+
+namespace {
+
+const char kTransparent[] = "0,0,0,1";
+
+QString checkBox(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QCheckBox{color: rgb(%1);}"
+        "QCheckBox:unchecked{color: rgb(%1);}"
+        "QCheckBox:checked{color: rgb(%2);}"
+        "QCheckBox::indicator{width: 13px; height: 13px;}"
+        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+        "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+        .arg(t.TextDefaultColor, t.TextCheckedColor);
+}
+
+QString profileEditor(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QLabel{color: rgb(%1); font: 75 10pt \"%4\";}"
+        "QTextEdit{color: rgb(%1); font: 75 10pt \"%4\"; background-color: rgb(%2); "
+        "border: 1px solid rgb(%1);}"
+        "QTextEdit:hover{border: 1px solid rgb(%3);}"
+        "QTextEdit:pressed{border: 1px solid rgb(%3);}")
+        .arg(t.TextDefaultColor, t.DeviceRightBgColor, t.TextCheckedColor, t.TextFont);
+}
+
+QString nameInput(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); "
+        "border: 1px solid rgb(%2);}"
+        "QLineEdit:hover{border: 1px solid rgb(%3);}"
+        "QLineEdit:pressed{border: 1px solid rgb(%3);}")
+        .arg(t.MacroLeftBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
+}
+
+QString framedButton(const ThemeColorInfo &t, const QString &radius)
+{
+    return QStringLiteral(
+        "QPushButton{border-radius: %7; border: 1px solid rgb(%1); background-color: rgb(%2); "
+        "color: rgb(%4); font: 75 10pt \"%6\";}"
+        "QPushButton:hover{background-color: rgb(%3, 130); border: 1px solid rgb(%5);}"
+        "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); "
+        "border: 1px solid rgb(%5);}")
+        .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor,
+            t.TextDefaultColor, t.TextCheckedColor, t.TextFont, radius);
+}
+
+QString actionButton(const ThemeColorInfo &t, const QString &cls)
+{
+    return QStringLiteral(
+        "%7{border-radius: 6px; border: 1px solid rgb(%2); background-color: rgb(%1); "
+        "color: rgb(%3); font: 75 10pt \"%6\";}"
+        "%7:hover{background-color: rgb(%4, 130); border: 1px solid rgb(%5);}"
+        "%7:pressed{color: rgb(%5); background-color: rgb(%4); border: 1px solid rgb(%5);}")
+        .arg(t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor,
+            t.DeviceControlHoverColor, t.TextCheckedColor, t.TextFont, cls);
+}
+
+QString comboBox(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QComboBox{background-color: rgb(%1); padding-left:5px; border: 1px solid rgb(%2); "
+        "font: 75 10pt \"%5\"; color: rgb(%3);}"
+        "QComboBox:hover{border: 1px solid rgb(%4);}"
+        "QComboBox QAbstractItemView::item{height:40px; left:10px;}"
+        "QComboBox::down-arrow{border-image: url(:/images/publicIco/comboxDef.png); "
+        "width: 10px; height: 10px;}"
+        "QComboBox::down-arrow:hover{border-image: url(:/images/publicIco/comboxDef.png);}"
+        "QComboBox::down-arrow:on{border-image: url(:/images/publicIco/comboxSel.png); "
+        "selection-background-color: rgb(255, 35, 76);}"
+        "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent; "
+        "position: relative; top: 0px; right: 0px;}"
+        "QComboBox QAbstractItemView{outline:0px;}")
+        .arg(t.DeviceControlDefaultColor, t.TextDefaultColor, t.TextDefaultColor,
+            t.TextCheckedColor, t.TextFont);
+}
+
+} // namespace
+
+int colorPart(const QString &text, int k)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (k < 0 || k >= parts.size())
+        return 0;
+    bool ok = false;
+    const int value = parts.at(k).trimmed().toInt(&ok);
+    return ok ? qBound(0, value, 255) : 0;
+}
+
+QColor color(const QString &text, int opacity)
+{
+    return QColor(colorPart(text, 0), colorPart(text, 1), colorPart(text, 2), qBound(0, opacity, 255));
+}
+
+CustomButtonColors selectorColors(const ThemeColorInfo &theme, bool bgImageUsing)
+{
+    CustomButtonColors colors;
+    const QString &selected = theme.DeviceLeftAreaItemSelectedColor;
+    const QString &hover = theme.DeviceLeftAreaItemHoverColor;
+    colors.selectedBgColor = color(selected, bgImageUsing ? colorPart(selected, 3) : 255);
+    colors.hoverBgColor = color(hover, bgImageUsing ? colorPart(hover, 3) : 255);
+    colors.normalBgColor = color(theme.DeviceLeftBgColor, 1);
+    colors.normalTextColor = color(theme.DeviceLeftAreaItemTextDefaultColor, 255);
+    colors.selectedTextColor = color(theme.DeviceLeftAreaItemTextSelectedColor, 255);
+    colors.fontFamily = theme.TextFont;
+    return colors;
+}
+
+QString background(const QString &className, const QString &objectName, const QString &value)
+{
+    return QStringLiteral("%1#%2{background-color: rgb(%3);}").arg(className, objectName, value);
+}
+
+QString tabStrip(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QPushButton{border-radius:0px; border: 0px solid rgb(195, 160, 129); "
+        "background-color: rgb(%1); color: rgb(%3); font: 75 12pt \"%5\";}"
+        "QPushButton:hover{background-color: rgb(%2, 130);}"
+        "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2);}"
+        "QPushButton:unchecked{color: rgb(%3); font: 75 12pt \"%5\";}"
+        "QPushButton:checked{color: rgb(%4); background-color: rgb(%2);}")
+        .arg(t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
+            t.TextCheckedColor, t.TextFont);
+}
+
+QString thinScrollBar(const ThemeColorInfo &t)
+{
+    return QStringLiteral(
+        "QScrollBar:vertical{background:transparent; width:3px; margin: 3px 0px 3px 0px;}"
+        "QScrollBar::handle:vertical{background:rgba(0, 0, 0, 20%); min-height: 20px; "
+        "border-radius: 1px;}"
+        "QScrollBar::handle:vertical:hover{background:rgba(0, 0, 0, 30% );}"
+        "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; "
+        "subcontrol-origin: margin;}"
+        "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; "
+        "subcontrol-origin: margin;}"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background:rgb(%1); "
+        "border-radius:3px;}")
+        .arg(t.HomeScrollBarBgColor);
+}
+
+QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &t)
+{
+    const QString tabs = tabStrip(t);
+    const QString scrollBar = thinScrollBar(t);
+    const QString transparent = QString::fromLatin1(kTransparent);
+    const QString action = actionButton(t, QStringLiteral("QToolButton"));
+    return {
+        { "frame_10",
+            QStringLiteral("QFrame#frame_ConfigSelect{background-color: rgb(%1);} "
+                           "QFrame#frame_DeviceList{background-color: rgb(%1);}")
+                .arg(t.DeviceListAreaDefaultBgColor) },
+        { "scrollArea", background("QScrollArea", "scrollArea", transparent) },
+        { "scrollAreaWidgetContents",
+            background("QWidget", "scrollAreaWidgetContents", t.DeviceListAreaDefaultBgColor) },
+        { "label_currentProfileName",
+            QStringLiteral("QLabel#label_currentProfileName{color: rgb(%1);}")
+                .arg(t.TextDefaultColor) },
+        { "frame",
+            QStringLiteral("QFrame#frame{background-color: rgb(%1); border: none; "
+                           "border-right: 2px solid rgb(%2);}")
+                .arg(t.DeviceLeftBgColor, t.DeviceBorderColor) },
+        { "frame_2", background("QFrame", "frame_2", t.DeviceCenterBgColor) },
+        { "frame_18", background("QFrame", "frame_18", t.DeviceCenterBgColor) },
+        { "frame_20", background("QFrame", "frame_20", t.DeviceCenterBgColor) },
+        { "frame_31", background("QFrame", "frame_31", t.DeviceCenterBgColor) },
+        { "frame_9",
+            QStringLiteral("QFrame#frame_9{background-color: rgb(%1); border: none; "
+                           "border-bottom: 3px solid rgb(%2);} "
+                           "QLabel#label_ProductName{color: rgb(%3);} "
+                           "QLabel#label_DeviceName{color: rgb(%4);}")
+                .arg(t.MainWidgetBgColor, t.DeviceBorderColor, t.TextCheckedColor,
+                    t.TextDefaultColor) },
+        { "frame_19", tabs },
+        { "lightOperateFrame", checkBox(t) },
+        { "label_2", QStringLiteral("QLabel#label_2{color: rgb(%1);}").arg(t.TextDefaultColor) },
+        { "widget_4", scrollBar },
+        { "scrollArea_3", background("QScrollArea", "scrollArea_3", transparent) },
+        { "scrollAreaWidgetContents_3",
+            background("QWidget", "scrollAreaWidgetContents_3", transparent) },
+        { "label_MacroGroup",
+            QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1); font: 75 12pt \"%2\";}")
+                .arg(t.TextCheckedColor, t.TextFont) },
+        { "frame_22", background("QFrame", "frame_22", t.DeviceCenterBgColor) },
+        { "frame_27",
+            QStringLiteral("QFrame#frame_27{border: none; border-bottom: 2px solid rgb(%1);}")
+                .arg(t.DeviceBorderColor) },
+        { "widget_profile", scrollBar },
+        { "scrollArea_2", background("QScrollArea", "scrollArea_2", transparent) },
+        { "scrollAreaWidgetContents_2",
+            background("QWidget", "scrollAreaWidgetContents_2", transparent) },
+        { "frame_13", background("QFrame", "frame_13", t.DeviceRightBgColor) },
+        { "page_profileModify", profileEditor(t) },
+        { "lineEdit_OnboardModifyProfileName", nameInput(t) },
+        { "pushButton_selectAppPath", framedButton(t, QStringLiteral("0px")) },
+        { "frame_26", framedButton(t, QStringLiteral("8px")) },
+        { "frame_7", tabs },
+        { "frame_ModeSelect", tabs },
+        { "frame_Onboard", tabs },
+        { "comboBox_OnboardProfile", comboBox(t) },
+        { "pushButton_Fn1Key", actionButton(t, QStringLiteral("QPushButton")) },
+        { "toolButton_OnboardDownload", action },
+        { "toolButton_RestoreFactorySettings", action },
+        { "label_Tip", QStringLiteral("QLabel#label_Tip{color:rgb(%1);}").arg(t.TextCheckedColor) },
+        { "frame_16", background("QFrame", "frame_16", t.DeviceRightBgColor) },
+        { "frame_3", background("QFrame", "frame_3", t.DeviceRightBgColor) },
+    };
+}
+
+} // namespace DevicePageStyles

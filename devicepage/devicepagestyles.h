@@ -1,0 +1,33 @@
+#pragma once
+
+#include "custombutton.h"
+#include "themecolorinfo.h"
+
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Style sheets and colours of the device page, made from a theme record. Pure functions:
+// the page only applies what these return.
+namespace DevicePageStyles {
+
+// Component k (0 red, 1 green, 2 blue, 3 opacity) of a theme colour text: the k-th
+// comma-separated part read as a decimal number, 0 when missing or not a number.
+int colorPart(const QString &text, int k);
+// The colour of a theme text with the given opacity.
+QColor color(const QString &text, int opacity);
+
+// Colours of the 38 selector buttons. With the background image on, the selected and
+// hover fills take the text's fourth number (0 when it has none); otherwise they are opaque.
+CustomButtonColors selectorColors(const ThemeColorInfo &theme, bool bgImageUsing);
+
+// The shared templates, filled with the value texts unchanged.
+QString background(const QString &className, const QString &objectName, const QString &value);
+QString tabStrip(const ThemeColorInfo &theme);
+QString thinScrollBar(const ThemeColorInfo &theme);
+
+// The 37 style sheets of the page, in the order they are set: (object name, sheet).
+QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &theme);
+
+} // namespace DevicePageStyles

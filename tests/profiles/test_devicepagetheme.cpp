@@ -1,0 +1,161 @@
+// The device page's theme: the sheets from their templates, the fonts, the selector and
+// toast colours.
+#include "ddevicepage.h"
+#include "ui_ddevicepage.h"
+
+#include "cbnotice.h"
+#include "custombutton.h"
+#include "ddatamanager.h"
+#include "devicepagestyles.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+class TestDevicePageTheme : public QObject
+{
+    Q_OBJECT
+
+    static Ui::DDevicePage *form(DDevicePage &page) { return page.ui; }
+
+    // The form's own widget of that name: the one not inside a hosted page or view (those
+    // reuse some names).
+    static QWidget *receiver(DDevicePage &page, const QString &name)
+    {
+        static const char *const hosted[] = { "KeyAssignPage", "DSoftKeyboardPage",
+            "ColorWheelTool", "DMousePerformanceView", "DmouseConfigView", "DPerformancePage",
+            "DCustomEventListPage" };
+        for (QWidget *widget : page.findChildren<QWidget *>(name)) {
+            QObject *owner = widget->parent();
+            auto isHosted = [&](QObject *o) {
+                for (const char *cls : hosted)
+                    if (o->inherits(cls))
+                        return true;
+                return false;
+            };
+            while (owner && owner != &page && !isHosted(owner))
+                owner = owner->parent();
+            if (owner == &page)
+                return widget;
+        }
+        return nullptr;
+    }
+
+    static QStringList sheetsOf(DDevicePage &page)
+    {
+        QStringList result;
+        for (const auto &row : DevicePageStyles::pageSheets(ThemeColorInfo()))
+            result << receiver(page, row.first)->styleSheet();
+        return result;
+    }
+
+private slots:
+    void cleanupTestCase()
+    {
+        DDataManager::getInstance()->setBgImageUsing(false);
+        DDataManager::getInstance()->loadThemeConfig(0);
+    }
+
+    // Every theme fills every marker; each receiver exists and gets its sheet; applying
+    // the same theme twice changes nothing, fonts included.
+    void everyTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int i = 0; i < 5; ++i)
+            QTest::addRow("theme %d", i) << i;
+    }
+
+    void everyTheme()
+    {
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadThemeConfig(theme);
+        const ThemeColorInfo record = DDataManager::getInstance()->getThemeColorInfo();
+        const auto sheets = DevicePageStyles::pageSheets(record);
+        QCOMPARE(sheets.size(), 37);
+        static const QRegularExpression marker("%\\d");
+        for (const auto &row : sheets)
+            QVERIFY2(!marker.match(row.second).hasMatch(), qPrintable(row.first));
+
+        DDevicePage page;
+        for (const auto &row : sheets)
+            QVERIFY2(receiver(page, row.first), qPrintable(row.first));
+        page.applyTheme();
+        const QStringList first = sheetsOf(page);
+        for (int i = 0; i < sheets.size(); ++i)
+            QCOMPARE(first.at(i), sheets.at(i).second);
+        const int profileSize = form(page)->label_currentProfileName->font().pointSize();
+        page.applyTheme();
+        QCOMPARE(sheetsOf(page), first);
+        QCOMPARE(form(page)->label_currentProfileName->font().pointSize(), profileSize);
+        QCOMPARE(profileSize, 12);
+        QCOMPARE(form(page)->label_ProductName->font().pointSize(), 14);
+        QCOMPARE(form(page)->label_DeviceName->font().pointSize(), 14);
+        QCOMPARE(form(page)->label_2->font().pointSize(), 11);
+        QCOMPARE(form(page)->label_Tip->font().pointSize(), 22);
+        QVERIFY(form(page)->label_Tip->styleSheet().contains("rgb(" + record.TextCheckedColor + ")"));
+        QCOMPARE(page.m_notice->textColor(), DevicePageStyles::color(record.TextCheckedColor, 255));
+        QCOMPARE(page.m_notice->backgroundColor().alpha(), 200);
+
+        const CustomButtonColors colors = DevicePageStyles::selectorColors(record, false);
+        int selectors = 0;
+        for (CustomButton *button : page.findChildren<CustomButton *>())
+            selectors += button->objectName().startsWith("toolButton_") ? 1 : 0;
+        QCOMPARE(selectors, 38);
+        QCOMPARE(colors.fontFamily, record.TextFont);
+    }
+
+    void selectorOpacity_data()
+    {
+        QTest::addColumn<bool>("bgImage");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("selectedAlpha");
+        QTest::newRow("image off, four numbers") << false << "10,20,30,90" << 255;
+        QTest::newRow("image off, three numbers") << false << "10,20,30" << 255;
+        QTest::newRow("image on, four numbers") << true << "10,20,30,90" << 90;
+        QTest::newRow("image on, three numbers") << true << "10,20,30" << 0;
+    }
+
+    void selectorOpacity()
+    {
+        QFETCH(bool, bgImage);
+        QFETCH(QString, selected);
+        QFETCH(int, selectedAlpha);
+        ThemeColorInfo theme;
+        theme.DeviceLeftAreaItemSelectedColor = selected;
+        theme.DeviceLeftAreaItemHoverColor = selected;
+        theme.DeviceLeftBgColor = "1,2,3";
+        const CustomButtonColors colors = DevicePageStyles::selectorColors(theme, bgImage);
+        QCOMPARE(colors.selectedBgColor, QColor(10, 20, 30, selectedAlpha));
+        QCOMPARE(colors.hoverBgColor, QColor(10, 20, 30, selectedAlpha));
+        QCOMPARE(colors.normalBgColor, QColor(1, 2, 3, 1));
+    }
+
+    // A hover rule fed a four-number field gets those numbers followed by 130.
+    void hoverRuleWithOpacity()
+    {
+        ThemeColorInfo theme;
+        theme.DeviceControlHoverColor = "10,20,30,90";
+        QVERIFY(DevicePageStyles::tabStrip(theme).contains(
+            "QPushButton:hover{background-color: rgb(10,20,30,90, 130);}"));
+    }
+
+    void colourParts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("three") << "1,2,3" << QColor(1, 2, 3, 7);
+        QTest::newRow("not numbers") << "abc,," << QColor(0, 0, 0, 7);
+        QTest::newRow("short") << "9" << QColor(9, 0, 0, 7);
+        QTest::newRow("empty") << "" << QColor(0, 0, 0, 7);
+    }
+
+    void colourParts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QCOMPARE(DevicePageStyles::color(text, 7), colour);
+        QCOMPARE(DevicePageStyles::colorPart(text, 3), 0);
+    }
+};
+
+QTEST_MAIN(TestDevicePageTheme)
+#include "test_devicepagetheme.moc"
