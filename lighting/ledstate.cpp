@@ -23,6 +23,18 @@ int stepLevel(qint32 *level, int step, int stage)
     return 0;
 }
 
+bool stepBreath(LedState &s, int step)
+{
+    const int bound = stepLevel(&s.level, step, s.stage);
+    if (bound && s.stage == 1) {
+        s.stage = 2;
+    } else if (bound && s.stage == 2) {
+        s.stage = 1;
+        return true;
+    }
+    return false;
+}
+
 QColor hueStep(const QColor &color, int odd, int step)
 {
     int r = color.red();

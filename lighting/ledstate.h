@@ -52,6 +52,11 @@ inline int saturatingSub(int a, int b)
 // the level alone and return 0.
 int stepLevel(qint32 *level, int step, int stage);
 
+// One breathing step of a key or marker: the level rises (stage 1) to the top, then falls
+// (stage 2); at the bottom it turns to rising again and true is returned: the hold between
+// two breaths begins.
+bool stepBreath(LedState &s, int step);
+
 // The stage after `stage` in the rise, fall, rest cycle: stage 3 becomes `fold`.
 inline int nextStage(int stage, int fold)
 {

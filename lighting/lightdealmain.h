@@ -180,9 +180,6 @@ private:
     QColor keyStateColor(int row, int column) const;
     void outputKey(int row, int column, QColor color, int alpha);
     void tickBreathHold();
-    // One breathing step of a key or marker: it rises (stage 1) to the top, falls (stage 2)
-    // to the bottom, then rises again and the hold between two breaths begins.
-    void stepBreathState(LedState &s, int step);
     void fillKeyStates(const LedState &state);
     bool keyColorful() const { return m_keyColorful; }
     QColor keyForeground() const { return m_keyConfig.foreground(); }
@@ -211,6 +208,10 @@ private:
     // Keys of a colour-trail effect at its start: black counting to 255 ticks when colourful,
     // else `plain` counting to 40.
     void resetTrailKeys(const QColor &plain);
+    // One frame of a key of Reactive or Cross: a colourful key runs its trail (and, with
+    // `idleTrailToBackground`, takes the background colour when the trail goes idle); another
+    // fades by 2 and at the bottom rests in the background colour.
+    void paintPressedKey(int row, int column, bool idleTrailToBackground);
     // One frame of a key of a colour-trail effect: a colourful key runs its trail, another
     // fades by 7 and at a bound moves to the next stage (`chainStages`) or rests (stage 0).
     void paintTrailKey(int row, int column, bool chainStages);

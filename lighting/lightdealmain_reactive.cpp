@@ -56,20 +56,25 @@ void lightDealMain::initReactive()
 void lightDealMain::frameReactive()
 {
     for (int r = 0; r < GridRows; ++r) {
-        for (int c = 0; c < GridColumns; ++c) {
-            LedState &s = m_keyStates[r][c];
-            if (m_keyColorful) {
-                advanceColorTrail(s, 14);
-                outputKey(r, c, keyStateColor(r, c), usualTrailOpacity(s));
-            } else {
-                if (stepLevel(&s.level, 2, s.stage)) {
-                    s.stage = 0;
-                    s.setColor(keyBackground());
-                    s.level = 0;
-                }
-                outputKey(r, c, keyStateColor(r, c), usualKeyOpacity(s));
-            }
+        for (int c = 0; c < GridColumns; ++c)
+            paintPressedKey(r, c, false);
+    }
+}
+
+void lightDealMain::paintPressedKey(int row, int column, bool idleTrailToBackground)
+{
+    LedState &s = m_keyStates[row][column];
+    if (m_keyColorful) {
+        if (advanceColorTrail(s, 14) == 2 && idleTrailToBackground)
+            s.setColor(keyBackground());
+        outputKey(row, column, keyStateColor(row, column), usualTrailOpacity(s));
+    } else {
+        if (stepLevel(&s.level, 2, s.stage)) {
+            s.stage = 0;
+            s.setColor(keyBackground());
+            s.level = 0;
         }
+        outputKey(row, column, keyStateColor(row, column), usualKeyOpacity(s));
     }
 }
 
@@ -84,21 +89,8 @@ void lightDealMain::initCross()
 void lightDealMain::frameCross()
 {
     for (int r = 0; r < GridRows; ++r) {
-        for (int c = 0; c < GridColumns; ++c) {
-            LedState &s = m_keyStates[r][c];
-            if (m_keyColorful) {
-                if (advanceColorTrail(s, 14) == 2)
-                    s.setColor(keyBackground());
-                outputKey(r, c, keyStateColor(r, c), usualTrailOpacity(s));
-            } else {
-                if (stepLevel(&s.level, 2, s.stage)) {
-                    s.stage = 0;
-                    s.setColor(keyBackground());
-                    s.level = 0;
-                }
-                outputKey(r, c, keyStateColor(r, c), usualKeyOpacity(s));
-            }
-        }
+        for (int c = 0; c < GridColumns; ++c)
+            paintPressedKey(r, c, true);
     }
 }
 

@@ -89,7 +89,8 @@ void lightDealMain::frameSideNeon()
             continue;
         }
         if (!(m_breathFlags & 1)) {
-            stepBreathState(s, 1);
+            if (stepBreath(s, 1))
+                m_breathFlags |= 1;
             outputSide(i, blend(s, background),
                 blackBackground ? std::min(s.level, kOpacityCap) : kSideOpacity);
         }
@@ -125,7 +126,8 @@ void lightDealMain::frameSideBreath()
     const bool blackBackground = isBlack(sideBackground());
     for (int i = 0; i < markers && !(m_breathFlags & 1); ++i) {
         LedState &s = m_sideStates[i];
-        stepBreathState(s, 2);
+        if (stepBreath(s, 2))
+            m_breathFlags |= 1;
         const QColor color(s.red * s.level / 256, s.green * s.level / 256, s.blue * s.level / 256);
         const int capped = std::min(s.level, kOpacityCap);
         outputSide(i, color, blackBackground && isBlack(color) ? 0 : capped);

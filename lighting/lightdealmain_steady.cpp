@@ -83,17 +83,6 @@ void lightDealMain::tickBreathHold()
     }
 }
 
-void lightDealMain::stepBreathState(LedState &s, int step)
-{
-    const int bound = stepLevel(&s.level, step, s.stage);
-    if (bound && s.stage == 1) {
-        s.stage = 2;
-    } else if (bound && s.stage == 2) {
-        m_breathFlags |= 1;
-        s.stage = 1;
-    }
-}
-
 void lightDealMain::fillKeyStates(const LedState &state)
 {
     for (auto &row : m_keyStates)
@@ -210,7 +199,8 @@ void lightDealMain::frameNeon()
                 continue;
             }
             if (!(m_breathFlags & 1)) {
-                stepBreathState(s, 1);
+                if (stepBreath(s, 1))
+                    m_breathFlags |= 1;
                 outputKey(r, c, blend(s, background), usualKeyOpacity(s));
             }
             tickBreathHold();
@@ -248,7 +238,8 @@ void lightDealMain::frameBreath()
             if (m_breathFlags & 1)
                 return;
             LedState &s = m_keyStates[r][c];
-            stepBreathState(s, 2);
+            if (stepBreath(s, 2))
+                m_breathFlags |= 1;
             const QColor color(
                 s.red * s.level / 256, s.green * s.level / 256, s.blue * s.level / 256);
             const int capped = std::min(s.level, kOpacityCap);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+using LightSteps::stepBreath;
 using LightSteps::stepLevel;
 
 namespace {
@@ -290,13 +291,8 @@ void mouseLightDealMain::stepAroundBreath()
     for (int i = 0; i < LedSlots; ++i) {
         LedState &s = m_ledStates[i];
         if (!b.holding()) {
-            const int end = stepLevel(&s.level, 2, s.stage);
-            if (end == 1) {
-                s.stage = 2;
-            } else if (end == 2) {
+            if (stepBreath(s, 2))
                 b.flags |= 1;
-                s.stage = 1;
-            }
         }
         const QColor out(s.red * s.level / 256, s.green * s.level / 256, s.blue * s.level / 256);
         const int alpha = isBlack(m_aroundConfig.background()) && isBlack(out) ? 0 : s.level;
@@ -388,13 +384,8 @@ void mouseLightDealMain::stepAroundNeon()
             continue;
         }
         if (!m_aroundBreath.holding()) {
-            const int end = stepLevel(&s.level, 1, s.stage);
-            if (end == 1) {
-                s.stage = 2;
-            } else if (end == 2) {
+            if (stepBreath(s, 1))
                 m_aroundBreath.flags |= 1;
-                s.stage = 1;
-            }
             const QColor out = blendStateColor(s.color(), bg, s.level);
             outputAround(i, out, aroundOpacity(s.level, out));
         }
@@ -639,13 +630,8 @@ void mouseLightDealMain::stepSingleNeon(SingleZone z)
         return;
     }
     if (!z.breath.holding()) {
-        const int end = stepLevel(&s.level, 1, s.stage);
-        if (end == 1) {
-            s.stage = 2;
-        } else if (end == 2) {
+        if (stepBreath(s, 1))
             z.breath.flags |= 1;
-            s.stage = 1;
-        }
         const QColor bg = z.cfg.background();
         const QColor out = blendStateColor(s.color(), bg, s.level);
         z.output = darkened(withAlpha(out, isBlack(bg) ? s.level : 250), z.levels, z.cfg);
@@ -671,13 +657,8 @@ void mouseLightDealMain::stepSingleBreath(SingleZone z)
         }
         return;
     }
-    const int end = stepLevel(&s.level, 2, s.stage);
-    if (end == 1) {
-        s.stage = 2;
-    } else if (end == 2) {
+    if (stepBreath(s, 2))
         b.flags |= 1;
-        s.stage = 1;
-    }
     const QColor out(s.red * s.level / 256, s.green * s.level / 256, s.blue * s.level / 256);
     const int alpha = isBlack(z.cfg.background()) && isBlack(out) ? 0 : s.level;
     z.output = darkened(withAlpha(out, alpha), z.levels, z.cfg);
