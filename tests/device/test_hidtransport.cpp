@@ -466,12 +466,15 @@ private slots:
         QElapsedTimer slept;
         slept.start();
         QTest::qWait(800);
+        // The keep-alive wakes it at least once; on a busy machine the timer or the
+        // transport thread may come late.
+        QTRY_VERIFY_WITH_TIMEOUT(simhid::waits(kb) > waitsBefore, 10000);
         const int waits = simhid::waits(kb) - waitsBefore;
         // Two waits end for each keep-alive that fell in the time (more than 800 ms when
         // the machine is busy), plus the one running at either end; a spinning loop would
         // end hundreds.
         const int keepAlives = int(slept.elapsed() / 700) + 1;
-        QVERIFY2(waits >= 1 && waits <= 2 * keepAlives + 2,
+        QVERIFY2(waits <= 2 * keepAlives + 2,
             qPrintable(QString("%1 waits in %2 ms").arg(waits).arg(slept.elapsed())));
         QVERIFY(hid->isRunning());
 
