@@ -2,21 +2,14 @@
 #include "deviceinforeply.h"
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
+#include "modeltables.h"
 #include "simhid.h"
 
 #include <QtTest>
 
 namespace {
 
-HidSupportInfo supportEntry(const char *pid, int type)
-{
-    HidSupportInfo entry;
-    qstrncpy(entry.Vid, "3E41", sizeof entry.Vid);
-    qstrncpy(entry.Pid, pid, sizeof entry.Pid);
-    entry.type = type;
-    qstrncpy(entry.nucName, "VC", sizeof entry.nucName);
-    return entry;
-}
+using testsupport::supportEntry;
 
 QStringList names(const QList<hidStructInfo> &list)
 {

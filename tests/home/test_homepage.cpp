@@ -6,6 +6,7 @@
 #include "fakedesktopservices.h"
 #include "flowlayout.h"
 #include "mainhidinterface.h"
+#include "modeltables.h"
 #include "simhid.h"
 
 #include <QCoreApplication>
@@ -25,15 +26,7 @@
 
 namespace {
 
-HidSupportInfo supportEntry(const char *pid, int type)
-{
-    HidSupportInfo entry;
-    qstrncpy(entry.Vid, "3E41", sizeof entry.Vid);
-    qstrncpy(entry.Pid, pid, sizeof entry.Pid);
-    entry.type = type;
-    qstrncpy(entry.nucName, "VC", sizeof entry.nucName);
-    return entry;
-}
+using testsupport::supportEntry;
 
 struct Plugged
 {

@@ -149,8 +149,7 @@ private slots:
     void init()
     {
         simhid::reset();
-        QDir(DDataManager::getInstance()->getUserConfigDir()).removeRecursively();
-        QDir().mkpath(DDataManager::getInstance()->getUserConfigDir());
+        testsupport::resetUserConfigDir();
     }
 
     void cleanup()

@@ -4,6 +4,7 @@
 #include "simhid.h"
 #include "xmlinterface.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -36,6 +37,23 @@ hidStructInfo scanRecord(int device, const QByteArray &model, int kind)
     HidTextField::copy(info.boardCode, QByteArray("BOARD"));
     info.kind = kind;
     return info;
+}
+
+HidSupportInfo supportEntry(const char *pid, int type)
+{
+    HidSupportInfo entry;
+    qstrncpy(entry.Vid, "3E41", sizeof entry.Vid);
+    qstrncpy(entry.Pid, pid, sizeof entry.Pid);
+    entry.type = type;
+    qstrncpy(entry.nucName, "VC", sizeof entry.nucName);
+    return entry;
+}
+
+void resetUserConfigDir()
+{
+    const QString dir = DDataManager::getInstance()->getUserConfigDir();
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
 }
 
 } // namespace testsupport
