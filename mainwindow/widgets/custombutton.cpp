@@ -4,6 +4,7 @@
 #include "themecolorinfo.h"
 #include "widgetstyles.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
@@ -70,6 +71,16 @@ QString CustomButton::selectedIconPath(const QString &path)
     return result;
 }
 
+QFont CustomButton::captionFont(const QString &family, const QString &text, int width)
+{
+    QFont font(family);
+    font.setPointSize(9);
+    font.setBold(true);
+    while (font.pointSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
 void CustomButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -92,11 +103,12 @@ void CustomButton::paintEvent(QPaintEvent *)
     }
 
     painter.setPen(QPen(m_selected ? m_colors.selectedTextColor : m_colors.normalTextColor, 1));
-    QFont font(m_colors.fontFamily);
-    font.setPointSize(9);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(48, 10, 130, 50), Qt::AlignLeft, m_text);
+    // The caption gets the room up to the button's right edge; a caption still wider (fonts
+    // with wider letters than the one the sizes were chosen for) steps down to 7 pt rather
+    // than being cut.
+    const int textWidth = qMax(130, r.right() - 48 - 4);
+    painter.setFont(captionFont(m_colors.fontFamily, m_text, textWidth));
+    painter.drawText(QRect(48, 10, textWidth, 50), Qt::AlignLeft, m_text);
 }
 
 void CustomButton::enterEvent(QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QToolButton>
 
@@ -47,6 +48,9 @@ public:
     // The path of the selected icon: the three characters before the first "." become
     // "Sel"; a path without a "." or with fewer than three characters before it is kept.
     static QString selectedIconPath(const QString &path);
+    // The caption's font: 9 pt bold, stepped down to no less than 7 pt while the text is
+    // wider than the room it has.
+    static QFont captionFont(const QString &family, const QString &text, int width);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 #include "custombutton.h"
 #include "ddatamanager.h"
 
+#include <QFontMetrics>
 #include <QtTest>
 
 namespace {
@@ -148,6 +149,29 @@ private slots:
         QCOMPARE(
             customButtonColorsFromTheme(withAlpha, false).selectedBgColor, QColor(10, 20, 30, 255));
         DDataManager::getInstance()->loadThemeConfig(0);
+    }
+
+    void longCaptionsFitTheirRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << QStringLiteral("Macro");
+        QTest::newRow("long English") << QStringLiteral("Launch application");
+        QTest::newRow("long German") << QStringLiteral("Profil wechseln");
+    }
+
+    void longCaptionsFitTheirRoom()
+    {
+        QFETCH(QString, text);
+        const int room = 145;
+        const QFont font = CustomButton::captionFont(QStringLiteral("Microsoft YaHei"), text, room);
+        QVERIFY(font.bold());
+        QVERIFY(font.pointSize() >= 7 && font.pointSize() <= 9);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(text) <= room);
+        // A caption that fits keeps the full size.
+        if (QFontMetrics(CustomButton::captionFont(QStringLiteral("Microsoft YaHei"), text, 1000))
+                    .horizontalAdvance(text)
+            <= room - 20)
+            QCOMPARE(font.pointSize(), 9);
     }
 
     void clickedIsTheButtonsOwn()
