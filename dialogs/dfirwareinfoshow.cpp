@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "dialogstyles.h"
+#include "layoutitems.h"
 #include "ui_dfirwareinfoitem.h"
 #include "ui_dfirwareinfoshow.h"
 
@@ -62,17 +63,9 @@ DFirwareInfoShow::~DFirwareInfoShow()
 void DFirwareInfoShow::clearInfo()
 {
     m_itemLayout = ui->verticalLayout_17;
-    if (!m_itemLayout)
-        return;
-    const int n = m_itemLayout->count() - 1;
-    for (int i = 0; i < n; ++i) {
-        QLayoutItem *item = m_itemLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    // Everything in front of the trailing spacer goes.
+    if (m_itemLayout)
+        removeLeadingLayoutItems(m_itemLayout, m_itemLayout->count() - 1);
 }
 
 void DFirwareInfoShow::setInfo(QMap<QString, QString> infoMap)

@@ -4,6 +4,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "dialogstyles.h"
+#include "layoutitems.h"
 #include "ui_dupdatefirmwaredia.h"
 #include "updatefirmwareinfoitem.h"
 #include "widgetstyles.h"
@@ -69,17 +70,9 @@ void DUpdateFirmwareDia::setWatchdogInterval(int milliseconds)
 void DUpdateFirmwareDia::clearDeviceList()
 {
     m_itemLayout = ui->verticalLayout_17;
-    if (!m_itemLayout)
-        return;
-    const int n = m_itemLayout->count() - 1;
-    for (int i = 0; i < n; ++i) {
-        QLayoutItem *item = m_itemLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    // Everything in front of the trailing spacer goes.
+    if (m_itemLayout)
+        removeLeadingLayoutItems(m_itemLayout, m_itemLayout->count() - 1);
 }
 
 void DUpdateFirmwareDia::setDeviceList(
