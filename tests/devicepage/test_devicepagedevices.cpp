@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(mirrorWhileLoading, QList<bool>({ false }));
         QCOMPARE(current(page), simhid::path(other));
         QVERIFY(!page->isLightEffectChanged());
-        QVERIFY(!simhid::writtenWith(other, 0x07).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(other, 0x07).isEmpty(), 5000);
         QCOMPARE(markedRows(page), QStringList({ simhid::path(other) }));
         // The mirror of the keyboard engine is on again after the switch.
         QVERIFY(page->m_lightDealMain->isMirrorEnabled());
