@@ -1,14 +1,107 @@
 #include "dmacropage.h"
+#include "ui_dmacropage.h"
+
+#include "cbnotice.h"
+#include "dcatchkeyandmouseitem.h"
+#include "ddatamanager.h"
+#include "dmacrolistitem.h"
+#include "keynametables.h"
+#include "macroevents.h"
+#include "macrostyles.h"
+#include "prompts.h"
+#include "widgetstyles.h"
+#include "xmlinterface.h"
+
+#include <QButtonGroup>
+#include <QIntValidator>
+#include <QRegExpValidator>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <cstring>
 
 DMacroPage::DMacroPage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DMacroPage)
 {
-    setObjectName(QStringLiteral("DMacroPage"));
+    ui->setupUi(this);
+    ui->radioButton_Delay->hide();
+    m_desktopPath = Prompts::desktopPath();
+
+    // The form's own digit filters give way to one range check shared by the three fields.
+    const QRegExp digits(QStringLiteral("[0-9]+$"));
+    ui->lineEdit_EnterDelayNum->setValidator(new QRegExpValidator(digits, this));
+    ui->lineEdit_DelayNum->setValidator(new QRegExpValidator(digits, this));
+    ui->lineEdit_DefaultDelayNum->setValidator(new QRegExpValidator(digits, this));
+    m_delayValidator = new QIntValidator(0, MacroEvents::MaxDelay, this);
+    ui->lineEdit_EnterDelayNum->setValidator(m_delayValidator);
+    ui->lineEdit_DelayNum->setValidator(m_delayValidator);
+    ui->lineEdit_DefaultDelayNum->setValidator(m_delayValidator);
+
+    loadKeyboardInfo();
+
+    m_delayGroup = new QButtonGroup(this);
+    m_delayGroup->setExclusive(true);
+    m_delayGroup->addButton(ui->radioButton_RecordDelay, 0);
+    m_delayGroup->addButton(ui->radioButton_NoDelay, 1);
+    m_delayGroup->addButton(ui->radioButton_DefaultDelay, 2);
+    ui->radioButton_RecordDelay->setChecked(true);
+
+    ui->stackedWidget->setCurrentWidget(ui->page_Key);
+
+    ui->frame_Record->installEventFilter(this);
+    ui->frame_Record->setCursor(Qt::PointingHandCursor);
+    ui->lineEdit_EnterKey->installEventFilter(this);
+    ui->lineEdit_PressKey->installEventFilter(this);
+
+    m_macroListLayout = ui->verticalLayout_17;
+    m_eventListLayout = ui->verticalLayout_20;
+
+    resetEditPanels();
+    clearMacroListRows();
+    clearEventRows();
+
+    m_notice = new CbNotice(this);
+    m_notice->setTextPixelSize(14);
+
+    connect(&m_hookInterface, &WindowsHookInterface::sigKeyboardRecviveStreamEX, this,
+        &DMacroPage::onKeyboardRecviveStream);
+    connect(&m_hookInterface, &WindowsHookInterface::sigMouseRecviveStream, this,
+        &DMacroPage::onMouseRecviveStream);
+
+    QScrollBar *bar = ui->scrollArea_3->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &DMacroPage::onScrollAreaValueChanged);
+    connect(bar, &QScrollBar::sliderReleased, this, &DMacroPage::onSliderReleased);
+
+    ui->pushButton_Import->setStyleSheet(
+        MacroStyles::iconButton(QStringLiteral(":/images/macro/downloadDef.png"),
+            QStringLiteral(":/images/macro/downloadSel.png")));
+    ui->pushButton_Add->setStyleSheet(MacroStyles::iconButton(
+        QStringLiteral(":/images/macro/addDef.png"), QStringLiteral(":/images/macro/addSel.png")));
+    ui->pushButton_ClearMacroLst->setStyleSheet(
+        MacroStyles::iconButton(QStringLiteral(":/images/macro/clearMacroDef.png"),
+            QStringLiteral(":/images/macro/clearMacroSel.png")));
+    ui->pushButton_MoveUp->setStyleSheet(
+        MacroStyles::iconButton(QStringLiteral(":/images/macro/moveUpDef.png"),
+            QStringLiteral(":/images/macro/moveUpSel.png")));
+    ui->pushButton_MoveDown->setStyleSheet(
+        MacroStyles::iconButton(QStringLiteral(":/images/macro/moveDownDef.png"),
+            QStringLiteral(":/images/macro/moveDownSel.png")));
+    ui->pushButton_2->setStyleSheet(
+        MacroStyles::iconButton(QStringLiteral(":/images/macro/timeDef.png"),
+            QStringLiteral(":/images/macro/timeSel.png")));
+    ui->frame_RecordIco->setStyleSheet(MacroStyles::pictureFrame(
+        QStringLiteral("frame_RecordIco"), QStringLiteral(":/images/macro/recordDef.png")));
 }
 
-DMacroPage::~DMacroPage() = default;
+DMacroPage::~DMacroPage()
+{
+    // A run still going when the page goes ends without hooks left behind.
+    if (m_isRecording)
+        m_hookInterface.stopHook();
+    delete ui;
+}
 
 void DMacroPage::setMacroXmlInfo(const char *macroFilePath, xmlInterface *xml)
 {
@@ -18,20 +111,286 @@ void DMacroPage::setMacroXmlInfo(const char *macroFilePath, xmlInterface *xml)
     m_xmlInterface = xml;
 }
 
-int DMacroPage::toggleRecordMacro()
+void DMacroPage::loadKeyboardInfo()
 {
-    const bool wasRecording = m_isRecording;
-    m_isRecording = !m_isRecording;
-    // Stopping a run hands the recorded macro on, so that bound keys follow it.
-    if (wasRecording && !m_currentMacroIndex.isEmpty())
-        emit sigMacroListHaveChanged(m_currentMacroIndex, m_currentMacroName);
-    return 0;
+    if (!m_keyUsageMap.isEmpty())
+        return;
+    KeyNameTables tables;
+    if (!tables.load())
+        return;
+    m_keyNameMap = tables.names;
+    m_keyUsageMap = tables.usages;
 }
 
-void DMacroPage::loadKeyboardInfo() { }
+void DMacroPage::buildKeyNameTables(const char *text)
+{
+    KeyNameTables tables;
+    tables.names = m_keyNameMap;
+    tables.usages = m_keyUsageMap;
+    if (!text || !tables.build(QByteArray(text)))
+        return;
+    m_keyNameMap = tables.names;
+    m_keyUsageMap = tables.usages;
+}
 
-void DMacroPage::refreshMacroList() { }
+void DMacroPage::clearMacroListRows()
+{
+    while (m_macroListLayout->count() > 1) {
+        QLayoutItem *item = m_macroListLayout->takeAt(0);
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
 
-void DMacroPage::applyTheme() { }
+void DMacroPage::clearEventRows()
+{
+    while (m_eventListLayout->count() > 1) {
+        QLayoutItem *item = m_eventListLayout->takeAt(0);
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
 
-void DMacroPage::retranslate() { }
+QList<DCatchKeyAndMouseItem *> DMacroPage::eventRows() const
+{
+    QList<DCatchKeyAndMouseItem *> rows;
+    for (int i = 0; i < m_eventListLayout->count() - 1; ++i) {
+        if (auto *row
+            = qobject_cast<DCatchKeyAndMouseItem *>(m_eventListLayout->itemAt(i)->widget()))
+            rows.append(row);
+    }
+    return rows;
+}
+
+DCatchKeyAndMouseItem *DMacroPage::eventRowAt(int position) const
+{
+    if (position < 0 || position >= m_eventListLayout->count() - 1)
+        return nullptr;
+    return qobject_cast<DCatchKeyAndMouseItem *>(m_eventListLayout->itemAt(position)->widget());
+}
+
+void DMacroPage::refreshMacroList()
+{
+    clearMacroListRows();
+    m_macroListItems.clear();
+    m_currentMacroItem = nullptr;
+
+    IndexNameList entries;
+    if (m_xmlInterface)
+        m_xmlInterface->listMacroEntries(m_macroXmlPath, entries);
+    if (entries.isEmpty()) {
+        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+        return;
+    }
+    for (const IndexNamePair &entry : entries) {
+        auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+        connect(row, &DMacroListItem::sigMacroItemMouseClicked, this,
+            &DMacroPage::onMacroItemMouseClicked);
+        connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this,
+            &DMacroPage::onModifyMacroItemNameIsEmpty);
+        connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this,
+            &DMacroPage::onModifyMacroItemNameSuccess);
+        connect(row, &DMacroListItem::sigExportMacroChildList, this,
+            &DMacroPage::onExportMacroChildList);
+        connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
+        row->setMacroXmlInfo(m_macroXmlPath, m_xmlInterface);
+        row->setMacroInfo(QString::fromUtf8(entry.index), QString::fromUtf8(entry.name));
+        m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
+        if (!m_currentMacroItem) {
+            m_currentMacroItem = row;
+            row->setSelected(true);
+        }
+        m_macroListItems.append(row);
+    }
+    const DMacroListItem *first = m_macroListItems.first();
+    onMacroItemMouseClicked(first->macroIndex(), first->macroName());
+}
+
+void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
+{
+    if (m_isRecording)
+        return;
+    DMacroListItem *row = nullptr;
+    if (m_selectFirstMacroPending && !m_macroListItems.isEmpty()) {
+        row = m_macroListItems.first();
+        m_selectFirstMacroPending = false;
+    } else {
+        row = qobject_cast<DMacroListItem *>(sender());
+    }
+    if (row && row != m_currentMacroItem) {
+        for (DMacroListItem *item : qAsConst(m_macroListItems))
+            item->setSelected(item == row);
+        m_selectedEventPosition = 0;
+        m_currentMacroItem = row;
+        m_macroInfoList.clear();
+    }
+    // Marks of keys held when another macro was chosen must not pair with its key-ups.
+    if (strMacroIndex != m_currentMacroIndex)
+        m_pendingKeyDownMarks.clear();
+    m_eventSelected = false;
+    m_selectedEventItem = nullptr;
+    m_currentMacroIndex = strMacroIndex;
+    m_currentMacroName = strMacroName;
+    m_recordMacroListDownOperateNum = 0;
+    m_lastEventTick = 0;
+    m_lastEventDelay = 0;
+    m_totalTime = 0;
+
+    clearEventRows();
+    m_CatchKeyAndMouseItemList.clear();
+    ui->label_TotalTime->setText(QStringLiteral("0 MS"));
+
+    QList<MacroInfo> steps;
+    if (m_xmlInterface)
+        m_xmlInterface->readMacroSteps(
+            m_macroXmlPath, strMacroIndex.toUtf8().constData(), nullptr, steps);
+    if (steps.isEmpty()) {
+        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
+        return;
+    }
+    ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
+    for (const MacroInfo &step : qAsConst(steps)) {
+        const MacroEvent event = MacroEvents::fromMacroInfo(step);
+        if (event.operateExplain == QLatin1String("down"))
+            ++m_recordMacroListDownOperateNum;
+        DCatchKeyAndMouseItem *rowItem = makeEventRow(event.mark, event.delay, event.type,
+            event.keyCode, event.codeName, event.operateExplain);
+        m_eventListLayout->insertWidget(m_eventListLayout->count() - 1, rowItem);
+        m_CatchKeyAndMouseItemList.append(rowItem);
+        m_lastEventDelay = event.delay;
+        m_totalTime += event.delay;
+    }
+    ui->label_TotalTime->setText(QString::number(m_totalTime) + QStringLiteral(" MS"));
+}
+
+DCatchKeyAndMouseItem *DMacroPage::makeEventRow(const QString &mark, int delay, const QString &type,
+    int keyCode, const QString &codeName, const QString &operateExplain)
+{
+    auto *row = new DCatchKeyAndMouseItem(mark, ui->scrollAreaWidgetContents_3);
+    row->setMacroEvent(delay, type, keyCode, codeName, operateExplain);
+    connect(row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick, this,
+        &DMacroPage::onKeyOrMouseEventClick);
+    connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this,
+        &DMacroPage::onDeleteKeyAndMouseEvent);
+    return row;
+}
+
+void DMacroPage::insertEventRow(const QString &mark, int delay, const QString &type, int keyCode,
+    const QString &codeName, const QString &operateExplain, int position)
+{
+    DCatchKeyAndMouseItem *row = makeEventRow(mark, delay, type, keyCode, codeName, operateExplain);
+    m_eventListLayout->insertWidget(qBound(0, position, m_eventListLayout->count() - 1), row);
+    m_CatchKeyAndMouseItemList.append(row);
+}
+
+void DMacroPage::resetEditPanels()
+{
+    ui->radioButton_InsertAfter->setChecked(true);
+    ui->radioButton_Key->setChecked(true);
+    ui->radioButton_MouseLeft->setChecked(true);
+    ui->pushButton_Import->setToolTip(tr("Import"));
+    ui->pushButton_Add->setToolTip(tr("Add"));
+    ui->pushButton_ClearMacroLst->setToolTip(tr("Clear"));
+    ui->pushButton_MoveUp->setToolTip(tr("Up"));
+    ui->pushButton_MoveDown->setToolTip(tr("Down"));
+    if (!m_currentMacroName.isEmpty() && m_xmlInterface
+        && m_xmlInterface->findRootElement(
+            m_macroXmlPath, m_currentMacroIndex.toUtf8().constData()))
+        onMacroItemMouseClicked(m_currentMacroIndex, m_currentMacroName);
+}
+
+void DMacroPage::retranslate()
+{
+    ui->retranslateUi(this);
+    setRecordLook(m_isRecording);
+    resetEditPanels();
+}
+
+void DMacroPage::applyTheme()
+{
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    m_notice->setBackgroundColor(WidgetStyles::themeColor(theme.AllBgColor, 200));
+    m_notice->setTextColor(WidgetStyles::themeColor(theme.TextCheckedColor, 255));
+    QFont noticeFont(theme.TextFont);
+    noticeFont.setPixelSize(14);
+    m_notice->setTextFont(noticeFont);
+
+    setStyleSheet(MacroStyles::pageSheet(theme));
+    m_scrollSheet = MacroStyles::scrollBarSheet(theme);
+    ui->widget_5->setStyleSheet(m_scrollSheet);
+
+    DDataManager *data = DDataManager::getInstance();
+    auto sized = [data](int index, int points) {
+        QFont font = data->getFont(index);
+        font.setPointSize(points);
+        return font;
+    };
+    for (QWidget *w :
+        { static_cast<QWidget *>(ui->label_MacroGroup), static_cast<QWidget *>(ui->label_10),
+            static_cast<QWidget *>(ui->label_12), static_cast<QWidget *>(ui->label_InsertMacro),
+            static_cast<QWidget *>(ui->label_Property) })
+        w->setFont(sized(0, 12));
+    m_recordFont = sized(0, 11);
+    ui->pushButton_InsertMacro->setFont(m_recordFont);
+    ui->pushButton_ModifyMacro->setFont(m_recordFont);
+    ui->label->setFont(m_recordFont);
+    ui->label_14->setFont(sized(0, 18));
+    for (QWidget *w : { static_cast<QWidget *>(ui->label_5), static_cast<QWidget *>(ui->label_6),
+             static_cast<QWidget *>(ui->label_7), static_cast<QWidget *>(ui->label_2),
+             static_cast<QWidget *>(ui->label_4), static_cast<QWidget *>(ui->label_3),
+             static_cast<QWidget *>(ui->label_13) })
+        w->setFont(sized(1, 10));
+    setRecordLook(m_isRecording);
+    if (!m_isRecording)
+        refreshMacroList();
+    QTimer::singleShot(500, this, &DMacroPage::onScrollSheetSet);
+}
+
+void DMacroPage::onScrollSheetSet()
+{
+    ui->widget_4->setStyleSheet(m_scrollSheet);
+}
+
+void DMacroPage::onScrollAreaValueChanged(int value)
+{
+    Q_UNUSED(value);
+}
+
+void DMacroPage::onSliderReleased() { }
+
+void DMacroPage::enterEvent(QEvent *event)
+{
+    QWidget::enterEvent(event);
+}
+
+void DMacroPage::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+}
+
+void DMacroPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int tenth = contentsRect().width() / 10;
+    // 28 %, 44 % and 28 % of the width in tenths, truncated (integers: 2.8 has no exact
+    // binary form).
+    ui->frame_Left->setMaximumWidth(tenth * 28 / 10);
+    ui->frame_Center->setMaximumWidth(tenth * 44 / 10);
+    ui->frame_Right->setMaximumWidth(tenth * 28 / 10);
+}
+
+void DMacroPage::emitMacroChanged()
+{
+    emit sigMacroListHaveChanged(m_currentMacroIndex, m_currentMacroName);
+}
+
+void DMacroPage::showNotice(const QString &text)
+{
+    m_notice->showNotice(text, rect().center());
+}

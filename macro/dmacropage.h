@@ -1,11 +1,30 @@
 #pragma once
 
+#include "windowshookinterface.h"
+#include "xmlrecords.h"
+
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+namespace Ui {
+class DMacroPage;
+}
+class CbNotice;
+class DCatchKeyAndMouseItem;
+class DMacroListItem;
+class QButtonGroup;
+class QIntValidator;
+class QVBoxLayout;
 class xmlInterface;
 
-// The macro page: the macros of the macro file, their events, and recording.
+// The macro page: on the left the macros of the macro file, in the middle the events of
+// the selected one with the record button's run, on the right the panels that insert and
+// modify events. Recording and the key fields listen to the global hooks; while another
+// page is shown the hook keys are passed on to the device page as HID usages.
 class DMacroPage : public QWidget
 {
     Q_OBJECT
@@ -22,23 +41,138 @@ public:
     bool isRecording() const { return m_isRecording; }
     // Starts a recording, or stops the running one and saves what it recorded.
     int toggleRecordMacro();
-    // Fills the key-name tables the page uses (once).
+    // Fills the key-name tables the page uses (once; retried while they are empty).
     void loadKeyboardInfo();
+    // Fills the key-name tables from key-layout text.
+    void buildKeyNameTables(const char *text);
     // Rebuilds the macro list from the macro file and selects the first macro.
     void refreshMacroList();
 
     void applyTheme();
     void retranslate();
 
+    // Adds a row for an event at a position of the event list.
+    void insertEventRow(const QString &mark, int delay, const QString &type, int keyCode,
+        const QString &codeName, const QString &operateExplain, int position);
+
+    // What tests and the main window read.
+    const QMap<int, QString> &keyNameMap() const { return m_keyNameMap; }
+    const QMap<int, int> &keyUsageMap() const { return m_keyUsageMap; }
+    QString currentMacroIndex() const { return m_currentMacroIndex; }
+    QString currentMacroName() const { return m_currentMacroName; }
+    int totalTime() const { return m_totalTime; }
+    int downEventCount() const { return m_recordMacroListDownOperateNum; }
+    QList<DMacroListItem *> macroListItems() const { return m_macroListItems; }
+    // The event rows in display order.
+    QList<DCatchKeyAndMouseItem *> eventRows() const;
+    CbNotice *notice() const { return m_notice; }
+    bool isEventSelected() const { return m_eventSelected; }
+    int selectedEventPosition() const { return m_selectedEventPosition; }
+
 signals:
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
     void sigHookKeyboardRecviveStream(int dataFrom, int keyCode, int flag);
 
+public slots:
+    void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+    void onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
+    void onKeyOrMouseEventClick(
+        QString delay, QString type, QString keyCode, QString codeName, QString operateExplain);
+    void onDeleteKeyAndMouseEvent();
+    void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
+
+    void onModifyMacroItemNameIsEmpty();
+    void onModifyMacroItemNameSuccess();
+    void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
+    void onDeleteMacro(QString strMacroIndex, QString strMacroName);
+    void on_pushButton_Import_clicked();
+    void on_pushButton_Add_clicked();
+    void on_pushButton_ClearMacroLst_clicked();
+
+    void onScrollSheetSet();
+    void onScrollAreaValueChanged(int value);
+    void onSliderReleased();
+    void on_radioButton_Key_clicked();
+    void on_radioButton_Mouse_clicked();
+    void on_radioButton_Delay_clicked();
+    void on_pushButton_InsertMacro_clicked();
+    void on_radioButton_KeyboardEvent_clicked();
+    void on_radioButton_MouseEvent_clicked();
+    void on_pushButton_ModifyMacro_clicked();
+    void on_pushButton_MoveUp_clicked();
+    void on_pushButton_MoveDown_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void clearMacroListRows();
+    void clearEventRows();
+    void resetEditPanels();
+    void emitMacroChanged();
+    void showNotice(const QString &text);
+    void setRecordLook(bool recording);
+
+    void recordKeyDown(const QString &name, int usage);
+    void recordKeyUp();
+    void recordMouseDown(const QString &name, int message);
+    void recordMouseUp(const QString &name, int message);
+    void addMacroEvent(const QString &mark, int delay, const QString &type, int keyCode,
+        const QString &codeName, const QString &operateExplain);
+    void saveRecordedEvents();
+
+    DCatchKeyAndMouseItem *makeEventRow(const QString &mark, int delay, const QString &type,
+        int keyCode, const QString &codeName, const QString &operateExplain);
+    DCatchKeyAndMouseItem *eventRowAt(int position) const;
+    DCatchKeyAndMouseItem *partnerOf(DCatchKeyAndMouseItem *row) const;
+    // Writes the shown rows over the current macro's events in the macro file.
+    void rewriteCurrentMacro();
+    // Refuses an operation on macros while a recording runs; true when refused.
+    bool refuseWhileRecording();
+    QByteArray pathBytes() const { return QByteArray(m_macroXmlPath); }
+
+    Ui::DMacroPage *ui;
+    WindowsHookInterface m_hookInterface;
+    QString m_desktopPath;
+    QVBoxLayout *m_macroListLayout = nullptr;
+    QVBoxLayout *m_eventListLayout = nullptr;
+    QButtonGroup *m_delayGroup = nullptr;
+    QIntValidator *m_delayValidator = nullptr;
+    bool m_isRecording = false;
+    CbNotice *m_notice = nullptr;
     char m_macroXmlPath[256] = {};
     xmlInterface *m_xmlInterface = nullptr;
-    bool m_isRecording = false;
-    bool m_pageActive = false;
+    QMap<int, QString> m_pendingKeyDownMarks;
+    QMap<int, QString> m_keyNameMap;
+    QMap<int, int> m_keyUsageMap;
+    QList<MacroInfo> m_macroInfoList;
+    int m_lastEventDelay = 0;
+    quint32 m_lastEventTick = 0;
+    QString m_lastKeyName;
+    int m_lastKeyUsage = -1;
+    int m_totalTime = 0;
+    int m_recordMacroListDownOperateNum = 0;
+    QList<DCatchKeyAndMouseItem *> m_CatchKeyAndMouseItemList;
+    bool m_mouseEventsBlocked = false;
+    QPointer<DMacroListItem> m_currentMacroItem;
+    QList<DMacroListItem *> m_macroListItems;
     QString m_currentMacroIndex;
     QString m_currentMacroName;
+    QString m_selectedMouseButtonText;
+    bool m_selectFirstMacroPending = false;
+    bool m_eventSelected = false;
+    int m_selectedEventPosition = 0;
+    QString m_capturedKeyName;
+    int m_capturedKeyUsage = -1;
+    QString m_currentMark;
+    bool m_pageActive = false;
+    QPointer<DCatchKeyAndMouseItem> m_selectedEventItem;
+    QString m_selectedMark;
+    QString m_selectedRole;
+    int m_selectedRoleIndex = -1;
+    QFont m_recordFont;
+    QString m_scrollSheet;
 };

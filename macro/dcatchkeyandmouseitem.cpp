@@ -1,0 +1,139 @@
+#include "dcatchkeyandmouseitem.h"
+#include "ui_dcatchkeyandmouseitem.h"
+
+#include "ddatamanager.h"
+#include "macrostyles.h"
+
+#include <QIcon>
+
+DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DCatchKeyAndMouseItem)
+    , m_mark(mark)
+{
+    ui->setupUi(this);
+    ui->pushButton_Delete->hide();
+    ui->label_2->hide();
+    ui->label_MarkNum->hide();
+    ui->label_MarkNum->setText(mark);
+    ui->pushButton_Delete->setStyleSheet(
+        MacroStyles::iconButton(QStringLiteral(":/images/macro/deleteDef.png"),
+            QStringLiteral(":/images/macro/deleteSel.png")));
+    ui->pushButton_EventSelect->setStyleSheet(MacroStyles::plainIcon());
+    ui->pushButton_EventStatus->setStyleSheet(MacroStyles::plainIcon());
+    ui->pushButton_EventSelect->setIcon(QIcon(QStringLiteral(":/images/macro/keyboardSel.png")));
+    ui->pushButton_EventStatus->setIcon(QIcon(QStringLiteral(":/images/macro/keyUpDef.png")));
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    m_borderColor = theme.MacroBorderColor;
+    m_selectedColor = theme.MacroListItemSelectedColor;
+    m_centerBgColor = theme.MacroCenterBgColor;
+    m_textColor = theme.MacroListItemTextColor;
+    m_checkedTextColor = theme.TextCheckedColor;
+    m_textFont = theme.TextFont;
+    applyLook(false, false);
+}
+
+DCatchKeyAndMouseItem::~DCatchKeyAndMouseItem()
+{
+    delete ui;
+}
+
+void DCatchKeyAndMouseItem::setMacroEvent(int delay, const QString &type, int keyCode,
+    const QString &codeName, const QString &operateExplain)
+{
+    if (type == QLatin1String("key"))
+        ui->pushButton_EventSelect->setIcon(
+            QIcon(QStringLiteral(":/images/macro/keyboardSel.png")));
+    else if (type == QLatin1String("mouse"))
+        ui->pushButton_EventSelect->setIcon(QIcon(QStringLiteral(":/images/macro/mouseSel.png")));
+    else
+        ui->pushButton_EventSelect->setIcon(QIcon(QStringLiteral(":/images/macro/timeSel.png")));
+    if (type == QLatin1String("key") || type == QLatin1String("mouse")) {
+        if (operateExplain == QLatin1String("down"))
+            ui->pushButton_EventStatus->setIcon(
+                QIcon(QStringLiteral(":/images/macro/keyDownSel.png")));
+        else if (operateExplain == QLatin1String("up"))
+            ui->pushButton_EventStatus->setIcon(
+                QIcon(QStringLiteral(":/images/macro/keyUpDef.png")));
+    }
+    m_delay = QString::number(delay);
+    m_type = type;
+    m_keyCode = QString::number(keyCode);
+    m_codeName = codeName;
+    m_operateExplain = operateExplain;
+    ui->label_DelayTime->setText(m_delay + QStringLiteral(" MS"));
+    ui->label_CatchEventExplain->setText(explainText());
+}
+
+QString DCatchKeyAndMouseItem::explainText() const
+{
+    if (!m_type.contains(QLatin1String("mouse")))
+        return m_codeName;
+    if (m_codeName.contains(QLatin1String("Left")))
+        return tr("Left Click");
+    if (m_codeName.contains(QLatin1String("Center")))
+        return tr("Center Click");
+    if (m_codeName.contains(QLatin1String("Right")))
+        return tr("Right Click");
+    return QString();
+}
+
+QString DCatchKeyAndMouseItem::delayText() const
+{
+    return ui->label_DelayTime->text();
+}
+
+void DCatchKeyAndMouseItem::retranslate()
+{
+    ui->label_CatchEventExplain->setText(explainText());
+}
+
+void DCatchKeyAndMouseItem::setDelay(int ms)
+{
+    m_delay = QString::number(ms);
+    ui->label_DelayTime->setText(m_delay + QStringLiteral(" MS"));
+}
+
+void DCatchKeyAndMouseItem::setPairHighlight(bool on)
+{
+    applyLook(on, false);
+}
+
+void DCatchKeyAndMouseItem::setSelectedLook(bool on)
+{
+    applyLook(on, on);
+}
+
+void DCatchKeyAndMouseItem::applyLook(bool highlighted, bool checkedText)
+{
+    const QString background = highlighted ? m_selectedColor : m_centerBgColor;
+    ui->frame->setStyleSheet(MacroStyles::eventRowFrame(m_borderColor, background));
+    ui->frame_2->setStyleSheet(MacroStyles::eventRowDelayFrame(m_borderColor, background));
+    const QString text
+        = MacroStyles::eventRowLabel(checkedText ? m_checkedTextColor : m_textColor, m_textFont);
+    ui->label_DelayTime->setStyleSheet(text);
+    ui->label_CatchEventExplain->setStyleSheet(text);
+}
+
+void DCatchKeyAndMouseItem::on_pushButton_Delete_clicked()
+{
+    emit sigDeleteKeyAndMouseEvent();
+}
+
+void DCatchKeyAndMouseItem::enterEvent(QEvent *event)
+{
+    ui->pushButton_Delete->show();
+    QWidget::enterEvent(event);
+}
+
+void DCatchKeyAndMouseItem::leaveEvent(QEvent *event)
+{
+    ui->pushButton_Delete->hide();
+    QWidget::leaveEvent(event);
+}
+
+void DCatchKeyAndMouseItem::mousePressEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event);
+    emit sigKeyOrMouseEventClick(m_delay, m_type, m_keyCode, m_codeName, m_operateExplain);
+}

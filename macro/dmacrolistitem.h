@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class DMacroListItem;
+}
+#include "arrowwidget.h"
+class xmlInterface;
+
+// One macro of the macro page's list: its name, an operate menu (Export, Delete, Modify
+// Name) and renaming in place, which it stores in the macro file itself.
+class DMacroListItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DMacroListItem(QWidget *parent = nullptr);
+    ~DMacroListItem() override;
+
+    void setMacroXmlInfo(const char *macroXmlPath, xmlInterface *xml);
+    void setMacroInfo(const QString &index, const QString &name);
+    void setSelected(bool selected);
+
+    QString macroIndex() const { return m_macroIndex; }
+    QString macroName() const { return m_macroName; }
+    bool isRenaming() const;
+    // The popup of the operate menu made last, or null.
+    ArrowWidget *operateMenu() const { return m_operateMenu; }
+
+    // Longest name the list keeps, in characters (the list record holds 63 bytes).
+    static constexpr int MaxNameLength = 20;
+
+signals:
+    void sigMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
+    void sigModifyMacroItemNameIsEmpty();
+    void sigModifyMacroItemNameSuccess();
+    void sigExportMacroChildList(QString strMacroIndex, QString strMacroName);
+    void sigDeleteMacro(QString strMacroIndex, QString strMacroName);
+
+public slots:
+    void on_pushButton_MacroOperate_clicked();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void onCloseMenuWidow();
+    void onMacroExport();
+    void onMacroDelete();
+    void onMacroModifyNanme();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    Ui::DMacroListItem *ui;
+    char m_macroXmlPath[256] = {};
+    xmlInterface *m_xmlInterface = nullptr;
+    QString m_macroIndex = QStringLiteral("-1");
+    QString m_macroName;
+    QPointer<ArrowWidget> m_operateMenu;
+    QString m_borderColor;
+    QString m_selectedColor;
+    QString m_hoverColor;
+};

@@ -1,0 +1,140 @@
+#include "macrostyles.h"
+
+#include "widgetstyles.h"
+
+namespace MacroStyles {
+
+namespace {
+
+QString rgb(const QString &text)
+{
+    return QStringLiteral("rgb(%1)").arg(WidgetStyles::rgbText(text));
+}
+
+} // namespace
+
+QString iconButton(const QString &normal, const QString &hover)
+{
+    return QStringLiteral("QPushButton{border:none;background:transparent;image:url(%1);}"
+                          "QPushButton:hover,QPushButton:pressed{image:url(%2);}")
+        .arg(normal, hover);
+}
+
+QString plainIcon()
+{
+    return QStringLiteral("QPushButton{border:none;background:transparent;}");
+}
+
+QString pictureFrame(const QString &objectName, const QString &picture)
+{
+    return QStringLiteral("QFrame#%1{border:none;background:transparent;image:url(%2);}")
+        .arg(objectName, picture);
+}
+
+QString eventRowFrame(const QString &borderColor, const QString &background)
+{
+    return QStringLiteral("QFrame#frame{border:none;border-bottom:1px solid %1;"
+                          "background-color:%2;}")
+        .arg(rgb(borderColor), rgb(background));
+}
+
+QString eventRowDelayFrame(const QString &borderColor, const QString &background)
+{
+    return QStringLiteral("QFrame#frame_2{border:none;border-right:1px solid %1;"
+                          "background-color:%2;}")
+        .arg(rgb(borderColor), rgb(background));
+}
+
+QString eventRowLabel(const QString &textColor, const QString &fontFamily)
+{
+    return QStringLiteral("QLabel{color:%1;font-weight:bold;font-size:10pt;font-family:\"%2\";"
+                          "background:transparent;}")
+        .arg(rgb(textColor), fontFamily);
+}
+
+QString macroListRowFrame(const QString &borderColor, const QString &hoverColor,
+    const QString &selectedColor, bool selected)
+{
+    if (selected)
+        return QStringLiteral("QFrame#frame_5{border:none;border-bottom:1px solid %1;"
+                              "background-color:%2;}")
+            .arg(rgb(borderColor), rgb(selectedColor));
+    return QStringLiteral("QFrame#frame_5{border:none;border-bottom:1px solid %1;"
+                          "background:transparent;}"
+                          "QFrame#frame_5:hover{background-color:%2;}")
+        .arg(rgb(borderColor), rgb(hoverColor));
+}
+
+QString macroListRowLabel(const ThemeColorInfo &theme)
+{
+    return QStringLiteral("QLabel{color:%1;font-weight:bold;font-size:10pt;font-family:\"%2\";"
+                          "background:transparent;}")
+        .arg(rgb(theme.MacroListItemTextColor), theme.TextFont);
+}
+
+QString macroListRowEdit(const ThemeColorInfo &theme)
+{
+    return QStringLiteral("QLineEdit{color:%1;background-color:%2;border:1px solid %3;"
+                          "border-radius:3px;padding-left:4px;font-size:10pt;}"
+                          "QLineEdit:focus{border:1px solid %4;}")
+        .arg(rgb(theme.TextDefaultColor), rgb(theme.AllBgColor), rgb(theme.MacroBorderColor),
+            rgb(theme.TextCheckedColor));
+}
+
+QString recordFrame(const QString &border, const QString &hover)
+{
+    return QStringLiteral("QFrame#frame_Record{border:2px solid %1;border-radius:8px;"
+                          "background:transparent;}"
+                          "QFrame#frame_Record:hover{border:2px solid %2;}")
+        .arg(rgb(border), rgb(hover));
+}
+
+QString recordLabel(const QString &textColor)
+{
+    return QStringLiteral("QLabel{color:%1;background:transparent;}").arg(rgb(textColor));
+}
+
+QString pageSheet(const ThemeColorInfo &theme)
+{
+    const QString text = rgb(theme.TextDefaultColor);
+    const QString checked = rgb(theme.TextCheckedColor);
+    const QString border = rgb(theme.MacroBorderColor);
+    return QStringLiteral(
+        "QFrame#frame_Left,QFrame#frame_Right,QFrame#frame_Center{border:none;}"
+        "QFrame#frame_29,QFrame#frame_24{background-color:%1;border:1px solid %4;}"
+        "QFrame#frame_Center{background-color:%2;border:1px solid %4;}"
+        "QFrame#frame_6,QFrame#frame_5{background-color:%3;border:1px solid %4;}"
+        "QFrame#frame,QFrame#frame_3,QFrame#frame_7,QFrame#frame_9,QFrame#frame_26"
+        "{border:none;border-bottom:1px solid %4;background:transparent;}"
+        "QFrame#frame_12{border:none;border-top:1px solid %4;background:transparent;}"
+        "QFrame{border:none;}"
+        "QWidget#page_catchList,QWidget#page_isEmpty,QWidget#scrollAreaWidgetContents_2,"
+        "QWidget#scrollAreaWidgetContents_3,QWidget#widget_4,QWidget#widget_5,QScrollArea"
+        "{background:transparent;}"
+        "QLabel{color:%5;background:transparent;}"
+        "QRadioButton{color:%5;background:transparent;}"
+        "QRadioButton:checked{color:%6;}"
+        "QRadioButton:disabled,QLabel:disabled{color:%7;}"
+        "QLineEdit{color:%5;background-color:%8;border:1px solid %4;border-radius:3px;"
+        "padding-left:4px;}"
+        "QLineEdit:focus{border:1px solid %6;}"
+        "QPushButton#pushButton_InsertMacro,QPushButton#pushButton_ModifyMacro"
+        "{color:%5;background-color:%8;border:1px solid %4;border-radius:4px;padding:0 12px;}"
+        "QPushButton#pushButton_InsertMacro:hover,QPushButton#pushButton_ModifyMacro:hover"
+        "{color:%6;border:1px solid %6;}")
+        .arg(rgb(theme.MacroLeftBgColor), rgb(theme.MacroCenterBgColor),
+            rgb(theme.MacroRightBgColor), border, text, checked, rgb(theme.MacroListItemTextColor),
+            rgb(theme.AllBgColor));
+}
+
+QString scrollBarSheet(const ThemeColorInfo &theme)
+{
+    return QStringLiteral(
+        "QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}"
+        "QScrollBar::handle:vertical{background:%1;min-height:20px;border-radius:2px;}"
+        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}")
+        .arg(rgb(theme.MacroListItemTextColor));
+}
+
+} // namespace MacroStyles

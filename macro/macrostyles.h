@@ -1,0 +1,39 @@
+#pragma once
+
+#include "themecolorinfo.h"
+
+#include <QString>
+
+// Style sheets of the macro page and its rows, made from theme colour texts. Pure
+// functions: the widgets only apply what these return.
+namespace MacroStyles {
+
+// A flat button that shows `normal` and, under the mouse or pressed, `hover`.
+QString iconButton(const QString &normal, const QString &hover);
+// A flat button that shows only its icon.
+QString plainIcon();
+// A frame showing one picture.
+QString pictureFrame(const QString &objectName, const QString &picture);
+
+// Event rows: the row frame with its bottom line, the delay cell with its right line,
+// and the two bold labels.
+QString eventRowFrame(const QString &borderColor, const QString &background);
+QString eventRowDelayFrame(const QString &borderColor, const QString &background);
+QString eventRowLabel(const QString &textColor, const QString &fontFamily);
+
+// Macro list rows: normal (hover background under the mouse) or selected.
+QString macroListRowFrame(const QString &borderColor, const QString &hoverColor,
+    const QString &selectedColor, bool selected);
+QString macroListRowLabel(const ThemeColorInfo &theme);
+QString macroListRowEdit(const ThemeColorInfo &theme);
+
+// The record button: its border in `border`, in `hover` under the mouse.
+QString recordFrame(const QString &border, const QString &hover);
+QString recordLabel(const QString &textColor);
+
+// The whole page: columns, headers, labels, radio buttons, fields and buttons.
+QString pageSheet(const ThemeColorInfo &theme);
+// The thin scroll bar of the two lists.
+QString scrollBarSheet(const ThemeColorInfo &theme);
+
+} // namespace MacroStyles
