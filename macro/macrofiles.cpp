@@ -35,8 +35,11 @@ QString exportFileName(const QString &name, const QString &index)
         safe.append(c);
     }
     safe = safe.trimmed();
-    // Only dots (".", "..") would name a folder, not a file.
-    if (safe.isEmpty() || safe.count(QLatin1Char('.')) == safe.size())
+    // Leading dots would hide the file, or with nothing after them name a folder.
+    while (safe.startsWith(QLatin1Char('.')))
+        safe.remove(0, 1);
+    safe = safe.trimmed();
+    if (safe.isEmpty())
         return QStringLiteral("Macro%1").arg(index.toInt());
     return safe;
 }

@@ -23,7 +23,7 @@ int firstFreeIndex(const QList<int> &indexes);
 // A macro name cut to the length the list keeps.
 QString fitName(const QString &name);
 // The macro name as one safe file-name component: no "/" or "\", no control characters,
-// not "." or ".."; "Macro<index>" when nothing is left.
+// no leading dots; "Macro<index>" when nothing is left.
 QString exportFileName(const QString &name, const QString &index);
 
 // Writes a file holding the one macro with its index, name and events; true only when

@@ -35,6 +35,8 @@ SCREENS=(
     "device-mouse-dpi|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MouseDpiConfig;wait:800"
     "device-mouse-performance|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MousePerformance;wait:800"
     "macro|VK108,VM16|page:12;wait:800"
+    "macro-events|VK108|macros;page:12;wait:800;row:3;wait:300"
+    "macro-menu|VK108|macros;page:12;wait:800;click:pushButton_MacroOperate;wait:600"
     "settings|VK108,VM16|click:pushButton_Setting;wait:1000"
     "settings-about|VK108,VM16|click:pushButton_Setting;wait:1000;click:pushButton_About;wait:500"
     "settings-firmwarecheck|VK108,VM16|click:pushButton_Setting;wait:1000;click:pushButton_UpgradeCheck;wait:400"

@@ -1067,4 +1067,277 @@
         <translation>Hotovo</translation>
     </message>
 </context>
+<context>
+    <name>DMacroPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Macro Group </source>
+        <translation>Skupiny maker </translation>
+    </message>
+    <message>
+        <source>Delay setting</source>
+        <translation>Zpoždění</translation>
+    </message>
+    <message>
+        <source>Recording delay</source>
+        <translation>Nahrané</translation>
+    </message>
+    <message>
+        <source>No delay</source>
+        <translation>Žádné</translation>
+    </message>
+    <message>
+        <source>Default delay</source>
+        <translation>Pevné</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Macro record</source>
+        <translation>Záznam makra</translation>
+    </message>
+    <message>
+        <source>Record is empty</source>
+        <translation>Záznam je prázdný</translation>
+    </message>
+    <message>
+        <source>0 MS</source>
+        <translation>0 MS</translation>
+    </message>
+    <message>
+        <source>Insert Macro</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozice</translation>
+    </message>
+    <message>
+        <source>Insert event after</source>
+        <translation>Vložit za</translation>
+    </message>
+    <message>
+        <source>Insert event before</source>
+        <translation>Vložit před</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Událost</translation>
+    </message>
+    <message>
+        <source>Keyboard Event</source>
+        <translation>Klávesa</translation>
+    </message>
+    <message>
+        <source>Mouse Event</source>
+        <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Zpoždění</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>Akce</translation>
+    </message>
+    <message>
+        <source>Please enter a key</source>
+        <translation>Stiskněte klávesu</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>Please enter delay number</source>
+        <translation>Zadejte zpoždění</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Press Key</source>
+        <translation>Klávesa</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Změnit</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nahoru</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dolů</translation>
+    </message>
+    <message>
+        <source>Recording needs an X11 desktop: keys and clicks cannot be observed here</source>
+        <translation>Nahrávání vyžaduje plochu X11: zde nejsou klávesy a kliknutí vidět</translation>
+    </message>
+    <message>
+        <source>Start record macro</source>
+        <translation>Nahrávání zahájeno</translation>
+    </message>
+    <message>
+        <source>Stop record macro</source>
+        <translation>Nahrávání zastaveno</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Please select a specific location first</source>
+        <translation>Nejprve vyberte pozici</translation>
+    </message>
+    <message>
+        <source>The record of events has reached the limit</source>
+        <translation>Bylo dosaženo limitu událostí</translation>
+    </message>
+    <message>
+        <source>Insert successful</source>
+        <translation>Vloženo</translation>
+    </message>
+    <message>
+        <source>Modify successful</source>
+        <translation>Změněno</translation>
+    </message>
+    <message>
+        <source>Stop the recording first</source>
+        <translation>Nejprve zastavte nahrávání</translation>
+    </message>
+    <message>
+        <source>Open macro file</source>
+        <translation>Otevřít soubor makra</translation>
+    </message>
+    <message>
+        <source>Macro files(*.xml)</source>
+        <translation>Soubory maker(*.xml)</translation>
+    </message>
+    <message>
+        <source>Import macro failed</source>
+        <translation>Makro se nepodařilo importovat</translation>
+    </message>
+    <message>
+        <source>Import macro successful</source>
+        <translation>Makro importováno</translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation>Cílová složka</translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation>Nejprve vyberte složku</translation>
+    </message>
+    <message>
+        <source>Export macro successful</source>
+        <translation>Makro exportováno</translation>
+    </message>
+    <message>
+        <source>Export macro failed</source>
+        <translation>Makro se nepodařilo exportovat</translation>
+    </message>
+    <message>
+        <source>Add macro successful</source>
+        <translation>Makro přidáno</translation>
+    </message>
+    <message>
+        <source>Delete macro successful</source>
+        <translation>Makro smazáno</translation>
+    </message>
+    <message>
+        <source>Please select a macro first</source>
+        <translation>Nejprve vyberte makro</translation>
+    </message>
+    <message>
+        <source>Clear record macro successful</source>
+        <translation>Makro vymazáno</translation>
+    </message>
+    <message>
+        <source>Macro name can&apos;t be empty</source>
+        <translation>Název makra nesmí být prázdný</translation>
+    </message>
+    <message>
+        <source>Modify macro name successful</source>
+        <translation>Název makra změněn</translation>
+    </message>
+</context>
+<context>
+    <name>DCatchKeyAndMouseItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>99999 MS</source>
+        <translation>99999 MS</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Center Click</source>
+        <translation>Prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Pravé tlačítko</translation>
+    </message>
+</context>
+<context>
+    <name>DMacroListItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+</context>
 </TS>

@@ -8,8 +8,10 @@
 #include "dmainwidget.h"
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
+#include "fakeinputhookbackend.h"
 #include "mainhidinterface.h"
 #include "simhid.h"
+#include "xmlinterface.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -322,6 +324,13 @@ private slots:
         window.show();
         QCOMPARE(linkPaths(window), QStringList { simhid::path(keyboard) });
         QVERIFY(simhid::openHandles() > 0);
+        // Recording needs a macro and hooks that install.
+        FakeInputHookBackend hooks;
+        xmlInterface xml;
+        const QByteArray macroFile
+            = QFile::encodeName(DDataManager::getInstance()->getUserConfigDir() + "/quorexMacro.xml");
+        xml.addMacroEntry(macroFile.constData(), "1", "Macro1");
+        window.macroPage()->refreshMacroList();
         window.macroPage()->toggleRecordMacro();
         QVERIFY(window.macroPage()->isRecording());
 

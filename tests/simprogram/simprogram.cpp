@@ -17,6 +17,8 @@
 //                          unplug:<n>           the n-th device plugged at start leaves
 //                          shot:<name>          save <dir>/<name><suffix>.png
 //                          cards                print "home cards <n>" on stderr
+//                          macros               write three sample macros into the macro file
+//                          row:<n>              press the macro page's event row n (0 first)
 //                          quit                 the window's quit path
 //   VELMARK_SIM_SHOT_DIR     folder of the shots (default: the current folder)
 //   VELMARK_SIM_SHOT_SUFFIX  appended to every shot's name, e.g. "_dark_en"
@@ -27,10 +29,15 @@
 #include "dappllication.h"
 #include "ddevicepage.h"
 #include "dhomedevicelistwidget.h"
+#include "dcatchkeyandmouseitem.h"
+#include "ddatamanager.h"
 #include "dhomepage.h"
+#include "dmacropage.h"
 #include "dmainwidget.h"
 #include "fakedevicechangenotifier.h"
+#include "macroevents.h"
 #include "simhid.h"
+#include "xmlinterface.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,6 +46,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
@@ -150,6 +158,51 @@ QAbstractButton *visibleButton(const QString &name)
     return nullptr;
 }
 
+// Three macros with key and mouse events, for the macro page's screens.
+void writeSampleMacros()
+{
+    static bool written = false;
+    if (written)
+        return;
+    written = true;
+    const QByteArray path = QFile::encodeName(
+        DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/quorexMacro.xml"));
+    xmlInterface xml;
+    struct Sample
+    {
+        const char *index;
+        const char *name;
+        QStringList events; // type, code, name, down/up, delay, pair
+    };
+    const QList<Sample> samples = {
+        { "1", "Reload",
+            { "key|21|R|down|0|a", "key|21|R|up|85|a", "mouse|513||down|140|b", "mouse|514||up|60|b",
+                "key|225|Left Shift|down|210|c", "key|44|Space|down|35|d", "key|44|Space|up|90|d",
+                "key|225|Left Shift|up|40|c", "key|4|A|down|120|e", "key|4|A|up|75|e" } },
+        { "2", "Build", { "key|26|W|down|0|f", "key|26|W|up|100|f" } },
+        { "3", "Gr\xC3\xB6\xC3\x9Fe", {} },
+    };
+    for (const Sample &sample : samples) {
+        xml.addMacroEntry(path.constData(), sample.index, sample.name);
+        QList<MacroInfo> steps;
+        for (const QString &spec : sample.events) {
+            const QStringList p = spec.split(QLatin1Char('|'));
+            MacroEvent event;
+            event.type = p.at(0);
+            event.keyCode = p.at(1).toInt();
+            event.codeName = event.type == QLatin1String("mouse")
+                ? MacroEvents::mouseCodeName(event.keyCode)
+                : p.at(2);
+            event.operateExplain = p.at(3);
+            event.delay = p.at(4).toInt();
+            event.mark = QString(16, p.at(5).at(0));
+            steps.append(MacroEvents::toMacroInfo(event));
+        }
+        if (!steps.isEmpty())
+            xml.addMacroSteps(path.constData(), steps, sample.index);
+    }
+}
+
 int distinctColours(const QImage &image)
 {
     QSet<QRgb> colours;
@@ -253,6 +306,18 @@ private:
             }
         } else if (verb == QLatin1String("shot")) {
             takeShot(window, argument);
+        } else if (verb == QLatin1String("macros")) {
+            writeSampleMacros();
+        } else if (verb == QLatin1String("row")) {
+            const QList<DCatchKeyAndMouseItem *> rows = window->macroPage()->eventRows();
+            const int n = argument.toInt();
+            if (n >= 0 && n < rows.size()) {
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(rows.at(n), &press);
+            } else {
+                say("no event row " + argument);
+            }
         } else if (verb == QLatin1String("cards")) {
             say(QStringLiteral("home cards %1")
                     .arg(window->homePage()->deviceListWidget()->items().size()));
