@@ -1,0 +1,49 @@
+#include "dkeydisablepage.h"
+#include "ui_dkeydisablepage.h"
+
+#include "ddatamanager.h"
+#include "keyassignstyles.h"
+
+DKeyDisablePage::DKeyDisablePage(QWidget *parent)
+    : KeyAssignPage(parent)
+    , ui(new Ui::DKeyDisablePage)
+{
+    ui->setupUi(this);
+    setButtonFrame(ui->frame);
+    applyTheme();
+}
+
+DKeyDisablePage::~DKeyDisablePage()
+{
+    delete ui;
+}
+
+void DKeyDisablePage::setCurrentKey(int keyCode, const QString &keyLabel)
+{
+    KeyAssignPage::setCurrentKey(keyCode, keyLabel);
+    ui->label_KeyChar->setText(keyLabel);
+}
+
+void DKeyDisablePage::retranslate()
+{
+    ui->retranslateUi(this);
+    ui->label_KeyChar->setText(m_keyLabel);
+}
+
+void DKeyDisablePage::applyTheme()
+{
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    setStyleSheet(KeyAssignStyles::keyLabelSheet(theme));
+    applyButtonTheme();
+}
+
+void DKeyDisablePage::on_pushButton_OK_clicked()
+{
+    // Replaces whatever the key had: saving removes the old record first.
+    saveKeyRecord(OperateType, QString::number(-1), 1, 1);
+}
+
+void DKeyDisablePage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
+}
