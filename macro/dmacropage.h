@@ -128,6 +128,8 @@ private:
         int keyCode, const QString &codeName, const QString &operateExplain);
     DCatchKeyAndMouseItem *eventRowAt(int position) const;
     DCatchKeyAndMouseItem *partnerOf(DCatchKeyAndMouseItem *row) const;
+    // Swaps the selected event row with its neighbour above or below, in the file too.
+    void moveSelectedEvent(bool up);
     // Writes the shown rows over the current macro's events in the macro file.
     void rewriteCurrentMacro();
     // Refuses an operation on macros while a recording runs; true when refused.

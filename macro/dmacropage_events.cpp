@@ -284,33 +284,15 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
 
 void DMacroPage::on_pushButton_MoveUp_clicked()
 {
-    if (m_isRecording)
-        return;
-    if (!m_eventSelected) {
-        showNotice(tr("Please select a specific location first"));
-        return;
-    }
-    const int p = m_selectedEventPosition;
-    if (p <= 0)
-        return;
-    DCatchKeyAndMouseItem *row = eventRowAt(p);
-    DCatchKeyAndMouseItem *neighbour = eventRowAt(p - 1);
-    if (!row || !neighbour)
-        return;
-    if (neighbour->getMark() == row->getMark()
-        && neighbour->getOperateExplain() != row->getOperateExplain())
-        return;
-    m_eventListLayout->removeWidget(row);
-    m_eventListLayout->insertWidget(p - 1, row);
-    m_selectedEventPosition = p - 1;
-    if (m_xmlInterface)
-        m_xmlInterface->moveMacroStep(m_macroXmlPath, m_currentMacroIndex.toUtf8().constData(),
-            row->getMark().toLatin1().constData(), 1,
-            row->getOperateExplain() == QLatin1String("down") ? 0 : 1);
-    emitMacroChanged();
+    moveSelectedEvent(true);
 }
 
 void DMacroPage::on_pushButton_MoveDown_clicked()
+{
+    moveSelectedEvent(false);
+}
+
+void DMacroPage::moveSelectedEvent(bool up)
 {
     if (m_isRecording)
         return;
@@ -319,21 +301,21 @@ void DMacroPage::on_pushButton_MoveDown_clicked()
         return;
     }
     const int p = m_selectedEventPosition;
-    if (p >= m_eventListLayout->count() - 2)
-        return;
+    const int to = up ? p - 1 : p + 1;
     DCatchKeyAndMouseItem *row = eventRowAt(p);
-    DCatchKeyAndMouseItem *neighbour = eventRowAt(p + 1);
+    DCatchKeyAndMouseItem *neighbour = eventRowAt(to);
+    // At an end there is no neighbour; a row never passes its own partner.
     if (!row || !neighbour)
         return;
     if (neighbour->getMark() == row->getMark()
         && neighbour->getOperateExplain() != row->getOperateExplain())
         return;
     m_eventListLayout->removeWidget(row);
-    m_eventListLayout->insertWidget(p + 1, row);
-    m_selectedEventPosition = p + 1;
+    m_eventListLayout->insertWidget(to, row);
+    m_selectedEventPosition = to;
     if (m_xmlInterface)
         m_xmlInterface->moveMacroStep(m_macroXmlPath, m_currentMacroIndex.toUtf8().constData(),
-            row->getMark().toLatin1().constData(), 0,
+            row->getMark().toLatin1().constData(), up ? 1 : 0,
             row->getOperateExplain() == QLatin1String("down") ? 0 : 1);
     emitMacroChanged();
 }

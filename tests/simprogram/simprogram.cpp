@@ -184,7 +184,7 @@ void writeSampleMacros()
                 "key|225|Left Shift|down|210|c", "key|44|Space|down|35|d", "key|44|Space|up|90|d",
                 "key|225|Left Shift|up|40|c", "key|4|A|down|120|e", "key|4|A|up|75|e" } },
         { "2", "Build", { "key|26|W|down|0|f", "key|26|W|up|100|f" } },
-        { "3", "Gr\xC3\xB6\xC3\x9Fe", {} },
+        { "3", "Gr\xC3\xB6\xC3\x9F" "e", {} },
     };
     for (const Sample &sample : samples) {
         xml.addMacroEntry(path.constData(), sample.index, sample.name);
