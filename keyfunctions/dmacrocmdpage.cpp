@@ -6,7 +6,9 @@
 #include "xmlinterface.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QIntValidator>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 DMacroCmdPage::DMacroCmdPage(QWidget *parent)
@@ -31,6 +33,41 @@ void DMacroCmdPage::setTooltips()
     ui->radioButton_playMany->setToolTip(ui->radioButton_playMany->text());
     ui->radioButton_playKeyPressRelStop->setToolTip(ui->radioButton_playKeyPressRelStop->text());
     ui->radioButton_playWhellKeyPress->setToolTip(ui->radioButton_playWhellKeyPress->text());
+    m_radioTexts = QStringList { ui->radioButton_playOne->text(), ui->radioButton_playMany->text(),
+        ui->radioButton_playKeyPressRelStop->text(), ui->radioButton_playWhellKeyPress->text() };
+    fitRadioTexts();
+}
+
+void DMacroCmdPage::fitRadioTexts()
+{
+    const QList<QRadioButton *> radios = { ui->radioButton_playOne, ui->radioButton_playMany,
+        ui->radioButton_playKeyPressRelStop, ui->radioButton_playWhellKeyPress };
+    // The room beside the indicator inside the panel's margins.
+    const int room = qMax(60, ui->frame_3->contentsRect().width() - 18 - 30);
+    for (int i = 0; i < radios.size() && i < m_radioTexts.size(); ++i) {
+        radios.at(i)->ensurePolished();
+        const QFontMetrics metrics(radios.at(i)->font());
+        QStringList lines;
+        QString line;
+        for (const QString &word : m_radioTexts.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+                lines.append(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        if (!line.isEmpty())
+            lines.append(line);
+        radios.at(i)->setText(lines.join(QLatin1Char('\n')));
+    }
+}
+
+void DMacroCmdPage::resizeEvent(QResizeEvent *event)
+{
+    KeyAssignPage::resizeEvent(event);
+    fitRadioTexts();
 }
 
 void DMacroCmdPage::retranslate()
@@ -48,6 +85,7 @@ void DMacroCmdPage::applyTheme()
     setStyleSheet(KeyAssignStyles::choiceSheet(theme) + KeyAssignStyles::fieldSheet(theme)
         + KeyAssignStyles::comboSheet(theme));
     applyButtonTheme();
+    fitRadioTexts();
 }
 
 void DMacroCmdPage::setAutoApply(int autoApply)
@@ -177,7 +215,8 @@ void DMacroCmdPage::on_pushButton_OK_clicked()
     if (ui->radioButton_playOne->isChecked())
         saveCustomKeyInfo(1, PlayOnce, m_selectedMacroIndex);
     else if (ui->radioButton_playMany->isChecked())
-        saveCustomKeyInfo(ui->lineEdit_playMany->text().toInt(), PlayMultiple, m_selectedMacroIndex);
+        saveCustomKeyInfo(
+            ui->lineEdit_playMany->text().toInt(), PlayMultiple, m_selectedMacroIndex);
     else if (ui->radioButton_playKeyPressRelStop->isChecked())
         saveCustomKeyInfo(1, PlayOnOff, m_selectedMacroIndex);
     else if (ui->radioButton_playWhellKeyPress->isChecked())

@@ -57,8 +57,13 @@ public slots:
     void on_pushButton_OK_clicked();
     void on_pushButton_Cancel_clicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void setTooltips();
+    // Breaks the play-mode texts into lines that fit the panel; the tooltips keep them whole.
+    void fitRadioTexts();
     void choosePlayMode(int mode, bool countShown);
     void applyIfAuto();
 
@@ -68,4 +73,5 @@ private:
     int m_repeatCount = 1;
     int m_playMode = PlayOnce;
     QMap<int, QString> m_macroList;
+    QStringList m_radioTexts;
 };
