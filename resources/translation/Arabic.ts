@@ -828,12 +828,184 @@
         <source>Backward_R</source>
         <translation>رجوع_يمين</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>التشغيل المستمر تشغيل/إيقاف</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل أثناء الضغط على المفتاح</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المسار التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المسار السابق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>التمرير لأعلى</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>التمرير لأسفل</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>للأمام</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>للخلف</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>مفتاح القنص</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>استعادة</translation>
+        <source>Mouse Properties:</source>
+        <translation>خصائص الماوس:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 هرتز</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 هرتز</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 هرتز</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 هرتز</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة تعيين ملف التعريف الحالي</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>خصائص ماوس Windows</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1024,18 @@
     <message>
         <source>Logo</source>
         <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>الإضاءة المحيطة</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>ربط عجلة التمرير بالإضاءة المحيطة</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>ربط الشعار بالإضاءة المحيطة</translation>
     </message>
 </context>
 <context>
