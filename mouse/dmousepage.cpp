@@ -3,6 +3,7 @@
 
 #include "ddatamanager.h"
 #include "keyboardkeytool.h"
+#include "keyfunctiontype.h"
 #include "mousestyles.h"
 #include "xmlinterface.h"
 
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QRadialGradient>
 
-#include <cstring>
 
 namespace {
 
@@ -51,7 +51,7 @@ const DotOffsets kDots[DMousePage::ButtonCount] = {
 
 int recordNumber(const char *text)
 {
-    return keyboardKeyTool::recordNumber(text);
+    return KeyFunctionText::number(text);
 }
 
 } // namespace
@@ -349,45 +349,18 @@ QString DMousePage::describeMacro() const
             DDataManager::userConfigDirPath() + QStringLiteral("/quorexMacro.xml"));
         m_xml->readMacroEntry(macroFile.constData(), m_currentKeyInfo.Value, &entry);
     }
-    static const char *const modes[] = { nullptr, QT_TR_NOOP("Play once"),
-        QT_TR_NOOP("Play multiple times"), QT_TR_NOOP("Continous playback on/off"),
-        QT_TR_NOOP("Play while assigned key is pressed") };
-    const int mode = recordNumber(m_currentKeyInfo.mode);
-    const QString modeText = mode >= 1 && mode <= 4 ? tr(modes[mode]) : QString();
-    return QString::fromUtf8(entry.name) + QLatin1Char(':') + modeText;
+    return QString::fromUtf8(entry.name) + QLatin1Char(':')
+        + KeyFunctionText::macroPlayMode(recordNumber(m_currentKeyInfo.mode));
 }
 
 QString DMousePage::describeCombination() const
 {
-    static const char *const modifiers[8]
-        = { "L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN" };
-    const char *value = m_currentKeyInfo.Value;
-    QStringList items;
-    const int mask = recordNumber(value);
-    for (int bit = 0; bit < 8; ++bit) {
-        if (mask & (1 << bit))
-            items << QLatin1String(modifiers[bit]);
-    }
-    // A value without a comma has no key part.
-    if (const char *comma = std::strchr(value, ',')) {
-        const int usage = recordNumber(comma + 1);
-        if (m_keyNameMap.contains(usage))
-            items << m_keyNameMap.value(usage);
-    }
-    return items.join(QLatin1Char('+'));
+    return KeyFunctionText::combination(QString::fromUtf8(m_currentKeyInfo.Value), m_keyNameMap);
 }
 
 QString DMousePage::describeMultimedia() const
 {
-    static const char *const media[] = { QT_TR_NOOP("Volume Up"), QT_TR_NOOP("Volume Down"),
-        QT_TR_NOOP("Mute"), QT_TR_NOOP("Play/Pause"), QT_TR_NOOP("Next track"),
-        QT_TR_NOOP("Prev track"), QT_TR_NOOP("Stop"), nullptr, QT_TR_NOOP("Player"),
-        QT_TR_NOOP("Calculator"), QT_TR_NOOP("Computer"), QT_TR_NOOP("Browser"),
-        QT_TR_NOOP("Email") };
-    const int value = recordNumber(m_currentKeyInfo.Value);
-    if (value < 0 || value >= int(sizeof media / sizeof *media) || !media[value])
-        return tr("Unknow");
-    return tr(media[value]);
+    return KeyFunctionText::multimedia(recordNumber(m_currentKeyInfo.Value), tr("Unknow"));
 }
 
 QString DMousePage::describeMouse() const
@@ -427,12 +400,5 @@ QString DMousePage::describeApp() const
 
 QString DMousePage::describeShortcut() const
 {
-    static const char *const shortcuts[] = { QT_TR_NOOP("Close window"), "",
-        QT_TR_NOOP("Show desktop"), QT_TR_NOOP("Open my computer"), QT_TR_NOOP("Lock computer"),
-        QT_TR_NOOP("Copy"), QT_TR_NOOP("Cut"), QT_TR_NOOP("Stick"), QT_TR_NOOP("Find"),
-        QT_TR_NOOP("New"), QT_TR_NOOP("Print"), QT_TR_NOOP("Save") };
-    const int value = recordNumber(m_currentKeyInfo.Value);
-    if (value < 0 || value >= int(sizeof shortcuts / sizeof *shortcuts))
-        return tr("Unknow");
-    return value == 1 ? QString() : tr(shortcuts[value]);
+    return KeyFunctionText::shortcut(recordNumber(m_currentKeyInfo.Value), tr("Unknow"));
 }

@@ -649,70 +649,6 @@
         <translation>Neznámé</translation>
     </message>
     <message>
-        <source>Play once</source>
-        <translation>Přehrát jednou</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Přehrát vícekrát</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap/vyp</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat, dokud je klávesa stisknuta</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Zesílit</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Zeslabit</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Ztlumit</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Přehrát/Pozastavit</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Další skladba</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Předchozí skladba</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zastavit</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Přehrávač</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Kalkulačka</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Počítač</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Prohlížeč</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
         <source>Mouse Left</source>
         <translation>Levé tlačítko</translation>
     </message>
@@ -747,50 +683,6 @@
     <message>
         <source>Disable</source>
         <translation>Zakázat</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Zavřít okno</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Zobrazit plochu</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Otevřít Počítač</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Zamknout počítač</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopírovat</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Vyjmout</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>Vložit</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Najít</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nový</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Tisk</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Uložit</translation>
     </message>
 </context>
 <context>
