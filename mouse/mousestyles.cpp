@@ -37,14 +37,20 @@ QString mouseFrameSheet(const ThemeColorInfo &theme)
 
 QString lightFrameSheet(const ThemeColorInfo &theme)
 {
+    // Only the outer frame is drawn; the frames inside it hold the layout.
     return QStringLiteral(
-        "QFrame#frame_bg{border: 1px solid rgb(%1); background-color: rgb(%1);}")
+        "QFrame#frame_bg{border: 1px solid rgb(%1); background-color: rgb(%1);}"
+        "QFrame#frame_MouseShow, QFrame#frame_LightTypeSelect, QFrame#frame_4, QFrame#frame"
+        "{border: none; background: transparent;}")
         .arg(theme.DeviceMouseBgColor);
 }
 
 QString performanceViewSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral("QLabel{color: rgb(%1); font: 75 10pt \"%2\";}")
+    // The frames inside hold the layout only; the outer frame and the divider have their
+    // own sheets.
+    return QStringLiteral("QLabel{color: rgb(%1); font: 75 10pt \"%2\";}"
+                          "QFrame{border: none; background: transparent;}")
         .arg(theme.TextDefaultColor, theme.TextFont);
 }
 
