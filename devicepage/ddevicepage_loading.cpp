@@ -32,6 +32,7 @@
 #include "mainhidinterface.h"
 #include "modeltraits.h"
 #include "mouselightdealmain.h"
+#include "pictureshownwatch.h"
 #include "xmlinterface.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,14 @@ namespace {
 
 constexpr int kNoModeStripVariant = 789;
 const char kProfileFileName[] = "quorexProFile.xml";
+
+// The engine mirrors its frames onto the picture only while the user can see it.
+template<typename Engine> void followPictureShown(QWidget *picture, Engine *engine)
+{
+    auto *watch = new PictureShownWatch(picture);
+    QObject::connect(watch, &PictureShownWatch::shownChanged, engine, &Engine::setPictureShown);
+    engine->setPictureShown(watch->isShown());
+}
 
 // Names of the models the program knows; only these name a model folder.
 bool isKnownModel(const QString &hidName)
@@ -218,6 +227,7 @@ void DDevicePage::createKeyboardViews(const QString &hidName)
     m_keyboardPage->raise();
     m_keyboardImagePage->setKeyboardImage(hidName, keyCount);
     m_keyboardPage->setKeyboardModel(hidName, keyCount);
+    followPictureShown(m_keyboardPage, m_lightDealMain);
 }
 
 void DDevicePage::createMouseViews(const QString &hidName)
@@ -241,6 +251,7 @@ void DDevicePage::createMouseViews(const QString &hidName)
         &DDevicePage::onSelectMouseLightType);
     ui->horizontalLayout_31->addWidget(m_mouseLightPage);
     m_mouseLightPage->loadMouseLightInfo(hidName);
+    followPictureShown(m_mouseLightPage, m_mouseLightDealMain);
 }
 
 bool DDevicePage::prepareProfileFile(const QString &hidName, const QString &serial)

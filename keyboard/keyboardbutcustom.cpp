@@ -116,11 +116,17 @@ void keyboardButCustom::setIsoEnter(bool iso)
 
 void keyboardButCustom::setLightRepaint(bool on)
 {
+    // Colours taken while repainting was off show from now on.
+    if (on && !m_lightRepaint)
+        update();
     m_lightRepaint = on;
 }
 
 void keyboardButCustom::setLightColor(const QColor &color)
 {
+    // The engines hand every key its colour on every frame; only a change is painted.
+    if (color == m_lightColor)
+        return;
     m_lightColor = color;
     if (m_lightRepaint)
         update();

@@ -37,6 +37,9 @@ void sideLightButtonCustom::setDrawRounded(bool rounded)
 
 void sideLightButtonCustom::setLightColor(const QColor &color)
 {
+    // The engine hands every marker its colour on every frame; only a change is painted.
+    if (color == m_color)
+        return;
     m_color = color;
     update();
 }

@@ -1,6 +1,7 @@
 #include "keyassignpage.h"
 
 #include "xmlinterface.h"
+#include "xmlsavebatch.h"
 
 #include <QFile>
 #include <cstring>
@@ -56,11 +57,15 @@ bool KeyAssignPage::saveKeyRecord(int operateType, const QString &value, int rep
     const QByteArray path = keyFileName();
     const QByteArray config = profileKey();
     const QByteArray code = QByteArray::number(m_keyCode);
-    m_xml->removeKeyRecord(path.constData(), config.constData(), code.constData());
-    m_xml->addKeyRecord(path.constData(), config.constData(), code.constData(),
-        m_keyLabel.toUtf8().constData(), QByteArray::number(operateType).constData(),
-        QByteArray::number(repeatNum).constData(), QByteArray::number(mode).constData(),
-        value.toUtf8().constData());
+    {
+        // The record is replaced in one write of the file.
+        XmlSaveBatch saves;
+        m_xml->removeKeyRecord(path.constData(), config.constData(), code.constData());
+        m_xml->addKeyRecord(path.constData(), config.constData(), code.constData(),
+            m_keyLabel.toUtf8().constData(), QByteArray::number(operateType).constData(),
+            QByteArray::number(repeatNum).constData(), QByteArray::number(mode).constData(),
+            value.toUtf8().constData());
+    }
     loadCustomKeyInfo();
     emit sigShoudUpdateKeyboard(m_keyCode);
     emit sigCustomKeyInfoSaveSuccessful();

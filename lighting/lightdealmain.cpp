@@ -204,13 +204,47 @@ void lightDealMain::setKeyboardLightConfig(const colorInfoData &config)
         }
     }
     initKeyEffect();
-    // A ticker that was stopped a moment ago may still be finishing its last sleep; it is
-    // re-armed rather than left to end, so the new effect runs.
     m_keyTickerOn = true;
     m_sideTickerOn = true;
-    m_keyTicker->start();
-    m_sideTicker->start();
-    m_mirrorTicker->start();
+    updateTickers();
+}
+
+void lightDealMain::updateTickers()
+{
+    const bool effect = m_keyTickerOn || m_sideTickerOn;
+    const bool mirror = effect && m_picture && m_mirrorEnabled && m_pictureShown;
+    // A ticker that was stopped a moment ago may still be finishing its last sleep; start()
+    // re-arms it rather than leaving it to end, so the new effect runs.
+    for (LightTicker *frames : { m_keyTicker, m_sideTicker }) {
+        if (effect && (mirror || m_streaming))
+            frames->start();
+        else
+            frames->stop();
+    }
+    if (mirror)
+        m_mirrorTicker->start();
+    else
+        m_mirrorTicker->stop();
+}
+
+void lightDealMain::setLightPicture(LightPicture *picture)
+{
+    m_picture = picture;
+    updateTickers();
+}
+
+void lightDealMain::setMirrorEnabled(bool on)
+{
+    m_mirrorEnabled = on;
+    updateTickers();
+}
+
+void lightDealMain::setPictureShown(bool shown)
+{
+    if (m_pictureShown == shown)
+        return;
+    m_pictureShown = shown;
+    updateTickers();
 }
 
 void lightDealMain::storeKeyboardLightConfig(const colorInfoData &config)

@@ -84,6 +84,39 @@ mouseLightDealMain::~mouseLightDealMain()
 void mouseLightDealMain::setLightButtonList(const QList<MouseLedMarker *> &markers)
 {
     m_ledButtons = markers.mid(0, LedSlots);
+    updateTickers();
+}
+
+void mouseLightDealMain::setMirrorEnabled(bool on)
+{
+    m_mirrorEnabled = on;
+    updateTickers();
+}
+
+void mouseLightDealMain::setPictureShown(bool shown)
+{
+    if (m_pictureShown == shown)
+        return;
+    m_pictureShown = shown;
+    updateTickers();
+}
+
+void mouseLightDealMain::updateTickers()
+{
+    const bool effect = m_aroundTickerOn || m_scrollTickerOn || m_logoTickerOn;
+    const bool mirror = effect && !m_ledButtons.isEmpty() && m_mirrorEnabled && m_pictureShown;
+    // A ticker stopped a moment ago may still be finishing its last sleep: start() re-arms
+    // it rather than leaving it to end, so the zones run again.
+    for (LightTicker *frames : { m_aroundTicker, m_scrollTicker, m_logoTicker }) {
+        if (effect && (mirror || m_streaming))
+            frames->start();
+        else
+            frames->stop();
+    }
+    if (mirror)
+        m_mirrorTicker->start();
+    else
+        m_mirrorTicker->stop();
 }
 
 int mouseLightDealMain::markerSlots() const
@@ -175,15 +208,10 @@ void mouseLightDealMain::setAroundLightConfig(const colorInfoData &config)
         m_ledColors[i] = blank;
     }
     initAroundEffect();
-    // A ticker stopped a moment ago may still be finishing its last sleep: it is re-armed
-    // rather than left to end, so the zones run again.
     m_aroundTickerOn = true;
     m_scrollTickerOn = true;
     m_logoTickerOn = true;
-    m_aroundTicker->start();
-    m_scrollTicker->start();
-    m_logoTicker->start();
-    m_mirrorTicker->start();
+    updateTickers();
 }
 
 void mouseLightDealMain::setScrollLightConfig(const colorInfoData &config)
@@ -330,10 +358,12 @@ void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
 
 void mouseLightDealMain::setSendToDeviceEnabled(bool on)
 {
+    m_streaming = on;
     if (on)
         m_sendTicker->start();
     else
         m_sendTicker->stop();
+    updateTickers();
 }
 
 void mouseLightDealMain::clearAllLed()

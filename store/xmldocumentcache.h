@@ -22,4 +22,10 @@ public:
     static void adopt(const char *path, std::shared_ptr<const TiXmlDocument> document);
     // Forgets every document.
     static void clear();
+
+    // Documents of a save batch (XmlSaveBatch) not yet written: load() hands the held
+    // document out whatever the disk holds, until it is released or the path invalidated.
+    static void hold(const char *path, std::shared_ptr<const TiXmlDocument> document);
+    // Takes the held document of path back; null when none is held.
+    static std::shared_ptr<const TiXmlDocument> release(const char *path);
 };

@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "xmldocumentcache.h"
+#include "xmlsavebatch.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +44,8 @@ XmlFile::XmlFile(const char *path)
     : m_path(path ? path : "")
     , m_doc(new TiXmlDocument)
 {
-    if (!path || !isRegularFile(path))
+    // A batch may hold a newer document than the disk has (see XmlSaveBatch).
+    if (!path || (!isRegularFile(path) && !XmlSaveBatch::isActive()))
         return;
     // A copy of the shared parsed document costs a fraction of a parse.
     if (const std::shared_ptr<const TiXmlDocument> shared = XmlDocumentCache::load(path)) {
@@ -59,6 +61,19 @@ bool XmlFile::save() const
 
 bool XmlFile::saveAndShare()
 {
+    if (XmlSaveBatch::isActive()) {
+        // Written when the batch ends; a save that is bound to fail fails now.
+        const QString name = QFile::decodeName(QByteArray(m_path.c_str()));
+        if (name.isEmpty() || isReadOnly(name)) {
+            logSaveFailure(name,
+                name.isEmpty() ? QStringLiteral("no path") : QStringLiteral("the file is read-only"));
+            return false;
+        }
+        XmlSaveBatch::hold(m_path.c_str(), std::shared_ptr<const TiXmlDocument>(std::move(m_doc)));
+        m_doc.reset(new TiXmlDocument);
+        m_root = nullptr;
+        return true;
+    }
     if (!save())
         return false;
     XmlDocumentCache::adopt(m_path.c_str(), std::shared_ptr<const TiXmlDocument>(std::move(m_doc)));
