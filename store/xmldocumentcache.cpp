@@ -52,7 +52,7 @@ struct Entry
 std::mutex g_mutex;
 std::list<Entry> g_entries; // most recently used first
 // Documents of save batches not yet written; never dropped for room.
-std::map<std::string, std::shared_ptr<const TiXmlDocument>> g_held;
+std::map<std::string, std::shared_ptr<TiXmlDocument>> g_held;
 
 void eraseLocked(const std::string &path)
 {
@@ -136,7 +136,7 @@ void XmlDocumentCache::clear()
     g_held.clear();
 }
 
-void XmlDocumentCache::hold(const char *path, std::shared_ptr<const TiXmlDocument> document)
+void XmlDocumentCache::hold(const char *path, std::shared_ptr<TiXmlDocument> document)
 {
     if (!path || !document)
         return;
@@ -145,7 +145,7 @@ void XmlDocumentCache::hold(const char *path, std::shared_ptr<const TiXmlDocumen
     g_held[path] = std::move(document);
 }
 
-std::shared_ptr<const TiXmlDocument> XmlDocumentCache::release(const char *path)
+std::shared_ptr<TiXmlDocument> XmlDocumentCache::release(const char *path)
 {
     if (!path)
         return nullptr;
@@ -153,7 +153,21 @@ std::shared_ptr<const TiXmlDocument> XmlDocumentCache::release(const char *path)
     const auto held = g_held.find(path);
     if (held == g_held.end())
         return nullptr;
-    std::shared_ptr<const TiXmlDocument> document = std::move(held->second);
+    std::shared_ptr<TiXmlDocument> document = std::move(held->second);
+    g_held.erase(held);
+    return document;
+}
+
+std::shared_ptr<TiXmlDocument> XmlDocumentCache::takeHeld(const char *path)
+{
+    if (!path)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const auto held = g_held.find(path);
+    // Handed out only while the map's reference is the one there is.
+    if (held == g_held.end() || held->second.use_count() != 1)
+        return nullptr;
+    std::shared_ptr<TiXmlDocument> document = std::move(held->second);
     g_held.erase(held);
     return document;
 }

@@ -34,7 +34,7 @@ bool XmlSaveBatch::flush()
     held.swap(t_held);
     for (const std::string &path : held) {
         // A file replaced whole in the meantime (created anew, say) holds nothing more.
-        std::shared_ptr<const TiXmlDocument> document = XmlDocumentCache::release(path.c_str());
+        std::shared_ptr<TiXmlDocument> document = XmlDocumentCache::release(path.c_str());
         if (!document)
             continue;
         if (XmlFile::saveDocument(*document, path.c_str()))
@@ -50,7 +50,7 @@ bool XmlSaveBatch::isActive()
     return t_depth > 0;
 }
 
-void XmlSaveBatch::hold(const char *path, std::shared_ptr<const TiXmlDocument> document)
+void XmlSaveBatch::hold(const char *path, std::shared_ptr<TiXmlDocument> document)
 {
     if (!path)
         return;

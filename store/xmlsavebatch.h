@@ -31,5 +31,5 @@ public:
     // Whether a batch lives in the calling thread.
     static bool isActive();
     // Keeps `document` as the new content of the file at path until the batch ends.
-    static void hold(const char *path, std::shared_ptr<const TiXmlDocument> document);
+    static void hold(const char *path, std::shared_ptr<TiXmlDocument> document);
 };

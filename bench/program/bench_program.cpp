@@ -5,7 +5,11 @@
 //                      of all its threads) over a window after the steps of the case and a
 //                      settle: idle on the home page, the lighting view with Wave streaming
 //                      to the keyboard, the same with the window minimised.
-//   BM_StartToWindow   time from the start of the program to its first mapped window.
+//   BM_StartToWindow   time from the start of the program to its first mapped window, and
+//                      the processor time the program used until then, and how long its
+//                      main thread slept or blocked (neither ran nor waited for a processor).
+//
+// On a loaded machine run the start-up cases on their own (--benchmark_filter=Start).
 //
 // VELMARK_BENCH_WINDOW_S sets the measuring window (default 20 s); VELMARK_SIM_PROGRAM
 // another program to measure (default: the one built beside this benchmark).
@@ -105,6 +109,8 @@ void BM_StartToWindow(benchmark::State &state, const char *devices)
     if (!haveDisplay(state))
         return;
     std::vector<double> times;
+    std::vector<double> cpu;
+    std::vector<double> blocked;
     for (auto _ : state) {
         XMapWatch watch;
         if (!watch.isOpen()) {
@@ -118,14 +124,25 @@ void BM_StartToWindow(benchmark::State &state, const char *devices)
             state.SkipWithError("no window was mapped");
             return;
         }
+        // Its own work until then; the rest of the time it waited (or, on a busy machine,
+        // waited for a processor).
+        cpu.push_back(sampleProcess(child.pid()).cpuSeconds * 1000);
         const double s = duration<double>(mapped - start).count();
+        // The main thread's time neither running nor waiting for a processor: its sleeps
+        // and blocking waits, whatever the load of the machine.
+        const MainThreadTimes main = mainThreadTimes(child.pid());
+        blocked.push_back(s * 1000 - main.runningMs - main.queuedMs);
         state.SetIterationTime(s);
         times.push_back(s * 1000);
     }
     std::sort(times.begin(), times.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(blocked.begin(), blocked.end());
     if (!times.empty()) {
         state.counters["p50_ms"] = times[times.size() / 2];
         state.counters["max_ms"] = times.back();
+        state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
+        state.counters["main_blocked_p50_ms"] = blocked[blocked.size() / 2];
     }
 }
 BENCHMARK_CAPTURE(BM_StartToWindow, no_device, "")

@@ -170,3 +170,16 @@ long long wakeupsBetween(const ProcessSample &before, const ProcessSample &after
     }
     return total;
 }
+
+MainThreadTimes mainThreadTimes(pid_t pid)
+{
+    MainThreadTimes times;
+    std::ifstream in(
+        "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+    long long running = 0, queued = 0;
+    if (in >> running >> queued) {
+        times.runningMs = double(running) / 1e6;
+        times.queuedMs = double(queued) / 1e6;
+    }
+    return times;
+}

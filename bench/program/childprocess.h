@@ -51,3 +51,11 @@ ProcessSample sampleProcess(pid_t pid);
 // Wake-ups between two samples: context switches of the threads of the later sample
 // (a thread born in between counts from zero).
 long long wakeupsBetween(const ProcessSample &before, const ProcessSample &after);
+
+// Run and run-queue time of the main thread of a process so far (from its schedstat).
+struct MainThreadTimes
+{
+    double runningMs = 0;
+    double queuedMs = 0;
+};
+MainThreadTimes mainThreadTimes(pid_t pid);

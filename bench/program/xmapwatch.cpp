@@ -3,10 +3,16 @@
 #include <X11/Xlib.h>
 
 #include <poll.h>
+#include <unistd.h>
 
 XMapWatch::XMapWatch()
 {
-    m_display = XOpenDisplay(nullptr);
+    // A busy X server may refuse a connection for a moment.
+    for (int attempt = 0; attempt < 20 && !m_display; ++attempt) {
+        m_display = XOpenDisplay(nullptr);
+        if (!m_display)
+            usleep(250000);
+    }
     if (!m_display)
         return;
     XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);

@@ -2,6 +2,7 @@
 // refresh of the key labels cost.
 #include "profilefixture.h"
 #include "xmlinterface.h"
+#include "xmlsavebatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ void BM_ReadKeyRecord(benchmark::State &state)
 BENCHMARK(BM_ReadKeyRecord)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10)->Arg(50);
 
 // A key page saves an assignment by removing the key's record and adding the new one: one
-// user action.
+// user action, one save batch.
 void BM_WriteKeyRecord(benchmark::State &state)
 {
     xmlInterface xml;
@@ -57,6 +58,7 @@ void BM_WriteKeyRecord(benchmark::State &state)
     FileWriteCounter writes(path);
     writes.take();
     for (auto _ : state) {
+        XmlSaveBatch action;
         xml.removeKeyRecord(path, profile, "50");
         xml.addKeyRecord(path, profile, "50", "Key50", "0", "1", "0", "51");
     }
