@@ -124,12 +124,17 @@ void keyboardButCustom::setLightRepaint(bool on)
 
 void keyboardButCustom::setLightColor(const QColor &color)
 {
+    if (takeLightColor(color))
+        update();
+}
+
+bool keyboardButCustom::takeLightColor(const QColor &color)
+{
     // The engines hand every key its colour on every frame; only a change is painted.
     if (color == m_lightColor)
-        return;
+        return false;
     m_lightColor = color;
-    if (m_lightRepaint)
-        update();
+    return m_lightRepaint;
 }
 
 void keyboardButCustom::enterEvent(QEvent *event)

@@ -71,7 +71,7 @@ lightDealMain::lightDealMain(QObject *parent, LightTickerFactory *tickers)
     , m_random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()))
 {
     if (!tickers)
-        tickers = ThreadLightTickerFactory::instance();
+        tickers = TimerLightTickerFactory::instance();
     std::fill(std::begin(m_rippleCols), std::end(m_rippleCols), quint8(255));
     std::fill(std::begin(m_rippleRows), std::end(m_rippleRows), quint8(255));
 

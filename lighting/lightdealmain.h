@@ -59,7 +59,7 @@ public:
     // Working settings of a zone, the record's fields after the intake rules.
     using WorkingConfig = LightZoneConfig;
 
-    // `tickers` makes the engine's tickers (the threaded ones when null; tests pass
+    // `tickers` makes the engine's tickers (the program's timers when null; tests pass
     // manual ones).
     explicit lightDealMain(QObject *parent = nullptr, LightTickerFactory *tickers = nullptr);
     ~lightDealMain() override;

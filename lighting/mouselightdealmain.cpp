@@ -41,7 +41,7 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent, LightTickerFactory *tick
     : QObject(parent)
 {
     if (!tickers)
-        tickers = ThreadLightTickerFactory::instance();
+        tickers = TimerLightTickerFactory::instance();
     m_lightSyncTimer = new QTimer(this);
     m_lightSyncTimer->setInterval(kLightSyncRepeatMs);
     connect(m_lightSyncTimer, &QTimer::timeout, this,

@@ -49,7 +49,7 @@ public:
     // Working settings of a zone, the record's fields after the intake rules.
     using WorkingConfig = LightZoneConfig;
 
-    // `tickers` makes the engine's tickers (the threaded ones when null; tests pass
+    // `tickers` makes the engine's tickers (the program's timers when null; tests pass
     // manual ones with the roles "around", "scroll", "logo", "mirror" and "send").
     explicit mouseLightDealMain(QObject *parent = nullptr, LightTickerFactory *tickers = nullptr);
     ~mouseLightDealMain() override;

@@ -57,12 +57,12 @@ private slots:
         QCOMPARE(f.engine->keyFrameInterval(), 28);
     }
 
-    // The program's tickers: periods clamped, ticks delivered in the owner's thread as
-    // queued calls, and a stopped ticker ends.
-    void threadedTickers()
+    // The program's tickers: periods clamped, ticks delivered in the owner's thread, and a
+    // stopped ticker ends.
+    void programTickers()
     {
         QObject owner;
-        LightTicker *frame = ThreadLightTickerFactory::instance()->create("key", 15, 8, 28, &owner);
+        LightTicker *frame = TimerLightTickerFactory::instance()->create("key", 15, 8, 28, &owner);
         frame->setInterval(3);
         QCOMPARE(frame->interval(), 8);
         frame->setInterval(100);
@@ -90,7 +90,6 @@ private slots:
         frame->stop();
     }
 
-    // An engine on the program's own tickers runs frames and the mirror by itself.
     // The tickers run only while their frames go somewhere: onto the picture while it is
     // shown and mirrored, or to the keyboard while the stream is on.
     void tickersRunOnlyForAnOutlet_data()
@@ -152,7 +151,8 @@ private slots:
         QVERIFY(!f.tickers.ticker("mirror")->isRunning());
     }
 
-    void runsOnThreadedTickers()
+    // An engine on the program's own tickers runs frames and the mirror by itself.
+    void runsOnProgramTickers()
     {
         GridPicture picture;
         lightDealMain engine;
