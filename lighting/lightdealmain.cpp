@@ -211,20 +211,8 @@ void lightDealMain::setKeyboardLightConfig(const colorInfoData &config)
 
 void lightDealMain::updateTickers()
 {
-    const bool effect = m_keyTickerOn || m_sideTickerOn;
-    const bool mirror = effect && m_picture && m_mirrorEnabled && m_pictureShown;
-    // A ticker that was stopped a moment ago may still be finishing its last sleep; start()
-    // re-arms it rather than leaving it to end, so the new effect runs.
-    for (LightTicker *frames : { m_keyTicker, m_sideTicker }) {
-        if (effect && (mirror || m_streaming))
-            frames->start();
-        else
-            frames->stop();
-    }
-    if (mirror)
-        m_mirrorTicker->start();
-    else
-        m_mirrorTicker->stop();
+    runLightTickers({ m_keyTicker, m_sideTicker }, m_mirrorTicker, m_keyTickerOn || m_sideTickerOn,
+        m_picture && m_mirrorEnabled && m_pictureShown, m_streaming);
 }
 
 void lightDealMain::setLightPicture(LightPicture *picture)

@@ -49,6 +49,21 @@ private:
 
 } // namespace
 
+void runLightTickers(std::initializer_list<LightTicker *> frames, LightTicker *mirror, bool effect,
+    bool mirrored, bool streaming)
+{
+    for (LightTicker *ticker : frames) {
+        if (effect && (mirrored || streaming))
+            ticker->start();
+        else
+            ticker->stop();
+    }
+    if (effect && mirrored)
+        mirror->start();
+    else
+        mirror->stop();
+}
+
 LightTicker *TimerLightTickerFactory::create(
     const QString &, int intervalMs, int minMs, int maxMs, QObject *parent)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <initializer_list>
 
 // The beat of a lighting engine. A ticker emits tick() once per period while it runs; the
 // engines' frame, mirror and send steps hang on these signals. The program uses precise
@@ -38,6 +39,12 @@ protected:
     const int m_min;
     const int m_max;
 };
+
+// Runs an engine's tickers only while their frames go somewhere: the frame tickers while an
+// effect runs and its frames reach the picture or the device, the mirror while they reach
+// the picture. A ticker stopped a moment ago is re-armed by start(), so a new effect runs.
+void runLightTickers(std::initializer_list<LightTicker *> frames, LightTicker *mirror, bool effect,
+    bool mirrored, bool streaming);
 
 // Creates the tickers of an engine by role ("key", "side", "mirror", "send", ...).
 class LightTickerFactory

@@ -103,20 +103,9 @@ void mouseLightDealMain::setPictureShown(bool shown)
 
 void mouseLightDealMain::updateTickers()
 {
-    const bool effect = m_aroundTickerOn || m_scrollTickerOn || m_logoTickerOn;
-    const bool mirror = effect && !m_ledButtons.isEmpty() && m_mirrorEnabled && m_pictureShown;
-    // A ticker stopped a moment ago may still be finishing its last sleep: start() re-arms
-    // it rather than leaving it to end, so the zones run again.
-    for (LightTicker *frames : { m_aroundTicker, m_scrollTicker, m_logoTicker }) {
-        if (effect && (mirror || m_streaming))
-            frames->start();
-        else
-            frames->stop();
-    }
-    if (mirror)
-        m_mirrorTicker->start();
-    else
-        m_mirrorTicker->stop();
+    runLightTickers({ m_aroundTicker, m_scrollTicker, m_logoTicker }, m_mirrorTicker,
+        m_aroundTickerOn || m_scrollTickerOn || m_logoTickerOn,
+        !m_ledButtons.isEmpty() && m_mirrorEnabled && m_pictureShown, m_streaming);
 }
 
 int mouseLightDealMain::markerSlots() const
