@@ -5,6 +5,7 @@
 
 #include "basiccolorarea.h"
 #include "colorbuilduptoolarea.h"
+#include "customcolorstore.h"
 #include "slidertoolarea.h"
 #include "svcolorarea.h"
 #include "xmlinterface.h"
@@ -344,5 +345,5 @@ void ColorWheelTool::onDeleteColor(int delIndex)
     info.colorR = color.red();
     info.colorG = color.green();
     info.colorB = color.blue();
-    m_xml->removeCustomColor(pathBytes().constData(), keyBytes().constData(), info);
+    customcolorstore::removeCustomColor(pathBytes().constData(), keyBytes().constData(), info);
 }

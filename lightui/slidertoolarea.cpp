@@ -95,7 +95,8 @@ void SliderToolArea::paintEvent(QPaintEvent *)
     QFont font(m_fontFamily);
     font.setPointSize(11);
     painter.setFont(font);
-    painter.drawText(QRect(0, 0, 80, 25), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    // The title may run past 80 pixels in some languages; it gets the whole width.
+    painter.drawText(QRect(0, 0, qMax(80, width()), 25), Qt::AlignLeft | Qt::AlignVCenter, m_title);
 }
 
 void SliderToolArea::resizeEvent(QResizeEvent *event)

@@ -152,8 +152,6 @@ public:
     void addCustomColor(const char *path, const char *configKey, const CustomColorInfo &color);
     void listCustomColors(const char *path, const char *configKey, QList<CustomColorInfo> &colors);
     void removeCustomColor(const char *path, const char *configKey, const char *colorIndex);
-    // Removes the first swatch item whose slot and colour both match `color`.
-    void removeCustomColor(const char *path, const char *configKey, const CustomColorInfo &color);
 
     // Custom lights find the `config` by its `index` only, and the scheme likewise.
     void addCustomLed(const char *path, const char *configIndex, const char *schemeIndex,

@@ -170,26 +170,6 @@ void xmlInterface::removeCustomColor(
     });
 }
 
-void xmlInterface::removeCustomColor(
-    const char *path, const char *configKey, const CustomColorInfo &color)
-{
-    xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
-        TiXmlElement *swatches = xmlfind::child(config, "customColor");
-        if (!swatches)
-            return;
-        for (TiXmlElement *item = swatches->FirstChildElement("item"); item;
-             item = item->NextSiblingElement("item")) {
-            CustomColorInfo stored;
-            xmlrecordio::read(item, stored);
-            if (stored.index == color.index && stored.colorR == color.colorR
-                && stored.colorG == color.colorG && stored.colorB == color.colorB) {
-                swatches->RemoveChild(item);
-                return;
-            }
-        }
-    });
-}
-
 // ---- Custom lights --------------------------------------------------------------------
 
 void xmlInterface::addCustomLed(const char *path, const char *configIndex, const char *schemeIndex,
