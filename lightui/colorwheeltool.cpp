@@ -14,6 +14,8 @@
 #include <QDebug>
 #include <QFile>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kKeyboard = 0;
@@ -171,6 +173,8 @@ void ColorWheelTool::loadZone()
         && m_xml->readLightItem(
             pathBytes().constData(), keyBytes().constData(), zone, m_work.ledType, &item);
     if (found) {
+        m_loading = true;
+        m_loadChanged = false;
         if (m_deviceKind == kMouse)
             arrangeMouseControls(zone, item.ledType);
         else
@@ -198,6 +202,9 @@ void ColorWheelTool::loadZone()
             ui->frame_4->show();
             ui->frame_2->show();
         }
+        m_loading = false;
+        if (m_loadChanged)
+            writeRecord();
         return;
     }
 
@@ -237,17 +244,31 @@ void ColorWheelTool::applyLightConfigChange(int from)
         return;
     takeWorkingIntoRecord();
     emit sigLightConfigHaveChanged(from, m_ledSelMode);
-    if (hasProfile()
-        && m_xml->hasLightItem(
-            pathBytes().constData(), keyBytes().constData(), m_ledSelMode, m_work.ledType)) {
-        qDebug().noquote() << "------------------- isHave == true ------------------ m_ledSelMode"
-                           << m_ledSelMode << " m_ledType:" << m_work.ledType;
-        m_xml->updateLightItem(pathBytes().constData(), keyBytes().constData(), m_ledSelMode,
-            m_work.ledType, m_record);
-    } else {
+    // A load announces each control it sets; the item is written once, when it ends.
+    if (m_loading) {
+        m_loadChanged = true;
+        return;
+    }
+    writeRecord();
+}
+
+void ColorWheelTool::writeRecord()
+{
+    colorInfoData stored;
+    if (!hasProfile() || m_ledSelMode < 0
+        || !m_xml->readLightItem(pathBytes().constData(), keyBytes().constData(), m_ledSelMode,
+            m_work.ledType, &stored)) {
         qDebug().noquote() << "------------------- isHave == false ------------------ m_ledType:"
                            << m_work.ledType;
+        return;
     }
+    qDebug().noquote() << "------------------- isHave == true ------------------ m_ledSelMode"
+                       << m_ledSelMode << " m_ledType:" << m_work.ledType;
+    // The file already holds these settings: nothing to save.
+    if (std::memcmp(&stored, &m_record, sizeof stored) == 0)
+        return;
+    m_xml->updateLightItem(
+        pathBytes().constData(), keyBytes().constData(), m_ledSelMode, m_work.ledType, m_record);
 }
 
 void ColorWheelTool::saveLightConfig()

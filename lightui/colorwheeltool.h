@@ -141,6 +141,8 @@ private:
     void setFullColorControlsShown(bool shown);
     void emitSelectSignal(int effect);
     void applyLightConfigChange(int from);
+    // Rewrites the zone's item of the working effect from the record when it differs.
+    void writeRecord();
     void takeWorkingIntoRecord();
     void colorBoxChanged(QWidget *box, const QString &text);
     void setBoxes(const QColor &color, bool quiet);
@@ -173,6 +175,8 @@ private:
     bool m_textEntry = false;
     bool m_sidePageSelected = false;
     bool m_controlsReady = false;
+    bool m_loading = false;
+    bool m_loadChanged = false;
     QColor m_checkedBorderColor;
     int m_rememberedBoxValue = 0;
 };
