@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the lighting panel's icons (direction buttons, full-colour mode, add and delete
-# swatch buttons, slider handle) into resources/images. Run by hand when they change.
+# swatch buttons; the slider handle comes with the mouse pages) into resources/images. Run by hand when they change.
 set -euo pipefail
 cd "$(dirname "$0")/../resources/images"
 IM=/usr/bin/convert
@@ -41,7 +41,3 @@ for state in Def Sel; do
     $IM -size 18x18 xc:none -stroke "$colour" -strokewidth 2 -fill none \
         -draw "line 4,4 14,14 line 14,4 4,14" -define png:color-type=6 "macro/delete${state}.png"
 done
-
-$IM -size 20x16 xc:none -fill "rgb(255,255,255)" -stroke "rgb(120,120,120)" -strokewidth 1 \
-    -draw "circle 10,8 10,1.5" -fill "$SEL" -stroke none -draw "circle 10,8 10,5" \
-    -define png:color-type=6 deviceLed/sliderDef.png
