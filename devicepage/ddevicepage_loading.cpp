@@ -2,6 +2,8 @@
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
+#include "buildupcolorshowarea.h"
+
 #include "colorwheeltool.h"
 #include "custombutton.h"
 #include "dchangekeypage.h"
@@ -211,6 +213,7 @@ void DDevicePage::createKeyboardViews(const QString &hidName)
     m_keyboardArea->setFixedSize(model.SizeWidth + 20, model.SizeHeight + 20);
     m_keyboardImagePage = new keyboardImagePage(m_keyboardArea);
     m_keyboardPage = new keyboardPage(m_keyboardArea);
+    buildUpColorShowArea::attachToKeyboardPicture(m_keyboardPage);
     connect(m_keyboardPage, &keyboardPage::sigKeyboardAlreadyLoad, this,
         &DDevicePage::onKeyboardAlreadyLoad_Over);
     connect(m_keyboardPage, &keyboardPage::sigUpdateCustomLight, this,
