@@ -4,6 +4,7 @@
 #include "keyboardlightpicture.h"
 #include "mousekeydata.h"
 #include "onboardcodes.h"
+#include "onboardfiles.h"
 #include "onboardstate.h"
 #include "windowshookinterface.h"
 #include "xmlrecords.h"
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -23,6 +25,7 @@ class DDevicePage;
 
 class CbNotice;
 class ColorWheelTool;
+class KeyAssignPage;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomEventListPage;
@@ -52,6 +55,7 @@ class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
 class mouseLightDealMain;
+class onboardProfileMenuToolWidget;
 class profileListItem;
 class xmlInterface;
 
@@ -124,6 +128,18 @@ public:
     static bool isOnboardWheelValue(const CustomKeyInfo &info);
     static int getOnboardMultimediaCode(const CustomKeyInfo &info);
     void showOnboardExplain();
+
+    // ---- Onboard editor -------------------------------------------------------------
+    // Appends layer `index` with the default key records to both layer files.
+    void writeOnboardDefaultConfig(int index);
+    // Removes layer `index` from both layer files.
+    void removeOnboardConfig(int index);
+    void showOnboardDefaultLayer();
+    void showOnboardFn1Layer();
+    // The current layer's functions on the caps of the onboard view.
+    void showOnboardKeyLabels();
+    // Loads preset 1 QWERTY, 2 Mac or 3 Dvorak (any other: QWERTY) into the current layer.
+    void applyOnboardLayout(int layout);
 
     // ---- Lighting ---------------------------------------------------------------------
     void showLightPage();
@@ -312,6 +328,8 @@ protected:
     friend class TestDevicePageTexts;
     friend class TestDevicePageTheme;
     friend class BenchProfileSwitch;
+    friend class TestDevicePageOnboard;
+    friend class TestDevicePageOnboardDownload;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -388,8 +406,43 @@ private:
     // The onboard cap label of the key in the current layer; frees the other layer's FN1
     // record of the key when this layer gives it another function.
     void updateOnboardKeyLabel(int keyDec);
-    // The onboard cap label of a layer record (kept in m_onboardKeyInfo).
-    QString onboardKeyLabel(const CustomKeyInfo &record);
+    // The onboard cap label of a layer record (kept in m_onboardKeyInfo). comName: the
+    // Windows key of configuration 2 reads "Com".
+    QString onboardKeyLabel(const CustomKeyInfo &record, bool comName = true);
+    // ---- Onboard editor (ddevicepage_onboard*.cpp) ----
+    // The device a download started with; the download ends when it is no longer current.
+    struct OnboardDownloadRun
+    {
+        QPointer<DDeviceKeyboardLink> link;
+        MainHidInterFace *transport = nullptr;
+    };
+    OnboardFiles::Paths onboardPaths() const;
+    QString onboardModel() const;
+    bool isDedicatedFn1Model() const;
+    QString currentOnboardLayerFile() const;
+    // Builds the three paths from the model and serial number; false when either cannot
+    // name a folder.
+    bool buildOnboardPaths();
+    void enterOnboardEditor();
+    void enterAppMode();
+    // Fills the configuration selector from the list file and selects the stored one.
+    void fillOnboardSelector();
+    QList<KeyAssignPage *> keyAssignPages() const;
+    void setKeyAssignProfileIndex(int index);
+    // Makes `popup` the current pop-up; the one it replaces is deleted.
+    void replacePopup(QWidget *popup);
+    void showMenuBubble(onboardProfileMenuToolWidget *menu, QWidget *anchor, int height);
+    bool onboardDownloadDeviceStays(const OnboardDownloadRun &run) const;
+    // Runs the event loop for up to `ms`, or until the macro report is acknowledged.
+    void waitOnboard(const OnboardDownloadRun &run, int ms, bool untilAck);
+    // Queues a key-data report (0x18) while the download runs; a refusal ends it.
+    void sendOnboardKeyData(const QByteArray &report);
+    // The acknowledged send of a macro report (0x19).
+    void writeOnboardPacket(const OnboardDownloadRun &run, const QByteArray &report);
+    // Waits for the echo of the last macro report, resending it up to three times; false
+    // when the download has failed.
+    bool awaitOnboardAck(const OnboardDownloadRun &run);
+
     // Writes a mouse button's key data, waiting for the mouse's acknowledgement before
     // each report of a macro; stops when the mouse's transport is gone.
     void sendMouseKeyData(const MouseKeyData::Upload &upload);
