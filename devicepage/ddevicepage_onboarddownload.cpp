@@ -24,6 +24,16 @@ constexpr int kPauseMs = 400;
 
 } // namespace
 
+void DDevicePage::onRuningOnboard0x19Cmd()
+{
+    m_onboard.m_isOnboard0x19Ack = true;
+}
+
+void DDevicePage::onRuningOnboard0x18Cmd()
+{
+    m_onboard.m_isOnboard0x18Ack = true;
+}
+
 bool DDevicePage::onboardDownloadDeviceStays(const OnboardDownloadRun &run) const
 {
     return run.link && run.link == m_deviceLink && run.transport == m_hidInterface;
