@@ -283,10 +283,13 @@ void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
         encoded(currentOnboardLayerFile()).constData());
     if (m_selectPage == 1 && m_changeKeyPage)
         m_changeKeyPage->setKeyNameMap(m_keyNameMap);
-    if (m_selectPage == 2 && m_keyCombinationPage) {
+    if (m_selectPage == 2 && m_keyCombinationPage)
         m_keyCombinationPage->setKeyNameMap(m_keyNameMap);
+    // The editor shows what the layer holds for the key.
+    if (m_selectPage != 10)
+        page->loadCustomKeyInfo();
+    if (m_selectPage == 2 && m_keyCombinationPage)
         m_keyCombinationPage->clearKeyEdit();
-    }
 }
 
 void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacter)
