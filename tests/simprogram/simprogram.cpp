@@ -15,6 +15,8 @@
 //                          device:<n>           the home page's card n (0 first) pressed
 //                          click:<objectName>   press the visible button of that name
 //                          hover:<objectName>   rest the pointer on that visible button
+//                          key:<usage>          press that key on the device page's keyboard
+//                                               picture
 //                          unplug:<n>           the n-th device plugged at start leaves
 //                          shot:<name>          save <dir>/<name><suffix>.png
 //                          cards                print "home cards <n>" on stderr
@@ -31,6 +33,8 @@
 #include "dhomepage.h"
 #include "dmainwidget.h"
 #include "fakedevicechangenotifier.h"
+#include "keyboardbutcustom.h"
+#include "keyboardpage.h"
 #include "simhid.h"
 
 #include <QAbstractButton>
@@ -248,6 +252,17 @@ private:
                 QCursor::setPos(button->mapToGlobal(button->rect().center()));
             else
                 say("no visible button " + argument);
+        } else if (verb == QLatin1String("key")) {
+            const auto pictures = window->devicePage()->findChildren<keyboardPage *>();
+            keyboardButCustom *key = nullptr;
+            for (keyboardPage *picture : pictures) {
+                if (picture->isVisible())
+                    key = picture->getKeyButtonMap().value(argument.toInt());
+            }
+            if (key)
+                key->click();
+            else
+                say("no key " + argument);
         } else if (verb == QLatin1String("unplug")) {
             // The n-th device plugged in at start leaves, with the system's notice.
             const int n = argument.toInt();
