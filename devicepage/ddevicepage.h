@@ -169,6 +169,8 @@ public:
     void applyMouseProfile(int profileIndex);
     // Bound of the waits for a new link's light-mode lists, in milliseconds.
     void setLightModeWaitMs(int ms) { m_lightModeWaitMs = ms; }
+    // Bound of the wait for the keyboard's echo of an onboard macro report (100 ms).
+    void setOnboardAckWaitMs(int ms) { m_onboardAckWaitMs = ms; }
     // The effect reports 0x07 (keyboard), 0x08 (side) and 0x42 (mouse zone 0..2).
     static QByteArray buildKeyboardLightReport(const colorInfoData &data);
     static QByteArray buildSideLightReport(const colorInfoData &data);
@@ -550,6 +552,7 @@ private:
     hidStructInfo m_currentHidInfo;
     QString m_currentHidPath; // path of the current device, until the device rows exist
     int m_lightModeWaitMs = 1500;
+    int m_onboardAckWaitMs = 100;
     KeyboardLightPicture m_lightPicture;
 
     // ---- Mouse ----

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kAckWaitMs = 100;
 constexpr int kAttempts = 4; // one send and three resends
 constexpr int kPauseMs = 400;
 
@@ -74,7 +73,7 @@ void DDevicePage::writeOnboardPacket(const OnboardDownloadRun &run, const QByteA
 bool DDevicePage::awaitOnboardAck(const OnboardDownloadRun &run)
 {
     for (int attempt = 1;; ++attempt) {
-        waitOnboard(run, kAckWaitMs, true);
+        waitOnboard(run, m_onboardAckWaitMs, true);
         if (!onboardDownloadDeviceStays(run)) {
             m_onboard.m_isOnboardDownloadRunning = false;
             return false;

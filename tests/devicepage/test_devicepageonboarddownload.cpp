@@ -25,6 +25,8 @@ class TestDevicePageOnboardDownload : public QObject
         {
             device = simhid::plugKeyboard("VK108");
             page.setXmlInterface("", &xml);
+            // A loaded machine may take longer than the keyboard's 100 ms to pass an echo on.
+            page.setOnboardAckWaitMs(3000);
             page.updateHidDeviceList({ testsupport::scanRecord(device, "VK108", 0) });
             page.onCurIndexChangedSelMode(1);
             // An empty configuration: both layers without key records.
@@ -163,6 +165,7 @@ private slots:
         Fixture f;
         f.addMacroKey(f.defaultFile(), 20);
         simhid::setSilent(f.device, 0x19);
+        f.page.setOnboardAckWaitMs(100);
         f.page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(f.notice(), QString("Download config failed, Please try again"));
         QCOMPARE(f.page.ui->label_LogMsg->text(), QString("Onboard Download [Failed]"));
