@@ -6,6 +6,7 @@
 #include "keylayoutfile.h"
 #include "onboardkeyboardkeytool.h"
 #include "onboardmodels.h"
+#include "onboardstyles.h"
 #include "softkeyboardbutcustom.h"
 
 #include <QColor>
@@ -133,6 +134,9 @@ void DOnboardPage::applyTheme()
     if (!theme.DeviceOnboardButColor.isEmpty())
         m_keyBgColor = theme.DeviceOnboardButColor;
     m_fontFamily = theme.TextFont;
+    // The theme's key colours, unless they are too faint on the key face.
+    m_keyTextColor = OnboardStyles::readable(m_keyTextColor, m_keyBgColor);
+    m_accentColor = OnboardStyles::readable(m_accentColor, m_keyBgColor);
     ui->frame_bg->setStyleSheet(
         QStringLiteral("#frame_bg{border-radius:8px;border:0px solid %1;background-color:%2;}")
             .arg(rgb(theme.DeviceBorderColor), rgb(theme.DeviceOnboardBgColor)));
@@ -208,6 +212,9 @@ void DOnboardPage::onCustomButMouseEnter()
     const bool lightBubble
         = 0.299 * bubble.red() + 0.587 * bubble.green() + 0.114 * bubble.blue() > 150;
     const QString plain = lightBubble ? QStringLiteral("40, 40, 40") : QStringLiteral("245, 245, 245");
+    const QString bubbleText
+        = QStringLiteral("%1,%2,%3").arg(bubble.red()).arg(bubble.green()).arg(bubble.blue());
+    const QString accent = OnboardStyles::readable(m_accentColor, bubbleText);
     const QString style = QStringLiteral("color: rgb(%1); font: 75 12pt \"%2\";");
 
     auto *tool = new onboardKeyboardKeyTool;
@@ -218,10 +225,10 @@ void DOnboardPage::onCustomButMouseEnter()
         tool->setTypeStyle(style.arg(plain, m_fontFamily));
     if (content.isEmpty()) {
         content = tr("Empty");
-        tool->setTextStyle(style.arg(m_accentColor, m_fontFamily));
+        tool->setTextStyle(style.arg(accent, m_fontFamily));
     }
     if (isFixedKey(cap->getKeyDec()))
-        tool->setTextStyle(style.arg(m_accentColor, m_fontFamily));
+        tool->setTextStyle(style.arg(accent, m_fontFamily));
     tool->setKeyInfo(m_model, cap->getKeyDec(), content,
         getFunctionTypeText(cap->getDisplayKeyDec()), cap->getKeyCharacter());
     tool->setWindowOpacity(1.0);

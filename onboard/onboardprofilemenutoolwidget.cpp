@@ -2,6 +2,7 @@
 #include "ui_onboardprofilemenutoolwidget.h"
 
 #include "ddatamanager.h"
+#include "onboardstyles.h"
 
 #include <QEvent>
 
@@ -76,7 +77,10 @@ void onboardProfileMenuToolWidget::applyTheme()
         "QLabel{color:%1;font:75 12pt \"%2\";background-color:%3;}"
         "QLabel:hover{background-color:%4;}QLabel:pressed{background-color:%5;}"
         "QFrame#frame_Normal,QFrame#frame_Fast{border:none;background:transparent;}")
-                              .arg(rgb(theme.DeviceLeftAreaItemTextDefaultColor), theme.TextFont,
+                              .arg(rgb(OnboardStyles::readable(
+                                       theme.DeviceLeftAreaItemTextDefaultColor,
+                                       theme.DeviceCenterBgColor)),
+                                  theme.TextFont,
                                   rgb(theme.DeviceCenterBgColor),
                                   rgb(theme.DeviceLeftAreaItemHoverColor),
                                   rgb(theme.DeviceLeftAreaItemSelectedColor));
