@@ -427,6 +427,7 @@ private:
     bool buildOnboardPaths();
     void enterOnboardEditor();
     void enterAppMode();
+    void setAppOnlyWidgetsVisible(bool visible);
     // Fills the configuration selector from the list file and selects the stored one.
     void fillOnboardSelector();
     QList<KeyAssignPage *> keyAssignPages() const;

@@ -6,11 +6,11 @@
 #include "arrowwidget.h"
 #include "cbnotice.h"
 #include "custombutton.h"
+#include "dchangekeypage.h"
+#include "dchangprofilepage.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicelistitem.h"
-#include "dchangprofilepage.h"
-#include "dchangekeypage.h"
 #include "dhotkeypage.h"
 #include "dkeycombinationpage.h"
 #include "dkeydisablepage.h"
@@ -136,8 +136,8 @@ bool DDevicePage::buildOnboardPaths()
     if (model.isEmpty() || !DDataManager::getInstance()->getHidInfoMap().contains(model)
         || !DDeviceKeyboardLink::isValidSerialNumber(m_currentDeviceSnInfo))
         return false;
-    const QString folder
-        = DDataManager::getInstance()->getUserConfigDir() + "/" + model + "/" + m_currentDeviceSnInfo;
+    const QString folder = DDataManager::getInstance()->getUserConfigDir() + "/" + model + "/"
+        + m_currentDeviceSnInfo;
     QDir().mkpath(folder);
     const OnboardFiles::Paths paths = OnboardFiles::pathsIn(folder);
     m_onboard.m_onboardProFileListPath = paths.list;
@@ -173,8 +173,8 @@ void DDevicePage::enterOnboardEditor()
         view->setModel(onboardModel());
         connect(view, &DOnboardPage::sigKeyboardMouseRightKeyClicked, this,
             &DDevicePage::onKeyboardMouseRightKeyClicked);
-        connect(view, &DOnboardPage::sigKeyboardClicked, this,
-            &DDevicePage::onOnboardKeyboardClicked);
+        connect(
+            view, &DOnboardPage::sigKeyboardClicked, this, &DDevicePage::onOnboardKeyboardClicked);
         m_onboard.m_onboardPage = view;
     }
     m_onboard.m_onboardPage->clearSelection();
@@ -205,6 +205,14 @@ void DDevicePage::enterOnboardEditor()
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_Onboard);
     ui->pushButton_Default->setChecked(true);
+    setAppOnlyWidgetsVisible(false);
+    ui->pushButton_SoftKeyboard->setChecked(true);
+    onCurIndexChangedOperate(2);
+}
+
+void DDevicePage::setAppOnlyWidgetsVisible(bool visible)
+{
+    // The functions and panels the onboard editor does not offer.
     for (QWidget *w : { static_cast<QWidget *>(ui->toolButton_Text),
              static_cast<QWidget *>(ui->toolButton_Disable),
              static_cast<QWidget *>(ui->toolButton_Shortcuts),
@@ -212,9 +220,7 @@ void DDevicePage::enterOnboardEditor()
              static_cast<QWidget *>(ui->toolButton_OpenApp),
              static_cast<QWidget *>(ui->pushButton_Performance),
              static_cast<QWidget *>(ui->pushButton_CustomList) })
-        w->hide();
-    ui->pushButton_SoftKeyboard->setChecked(true);
-    onCurIndexChangedOperate(2);
+        w->setVisible(visible);
 }
 
 void DDevicePage::fillOnboardSelector()
@@ -262,14 +268,7 @@ void DDevicePage::enterAppMode()
     if (m_deviceLink)
         m_deviceLink->setOnboardMode(0);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    for (QWidget *w : { static_cast<QWidget *>(ui->toolButton_Text),
-             static_cast<QWidget *>(ui->toolButton_Disable),
-             static_cast<QWidget *>(ui->toolButton_Shortcuts),
-             static_cast<QWidget *>(ui->toolButton_SwitchProfile),
-             static_cast<QWidget *>(ui->toolButton_OpenApp),
-             static_cast<QWidget *>(ui->pushButton_Performance),
-             static_cast<QWidget *>(ui->pushButton_CustomList) })
-        w->show();
+    setAppOnlyWidgetsVisible(true);
     ui->pushButton_CustomList->setChecked(true);
     onCurIndexChangedOperate(1);
     setKeyAssignProfileIndex(m_currentProfileIndex);
@@ -338,8 +337,7 @@ void DDevicePage::showOnboardKeyLabels()
         SoftKeyboardButCustom *cap = caps.value(xmltext::readNumber(record.keyCode));
         if (!cap)
             continue;
-        cap->setShowText(
-            xmltext::readNumber(record.operateType), onboardKeyLabel(record, false));
+        cap->setShowText(xmltext::readNumber(record.operateType), onboardKeyLabel(record, false));
     }
 }
 
@@ -355,8 +353,8 @@ void DDevicePage::showMenuBubble(onboardProfileMenuToolWidget *menu, QWidget *an
     popup->setArrowPos(93);
     popup->setContentWidget(menu);
     replacePopup(popup);
-    popup->move(anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() - 6))
-        - QPoint(100, 13));
+    popup->move(
+        anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() - 6)) - QPoint(100, 13));
     popup->show();
     popup->activateWindow();
 }
@@ -410,8 +408,8 @@ void DDevicePage::showOnboardExplain()
 
 void DDevicePage::on_toolButton_RestoreFactorySettings_clicked()
 {
-    if (Prompts::instance().question(this, tr("Tip"), tr("Whether to restore the factory settings?"),
-            { tr("Yes"), tr("No") }, 0, 1)
+    if (Prompts::instance().question(this, tr("Tip"),
+            tr("Whether to restore the factory settings?"), { tr("Yes"), tr("No") }, 0, 1)
         != 0)
         return;
     m_onboard.m_isOnboardNoticeEnabled = false;

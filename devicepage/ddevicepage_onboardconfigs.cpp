@@ -62,9 +62,9 @@ void DDevicePage::onProfileExport()
         showNotice(tr("Please select save directory first"));
         return;
     }
-    const QString file
-        = ProfileFile::exportFilePath(folder, m_onboard.m_currentOnboardProfileName);
-    if (OnboardFiles::exportConfig(*m_xml, onboardPaths(), m_onboard.currentOnboardProfileIndex, file))
+    const QString file = ProfileFile::exportFilePath(folder, m_onboard.m_currentOnboardProfileName);
+    if (OnboardFiles::exportConfig(
+            *m_xml, onboardPaths(), m_onboard.currentOnboardProfileIndex, file))
         showNotice(tr("Export profile successful"));
     else
         showNotice(tr("Export profile failed"));
@@ -196,8 +196,8 @@ void DDevicePage::applyOnboardLayout(int layout)
     if (!m_xml)
         return;
     if (!OnboardFiles::applyPreset(*m_xml, onboardPaths(), m_onboard.m_onboardLayer,
-            m_onboard.currentOnboardProfileIndex, QString::fromUtf8(m_currentHidInfo.hidName), layout,
-            isDedicatedFn1Model())) {
+            m_onboard.currentOnboardProfileIndex, QString::fromUtf8(m_currentHidInfo.hidName),
+            layout, isDedicatedFn1Model())) {
         if (m_onboard.m_isOnboardNoticeEnabled)
             showNotice(tr("Fast config failed"));
         return;
@@ -231,7 +231,8 @@ void DDevicePage::onConfigCleanLayer()
     if (m_onboard.m_isOnboardNoticeEnabled) {
         const QString question = dedicated ? tr("Do you want to keep the FN key setting?")
                                            : tr("Do you want to keep the FN1 key setting?");
-        keep = Prompts::instance().question(this, tr("Tip"), question, { tr("Yes"), tr("No") }, 0, 1)
+        keep
+            = Prompts::instance().question(this, tr("Tip"), question, { tr("Yes"), tr("No") }, 0, 1)
             == 0;
     }
     OnboardFiles::cleanLayer(*m_xml, onboardPaths(), m_onboard.m_onboardLayer,
@@ -279,8 +280,8 @@ void DDevicePage::onOnboardKeyboardClicked(int keyDec, QString keyCharacter)
         return;
     page->setInterfaces(m_hidInterface, m_xml);
     page->setCurrentKey(keyDec, m_selectPage == 10 ? tr("Empty") : label);
-    page->setConfigPaths(encoded(m_macroFilePath).constData(),
-        encoded(currentOnboardLayerFile()).constData());
+    page->setConfigPaths(
+        encoded(m_macroFilePath).constData(), encoded(currentOnboardLayerFile()).constData());
     if (m_selectPage == 1 && m_changeKeyPage)
         m_changeKeyPage->setKeyNameMap(m_keyNameMap);
     if (m_selectPage == 2 && m_keyCombinationPage)
@@ -298,7 +299,8 @@ void DDevicePage::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCharacte
     m_onboard.m_onboardSelectedKeyCharacter = keyCharacter;
     m_onboard.m_onboardKeyMenu = new QMenu;
     m_onboard.m_onboardKeyEmptyAction = new QAction(tr("Empty"), this);
-    connect(m_onboard.m_onboardKeyEmptyAction, &QAction::triggered, this, &DDevicePage::onEmptyForKey);
+    connect(
+        m_onboard.m_onboardKeyEmptyAction, &QAction::triggered, this, &DDevicePage::onEmptyForKey);
     m_onboard.m_onboardKeyMenu->addAction(m_onboard.m_onboardKeyEmptyAction);
     Prompts::instance().execMenu(m_onboard.m_onboardKeyMenu, QCursor::pos());
     delete m_onboard.m_onboardKeyEmptyAction;

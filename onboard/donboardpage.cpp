@@ -211,7 +211,8 @@ void DOnboardPage::onCustomButMouseEnter()
     const QColor bubble = popup->backgroundColor();
     const bool lightBubble
         = 0.299 * bubble.red() + 0.587 * bubble.green() + 0.114 * bubble.blue() > 150;
-    const QString plain = lightBubble ? QStringLiteral("40, 40, 40") : QStringLiteral("245, 245, 245");
+    const QString plain
+        = lightBubble ? QStringLiteral("40, 40, 40") : QStringLiteral("245, 245, 245");
     const QString bubbleText
         = QStringLiteral("%1,%2,%3").arg(bubble.red()).arg(bubble.green()).arg(bubble.blue());
     const QString accent = OnboardStyles::readable(m_accentColor, bubbleText);

@@ -67,8 +67,8 @@ QByteArray keyRecord(const CustomKeyInfo &record, int keyCode, int slot)
     case 3:
         return record4(0x07, OnboardCodes::multimediaCode(record), 0, 0);
     case 4:
-        return record4(0x12, OnboardCodes::isWheelValue(record) ? 1 : 0,
-            OnboardCodes::mouseCode(record), 0);
+        return record4(
+            0x12, OnboardCodes::isWheelValue(record) ? 1 : 0, OnboardCodes::mouseCode(record), 0);
     default:
         return record4(0, 0, 0, 0); // host-side functions have no onboard form
     }
@@ -134,8 +134,8 @@ Plan plan(const QList<int> &keyCodes, const RecordReader &readRecord, const Macr
             else
                 xmltext::copyField(record.keyCode, "-1");
             QList<MacroInfo> steps;
-            const bool macro = keyCode != 0 && hasRecord(record)
-                && xmltext::readNumber(record.operateType) == 1;
+            const bool macro
+                = keyCode != 0 && hasRecord(record) && xmltext::readNumber(record.operateType) == 1;
             if (macro) {
                 ++macroKeys;
                 steps = readMacro(layer, record);
@@ -169,7 +169,8 @@ Plan plan(const QList<int> &keyCodes, const RecordReader &readRecord, const Macr
             stream += keyRecord(record, keyCodes.at(i), keySlot);
             const int counted = i + 1;
             if (counted % KeysPerPacket == 0 || counted == keyCodes.size()) {
-                result.keysAndMacros << Plan::Report { keyDataReport(layer, packet++, stream), false };
+                result.keysAndMacros
+                    << Plan::Report { keyDataReport(layer, packet++, stream), false };
                 stream.clear();
             }
         }

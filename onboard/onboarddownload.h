@@ -29,7 +29,8 @@ QByteArray keyRecord(const CustomKeyInfo &record, int keyCode, int slot);
 QByteArray macroBlock(const QList<MacroInfo> &steps);
 // The five 0x19 reports of a macro key's slot: play mode, step count and repeat count in
 // the first, then the block.
-QList<QByteArray> macroReports(int slot, const CustomKeyInfo &record, const QList<MacroInfo> &steps);
+QList<QByteArray> macroReports(
+    int slot, const CustomKeyInfo &record, const QList<MacroInfo> &steps);
 // The five 0x19 reports of an empty slot.
 QList<QByteArray> emptySlotReports(int slot);
 // A 0x18 report: `bytes` (at most 56) of layer 0 (Default) or 1 (FN1)'s key stream.

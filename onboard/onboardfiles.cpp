@@ -128,7 +128,8 @@ bool createFiles(xmlInterface &xml, const Paths &paths)
     for (const QString &layer : { paths.defaultLayer, paths.fn1Layer }) {
         QByteArray bytes;
         if (QFileInfo::exists(layer)) {
-            ok = readWhole(layer, &bytes) && writeWhole(layer + QStringLiteral(".bak"), bytes) && ok;
+            ok = readWhole(layer, &bytes) && writeWhole(layer + QStringLiteral(".bak"), bytes)
+                && ok;
         }
     }
     if (!ok)
@@ -185,7 +186,8 @@ void writeDefaultConfig(xmlInterface &xml, const Paths &paths, int index, bool d
     const QByteArray key = number(index);
     const QByteArray name = "Profile" + key;
     for (const QString &file : { paths.defaultLayer, paths.fn1Layer })
-        xml.addProfileConfig(encoded(file).constData(), key.constData(), name.constData(), "", "", 0);
+        xml.addProfileConfig(
+            encoded(file).constData(), key.constData(), name.constData(), "", "", 0);
     for (const QString &file : { paths.defaultLayer, paths.fn1Layer })
         appendDefaultKeys(xml, file, index, dedicatedFn1);
 }
@@ -276,7 +278,8 @@ void cleanLayer(
     const QByteArray key = number(index);
     const QByteArray name = "Profile" + key;
     xml.removeRootElement(encoded(current).constData(), key.constData());
-    xml.addProfileConfig(encoded(current).constData(), key.constData(), name.constData(), "", "", 0);
+    xml.addProfileConfig(
+        encoded(current).constData(), key.constData(), name.constData(), "", "", 0);
     if (dedicatedFn1) {
         if (keepFn1) {
             appendFn1(xml, paths.defaultLayer, index);
@@ -296,8 +299,8 @@ void cleanLayer(
         if (!isFn1Record(record))
             continue;
         if (keepFn1) {
-            appendRemap(xml, current, index, xmltext::readNumber(record.keyCode), record.keyChar,
-                Fn1Value);
+            appendRemap(
+                xml, current, index, xmltext::readNumber(record.keyCode), record.keyChar, Fn1Value);
         } else {
             xml.removeKeyRecord(
                 encoded(other).constData(), key.constData(), code.toUtf8().constData());
@@ -338,10 +341,10 @@ bool exportConfig(xmlInterface &xml, const Paths &paths, int index, const QStrin
     const QByteArray staged = encoded(folder.filePath(QStringLiteral("export.xml")));
     const QByteArray key = number(index);
     xml.createFile(staged.constData());
-    if (!xml.exportProfileConfig(
-            encoded(paths.defaultLayer).constData(), staged.constData(), key.constData(), nullptr, false)
-        || !xml.exportProfileConfig(
-            encoded(paths.fn1Layer).constData(), staged.constData(), key.constData(), nullptr, true))
+    if (!xml.exportProfileConfig(encoded(paths.defaultLayer).constData(), staged.constData(),
+            key.constData(), nullptr, false)
+        || !xml.exportProfileConfig(encoded(paths.fn1Layer).constData(), staged.constData(),
+            key.constData(), nullptr, true))
         return false;
     QByteArray bytes;
     return readWhole(QFile::decodeName(staged), &bytes) && writeWhole(exportPath, bytes);
@@ -365,15 +368,15 @@ bool importConfig(xmlInterface &xml, const Paths &paths, const QString &sourcePa
     const Snapshot before({ paths.list, paths.defaultLayer, paths.fn1Layer });
     const QByteArray key = number(listIndex);
     xml.addMacroEntry(encoded(paths.list).constData(), key.constData(), name.toUtf8().constData());
-    xml.copyProfileConfig(
-        encoded(paths.defaultLayer).constData(), listIndex, source.constData(), configs.at(0).index);
+    xml.copyProfileConfig(encoded(paths.defaultLayer).constData(), listIndex, source.constData(),
+        configs.at(0).index);
     if (configs.size() == 2) {
-        xml.copyProfileConfig(
-            encoded(paths.fn1Layer).constData(), listIndex, source.constData(), configs.at(1).index);
+        xml.copyProfileConfig(encoded(paths.fn1Layer).constData(), listIndex, source.constData(),
+            configs.at(1).index);
     } else {
         const QByteArray layerName = "Profile" + key;
-        xml.addProfileConfig(encoded(paths.fn1Layer).constData(), key.constData(),
-            layerName.constData(), "", "", 0);
+        xml.addProfileConfig(
+            encoded(paths.fn1Layer).constData(), key.constData(), layerName.constData(), "", "", 0);
         appendDefaultKeys(xml, paths.fn1Layer, listIndex, dedicatedFn1);
     }
 

@@ -91,7 +91,7 @@ bool exportConfig(xmlInterface &xml, const Paths &paths, int index, const QStrin
 // first `config` becomes the Default layer, its second (or, when it has one only, a
 // default FN1 layer) the FN1 layer. A file that holds anything but one or two `config`
 // elements, or a write that fails, leaves all three files as they were and gives false.
-bool importConfig(xmlInterface &xml, const Paths &paths, const QString &sourcePath,
-    int listIndex, const QString &name, bool dedicatedFn1);
+bool importConfig(xmlInterface &xml, const Paths &paths, const QString &sourcePath, int listIndex,
+    const QString &name, bool dedicatedFn1);
 
 } // namespace OnboardFiles

@@ -14,7 +14,8 @@ QLabel *makeLabel(QWidget *parent, int points)
     label->setFixedSize(onboardKeyboardKeyTool::LabelWidth, onboardKeyboardKeyTool::LabelHeight);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(
-        QStringLiteral("color: rgb(245, 245, 245); font: 75 %1pt \"Microsoft YaHei\";").arg(points));
+        QStringLiteral("color: rgb(245, 245, 245); font: 75 %1pt \"Microsoft YaHei\";")
+            .arg(points));
     return label;
 }
 

@@ -8,8 +8,10 @@ namespace OnboardModels {
 
 QSize viewSize(const QString &model)
 {
-    const QJsonArray size
-        = ModelTraits::shipped().properties(model).value(QStringLiteral("onboardViewSize")).toArray();
+    const QJsonArray size = ModelTraits::shipped()
+                                .properties(model)
+                                .value(QStringLiteral("onboardViewSize"))
+                                .toArray();
     if (size.size() != 2 || size.at(0).toInt() <= 0 || size.at(1).toInt() <= 0)
         return QSize(700, 210);
     return QSize(size.at(0).toInt(), size.at(1).toInt());

@@ -73,17 +73,16 @@ void onboardProfileMenuToolWidget::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     const auto rgb = [](const QString &c) { return QStringLiteral("rgb(%1)").arg(c); };
-    const QString style = QStringLiteral(
-        "QLabel{color:%1;font:75 12pt \"%2\";background-color:%3;}"
-        "QLabel:hover{background-color:%4;}QLabel:pressed{background-color:%5;}"
-        "QFrame#frame_Normal,QFrame#frame_Fast{border:none;background:transparent;}")
-                              .arg(rgb(OnboardStyles::readable(
-                                       theme.DeviceLeftAreaItemTextDefaultColor,
-                                       theme.DeviceCenterBgColor)),
-                                  theme.TextFont,
-                                  rgb(theme.DeviceCenterBgColor),
-                                  rgb(theme.DeviceLeftAreaItemHoverColor),
-                                  rgb(theme.DeviceLeftAreaItemSelectedColor));
+    const QString style
+        = QStringLiteral(
+            "QLabel{color:%1;font:75 12pt \"%2\";background-color:%3;}"
+            "QLabel:hover{background-color:%4;}QLabel:pressed{background-color:%5;}"
+            "QFrame#frame_Normal,QFrame#frame_Fast{border:none;background:transparent;}")
+              .arg(rgb(OnboardStyles::readable(
+                       theme.DeviceLeftAreaItemTextDefaultColor, theme.DeviceCenterBgColor)),
+                  theme.TextFont, rgb(theme.DeviceCenterBgColor),
+                  rgb(theme.DeviceLeftAreaItemHoverColor),
+                  rgb(theme.DeviceLeftAreaItemSelectedColor));
     setStyleSheet(style);
 }
 

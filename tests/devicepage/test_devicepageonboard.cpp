@@ -63,7 +63,8 @@ class TestDevicePageOnboard : public QObject
             QFile::remove(scratch);
             QFile::copy(file, scratch);
             QStringList codes;
-            xml.listKeyCodes(path(scratch).constData(), QByteArray::number(index).constData(), codes);
+            xml.listKeyCodes(
+                path(scratch).constData(), QByteArray::number(index).constData(), codes);
             QStringList out;
             for (const QString &code : qAsConst(codes)) {
                 const CustomKeyInfo r = OnboardFiles::keyRecord(xml, scratch, index, code.toInt());
@@ -374,9 +375,11 @@ private slots:
     {
         Fixture f;
         f.page.onCurIndexChangedSelMode(1);
-        QVERIFY(!f.ui()->toolButton_RestoreFactorySettings->isVisibleTo(f.ui()->frame_OnboardDownload));
+        QVERIFY(
+            !f.ui()->toolButton_RestoreFactorySettings->isVisibleTo(f.ui()->frame_OnboardDownload));
         f.page.onProfileCreateNew();
-        f.xml.addKeyRecord(f.path(f.defaultFile()).constData(), "2", "30", "1!", "0", "1", "1", "5");
+        f.xml.addKeyRecord(
+            f.path(f.defaultFile()).constData(), "2", "30", "1!", "0", "1", "1", "5");
         f.ui()->comboBox_OnboardProfile->setCurrentText("NewConfig1");
         f.xml.addKeyRecord(f.path(f.fn1File()).constData(), "1", "30", "1!", "0", "1", "1", "5");
         const QByteArray list = bytesOf(f.listFile());
@@ -406,7 +409,8 @@ private slots:
     {
         Fixture f("VK61");
         f.page.onCurIndexChangedSelMode(1);
-        QVERIFY(f.ui()->toolButton_RestoreFactorySettings->isVisibleTo(f.ui()->frame_OnboardDownload));
+        QVERIFY(
+            f.ui()->toolButton_RestoreFactorySettings->isVisibleTo(f.ui()->frame_OnboardDownload));
         f.prompts.answerButton(0);
         QTest::mouseClick(f.ui()->toolButton_RestoreFactorySettings, Qt::LeftButton);
         for (const QString &file : { f.defaultFile(), f.fn1File() }) {

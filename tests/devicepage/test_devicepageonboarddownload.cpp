@@ -5,11 +5,11 @@
 
 #include "cbnotice.h"
 #include "donboardpage.h"
-#include "softkeyboardbutcustom.h"
 #include "fakeprompts.h"
 #include "mainhidinterface.h"
 #include "modeltables.h"
 #include "simhid.h"
+#include "softkeyboardbutcustom.h"
 #include "xmlinterface.h"
 
 #include <QTemporaryDir>
@@ -30,10 +30,11 @@ class TestDevicePageOnboardDownload : public QObject
             page.updateHidDeviceList({ testsupport::scanRecord(device, "VK108", 0) });
             page.onCurIndexChangedSelMode(1);
             // An empty configuration: both layers without key records.
-            for (const QString &file :
-                { page.m_onboard.m_onboardDefaultProFilePath, page.m_onboard.m_onboardFN1ProFilePath }) {
+            for (const QString &file : { page.m_onboard.m_onboardDefaultProFilePath,
+                     page.m_onboard.m_onboardFN1ProFilePath }) {
                 xml.removeRootElement(QFile::encodeName(file).constData(), "1");
-                xml.addProfileConfig(QFile::encodeName(file).constData(), "1", "Profile1", "", "", 0);
+                xml.addProfileConfig(
+                    QFile::encodeName(file).constData(), "1", "Profile1", "", "", 0);
             }
             simhid::clearWritten();
         }
@@ -63,7 +64,8 @@ class TestDevicePageOnboardDownload : public QObject
                 qstrcpy(s.delay, "20");
                 macro << s;
             }
-            xml.addBindMacro(path.constData(), "1", macro, QByteArray::number(key).constData(), "M");
+            xml.addBindMacro(
+                path.constData(), "1", macro, QByteArray::number(key).constData(), "M");
         }
         QString defaultFile() { return page.m_onboard.m_onboardDefaultProFilePath; }
         QString fn1File() { return page.m_onboard.m_onboardFN1ProFilePath; }
@@ -109,8 +111,8 @@ private slots:
     void macroKeysAndTheirSlots()
     {
         Fixture f;
-        f.xml.addKeyRecord(QFile::encodeName(f.defaultFile()).constData(), "1", "4", "A", "0", "1",
-            "1", "5");
+        f.xml.addKeyRecord(
+            QFile::encodeName(f.defaultFile()).constData(), "1", "4", "A", "0", "1", "1", "5");
         for (int key : { 20, 7, 30 })
             f.addMacroKey(f.defaultFile(), key);
         for (int key : { 10, 40 })
@@ -198,7 +200,8 @@ private slots:
         QTest::addColumn<int>("steps");
         QTest::addColumn<QString>("text");
         QTest::newRow("eleven macro keys") << 11 << 2 << "At most 10 macro keys can be downloaded";
-        QTest::newRow("63 steps") << 1 << 63 << "A macro of more than 62 steps cannot be downloaded";
+        QTest::newRow("63 steps") << 1 << 63
+                                  << "A macro of more than 62 steps cannot be downloaded";
     }
     void refusals()
     {

@@ -62,7 +62,8 @@ private slots:
         QTest::newRow("ctrl+alt+A") << 2 << QByteArray("5,4") << QByteArray::fromHex("13e0e204");
         QTest::newRow("ctrl+A") << 2 << QByteArray("1,4") << QByteArray::fromHex("13e00400");
         QTest::newRow("A alone") << 2 << QByteArray("0,4") << QByteArray::fromHex("13000400");
-        QTest::newRow("three modifiers") << 2 << QByteArray("7,4") << QByteArray::fromHex("13e0e204");
+        QTest::newRow("three modifiers")
+            << 2 << QByteArray("7,4") << QByteArray::fromHex("13e0e204");
         QTest::newRow("no comma") << 2 << QByteArray("7") << QByteArray::fromHex("13000000");
         QTest::newRow("wheel down") << 4 << QByteArray("4") << QByteArray::fromHex("1201ff00");
         QTest::newRow("back button") << 4 << QByteArray("6") << QByteArray::fromHex("12001000");
@@ -91,7 +92,9 @@ private slots:
         const QList<QByteArray> reports
             = macroReports(7, rec(30, 1, "1", 3, 2), { step(4, true, 20), step(4, false, 300) });
         QCOMPARE(reports.size(), 5);
-        QCOMPARE(reports.at(0).mid(0, 14), QByteArray::fromHex("01190700003a" "0001000800030000"));
+        QCOMPARE(reports.at(0).mid(0, 14),
+            QByteArray::fromHex("01190700003a"
+                                "0001000800030000"));
         QCOMPARE(reports.at(0).mid(14, 8), QByteArray::fromHex("041000140400012c"));
         QCOMPARE(reports.at(0).mid(22), QByteArray(42, '\0'));
         const int lengths[] = { 58, 58, 58, 58, 24 };
@@ -124,7 +127,8 @@ private slots:
 
     void emptyConfiguration()
     {
-        const Plan p = plan(layout132(), [](int, int) { return none(); },
+        const Plan p = plan(
+            layout132(), [](int, int) { return none(); },
             [](int, const CustomKeyInfo &) { return QList<MacroInfo>(); });
         QCOMPARE(p.refusal, Plan::Ready);
         QCOMPARE(p.keysAndMacros.size(), 20);
@@ -153,7 +157,8 @@ private slots:
         QMap<int, QList<int>> macroKeys;
         macroKeys[0] = { 5 + 4, 20 + 4, 40 + 4 };
         macroKeys[1] = { 10 + 4, 30 + 4 };
-        const Plan p = plan(layout132(),
+        const Plan p = plan(
+            layout132(),
             [&](int layer, int code) {
                 return macroKeys.value(layer).contains(code) ? rec(code, 1, "1") : none();
             },
@@ -201,7 +206,8 @@ private slots:
         QList<MacroInfo> macro;
         for (int i = 0; i < steps; ++i)
             macro << step(4, i % 2 == 0, 1);
-        const Plan p = plan(keys ? layout132() : QList<int>(),
+        const Plan p = plan(
+            keys ? layout132() : QList<int>(),
             [&](int layer, int code) {
                 return layer == 0 && code < 4 + macroKeyCount ? rec(code, 1, "1") : none();
             },

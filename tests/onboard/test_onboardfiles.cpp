@@ -262,7 +262,8 @@ private slots:
         QVERIFY(emptyKey(m_xml, m_paths, Fn1Layer, 1, 57));
         QVERIFY(emptyKey(m_xml, m_paths, Fn1Layer, 1, 30));
         QVERIFY(!emptyKey(m_xml, m_paths, Fn1Layer, 1, 30));
-        QCOMPARE(records(m_paths.defaultLayer, 1), QStringList({ "-10:0:-10", "58:0:-20", "30:0:4" }));
+        QCOMPARE(
+            records(m_paths.defaultLayer, 1), QStringList({ "-10:0:-10", "58:0:-20", "30:0:4" }));
         QCOMPARE(records(m_paths.fn1Layer, 1), QStringList({ "-10:0:-10", "58:0:-20" }));
     }
 
