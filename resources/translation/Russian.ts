@@ -756,12 +756,76 @@
         <source>Backward_R</source>
         <translation>Назад_П</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Левая кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Средняя кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Правая кнопка</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Прокрутка вверх</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Прокрутка вниз</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперская клавиша</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
+        <source>Mouse Properties:</source>
+        <translation>Свойства мыши:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Гц</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Гц</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Гц</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Гц</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Сбросить текущий профиль</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Свойства мыши Windows</translation>
     </message>
 </context>
 <context>
@@ -780,6 +844,18 @@
     <message>
         <source>Logo</source>
         <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Окружающая подсветка</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Связать колесо с окружающей подсветкой</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Связать логотип с окружающей подсветкой</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1482,70 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select app</source>
+        <translation>Выбор приложения</translation>
+    </message>
+    <message>
+        <source>Example: /usr/bin/gedit</source>
+        <translation>Пример: /usr/bin/gedit</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Выбрать программу</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Выберите программу</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Программы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign proFile</source>
+        <translation>Назначить профиль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>Нет назначенных функций</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Макрос:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Профиль: </translation>
     </message>
 </context>
 <context>
