@@ -7,6 +7,7 @@
 #include "hidlibrary.h"
 #include "mainhidinterface.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 
 #include <cstring>
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kOpenAttempts = 4;
-constexpr unsigned long kReplyWaitMs = 250;
+constexpr qint64 kReplyWaitMs = 250;
 // A device that answers with its build date again and again is asked this many more
 // times at most; the first scan runs on the GUI thread and must end.
 constexpr int kBuildDateRepeats = 4;
@@ -201,9 +202,11 @@ QString MainHidInterFace::getHidDeviceInfo(const QString &path)
     for (int buildDateReplies = 0;;) {
         hid_write(device, query.data(), HidCmdFrame::Size);
         hid_set_nonblocking(device, 1);
-        QThread::msleep(kReplyWaitMs);
+        // The answer is waited for up to the bound, and taken as soon as it arrives.
+        QDeadlineTimer replyBound(kReplyWaitMs);
         std::memset(reply, 0, sizeof reply);
-        if (hid_read(device, reply, sizeof reply) < 1 || reply[1] != DeviceInfo0x0DCmd)
+        if (hid_read_timeout(device, reply, sizeof reply, int(replyBound.remainingTime())) < 1
+            || reply[1] != DeviceInfo0x0DCmd)
             break;
 
         bool terminated = false;
@@ -233,9 +236,11 @@ QString MainHidInterFace::getHidDeviceInfo(const QString &path)
         HidTextField::copy(info.hidPath, path.toLatin1());
         m_infoMap.insert(path, info);
 
-        // The build date follows as a second report of the same command.
+        // The build date follows as a second report of the same command, within the
+        // same bound.
         std::memset(reply, 0, sizeof reply);
-        if (hid_read(device, reply, sizeof reply) > 0 && reply[1] == DeviceInfo0x0DCmd) {
+        if (hid_read_timeout(device, reply, sizeof reply, int(replyBound.remainingTime())) > 0
+            && reply[1] == DeviceInfo0x0DCmd) {
             const QString buildDate = QString::fromLatin1(DeviceInfoReply::payloadText(reply));
             const QString key = QStringLiteral("%1-%2,%3")
                                     .arg(m_deviceQueryNum)

@@ -24,6 +24,7 @@ class DDevicePage;
 }
 
 class CbNotice;
+class CustomButton;
 class ColorWheelTool;
 class KeyAssignPage;
 class DChangProfilePage;
@@ -144,6 +145,8 @@ public:
     // ---- Lighting ---------------------------------------------------------------------
     void showLightPage();
     void initKeyboardAndSideLightModes();
+    void initKeyboardLightModes();
+    void initSideLightModes();
     void initMouseLightModes();
     void refreshCustomLightList();
     void addDefaultCustomLights(int profileIndex);
@@ -322,6 +325,7 @@ protected:
     friend class TestDevicePage;
     friend class TestDevicePageMouse;
     friend class TestDevicePageLoading;
+    friend class TestDevicePageLighting;
     friend class TestDevicePageMouseKeys;
     friend class TestDevicePageDevices;
     friend class TestDevicePageKeys;
@@ -384,6 +388,13 @@ private:
     void createFirstProfile(int kind);
     void showProfileName();
     void applyLightSwitchStyle();
+    // The buttons of the keyboard (also mouse Around), side and Scroll/Logo effect groups,
+    // in the order of their ids.
+    QList<CustomButton *> keyboardEffectButtons() const;
+    QList<CustomButton *> sideEffectButtons() const;
+    QList<CustomButton *> scrollLogoEffectButtons() const;
+    // Drag selection, the scheme list and its frame, on for Custom.
+    void showCustomLightEditing(bool custom);
     int queueReport(QByteArray report);
     // Stacks the keyboard picture over its photo, or the photo over the picture for models
     // whose photo has transparent key caps (except for Custom).
@@ -461,6 +472,8 @@ private:
     CbNotice *m_notice = nullptr;
     int m_stopPageIndexp = -1;
     bool m_isLightEffectChanged = false;
+    // Whether the last effect report of a confirmation reached the transport's queue.
+    bool m_lightReportQueued = false;
     DTipInfoDia *m_tipInfoDia = nullptr;
     QWidget *m_overlayWidget = nullptr;
     QWidget *m_mainWidget = nullptr;

@@ -24,12 +24,6 @@ namespace {
 constexpr int kCustomEffect = 10;
 constexpr int kMusicEffect = 100;
 
-// Effect code of each keyboard-group button id, for a keyboard and for the mouse Around
-// zone; -1 where the button has no effect of that device.
-const int kKeyboardCodes[] = { 0, 3, 1, 2, 9, 5, 4, 7, 8, 12, 6, 10, 11, -1, 100, 14, 15, 16 };
-const int kMouseAroundCodes[] = { 0, 3, 1, 2, 6, 4, 4, 7, 8, 8, 5, 10, 11, 7, 100, 14, 15, 16 };
-constexpr int kEffectButtons = int(sizeof kKeyboardCodes / sizeof kKeyboardCodes[0]);
-
 // Bytes 5..17 shared by the keyboard and side reports.
 void fillLightBytes(QByteArray &report, const colorInfoData &d, char length)
 {
@@ -107,7 +101,8 @@ int DDevicePage::queueReport(QByteArray report)
 
 void DDevicePage::send0x07Cmd(colorInfoData colorData)
 {
-    if (queueReport(buildKeyboardLightReport(colorData)) < 0)
+    m_lightReportQueued = queueReport(buildKeyboardLightReport(colorData)) >= 0;
+    if (!m_lightReportQueued)
         qDebug().noquote() << "USB serial port [Write Led] Failed ...";
     else
         qDebug().noquote() << QString("USB serial port [Write Led] Successful ... ledType:%1")
@@ -122,6 +117,7 @@ void DDevicePage::onSendSetKeyboardColorData()
     m_keyboardLightType = record.ledType;
     if (record.ledType == kCustomEffect) {
         // The custom colours go to the device with the custom-light list's upload.
+        m_lightReportQueued = m_hidInterface && m_hidInterface->isHidOpen();
         if (!m_isKeyboardLightPage)
             refreshCustomLightList();
         return;
@@ -137,7 +133,8 @@ void DDevicePage::onSendSetSideColorData()
                           "------------------------";
     const colorInfoData record = m_colorWheelTool->getColorInfoData();
     m_sideLightType = record.ledType;
-    if (queueReport(buildSideLightReport(record)) < 0)
+    m_lightReportQueued = queueReport(buildSideLightReport(record)) >= 0;
+    if (!m_lightReportQueued)
         qDebug().noquote() << "USB serial port [Write Side Led] Failed ...";
     else
         qDebug().noquote() << QString("USB serial port [Write Side Led] Successful ... ledType:%1")
@@ -152,7 +149,8 @@ void DDevicePage::setMouseLightConfig(int ligetType)
 void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData colorData)
 {
     const bool linked = (ligetType == 1 && m_isScrollLinked) || (ligetType == 2 && m_isLogoLinked);
-    if (queueReport(buildMouseLightReport(ligetType, colorData, linked)) < 0)
+    m_lightReportQueued = queueReport(buildMouseLightReport(ligetType, colorData, linked)) >= 0;
+    if (!m_lightReportQueued)
         qDebug().noquote() << "USB serial port [Write Side Led] Failed ...";
     else
         qDebug().noquote() << QString(
@@ -167,6 +165,11 @@ void DDevicePage::onSendSetMouseColorData(int ligetType)
 
 void DDevicePage::onSetLightEffectSuccessful()
 {
+    // A report the transport refused leaves the change unconfirmed.
+    if (!m_lightReportQueued) {
+        showNotice(tr("Please open hid first!"));
+        return;
+    }
     clearLightEffectChanged();
     showNotice(tr("Set light effect successfully"));
 }
@@ -178,30 +181,6 @@ void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(
     m_colorWheelTool->setSideLightSpeedAndBrightnessMaxNum(sideSpeedMax, sideBrightnessMax);
     m_lightDealMain->setSpeedAndBrightnessLevels(
         keyboardSpeedMax, keyboardBrightnessMax, sideSpeedMax, sideBrightnessMax);
-}
-
-void DDevicePage::initKeyboardAndSideLightModes()
-{
-    if (!m_deviceLink)
-        return;
-    const LightModeInfo keys = m_deviceLink->getKeyboardLightModeInfo();
-    const LightModeInfo side = m_deviceLink->getSideLightModeInfo();
-    m_colorWheelTool->setSpeedAndBrightnessMaxNum(keys.speedMax, keys.brightnessMax);
-    m_colorWheelTool->setSideLightSpeedAndBrightnessMaxNum(side.speedMax, side.brightnessMax);
-}
-
-void DDevicePage::initMouseLightModes()
-{
-    if (!m_deviceLink)
-        return;
-    const LightModeInfo around = m_deviceLink->getMouseLightModeInfo();
-    const LightModeInfo scroll = m_deviceLink->getMouseScrollLightModeInfo();
-    const LightModeInfo logo = m_deviceLink->getMouseLogoLightModeInfo();
-    m_mouseLightDealMain->setSpeedAndBrightnessLevels(around.speedMax, around.brightnessMax,
-        scroll.speedMax, scroll.brightnessMax, logo.speedMax, logo.brightnessMax);
-    m_colorWheelTool->setMouseAroundSpeedAndBrightnessMaxNum(around.speedMax, around.brightnessMax);
-    m_colorWheelTool->setMouseScrollSpeedAndBrightnessMaxNum(scroll.speedMax, scroll.brightnessMax);
-    m_colorWheelTool->setMouseLogoSpeedAndBrightnessMaxNum(logo.speedMax, logo.brightnessMax);
 }
 
 void DDevicePage::updateMouseDpiLightColors()
@@ -353,59 +332,6 @@ void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
     m_colorWheelTool->selectLightZone(0, m_keyboardLightType, m_lightOpenOrClose);
     m_lightDealMain->setKeyboardLightConfig(m_colorWheelTool->getColorInfoData());
     m_lightDealMain->setMusicRhythmEnabled(m_keyboardLightType == kMusicEffect);
-}
-
-void DDevicePage::onCurIndexChanged_Led(int selIndex)
-{
-    if (m_stopPageIndexp == 1)
-        m_isLightEffectChanged = true;
-    m_selectLightTypeIndex = selIndex;
-    resetKeyboardEffectButtons();
-    if (selIndex < 0 || selIndex >= kEffectButtons)
-        return;
-    const int code = isMouse() ? kMouseAroundCodes[selIndex] : kKeyboardCodes[selIndex];
-    if (code < 0)
-        return;
-    keyBoardLedType(code);
-    const QList<CustomButton *> buttons = { ui->toolButton_Static, ui->toolButton_Neon,
-        ui->toolButton_Breath, ui->toolButton_Wave, ui->toolButton_Twinkle, ui->toolButton_Snack,
-        ui->toolButton_Radar, ui->toolButton_Aurora, ui->toolButton_Ripple,
-        ui->toolButton_SpeedRespond, ui->toolButton_Reactive, ui->toolButton_CustomLed,
-        ui->toolButton_Cross, ui->toolButton_MouseDPI, ui->toolButton_MusicalRhythm,
-        ui->toolButton_AutoRipple, ui->toolButton_Striation, ui->toolButton_Fireworks };
-    buttons.at(selIndex)->setSelectedState(true);
-}
-
-void DDevicePage::keyBoardLedType(int ledType)
-{
-    m_colorWheelTool->setLedType(ledType, m_lightOpenOrClose);
-    if (isMouse()) {
-        if (ledType == 7)
-            updateMouseDpiLightColors();
-        if (m_deviceLink)
-            m_deviceLink->setMouseLightMode(ledType);
-        if (m_hidInterface)
-            m_hidInterface->requestClearLightData();
-        m_mouseLightDealMain->setAroundLightConfig(m_colorWheelTool->getColorInfoData());
-        return;
-    }
-    if (m_deviceLink)
-        m_deviceLink->setKeyboardLightMode(ledType);
-    if (m_hidInterface)
-        m_hidInterface->requestClearLightData();
-    m_lightDealMain->setKeyboardLightConfig(m_colorWheelTool->getColorInfoData());
-    if (ledType == kMusicEffect) {
-        m_lightDealMain->setMusicRhythmEnabled(true);
-    } else {
-        m_lightDealMain->setMusicRhythmEnabled(false);
-        const bool custom = ledType == kCustomEffect;
-        if (m_keyboardPage)
-            m_keyboardPage->setDragSelectMode(custom);
-        if (custom)
-            refreshCustomLightList();
-        ui->frame_CustomLight->setVisible(custom);
-    }
-    raiseKeyboardLayer(ledType);
 }
 
 void DDevicePage::onScrollLinkStatus(int status)

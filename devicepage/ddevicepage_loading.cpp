@@ -2,6 +2,8 @@
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
+#include "buildupcolorshowarea.h"
+
 #include "colorwheeltool.h"
 #include "custombutton.h"
 #include "dchangekeypage.h"
@@ -32,6 +34,7 @@
 #include "mainhidinterface.h"
 #include "modeltraits.h"
 #include "mouselightdealmain.h"
+#include "pictureshownwatch.h"
 #include "xmlinterface.h"
 
 #include <QCoreApplication>
@@ -46,6 +49,14 @@ namespace {
 
 constexpr int kNoModeStripVariant = 789;
 const char kProfileFileName[] = "quorexProFile.xml";
+
+// The engine mirrors its frames onto the picture only while the user can see it.
+template<typename Engine> void followPictureShown(QWidget *picture, Engine *engine)
+{
+    auto *watch = new PictureShownWatch(picture);
+    QObject::connect(watch, &PictureShownWatch::shownChanged, engine, &Engine::setPictureShown);
+    engine->setPictureShown(watch->isShown());
+}
 
 // Names of the models the program knows; only these name a model folder.
 bool isKnownModel(const QString &hidName)
@@ -202,6 +213,7 @@ void DDevicePage::createKeyboardViews(const QString &hidName)
     m_keyboardArea->setFixedSize(model.SizeWidth + 20, model.SizeHeight + 20);
     m_keyboardImagePage = new keyboardImagePage(m_keyboardArea);
     m_keyboardPage = new keyboardPage(m_keyboardArea);
+    buildUpColorShowArea::attachToKeyboardPicture(m_keyboardPage);
     connect(m_keyboardPage, &keyboardPage::sigKeyboardAlreadyLoad, this,
         &DDevicePage::onKeyboardAlreadyLoad_Over);
     connect(m_keyboardPage, &keyboardPage::sigUpdateCustomLight, this,
@@ -218,6 +230,7 @@ void DDevicePage::createKeyboardViews(const QString &hidName)
     m_keyboardPage->raise();
     m_keyboardImagePage->setKeyboardImage(hidName, keyCount);
     m_keyboardPage->setKeyboardModel(hidName, keyCount);
+    followPictureShown(m_keyboardPage, m_lightDealMain);
 }
 
 void DDevicePage::createMouseViews(const QString &hidName)
@@ -241,6 +254,7 @@ void DDevicePage::createMouseViews(const QString &hidName)
         &DDevicePage::onSelectMouseLightType);
     ui->horizontalLayout_31->addWidget(m_mouseLightPage);
     m_mouseLightPage->loadMouseLightInfo(hidName);
+    followPictureShown(m_mouseLightPage, m_mouseLightDealMain);
 }
 
 bool DDevicePage::prepareProfileFile(const QString &hidName, const QString &serial)

@@ -20,6 +20,7 @@
 #include "profileoperatemenutoolwidget.h"
 #include "prompts.h"
 #include "xmlinterface.h"
+#include "xmlsavebatch.h"
 #include "xmltext.h"
 
 #include <QDebug>
@@ -190,6 +191,8 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
     }
     if (!row || row == m_currentProfileItem || !m_xml)
         return;
+    // The switch writes the profile file once, when it is done.
+    XmlSaveBatch saves;
 
     const QByteArray path = encoded(m_profileFilePath);
     const QByteArray key = strProfileIndex.toUtf8();
@@ -271,6 +274,8 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     if (!target)
         return;
     const QString indexText = QString::fromUtf8(target->index);
+    // The switch writes the profile file once, when it is done.
+    XmlSaveBatch saves;
 
     m_xml->writeProfileIndex(encoded(m_profileFilePath).constData(), changeProfileIndex);
     m_deviceLink->setCurrentProfileIndex(changeProfileIndex);

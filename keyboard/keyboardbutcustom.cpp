@@ -116,14 +116,25 @@ void keyboardButCustom::setIsoEnter(bool iso)
 
 void keyboardButCustom::setLightRepaint(bool on)
 {
+    // Colours taken while repainting was off show from now on.
+    if (on && !m_lightRepaint)
+        update();
     m_lightRepaint = on;
 }
 
 void keyboardButCustom::setLightColor(const QColor &color)
 {
-    m_lightColor = color;
-    if (m_lightRepaint)
+    if (takeLightColor(color))
         update();
+}
+
+bool keyboardButCustom::takeLightColor(const QColor &color)
+{
+    // The engines hand every key its colour on every frame; only a change is painted.
+    if (color == m_lightColor)
+        return false;
+    m_lightColor = color;
+    return m_lightRepaint;
 }
 
 void keyboardButCustom::enterEvent(QEvent *event)

@@ -32,6 +32,9 @@ public:
     void setIsoEnter(bool iso);
     void setLightRepaint(bool on);
     void setLightColor(const QColor &color);
+    // Takes the colour without painting; true when the button must be painted again for
+    // it (the caller then updates its area, with others at once).
+    bool takeLightColor(const QColor &color);
 
     bool isSelected() const { return m_selected; }
     bool isMarked() const { return m_marked; }

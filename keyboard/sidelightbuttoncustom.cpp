@@ -37,8 +37,17 @@ void sideLightButtonCustom::setDrawRounded(bool rounded)
 
 void sideLightButtonCustom::setLightColor(const QColor &color)
 {
+    if (takeLightColor(color))
+        update();
+}
+
+bool sideLightButtonCustom::takeLightColor(const QColor &color)
+{
+    // The engine hands every marker its colour on every frame; only a change is painted.
+    if (color == m_color)
+        return false;
     m_color = color;
-    update();
+    return true;
 }
 
 void sideLightButtonCustom::paintEvent(QPaintEvent *)

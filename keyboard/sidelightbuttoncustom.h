@@ -18,6 +18,9 @@ public:
     void setIndexAndStatus(int index, int validStatus);
     void setDrawRounded(bool rounded);
     void setLightColor(const QColor &color);
+    // Takes the colour without painting; true when the marker must be painted again for
+    // it (the caller then updates its area, with others at once).
+    bool takeLightColor(const QColor &color);
 
     int getValidStatus() const { return m_validStatus; }
     int getIndex() const { return m_index; }

@@ -3,6 +3,7 @@
 #include "ddatamanager.h"
 #include "keyassignstyles.h"
 #include "xmlinterface.h"
+#include "xmlsavebatch.h"
 
 #include <QFile>
 
@@ -111,11 +112,15 @@ bool KeyAssignPage::saveKeyRecord(int operateType, const QString &value, int rep
     const QByteArray code = QByteArray::number(m_keyCode);
     const QByteArray type = QByteArray::number(operateType);
     const QByteArray valueText = value.toUtf8();
-    m_xml->removeKeyRecord(path.constData(), config.constData(), code.constData());
-    m_xml->addKeyRecord(path.constData(), config.constData(), code.constData(),
-        m_keyLabel.toUtf8().constData(), type.constData(),
-        QByteArray::number(repeatNum).constData(), QByteArray::number(mode).constData(),
-        valueText.constData());
+    {
+        // The record is replaced in one write of the file.
+        XmlSaveBatch saves;
+        m_xml->removeKeyRecord(path.constData(), config.constData(), code.constData());
+        m_xml->addKeyRecord(path.constData(), config.constData(), code.constData(),
+            m_keyLabel.toUtf8().constData(), type.constData(),
+            QByteArray::number(repeatNum).constData(), QByteArray::number(mode).constData(),
+            valueText.constData());
+    }
 
     // The store reports nothing: the record is there only when it reads back as written.
     CustomKeyInfo written;

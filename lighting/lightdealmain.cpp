@@ -71,7 +71,7 @@ lightDealMain::lightDealMain(QObject *parent, LightTickerFactory *tickers)
     , m_random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()))
 {
     if (!tickers)
-        tickers = ThreadLightTickerFactory::instance();
+        tickers = TimerLightTickerFactory::instance();
     std::fill(std::begin(m_rippleCols), std::end(m_rippleCols), quint8(255));
     std::fill(std::begin(m_rippleRows), std::end(m_rippleRows), quint8(255));
 
@@ -204,13 +204,35 @@ void lightDealMain::setKeyboardLightConfig(const colorInfoData &config)
         }
     }
     initKeyEffect();
-    // A ticker that was stopped a moment ago may still be finishing its last sleep; it is
-    // re-armed rather than left to end, so the new effect runs.
     m_keyTickerOn = true;
     m_sideTickerOn = true;
-    m_keyTicker->start();
-    m_sideTicker->start();
-    m_mirrorTicker->start();
+    updateTickers();
+}
+
+void lightDealMain::updateTickers()
+{
+    runLightTickers({ m_keyTicker, m_sideTicker }, m_mirrorTicker, m_keyTickerOn || m_sideTickerOn,
+        m_picture && m_mirrorEnabled && m_pictureShown, m_streaming);
+}
+
+void lightDealMain::setLightPicture(LightPicture *picture)
+{
+    m_picture = picture;
+    updateTickers();
+}
+
+void lightDealMain::setMirrorEnabled(bool on)
+{
+    m_mirrorEnabled = on;
+    updateTickers();
+}
+
+void lightDealMain::setPictureShown(bool shown)
+{
+    if (m_pictureShown == shown)
+        return;
+    m_pictureShown = shown;
+    updateTickers();
 }
 
 void lightDealMain::storeKeyboardLightConfig(const colorInfoData &config)

@@ -59,7 +59,7 @@ public:
     // Working settings of a zone, the record's fields after the intake rules.
     using WorkingConfig = LightZoneConfig;
 
-    // `tickers` makes the engine's tickers (the threaded ones when null; tests pass
+    // `tickers` makes the engine's tickers (the program's timers when null; tests pass
     // manual ones).
     explicit lightDealMain(QObject *parent = nullptr, LightTickerFactory *tickers = nullptr);
     ~lightDealMain() override;
@@ -73,9 +73,14 @@ public:
     void setModelName(const QString &boardCode);
     void setHasSideLight(bool has) { m_hasSideLight = has; }
     // The keyboard picture (its key buttons and side markers); not owned, may be null.
-    void setLightPicture(LightPicture *picture) { m_picture = picture; }
-    void setMirrorEnabled(bool on) { m_mirrorEnabled = on; }
+    void setLightPicture(LightPicture *picture);
+    void setMirrorEnabled(bool on);
     bool isMirrorEnabled() const { return m_mirrorEnabled; }
+    // Whether the picture is on screen (its page shown, the window neither hidden nor
+    // minimised). The tickers run only while their frames go somewhere: to the picture
+    // while it is shown and mirrored, or to the keyboard while the stream is on.
+    void setPictureShown(bool shown);
+    bool isPictureShown() const { return m_pictureShown; }
     void setSpeedAndBrightnessLevels(
         int keySpeedMax, int keyBrightnessMax, int sideSpeedMax, int sideBrightnessMax);
 
@@ -321,6 +326,10 @@ private:
     LightTicker *m_sendTicker = nullptr;
     bool m_keyTickerOn = false;
     bool m_sideTickerOn = false;
+    bool m_pictureShown = true;
+    bool m_streaming = false;
+    // Starts the tickers whose frames go somewhere and stops the others.
+    void updateTickers();
 
     // Frames and states.
     QColor m_keyColors[GridRows][GridColumns];

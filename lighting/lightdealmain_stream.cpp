@@ -58,10 +58,12 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
 
 void lightDealMain::setSendToDeviceEnabled(bool on)
 {
+    m_streaming = on;
     if (on)
         m_sendTicker->start();
     else
         m_sendTicker->stop();
+    updateTickers();
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()

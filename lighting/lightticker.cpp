@@ -1,6 +1,6 @@
 #include "lightticker.h"
 
-#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -19,80 +19,60 @@ void LightTicker::setInterval(int ms)
 
 namespace {
 
-// The thread behind a threaded ticker: while its running flag is set it sleeps one period
-// and emits. The flag and the period are read once per cycle.
-class TickerThread : public QThread
+// A precise timer of the owner's thread; the period is read again at every tick, so a
+// change takes effect from the next period.
+class TimerLightTicker : public LightTicker
 {
     Q_OBJECT
 public:
-    TickerThread(const std::atomic<int> &interval, QObject *parent)
-        : QThread(parent)
-        , m_interval(interval)
-    {
-    }
-    std::atomic<bool> running { false };
-
-signals:
-    void fired();
-
-protected:
-    void run() override
-    {
-        while (running.load()) {
-            QThread::msleep(static_cast<unsigned long>(m_interval.load()));
-            emit fired();
-        }
-    }
-
-private:
-    const std::atomic<int> &m_interval;
-};
-
-class ThreadLightTicker : public LightTicker
-{
-    Q_OBJECT
-public:
-    ThreadLightTicker(int intervalMs, int minMs, int maxMs, QObject *parent)
+    TimerLightTicker(int intervalMs, int minMs, int maxMs, QObject *parent)
         : LightTicker(intervalMs, minMs, maxMs, parent)
-        , m_thread(new TickerThread(m_interval, this))
     {
-        // The thread emits from its own loop; the tick reaches this object's thread
-        // as a queued call.
-        connect(m_thread, &TickerThread::fired, this, &LightTicker::tick);
-    }
-    ~ThreadLightTicker() override
-    {
-        m_thread->running = false;
-        m_thread->wait();
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_timer.interval() != m_interval.load())
+                m_timer.setInterval(m_interval.load());
+            emit tick();
+        });
     }
     void start() override
     {
-        m_thread->running = true;
-        if (!m_thread->isRunning())
-            m_thread->start(QThread::InheritPriority);
+        if (!m_timer.isActive())
+            m_timer.start(m_interval.load());
     }
-    void stop() override
-    {
-        m_thread->running = false;
-        m_thread->quit();
-    }
-    bool isRunning() const override { return m_thread->isRunning(); }
+    void stop() override { m_timer.stop(); }
+    bool isRunning() const override { return m_timer.isActive(); }
 
 private:
-    TickerThread *m_thread;
+    QTimer m_timer { this };
 };
 
 } // namespace
 
-LightTicker *ThreadLightTickerFactory::create(
-    const QString &, int intervalMs, int minMs, int maxMs, QObject *parent)
+void runLightTickers(std::initializer_list<LightTicker *> frames, LightTicker *mirror, bool effect,
+    bool mirrored, bool streaming)
 {
-    return new ThreadLightTicker(intervalMs, minMs, maxMs, parent);
+    for (LightTicker *ticker : frames) {
+        if (effect && (mirrored || streaming))
+            ticker->start();
+        else
+            ticker->stop();
+    }
+    if (effect && mirrored)
+        mirror->start();
+    else
+        mirror->stop();
 }
 
-LightTickerFactory *ThreadLightTickerFactory::instance()
+LightTicker *TimerLightTickerFactory::create(
+    const QString &, int intervalMs, int minMs, int maxMs, QObject *parent)
 {
-    static ThreadLightTickerFactory factory;
+    return new TimerLightTicker(intervalMs, minMs, maxMs, parent);
+}
+
+LightTickerFactory *TimerLightTickerFactory::instance()
+{
+    static TimerLightTickerFactory factory;
     return &factory;
 }
 

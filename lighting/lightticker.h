@@ -5,11 +5,13 @@
 #include <QString>
 
 #include <atomic>
+#include <initializer_list>
 
 // The beat of a lighting engine. A ticker emits tick() once per period while it runs; the
-// engines' frame, mirror and send steps hang on these signals. The program uses threads
-// that only sleep and emit (their ticks reach the engine's thread as queued calls); tests
-// use ManualLightTicker and fire each tick by hand, so every frame is reproducible.
+// engines' frame, mirror and send steps hang on these signals. The program uses precise
+// timers of the engine's own thread, so that a tick costs no thread of its own and no
+// hand-over between threads; tests use ManualLightTicker and fire each tick by hand, so
+// every frame is reproducible.
 class LightTicker : public QObject
 {
     Q_OBJECT
@@ -24,8 +26,7 @@ public:
 
     // Sets the running flag and starts ticking unless the ticker already runs.
     virtual void start() = 0;
-    // Clears the running flag: a threaded ticker ends after its current sleep and one last
-    // tick.
+    // Clears the running flag: no tick follows.
     virtual void stop() = 0;
     // True from start() until the ticker has really ended.
     virtual bool isRunning() const = 0;
@@ -39,6 +40,12 @@ protected:
     const int m_max;
 };
 
+// Runs an engine's tickers only while their frames go somewhere: the frame tickers while an
+// effect runs and its frames reach the picture or the device, the mirror while they reach
+// the picture. A ticker stopped a moment ago is re-armed by start(), so a new effect runs.
+void runLightTickers(std::initializer_list<LightTicker *> frames, LightTicker *mirror, bool effect,
+    bool mirrored, bool streaming);
+
 // Creates the tickers of an engine by role ("key", "side", "mirror", "send", ...).
 class LightTickerFactory
 {
@@ -50,8 +57,8 @@ public:
         = 0;
 };
 
-// Tickers on their own threads (the program's choice).
-class ThreadLightTickerFactory : public LightTickerFactory
+// Tickers on precise timers of the owner's thread (the program's choice).
+class TimerLightTickerFactory : public LightTickerFactory
 {
 public:
     LightTicker *create(
@@ -69,8 +76,7 @@ public:
     void start() override { m_running = true; }
     void stop() override { m_running = false; }
     bool isRunning() const override { return m_running; }
-    // Emits tick() `count` times, whether or not the ticker runs (a threaded ticker also
-    // ticks once more after stop()).
+    // Emits tick() `count` times, whether or not the ticker runs.
     void fire(int count = 1);
 
 private:

@@ -41,7 +41,7 @@ mouseLightDealMain::mouseLightDealMain(QObject *parent, LightTickerFactory *tick
     : QObject(parent)
 {
     if (!tickers)
-        tickers = ThreadLightTickerFactory::instance();
+        tickers = TimerLightTickerFactory::instance();
     m_lightSyncTimer = new QTimer(this);
     m_lightSyncTimer->setInterval(kLightSyncRepeatMs);
     connect(m_lightSyncTimer, &QTimer::timeout, this,
@@ -84,6 +84,28 @@ mouseLightDealMain::~mouseLightDealMain()
 void mouseLightDealMain::setLightButtonList(const QList<MouseLedMarker *> &markers)
 {
     m_ledButtons = markers.mid(0, LedSlots);
+    updateTickers();
+}
+
+void mouseLightDealMain::setMirrorEnabled(bool on)
+{
+    m_mirrorEnabled = on;
+    updateTickers();
+}
+
+void mouseLightDealMain::setPictureShown(bool shown)
+{
+    if (m_pictureShown == shown)
+        return;
+    m_pictureShown = shown;
+    updateTickers();
+}
+
+void mouseLightDealMain::updateTickers()
+{
+    runLightTickers({ m_aroundTicker, m_scrollTicker, m_logoTicker }, m_mirrorTicker,
+        m_aroundTickerOn || m_scrollTickerOn || m_logoTickerOn,
+        !m_ledButtons.isEmpty() && m_mirrorEnabled && m_pictureShown, m_streaming);
 }
 
 int mouseLightDealMain::markerSlots() const
@@ -175,15 +197,10 @@ void mouseLightDealMain::setAroundLightConfig(const colorInfoData &config)
         m_ledColors[i] = blank;
     }
     initAroundEffect();
-    // A ticker stopped a moment ago may still be finishing its last sleep: it is re-armed
-    // rather than left to end, so the zones run again.
     m_aroundTickerOn = true;
     m_scrollTickerOn = true;
     m_logoTickerOn = true;
-    m_aroundTicker->start();
-    m_scrollTicker->start();
-    m_logoTicker->start();
-    m_mirrorTicker->start();
+    updateTickers();
 }
 
 void mouseLightDealMain::setScrollLightConfig(const colorInfoData &config)
@@ -330,10 +347,12 @@ void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
 
 void mouseLightDealMain::setSendToDeviceEnabled(bool on)
 {
+    m_streaming = on;
     if (on)
         m_sendTicker->start();
     else
         m_sendTicker->stop();
+    updateTickers();
 }
 
 void mouseLightDealMain::clearAllLed()

@@ -49,7 +49,7 @@ public:
     // Working settings of a zone, the record's fields after the intake rules.
     using WorkingConfig = LightZoneConfig;
 
-    // `tickers` makes the engine's tickers (the threaded ones when null; tests pass
+    // `tickers` makes the engine's tickers (the program's timers when null; tests pass
     // manual ones with the roles "around", "scroll", "logo", "mirror" and "send").
     explicit mouseLightDealMain(QObject *parent = nullptr, LightTickerFactory *tickers = nullptr);
     ~mouseLightDealMain() override;
@@ -84,8 +84,13 @@ public:
     // Every slot's output becomes opaque black.
     void clearAllLed();
     void stopAllThreads();
-    void setMirrorEnabled(bool on) { m_mirrorEnabled = on; }
+    void setMirrorEnabled(bool on);
     bool isMirrorEnabled() const { return m_mirrorEnabled; }
+    // Whether the mouse picture is on screen (its page shown, the window neither hidden
+    // nor minimised). The tickers run only while their frames go somewhere: to the
+    // picture while it is shown and mirrored, or to the mouse while the stream is on.
+    void setPictureShown(bool shown);
+    bool isPictureShown() const { return m_pictureShown; }
 
     // Steps the DPI level (five levels, round) while a zone shows the DPI effect.
     void advanceDpiLightLevel() override;
@@ -239,6 +244,10 @@ private:
     bool m_aroundTickerOn = false;
     bool m_scrollTickerOn = false;
     bool m_logoTickerOn = false;
+    bool m_pictureShown = true;
+    bool m_streaming = false;
+    // Starts the tickers whose frames go somewhere and stops the others.
+    void updateTickers();
 
     QColor m_ledColors[LedSlots];
     QColor m_scrollColor;

@@ -1,6 +1,7 @@
 #include "xmldocumentcache.h"
 
 #include <list>
+#include <map>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -50,6 +51,8 @@ struct Entry
 
 std::mutex g_mutex;
 std::list<Entry> g_entries; // most recently used first
+// Documents of save batches not yet written; never dropped for room.
+std::map<std::string, std::shared_ptr<TiXmlDocument>> g_held;
 
 void eraseLocked(const std::string &path)
 {
@@ -63,6 +66,12 @@ std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
     if (!path)
         return nullptr;
     const std::string key(path);
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        const auto held = g_held.find(key);
+        if (held != g_held.end())
+            return held->second;
+    }
     FileStamp stamp;
     if (!stampOf(path, stamp)) {
         std::lock_guard<std::mutex> lock(g_mutex);
@@ -117,10 +126,48 @@ void XmlDocumentCache::invalidate(const char *path)
         return;
     std::lock_guard<std::mutex> lock(g_mutex);
     eraseLocked(path);
+    g_held.erase(path);
 }
 
 void XmlDocumentCache::clear()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_entries.clear();
+    g_held.clear();
+}
+
+void XmlDocumentCache::hold(const char *path, std::shared_ptr<TiXmlDocument> document)
+{
+    if (!path || !document)
+        return;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    eraseLocked(path);
+    g_held[path] = std::move(document);
+}
+
+std::shared_ptr<TiXmlDocument> XmlDocumentCache::release(const char *path)
+{
+    if (!path)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const auto held = g_held.find(path);
+    if (held == g_held.end())
+        return nullptr;
+    std::shared_ptr<TiXmlDocument> document = std::move(held->second);
+    g_held.erase(held);
+    return document;
+}
+
+std::shared_ptr<TiXmlDocument> XmlDocumentCache::takeHeld(const char *path)
+{
+    if (!path)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const auto held = g_held.find(path);
+    // Handed out only while the map's reference is the one there is.
+    if (held == g_held.end() || held->second.use_count() != 1)
+        return nullptr;
+    std::shared_ptr<TiXmlDocument> document = std::move(held->second);
+    g_held.erase(held);
+    return document;
 }

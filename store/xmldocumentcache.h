@@ -22,4 +22,13 @@ public:
     static void adopt(const char *path, std::shared_ptr<const TiXmlDocument> document);
     // Forgets every document.
     static void clear();
+
+    // Documents of a save batch (XmlSaveBatch) not yet written: load() hands the held
+    // document out whatever the disk holds, until it is released or the path invalidated.
+    static void hold(const char *path, std::shared_ptr<TiXmlDocument> document);
+    // Takes the held document of path back; null when none is held.
+    static std::shared_ptr<TiXmlDocument> release(const char *path);
+    // Takes the held document of path for a change in place: only when no reader shares
+    // it at the moment; null otherwise (the editor then works on a copy).
+    static std::shared_ptr<TiXmlDocument> takeHeld(const char *path);
 };

@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "xmldocumentcache.h"
+#include "xmlsavebatch.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,11 +40,19 @@ void logSaveFailure(const QString &name, const QString &reason)
 
 } // namespace
 
-XmlFile::XmlFile(const char *path)
+XmlFile::XmlFile(const char *path, bool forEdit)
     : m_path(path ? path : "")
     , m_doc(new TiXmlDocument)
 {
-    if (!path || !isRegularFile(path))
+    if (forEdit && path && XmlSaveBatch::isActive()) {
+        m_held = XmlDocumentCache::takeHeld(path);
+        if (m_held) {
+            m_root = m_held->RootElement();
+            return;
+        }
+    }
+    // A batch may hold a newer document than the disk has (see XmlSaveBatch).
+    if (!path || (!isRegularFile(path) && !XmlSaveBatch::isActive()))
         return;
     // A copy of the shared parsed document costs a fraction of a parse.
     if (const std::shared_ptr<const TiXmlDocument> shared = XmlDocumentCache::load(path)) {
@@ -52,16 +61,41 @@ XmlFile::XmlFile(const char *path)
     }
 }
 
+XmlFile::~XmlFile()
+{
+    // Not saved: the batch keeps its document as it was.
+    if (m_held)
+        XmlDocumentCache::hold(m_path.c_str(), std::move(m_held));
+}
+
 bool XmlFile::save() const
 {
-    return saveDocument(*m_doc, m_path.c_str());
+    return saveDocument(m_held ? *m_held : *m_doc, m_path.c_str());
 }
 
 bool XmlFile::saveAndShare()
 {
+    if (XmlSaveBatch::isActive()) {
+        // Written when the batch ends; a save that is bound to fail fails now.
+        const QString name = QFile::decodeName(QByteArray(m_path.c_str()));
+        if (name.isEmpty() || isReadOnly(name)) {
+            logSaveFailure(name,
+                name.isEmpty() ? QStringLiteral("no path") : QStringLiteral("the file is read-only"));
+            // Nothing the batch holds for the file can be written: readers see the disk.
+            m_held.reset();
+            XmlDocumentCache::invalidate(m_path.c_str());
+            return false;
+        }
+        XmlSaveBatch::hold(m_path.c_str(),
+            m_held ? std::move(m_held) : std::shared_ptr<TiXmlDocument>(std::move(m_doc)));
+        m_doc.reset(new TiXmlDocument);
+        m_root = nullptr;
+        return true;
+    }
     if (!save())
         return false;
-    XmlDocumentCache::adopt(m_path.c_str(), std::shared_ptr<const TiXmlDocument>(std::move(m_doc)));
+    XmlDocumentCache::adopt(m_path.c_str(),
+        m_held ? std::move(m_held) : std::shared_ptr<const TiXmlDocument>(std::move(m_doc)));
     m_doc.reset(new TiXmlDocument);
     m_root = nullptr;
     return true;
@@ -70,28 +104,42 @@ bool XmlFile::saveAndShare()
 std::unique_ptr<TiXmlDocument> XmlFile::takeDocument()
 {
     m_root = nullptr;
+    if (m_held) // the batch keeps its own; the caller gets a copy
+        return std::make_unique<TiXmlDocument>(*m_held);
     return std::move(m_doc);
 }
 
 QByteArray XmlFile::printed(const TiXmlDocument &doc)
 {
-    char *buffer = nullptr;
-    std::size_t size = 0;
-    FILE *stream = open_memstream(&buffer, &size);
+    // TinyXML prints to a stream; ours appends what it prints to the bytes as it comes,
+    // turning every line end into CR LF on the way: the file is written as a text file of
+    // the platform whose files we exchange.
+    QByteArray bytes;
+    const cookie_io_functions_t appendCrLf { nullptr,
+        [](void *cookie, const char *data, size_t size) -> ssize_t {
+            auto *out = static_cast<QByteArray *>(cookie);
+            const char *at = data;
+            const char *const end = data + size;
+            while (at < end) {
+                const auto *lineEnd
+                    = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+                if (!lineEnd) {
+                    out->append(at, int(end - at));
+                    break;
+                }
+                out->append(at, int(lineEnd - at));
+                out->append("\r\n", 2);
+                at = lineEnd + 1;
+            }
+            return ssize_t(size);
+        },
+        nullptr, nullptr };
+    FILE *stream = fopencookie(&bytes, "w", appendCrLf);
     if (!stream)
         return QByteArray();
+    std::setvbuf(stream, nullptr, _IOFBF, 1 << 16);
     doc.SaveFile(stream);
     std::fclose(stream);
-    // The file is written as a text file of the platform whose files we exchange:
-    // every line ends in CR LF.
-    QByteArray bytes;
-    bytes.reserve(static_cast<int>(size + size / 16));
-    for (std::size_t i = 0; i < size; ++i) {
-        if (buffer[i] == '\n')
-            bytes.append('\r');
-        bytes.append(buffer[i]);
-    }
-    std::free(buffer);
     return bytes;
 }
 

@@ -14,11 +14,16 @@ class XmlFile
 {
 public:
     // Loads the file. An absent, empty, unreadable or not well-formed file, or one
-    // without an element, leaves root() null: the file counts as missing.
-    explicit XmlFile(const char *path);
+    // without an element, leaves root() null: the file counts as missing. A file loaded
+    // `forEdit` inside a save batch (XmlSaveBatch) takes the batch's document itself when
+    // nobody else reads it, instead of a copy; it goes back to the batch unless saved.
+    explicit XmlFile(const char *path, bool forEdit = false);
+    ~XmlFile();
+    XmlFile(const XmlFile &) = delete;
+    XmlFile &operator=(const XmlFile &) = delete;
 
     TiXmlElement *root() const { return m_root; }
-    TiXmlDocument &document() { return *m_doc; }
+    TiXmlDocument &document() { return m_held ? *m_held : *m_doc; }
 
     // Replaces the file with the printed document. False (and a log line) on failure.
     bool save() const;
@@ -40,6 +45,7 @@ public:
 private:
     std::string m_path;
     std::unique_ptr<TiXmlDocument> m_doc;
+    std::shared_ptr<TiXmlDocument> m_held; // the batch's document, taken for an edit
     TiXmlElement *m_root = nullptr;
 };
 
@@ -87,7 +93,7 @@ namespace xmlwalk {
 // whether the file was saved. Nothing is written when `find` picks nothing.
 template<typename Find, typename Edit> bool edit(const char *path, Find find, Edit change)
 {
-    XmlFile file(path);
+    XmlFile file(path, true);
     TiXmlElement *target = file.root() ? find(file.root()) : nullptr;
     if (!target)
         return false;

@@ -68,7 +68,7 @@ bool appendCopy(const char *sourcePath, const char *key, const char *destination
     // The copy gets its own index; the shared source stays as it is.
     TiXmlElement copy(*found);
     TiXmlElement *element = &copy;
-    XmlFile destination(destinationPath);
+    XmlFile destination(destinationPath, true);
     TiXmlElement *root = destination.root();
     if (!root)
         return false;

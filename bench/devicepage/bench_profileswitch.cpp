@@ -1,5 +1,5 @@
 // Switching software profiles by a click on a profile row, on a simulated keyboard whose
-// profile file holds ten full profiles: the time from the click to the last report
+// profile file holds 1, 10 or 50 full profiles: the time from the click to the last report
 // queued (the click's handler queues every report before it returns), and the time until
 // the keyboard has received the last of them.
 #include "ddatamanager.h"
@@ -76,17 +76,21 @@ void BM_ProfileSwitchByClick(benchmark::State &state)
     HidTextField::copy(info.hidName, QByteArray("VK108"));
     info.kind = 0;
     page.updateHidDeviceList({ info });
-    profilefixture::buildFullProfileFile(QFile::encodeName(BenchProfileSwitch::profilePath(page)));
+    const int profiles = int(state.range(0));
+    const QByteArray file = QFile::encodeName(BenchProfileSwitch::profilePath(page));
+    profilefixture::buildFullProfileFile(file, profiles);
     page.loadProfileList(0);
     const QList<profileListItem *> rows = BenchProfileSwitch::rows(page);
-    if (rows.size() != profilefixture::kProfiles) {
+    if (rows.size() != profiles) {
         state.SkipWithError("the profile file did not load");
         return;
     }
 
     std::vector<double> queued;
     std::vector<double> received;
-    int next = 1;
+    FileWriteCounter writes(file);
+    writes.take();
+    int next = 1 % rows.size();
     for (auto _ : state) {
         lastWrittenNs(device);
         simhid::clearWritten();
@@ -108,8 +112,15 @@ void BM_ProfileSwitchByClick(benchmark::State &state)
     state.counters["received_max_ms"] = percentile(received, 1.0);
     state.counters["file_kB"]
         = QFile(BenchProfileSwitch::profilePath(page)).size() / 1024.0;
+    state.counters["writes_per_click"] = double(writes.take()) / double(state.iterations());
 }
-BENCHMARK(BM_ProfileSwitchByClick)->Unit(benchmark::kMillisecond)->Iterations(40);
+// The argument is the number of profiles in the file.
+BENCHMARK(BM_ProfileSwitchByClick)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(50);
 
 } // namespace
 

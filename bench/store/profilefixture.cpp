@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace profilefixture {
 
 QList<int> keyCodes()
@@ -76,15 +79,48 @@ void buildOneProfile(xmlInterface &xml, const QByteArray &path)
 
 } // namespace
 
-void buildFullProfileFile(const QByteArray &path)
+void buildFullProfileFile(const QByteArray &path, int profiles)
 {
     xmlInterface xml;
     const QByteArray one = path + ".one";
     buildOneProfile(xml, one);
     xml.createFile(path);
-    for (int index = 1; index <= kProfiles; ++index)
+    for (int index = 1; index <= profiles; ++index)
         xml.copyProfileConfig(path, index, one, "1");
     std::remove(one.constData());
 }
 
 } // namespace profilefixture
+
+FileWriteCounter::FileWriteCounter(const QByteArray &path)
+{
+    const int slash = path.lastIndexOf('/');
+    m_name = path.mid(slash + 1);
+    m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_fd >= 0)
+        inotify_add_watch(
+            m_fd, slash > 0 ? path.left(slash).constData() : ".", IN_MOVED_TO | IN_CLOSE_WRITE);
+}
+
+FileWriteCounter::~FileWriteCounter()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+int FileWriteCounter::take()
+{
+    int writes = 0;
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t n = m_fd >= 0 ? read(m_fd, buffer, sizeof buffer) : -1;
+        if (n <= 0)
+            return writes;
+        for (ssize_t at = 0; at < n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            if (event->len > 0 && m_name == event->name)
+                ++writes;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+}

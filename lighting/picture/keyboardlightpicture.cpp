@@ -3,6 +3,9 @@
 #include "keyboardbutcustom.h"
 #include "sidelightbuttoncustom.h"
 
+#include <QCoreApplication>
+#include <QWidget>
+
 namespace {
 
 bool inGrid(int row, int column)
@@ -11,6 +14,11 @@ bool inGrid(int row, int column)
 }
 
 } // namespace
+
+KeyboardLightPicture::~KeyboardLightPicture()
+{
+    *m_alive = false;
+}
 
 void KeyboardLightPicture::setKeyButtons(const QList<keyboardButCustom *> &buttons)
 {
@@ -46,8 +54,8 @@ QList<KeyGridColor> KeyboardLightPicture::gridColors(const QList<keyboardButCust
 
 void KeyboardLightPicture::setKeyLightColor(int row, int column, const QColor &color)
 {
-    if (inGrid(row, column) && m_keys[row][column])
-        m_keys[row][column]->setLightColor(color);
+    if (inGrid(row, column) && m_keys[row][column] && m_keys[row][column]->takeLightColor(color))
+        repaintLater(m_keys[row][column]);
 }
 
 QColor KeyboardLightPicture::keyLightColor(int row, int column) const
@@ -59,8 +67,9 @@ QColor KeyboardLightPicture::keyLightColor(int row, int column) const
 
 void KeyboardLightPicture::setSideLightColor(int index, const QColor &color)
 {
-    if (index >= 0 && index < m_side.size() && m_side.at(index))
-        m_side.at(index)->setLightColor(color);
+    if (index >= 0 && index < m_side.size() && m_side.at(index)
+        && m_side.at(index)->takeLightColor(color))
+        repaintLater(m_side.at(index));
 }
 
 int KeyboardLightPicture::sideMarkerValidStatus(int index) const
@@ -68,4 +77,39 @@ int KeyboardLightPicture::sideMarkerValidStatus(int index) const
     if (index >= 0 && index < m_side.size() && m_side.at(index))
         return m_side.at(index)->getValidStatus();
     return 0;
+}
+
+void KeyboardLightPicture::repaintLater(QWidget *button)
+{
+    QWidget *parent = button->parentWidget();
+    if (!parent) {
+        button->update();
+        return;
+    }
+    QRegion &dirty = m_dirty[parent];
+    if (dirty.isEmpty())
+        m_dirtyParents.append(parent);
+    dirty += button->geometry();
+    if (m_repaintQueued)
+        return;
+    // The engine hands out a whole frame in one go: the parent paints once, after it.
+    m_repaintQueued = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive = m_alive] {
+            if (*alive)
+                repaintNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void KeyboardLightPicture::repaintNow()
+{
+    m_repaintQueued = false;
+    for (const QPointer<QWidget> &parent : qAsConst(m_dirtyParents)) {
+        if (parent)
+            parent->update(m_dirty.value(parent));
+    }
+    m_dirty.clear();
+    m_dirtyParents.clear();
 }

@@ -2,19 +2,31 @@
 
 #include "lightpicture.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPointer>
+#include <QRegion>
 
+#include <memory>
+
+class QWidget;
 class keyboardButCustom;
 class sideLightButtonCustom;
 
 // The keyboard picture's key buttons and side markers as the lighting engine sees them.
 // The device page fills it from the picture (a button in every grid slot) whenever it
 // shows the keyboard lighting view, and hands it to lightDealMain::setLightPicture.
-// Slots without a button read black and ignore colours.
+// Slots without a button read black and ignore colours. Only buttons whose colour changed
+// are painted again, all of a frame with one update of their parent once the frame is done.
 class KeyboardLightPicture : public LightPicture
 {
 public:
+    KeyboardLightPicture() = default;
+    ~KeyboardLightPicture() override;
+    KeyboardLightPicture(const KeyboardLightPicture &) = delete;
+    KeyboardLightPicture &operator=(const KeyboardLightPicture &) = delete;
+
     // Places every button at its grid slot (getGridRow, getGridColumn).
     void setKeyButtons(const QList<keyboardButCustom *> &buttons);
     void setKeyButtonMap(const QMap<int, keyboardButCustom *> &buttons);
@@ -31,6 +43,14 @@ public:
     int sideMarkerValidStatus(int index) const override;
 
 private:
+    // Adds a button's area to what its parent paints again at the end of the frame.
+    void repaintLater(QWidget *button);
+    void repaintNow();
+
     keyboardButCustom *m_keys[6][22] = {};
     QList<sideLightButtonCustom *> m_side;
+    QHash<QWidget *, QRegion> m_dirty; // by parent
+    QList<QPointer<QWidget>> m_dirtyParents;
+    bool m_repaintQueued = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

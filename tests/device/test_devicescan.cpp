@@ -210,6 +210,10 @@ private slots:
             << fixed({ { infoReport(date) } }) << false << false << 5;
         QTest::newRow("silent") << fixed({}) << false << false << 1;
         QTest::newRow("late") << fixed({ { infoReport(info), 400 } }) << false << false << 1;
+        QTest::newRow("slow, within the bound")
+            << fixed({ { infoReport(info), 120 }, { infoReport(date), 150 } }) << true << true << 1;
+        QTest::newRow("build date after the bound")
+            << fixed({ { infoReport(info) }, { infoReport(date), 400 } }) << true << false << 1;
         QTest::newRow("other command")
             << fixed({ { simhid::report(LightMode0x0ACmd, info) } }) << false << false << 1;
         QTest::newRow("no NUL") << fixed(
@@ -244,6 +248,30 @@ private slots:
             QCOMPARE(QByteArray(found.boardCode),
                 hasFirmwareText ? QByteArray("VCA108000100020003") : QByteArray());
         }
+    }
+
+    // Each query ends as soon as the device has answered, not at its bound: the next
+    // device is asked at once.
+    void queryEndsWithTheAnswer()
+    {
+        const int first = simhid::plugKeyboard();
+        const int second = simhid::plugKeyboard("VK98", 0xA098);
+        m_scanner->getHidList(MainHidInterFace::FullScan);
+        QCOMPARE(names(m_scanner->getHidStructList()).size(), 2);
+        const QList<simhid::Written> asked = simhid::written();
+        qint64 firstAt = -1, secondAt = -1;
+        for (const simhid::Written &w : asked) {
+            if (static_cast<unsigned char>(w.report.at(1)) != DeviceInfo0x0DCmd)
+                continue;
+            if (w.device == first && firstAt < 0)
+                firstAt = w.atNs;
+            if (w.device == second && secondAt < 0)
+                secondAt = w.atNs;
+        }
+        QVERIFY(firstAt >= 0 && secondAt >= 0);
+        // The bound is 250 ms a query; an answered one ends long before it.
+        QVERIFY2(std::abs(secondAt - firstAt) < 250 * 1000 * 1000LL,
+            qPrintable(QString("%1 ms between the queries").arg((secondAt - firstAt) / 1e6)));
     }
 
     void openIsTriedFourTimes_data()

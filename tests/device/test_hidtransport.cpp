@@ -489,6 +489,64 @@ private slots:
         QVERIFY(hid->isFinished());
     }
 
+    // What one device sends wakes only the waits on that device: an idle keyboard sleeps on
+    // while another one takes a stream of reports.
+    void anotherDevicesReportsLeaveTheTransportAsleep()
+    {
+        const int idle = simhid::plugKeyboard();
+        const int busy = simhid::plugKeyboard();
+        auto idleHid = openRunning(idle);
+        auto busyHid = openRunning(busy);
+        QVERIFY(idleHid && busyHid);
+        QTRY_COMPARE(simhid::sleepers(idle), 1);
+        QTRY_COMPARE(simhid::sleepers(busy), 1);
+        const int sleepsBefore = simhid::sleeps(idle);
+        const int busyBefore = simhid::sleeps(busy);
+        QElapsedTimer clock;
+        clock.start();
+        // Paced like a stream, so that every report could wake a sleeper on its own.
+        for (int i = 0; i < 200; ++i) {
+            simhid::inject(busy, simhid::keyState(0, { 4 + i % 20 }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        QTRY_VERIFY(simhid::delivered(busy).size() >= 200);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY(simhid::sleeps(busy) > busyBefore);
+        // The idle one wakes for its own keep-alive only (every 700 ms, two wakes each).
+        const int keepAlives = int(elapsed / 700) + 1;
+        QVERIFY2(simhid::sleeps(idle) - sleepsBefore <= 2 * keepAlives + 2,
+            qPrintable(QString("%1 sleeps in %2 ms")
+                           .arg(simhid::sleeps(idle) - sleepsBefore)
+                           .arg(elapsed)));
+        idleHid->hidClose();
+        busyHid->hidClose();
+    }
+
+    // The simulated devices keep the newest reports written, not all of them.
+    void writtenReportsAreBounded()
+    {
+        const int kb = simhid::plugKeyboard();
+        hid_device *handle = hid_open_path(simhid::path(kb).toLatin1().constData());
+        QVERIFY(handle);
+        QByteArray report = simhid::report(KeyboardColor0x0FCmd, QByteArray(54, '\x11'));
+        for (int i = 0; i < 60000; ++i) {
+            report[4] = char(i % 8);
+            report[6] = char(i & 0xFF);
+            report[7] = char((i >> 8) & 0xFF);
+            QCOMPARE(hid_write(handle, reinterpret_cast<const unsigned char *>(report.constData()),
+                         size_t(report.size())),
+                64);
+        }
+        hid_close(handle);
+        const QList<simhid::Written> kept = simhid::written(kb);
+        QVERIFY(kept.size() >= 30000);
+        QVERIFY(kept.size() <= 50000);
+        // The newest are kept, in order.
+        QCOMPARE(kept.last().report, report);
+        for (int i = 1; i < kept.size(); i += 997)
+            QVERIFY(kept.at(i - 1).atNs <= kept.at(i).atNs);
+    }
+
     // Every handle of a device gets its own copy of each report: one that another handle
     // (a device query of the scanner) leaves unread does not keep the transport awake.
     void otherHandlesInputLeavesTheTransportAsleep()

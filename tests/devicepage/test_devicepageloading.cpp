@@ -8,6 +8,9 @@
 #include "custombutton.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
+#include "hidcmdframe.h"
+#include "keyboardbutcustom.h"
+#include "keyboardpage.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "modeltables.h"
@@ -171,6 +174,51 @@ private slots:
             QCOMPARE(form(page)->stackedWidget_CustomAll->currentWidget(), shown);
         }
         page.m_lightDealMain->setLightSynchronize(false);
+    }
+
+    // Minimised, the window shows nothing: the picture stops following the effect while
+    // the keyboard still receives every frame of the stream; restored, the picture runs
+    // again.
+    void minimisedWindowStreamsWithoutMirror()
+    {
+        const int device = simhid::plugKeyboard();
+        xmlInterface xml;
+        DDevicePage page;
+        page.setXmlInterface("", &xml);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        load(page, scanRecord(device, "VK108", 0));
+        form(page)->pushButton_Led->click();
+        QTRY_VERIFY(page.m_lightDealMain->isPictureShown());
+        form(page)->checkBox_LightSynchronize->click();
+        QVERIFY(form(page)->checkBox_LightSynchronize->isChecked());
+        keyboardButCustom *key = page.m_keyboardPage->getKeyButtonMap().first();
+        const QColor first = key->getLightColor();
+        QTRY_VERIFY(key->getLightColor() != first); // Wave moves on the picture
+
+        page.setWindowState(page.windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(!page.m_lightDealMain->isPictureShown());
+        const QColor still = key->getLightColor();
+        const int framesBefore = simhid::writtenWith(device, KeyboardColor0x0FCmd).size();
+        // Twenty whole frames of key and side packets reach the keyboard...
+        QTRY_VERIFY_WITH_TIMEOUT(
+            simhid::writtenWith(device, KeyboardColor0x0FCmd).size() >= framesBefore + 20 * 10,
+            20000);
+        QCOMPARE(key->getLightColor(), still);
+        // ...and they move with the effect.
+        QSet<QByteArray> firstPackets;
+        const QList<QByteArray> packets = simhid::writtenWith(device, KeyboardColor0x0FCmd);
+        for (int i = framesBefore; i < packets.size(); ++i) {
+            if (packets.at(i).at(2) == 0 && packets.at(i).at(4) == 0)
+                firstPackets.insert(packets.at(i));
+        }
+        QVERIFY(firstPackets.size() > 1);
+
+        page.setWindowState(page.windowState() & ~Qt::WindowMinimized);
+        QTRY_VERIFY(page.m_lightDealMain->isPictureShown());
+        QTRY_VERIFY(key->getLightColor() != still);
+        form(page)->checkBox_LightSynchronize->click();
     }
 
     void silentModeInquiryStillLoads()

@@ -280,7 +280,7 @@ private slots:
         tool.setColorInfoData(keys);
         tool.selectLightZone(1, 3, 0);
         QCOMPARE(tool.getColorInfoData().ledBrightness, 4);
-        QCOMPARE(tool.colorInfoDataOfZone(0).ledType, 7);
+        QCOMPARE(tool.getColorInfoData().ledKeyboardOrSide, 1);
         tool.confirmLightSettings();
         QCOMPARE(sideSend.size(), 1);
         QCOMPARE(keyboardSend.size(), 0);

@@ -4,9 +4,26 @@
 #include "keyboardlightpicture.h"
 #include "lightdealmain.h"
 #include "lightticker.h"
+#include "pictureshownwatch.h"
 #include "sidelightbuttoncustom.h"
 
+#include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QtTest>
+
+namespace {
+
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
 
 class TestKeyboardLightPicture : public QObject
 {
@@ -65,6 +82,86 @@ private slots:
         engine.setCustomLightColors(colors);
         tickers.ticker("key")->fire();
         QCOMPARE(engine.keyColor(3, 4), QColor(9, 8, 7, 180));
+    }
+
+    // A frame that hands a key or marker the colour it already shows paints nothing.
+    void onlyChangedColoursRepaint()
+    {
+        QWidget holder;
+        holder.resize(200, 100);
+        auto *key = new keyboardButCustom(&holder);
+        key->setKeySize(36, 38);
+        key->setKeyMode(false);
+        key->setLightRepaint(true);
+        auto *marker = new sideLightButtonCustom(&holder);
+        marker->setLightSize(40, 8);
+        marker->move(0, 50);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        key->setLightColor(Qt::red);
+        marker->setLightColor(Qt::red);
+        PaintCounter keyPaints, markerPaints;
+        key->installEventFilter(&keyPaints);
+        marker->installEventFilter(&markerPaints);
+        QTRY_VERIFY(keyPaints.paints > 0 && markerPaints.paints > 0);
+
+        keyPaints.paints = markerPaints.paints = 0;
+        for (int frame = 0; frame < 5; ++frame) {
+            key->setLightColor(QColor(255, 0, 0));
+            marker->setLightColor(QColor(255, 0, 0));
+        }
+        // A change after them is painted; the unchanged frames before it were not.
+        key->setLightColor(Qt::blue);
+        marker->setLightColor(Qt::blue);
+        QTRY_VERIFY(keyPaints.paints > 0 && markerPaints.paints > 0);
+        QCOMPARE(keyPaints.paints, 1);
+        QCOMPARE(markerPaints.paints, 1);
+    }
+
+    // Shown means visible on its page and in a window that is neither hidden nor minimised.
+    void shownFollowsPageAndWindow()
+    {
+        QWidget window;
+        auto *pages = new QStackedWidget(&window);
+        (new QVBoxLayout(&window))->addWidget(pages);
+        auto *lightPage = new QWidget;
+        auto *homePage = new QWidget;
+        pages->addWidget(lightPage);
+        pages->addWidget(homePage);
+        auto *picture = new QWidget(lightPage);
+        auto *watch = new PictureShownWatch(picture);
+        QVERIFY(!watch->isShown());
+        QSignalSpy changes(watch, &PictureShownWatch::shownChanged);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(watch->isShown());
+        pages->setCurrentWidget(homePage);
+        QTRY_VERIFY(!watch->isShown());
+        pages->setCurrentWidget(lightPage);
+        QTRY_VERIFY(watch->isShown());
+        window.setWindowState(window.windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(!watch->isShown());
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        QTRY_VERIFY(watch->isShown());
+        window.hide();
+        QTRY_VERIFY(!watch->isShown());
+        QCOMPARE(changes.size(), 6);
+        QCOMPARE(changes.last().at(0).toBool(), false);
+
+        // The engine follows the watch: hidden, its frames stop; shown, they run again.
+        ManualLightTickerFactory tickers;
+        lightDealMain engine(nullptr, &tickers);
+        KeyboardLightPicture keys;
+        engine.setLightPicture(&keys);
+        QObject::connect(
+            watch, &PictureShownWatch::shownChanged, &engine, &lightDealMain::setPictureShown);
+        engine.setPictureShown(watch->isShown());
+        engine.setKeyboardLightConfig(colorInfoData());
+        QVERIFY(!tickers.ticker("key")->isRunning());
+        window.show();
+        QTRY_VERIFY(tickers.ticker("key")->isRunning());
+        QVERIFY(tickers.ticker("mirror")->isRunning());
     }
 };
 

@@ -57,12 +57,12 @@ private slots:
         QCOMPARE(f.engine->keyFrameInterval(), 28);
     }
 
-    // The program's tickers: periods clamped, ticks delivered in the owner's thread as
-    // queued calls, and a stopped ticker ends.
-    void threadedTickers()
+    // The program's tickers: periods clamped, ticks delivered in the owner's thread, and a
+    // stopped ticker ends.
+    void programTickers()
     {
         QObject owner;
-        LightTicker *frame = ThreadLightTickerFactory::instance()->create("key", 15, 8, 28, &owner);
+        LightTicker *frame = TimerLightTickerFactory::instance()->create("key", 15, 8, 28, &owner);
         frame->setInterval(3);
         QCOMPARE(frame->interval(), 8);
         frame->setInterval(100);
@@ -90,8 +90,69 @@ private slots:
         frame->stop();
     }
 
+    // The tickers run only while their frames go somewhere: onto the picture while it is
+    // shown and mirrored, or to the keyboard while the stream is on.
+    void tickersRunOnlyForAnOutlet_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("streaming");
+        QTest::addColumn<bool>("frames");
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("shown") << true << true << true << false << true << true;
+        QTest::newRow("hidden") << true << true << false << false << false << false;
+        QTest::newRow("hidden, streaming") << true << true << false << true << true << false;
+        QTest::newRow("shown, streaming") << true << true << true << true << true << true;
+        QTest::newRow("mirror off") << true << false << true << false << false << false;
+        QTest::newRow("no picture") << false << true << true << false << false << false;
+        QTest::newRow("no picture, streaming") << false << true << true << true << true << false;
+    }
+    void tickersRunOnlyForAnOutlet()
+    {
+        QFETCH(bool, picture);
+        QFETCH(bool, mirror);
+        QFETCH(bool, shown);
+        QFETCH(bool, streaming);
+        QFETCH(bool, frames);
+        QFETCH(bool, mirrored);
+        LightFixture f;
+        f.engine->setLightPicture(picture ? &f.picture : nullptr);
+        f.engine->setMirrorEnabled(mirror);
+        f.engine->setPictureShown(shown);
+        f.engine->setSendToDeviceEnabled(streaming);
+        f.engine->setKeyboardLightConfig(lightRecord(2));
+        QCOMPARE(f.tickers.ticker("key")->isRunning(), frames);
+        QCOMPARE(f.tickers.ticker("side")->isRunning(), frames);
+        QCOMPARE(f.tickers.ticker("mirror")->isRunning(), mirrored);
+        QCOMPARE(f.tickers.ticker("send")->isRunning(), streaming);
+        QVERIFY(f.engine->isEffectRunning());
+
+        // Shown again with the stream off, everything that feeds the picture runs.
+        f.engine->setLightPicture(&f.picture);
+        f.engine->setMirrorEnabled(true);
+        f.engine->setPictureShown(true);
+        f.engine->setSendToDeviceEnabled(false);
+        QVERIFY(f.tickers.ticker("key")->isRunning());
+        QVERIFY(f.tickers.ticker("mirror")->isRunning());
+        QVERIFY(!f.tickers.ticker("send")->isRunning());
+        // Hidden, nothing runs; the effect itself stays on and goes on where it was.
+        f.engine->setPictureShown(false);
+        QVERIFY(!f.tickers.ticker("key")->isRunning());
+        QVERIFY(!f.tickers.ticker("side")->isRunning());
+        QVERIFY(!f.tickers.ticker("mirror")->isRunning());
+        QVERIFY(f.engine->isEffectRunning());
+        // Stopped, nothing starts again whatever is shown.
+        f.engine->stopAllThreads();
+        f.engine->setPictureShown(true);
+        f.engine->setSendToDeviceEnabled(true);
+        f.engine->setSendToDeviceEnabled(false);
+        QVERIFY(!f.tickers.ticker("key")->isRunning());
+        QVERIFY(!f.tickers.ticker("mirror")->isRunning());
+    }
+
     // An engine on the program's own tickers runs frames and the mirror by itself.
-    void runsOnThreadedTickers()
+    void runsOnProgramTickers()
     {
         GridPicture picture;
         lightDealMain engine;

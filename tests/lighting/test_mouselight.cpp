@@ -413,6 +413,28 @@ private slots:
         QCOMPARE(f.markers[0]->color, QColor(255, 255, 255, 180)); // the init's publish only
     }
 
+    // The zone and mirror tickers run only while the markers are shown or the stream is on.
+    void tickersRunOnlyForAnOutlet()
+    {
+        MouseFixture f;
+        f.engine->setPictureShown(false);
+        f.engine->setAroundLightConfig(lightRecord(0, Qt::red));
+        QVERIFY(f.engine->isEffectRunning());
+        for (const char *role : { "around", "scroll", "logo", "mirror" })
+            QVERIFY2(!f.tickers.ticker(role)->isRunning(), role);
+        f.engine->setSendToDeviceEnabled(true);
+        for (const char *role : { "around", "scroll", "logo", "send" })
+            QVERIFY2(f.tickers.ticker(role)->isRunning(), role);
+        QVERIFY(!f.tickers.ticker("mirror")->isRunning());
+        f.engine->setSendToDeviceEnabled(false);
+        f.engine->setPictureShown(true);
+        for (const char *role : { "around", "scroll", "logo", "mirror" })
+            QVERIFY2(f.tickers.ticker(role)->isRunning(), role);
+        f.engine->setMirrorEnabled(false);
+        for (const char *role : { "around", "scroll", "logo", "mirror" })
+            QVERIFY2(!f.tickers.ticker(role)->isRunning(), role);
+    }
+
     void stopEndsFramesMirrorAndStream()
     {
         MouseFixture f;

@@ -28,6 +28,15 @@ struct Pending
     Clock::time_point readyAt;
 };
 
+// Whatever waits on a device (an open handle, a transport's sleep): its own copy of every
+// report the device sends, and its own condition, so that a change wakes only the waits it
+// concerns.
+struct Listener
+{
+    std::deque<Pending> input;
+    std::condition_variable changed;
+};
+
 struct SimDevice
 {
     int id = 0;
@@ -39,14 +48,15 @@ struct SimDevice
     // Reports sent while no handle is open, sorted by readyAt; the next handle opened
     // takes them over.
     std::deque<Pending> input;
-    // The input queue of every open handle: like a real device, each open handle gets
-    // its own copy of every report the device sends.
-    std::vector<std::deque<Pending> *> handleInputs;
+    // Every open handle and every transport's sleep on the device: like a real device,
+    // each open handle gets its own copy of every report the device sends.
+    std::vector<Listener *> listeners;
     int failOpens = 0;
     int opens = 0;
     bool holdWrites = false;
     int waits = 0; // waits begun on the device by transports
     int sleepers = 0; // transports asleep on it now
+    int sleeps = 0; // times a transport went to sleep on it
 };
 
 struct Strict
@@ -56,10 +66,13 @@ struct Strict
     QList<int> ignored;
 };
 
+// Records kept of the reports written and delivered: the newest ones, enough for any
+// test, without growing for as long as a program streams.
+constexpr int kHistoryLimit = 50000;
+
 struct State
 {
     std::mutex mutex;
-    std::condition_variable changed;
     std::vector<std::shared_ptr<SimDevice>> devices;
     int nextId = 1;
     Clock::time_point start = Clock::now();
@@ -106,6 +119,20 @@ void noteMisuseLocked(const char *call)
         state().misuse << QStringLiteral("%1 before hid_init").arg(QLatin1String(call));
 }
 
+void notifyLocked(SimDevice &dev)
+{
+    for (Listener *listener : dev.listeners)
+        listener->changed.notify_all();
+}
+
+template<typename Record> void appendBounded(QList<Record> &records, const Record &record)
+{
+    // Trimmed by a quarter at a time, so that the list is not moved for every report.
+    if (records.size() >= kHistoryLimit)
+        records.erase(records.begin(), records.begin() + kHistoryLimit / 4);
+    records.append(record);
+}
+
 void queueInputLocked(SimDevice &dev, const QByteArray &report, int delayMs)
 {
     Pending p { report.leftJustified(simhid::ReportSize, '\0', true),
@@ -115,11 +142,12 @@ void queueInputLocked(SimDevice &dev, const QByteArray &report, int delayMs)
             [](const Pending &a, const Pending &b) { return a.readyAt < b.readyAt; });
         queue.insert(at, p);
     };
-    if (dev.handleInputs.empty())
+    if (dev.listeners.empty())
         insertSorted(dev.input);
-    for (std::deque<Pending> *queue : dev.handleInputs)
-        insertSorted(*queue);
-    state().changed.notify_all();
+    for (Listener *listener : dev.listeners) {
+        insertSorted(listener->input);
+        listener->changed.notify_all();
+    }
 }
 
 void checkStrictLocked(int id, const QByteArray &report)
@@ -158,7 +186,7 @@ struct hid_device_
 {
     std::shared_ptr<SimDevice> device;
     bool nonblocking = false;
-    std::deque<Pending> input; // this handle's copy of the device's reports
+    Listener listener; // this handle's copy of the device's reports
     bool inUse = false; // a thread is inside a read or write on this handle
 };
 
@@ -203,7 +231,7 @@ public:
         : m_device(std::move(device))
     {
         if (m_device)
-            m_device->handleInputs.push_back(&m_input);
+            m_device->listeners.push_back(&m_listener);
     }
 
     ~SimReportWait() override
@@ -211,8 +239,9 @@ public:
         std::lock_guard<std::mutex> lock(state().mutex);
         if (!m_device)
             return;
-        auto &inputs = m_device->handleInputs;
-        inputs.erase(std::remove(inputs.begin(), inputs.end(), &m_input), inputs.end());
+        auto &listeners = m_device->listeners;
+        listeners.erase(
+            std::remove(listeners.begin(), listeners.end(), &m_listener), listeners.end());
     }
 
     bool watchesDevice() const override
@@ -239,22 +268,25 @@ public:
                 m_gone = true;
                 return DeviceGone;
             }
+            std::deque<Pending> &input = m_listener.input;
             const auto firstInput
-                = watching && !m_input.empty() ? m_input.front().readyAt : Clock::time_point::max();
+                = watching && !input.empty() ? input.front().readyAt : Clock::time_point::max();
             if (firstInput <= now) {
-                while (!m_input.empty() && m_input.front().readyAt <= now)
-                    m_input.pop_front();
+                while (!input.empty() && input.front().readyAt <= now)
+                    input.pop_front();
                 return DeviceReady;
             }
             if (now >= deadline)
                 return TimedOut;
             const auto wakeAt = std::min(deadline, firstInput);
-            if (m_device)
+            if (m_device) {
                 ++m_device->sleepers;
+                ++m_device->sleeps;
+            }
             if (wakeAt == Clock::time_point::max())
-                state().changed.wait(lock);
+                m_listener.changed.wait(lock);
             else
-                state().changed.wait_until(lock, wakeAt);
+                m_listener.changed.wait_until(lock, wakeAt);
             if (m_device)
                 --m_device->sleepers;
         }
@@ -264,12 +296,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(state().mutex);
         m_woken = true;
-        state().changed.notify_all();
+        m_listener.changed.notify_all();
     }
 
 private:
     std::shared_ptr<SimDevice> m_device; // none when the path named no device
-    std::deque<Pending> m_input; // this wait's copy of the device's reports
+    Listener m_listener; // this wait's copy of the device's reports
     bool m_gone = false; // the device was unplugged; it is no longer watched
     bool m_woken = false;
 };
@@ -376,9 +408,9 @@ hid_device *hid_open_path(const char *path)
         ++state().openHandles;
         auto *handle = new hid_device_;
         handle->device = d;
-        if (d->handleInputs.empty())
-            handle->input.swap(d->input);
-        d->handleInputs.push_back(&handle->input);
+        if (d->listeners.empty())
+            handle->listener.input.swap(d->input);
+        d->listeners.push_back(&handle->listener);
         return handle;
     }
     return nullptr;
@@ -403,16 +435,16 @@ int hid_write(hid_device *dev, const unsigned char *data, size_t length)
     SimDevice &d = *dev->device;
     if (d.holdWrites && d.present) {
         ++state().blockedWrites;
-        state().changed.notify_all();
-        state().changed.wait(lock, [&] { return !d.holdWrites || !d.present; });
+        dev->listener.changed.wait(lock, [&] { return !d.holdWrites || !d.present; });
         --state().blockedWrites;
     }
     if (!d.present)
         return -1;
     const QByteArray report(reinterpret_cast<const char *>(data), int(length));
-    state().written.append({ d.id, report,
-        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state().start)
-            .count() });
+    appendBounded(state().written,
+        simhid::Written { d.id, report,
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state().start)
+                .count() });
     checkStrictLocked(d.id, report);
     if (report.size() > 1) {
         const unsigned char command = static_cast<unsigned char>(report.at(1));
@@ -439,13 +471,14 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
         if (!d.present)
             return -1;
         const auto now = Clock::now();
-        std::deque<Pending> &input = dev->input;
+        std::deque<Pending> &input = dev->listener.input;
         if (!input.empty() && input.front().readyAt <= now) {
             const QByteArray report = input.front().report;
             input.pop_front();
-            state().delivered.append({ d.id, report,
-                std::chrono::duration_cast<std::chrono::nanoseconds>(now - state().start)
-                    .count() });
+            appendBounded(state().delivered,
+                simhid::Delivered { d.id, report,
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(now - state().start)
+                        .count() });
             const size_t n = std::min(length, size_t(report.size()));
             std::memcpy(data, report.constData(), n);
             return int(n);
@@ -456,9 +489,9 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
         if (!input.empty())
             wakeAt = std::min(wakeAt, input.front().readyAt);
         if (wakeAt == Clock::time_point::max())
-            state().changed.wait(lock);
+            dev->listener.changed.wait(lock);
         else
-            state().changed.wait_until(lock, wakeAt);
+            dev->listener.changed.wait_until(lock, wakeAt);
     }
 }
 
@@ -479,8 +512,9 @@ void hid_close(hid_device *dev)
     {
         std::lock_guard<std::mutex> lock(state().mutex);
         --state().openHandles;
-        auto &inputs = dev->device->handleInputs;
-        inputs.erase(std::remove(inputs.begin(), inputs.end(), &dev->input), inputs.end());
+        auto &listeners = dev->device->listeners;
+        listeners.erase(
+            std::remove(listeners.begin(), listeners.end(), &dev->listener), listeners.end());
     }
     delete dev;
 }
@@ -526,6 +560,7 @@ void reset()
     for (const auto &d : state().devices) {
         d->present = false;
         d->holdWrites = false;
+        notifyLocked(*d);
     }
     state().devices.clear();
     state().start = Clock::now();
@@ -534,7 +569,6 @@ void reset()
     state().strict.clear();
     state().strictProblems.clear();
     state().misuse.clear();
-    state().changed.notify_all();
 }
 
 int plug(const InterfaceSpec &spec)
@@ -603,8 +637,9 @@ int plugMouse(const QByteArray &model, unsigned short productId)
 void unplug(int device)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
-    deviceLocked(device).present = false;
-    state().changed.notify_all();
+    SimDevice &d = deviceLocked(device);
+    d.present = false;
+    notifyLocked(d);
 }
 
 QString path(int device)
@@ -650,8 +685,9 @@ void failOpens(int device, int count)
 void holdWrites(int device, bool hold)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
-    deviceLocked(device).holdWrites = hold;
-    state().changed.notify_all();
+    SimDevice &d = deviceLocked(device);
+    d.holdWrites = hold;
+    notifyLocked(d);
 }
 
 int blockedWrites()
@@ -822,6 +858,12 @@ int sleepers(int device)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
     return deviceLocked(device).sleepers;
+}
+
+int sleeps(int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return deviceLocked(device).sleeps;
 }
 
 int openCalls(int device)

@@ -157,7 +157,9 @@ struct EmittedInput
 };
 EmittedInput emittedInput(int device);
 
-// Every report written to the device (all devices for -1), oldest first.
+// Every report written to the device (all devices for -1), oldest first. The library
+// keeps the newest 50,000 reports written and as many delivered, so that a program that
+// streams for hours does not grow.
 QList<Written> written(int device = -1);
 // The reports written to the device whose command byte (byte 1) is `command`.
 QList<QByteArray> writtenWith(int device, unsigned char command);
@@ -185,6 +187,9 @@ int openCalls(int device);
 // on it right now (a transport sleeps while it has nothing to read or write).
 int waits(int device);
 int sleepers(int device);
+// Times a transport went to sleep on the device: a sleep woken for nothing (by a report of
+// another device, say) counts again when it goes back to sleep.
+int sleeps(int device);
 // Misuse seen by the library (a call before hid_init, hid_exit with open handles, one
 // handle read or written by two threads at once, ...).
 QStringList misuse();

@@ -20,6 +20,8 @@
 //                          unplug:<n>           the n-th device plugged at start leaves
 //                          shot:<name>          save <dir>/<name><suffix>.png
 //                          cards                print "home cards <n>" on stderr
+//                          minimize, restore    the window minimised as a window manager
+//                                               does it, and shown again
 //                          quit                 the window's quit path
 //   VELMARK_SIM_SHOT_DIR     folder of the shots (default: the current folder)
 //   VELMARK_SIM_SHOT_SUFFIX  appended to every shot's name, e.g. "_dark_en"
@@ -277,6 +279,10 @@ private:
         } else if (verb == QLatin1String("cards")) {
             say(QStringLiteral("home cards %1")
                     .arg(window->homePage()->deviceListWidget()->items().size()));
+        } else if (verb == QLatin1String("minimize")) {
+            window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        } else if (verb == QLatin1String("restore")) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         } else if (verb == QLatin1String("quit")) {
             window->onQuitApp();
         } else if (verb != QLatin1String("wait") && !verb.isEmpty()) {

@@ -1,0 +1,159 @@
+// The program with simulated devices, measured from outside as a user's desktop sees it
+// (run under an X server, e.g. `xvfb-run -a -s "-screen 0 1920x1080x24" bench_program`):
+//
+//   BM_Load/<case>     CPU (per cent of one core) and wake-ups per second (context switches
+//                      of all its threads) over a window after the steps of the case and a
+//                      settle: idle on the home page, the lighting view with Wave streaming
+//                      to the keyboard, the same with the window minimised.
+//   BM_StartToWindow   time from the start of the program to its first mapped window, and
+//                      the processor time the program used until then, and how long its
+//                      main thread slept or blocked (neither ran nor waited for a processor).
+//
+// On a loaded machine run the start-up cases on their own (--benchmark_filter=Start).
+//
+// VELMARK_BENCH_WINDOW_S sets the measuring window (default 20 s); VELMARK_SIM_PROGRAM
+// another program to measure (default: the one built beside this benchmark).
+#include "childprocess.h"
+#include "xmapwatch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+std::string program()
+{
+    const char *other = std::getenv("VELMARK_SIM_PROGRAM");
+    return other && *other ? other : VELMARK_SIM_PROGRAM;
+}
+
+double windowSeconds()
+{
+    const char *text = std::getenv("VELMARK_BENCH_WINDOW_S");
+    const double value = text ? std::atof(text) : 0;
+    return value > 0 ? value : 20;
+}
+
+bool haveDisplay(benchmark::State &state)
+{
+    const char *display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("no X server: run under xvfb-run");
+        return false;
+    }
+    return true;
+}
+
+// The steps of the screen script up to the marker; the program then waits.
+const char *const kToLightingView = "device:0;wait:2500;click:pushButton_Led;wait:1000;"
+                                    "click:toolButton_Wave;wait:800;";
+
+void BM_Load(benchmark::State &state, const char *devices, std::string steps)
+{
+    if (!haveDisplay(state))
+        return;
+    const double window = windowSeconds();
+    for (auto _ : state) {
+        ChildProcess child(program(),
+            { { "VELMARK_SIM_DEVICES", devices },
+                { "VELMARK_SIM_SCRIPT", steps + "cards;wait:86400000" },
+                { "VELMARK_SIM_TIMEOUT_MS", "86400000" } });
+        if (!child.started() || !child.waitForLine("home cards", seconds(60))) {
+            state.SkipWithError("the program did not reach the measured state");
+            return;
+        }
+        std::this_thread::sleep_for(seconds(3)); // settle
+        const ProcessSample before = sampleProcess(child.pid());
+        std::this_thread::sleep_for(duration<double>(window));
+        const ProcessSample after = sampleProcess(child.pid());
+        const double elapsed = duration<double>(after.at - before.at).count();
+        state.SetIterationTime(elapsed);
+        state.counters["cpu_percent"] = 100.0 * (after.cpuSeconds - before.cpuSeconds) / elapsed;
+        state.counters["wakeups_per_s"] = double(wakeupsBetween(before, after)) / elapsed;
+        state.counters["threads"] = double(after.switchesByThread.size());
+    }
+}
+BENCHMARK_CAPTURE(BM_Load, no_device_idle, "", "page:10;wait:500;")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Load, VK108_home_idle, "VK108", "page:10;wait:500;")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Load, VK108_wave_shown_streaming, "VK108",
+    std::string(kToLightingView) + "click:checkBox_LightSynchronize;wait:500;")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_Load, VK108_wave_minimised_streaming, "VK108",
+    std::string(kToLightingView) + "click:checkBox_LightSynchronize;wait:500;minimize;wait:500;")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+
+void BM_StartToWindow(benchmark::State &state, const char *devices)
+{
+    if (!haveDisplay(state))
+        return;
+    std::vector<double> times;
+    std::vector<double> cpu;
+    std::vector<double> blocked;
+    for (auto _ : state) {
+        XMapWatch watch;
+        if (!watch.isOpen()) {
+            state.SkipWithError("cannot reach the X server");
+            return;
+        }
+        const auto start = steady_clock::now();
+        ChildProcess child(program(), { { "VELMARK_SIM_DEVICES", devices } });
+        steady_clock::time_point mapped;
+        if (!child.started() || !watch.waitForMap(seconds(60), mapped)) {
+            state.SkipWithError("no window was mapped");
+            return;
+        }
+        // Its own work until then; the rest of the time it waited (or, on a busy machine,
+        // waited for a processor).
+        cpu.push_back(sampleProcess(child.pid()).cpuSeconds * 1000);
+        const double s = duration<double>(mapped - start).count();
+        // The main thread's time neither running nor waiting for a processor: its sleeps
+        // and blocking waits, whatever the load of the machine.
+        const MainThreadTimes main = mainThreadTimes(child.pid());
+        blocked.push_back(s * 1000 - main.runningMs - main.queuedMs);
+        state.SetIterationTime(s);
+        times.push_back(s * 1000);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(blocked.begin(), blocked.end());
+    if (!times.empty()) {
+        state.counters["p50_ms"] = times[times.size() / 2];
+        state.counters["max_ms"] = times.back();
+        state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
+        state.counters["main_blocked_p50_ms"] = blocked[blocked.size() / 2];
+    }
+}
+BENCHMARK_CAPTURE(BM_StartToWindow, no_device, "")
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToWindow, VK108_VM16, "VK108,VM16")
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,65 @@
+#include "basiccoloritem.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+BasicColorItem::BasicColorItem(const QColor &color, QWidget *parent)
+    : QLabel(parent)
+    , m_color(color)
+{
+    setFixedSize(12, 12);
+    setFocusPolicy(Qt::NoFocus);
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(pixmap.rect(), m_color);
+    painter.end();
+    setPixmap(pixmap);
+}
+
+void BasicColorItem::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+}
+
+void BasicColorItem::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit itemClickedSignal(m_color);
+    else if (event->button() == Qt::RightButton)
+        emit sigBasicColorItemMouseRightButtonPress();
+}
+
+void BasicColorItem::enterEvent(QEvent *)
+{
+    emit sigBasicColorItemMouseEnter();
+    update();
+}
+
+void BasicColorItem::leaveEvent(QEvent *)
+{
+    emit sigBasicColorItemMouseLeave();
+    update();
+}
+
+deleteBasicColorItemTool::deleteBasicColorItemTool(QWidget *parent)
+    : QWidget(parent)
+    , m_button(new QPushButton(this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_button);
+    m_button->setObjectName(QStringLiteral("pushButton_DeleteColor"));
+    m_button->setFixedSize(18, 18);
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setStyleSheet(QStringLiteral(
+        "QPushButton{border:none;border-image:url(:/images/macro/deleteDef.png);}"
+        "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/macro/deleteSel.png);}"));
+    connect(m_button, &QPushButton::clicked, this, &deleteBasicColorItemTool::sigDeleteBasicColor);
+}
