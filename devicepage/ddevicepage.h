@@ -4,6 +4,7 @@
 #include "keyboardlightpicture.h"
 #include "mousekeydata.h"
 #include "onboardcodes.h"
+#include "onboardfiles.h"
 #include "onboardstate.h"
 #include "windowshookinterface.h"
 #include "xmlrecords.h"
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -24,6 +26,7 @@ class DDevicePage;
 class CbNotice;
 class CustomButton;
 class ColorWheelTool;
+class KeyAssignPage;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomEventListPage;
@@ -53,6 +56,7 @@ class keyboardImagePage;
 class keyboardPage;
 class lightDealMain;
 class mouseLightDealMain;
+class onboardProfileMenuToolWidget;
 class profileListItem;
 class xmlInterface;
 
@@ -126,6 +130,18 @@ public:
     static int getOnboardMultimediaCode(const CustomKeyInfo &info);
     void showOnboardExplain();
 
+    // ---- Onboard editor -------------------------------------------------------------
+    // Appends layer `index` with the default key records to both layer files.
+    void writeOnboardDefaultConfig(int index);
+    // Removes layer `index` from both layer files.
+    void removeOnboardConfig(int index);
+    void showOnboardDefaultLayer();
+    void showOnboardFn1Layer();
+    // The current layer's functions on the caps of the onboard view.
+    void showOnboardKeyLabels();
+    // Loads preset 1 QWERTY, 2 Mac or 3 Dvorak (any other: QWERTY) into the current layer.
+    void applyOnboardLayout(int layout);
+
     // ---- Lighting ---------------------------------------------------------------------
     void showLightPage();
     void initKeyboardAndSideLightModes();
@@ -156,6 +172,8 @@ public:
     void applyMouseProfile(int profileIndex);
     // Bound of the waits for a new link's light-mode lists, in milliseconds.
     void setLightModeWaitMs(int ms) { m_lightModeWaitMs = ms; }
+    // Bound of the wait for the keyboard's echo of an onboard macro report (100 ms).
+    void setOnboardAckWaitMs(int ms) { m_onboardAckWaitMs = ms; }
     // The effect reports 0x07 (keyboard), 0x08 (side) and 0x42 (mouse zone 0..2).
     static QByteArray buildKeyboardLightReport(const colorInfoData &data);
     static QByteArray buildSideLightReport(const colorInfoData &data);
@@ -316,6 +334,8 @@ protected:
     friend class TestDevicePageTexts;
     friend class TestDevicePageTheme;
     friend class BenchProfileSwitch;
+    friend class TestDevicePageOnboard;
+    friend class TestDevicePageOnboardDownload;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -399,8 +419,44 @@ private:
     // The onboard cap label of the key in the current layer; frees the other layer's FN1
     // record of the key when this layer gives it another function.
     void updateOnboardKeyLabel(int keyDec);
-    // The onboard cap label of a layer record (kept in m_onboardKeyInfo).
-    QString onboardKeyLabel(const CustomKeyInfo &record);
+    // The onboard cap label of a layer record (kept in m_onboardKeyInfo). comName: the
+    // Windows key of configuration 2 reads "Com".
+    QString onboardKeyLabel(const CustomKeyInfo &record, bool comName = true);
+    // ---- Onboard editor (ddevicepage_onboard*.cpp) ----
+    // The device a download started with; the download ends when it is no longer current.
+    struct OnboardDownloadRun
+    {
+        QPointer<DDeviceKeyboardLink> link;
+        MainHidInterFace *transport = nullptr;
+    };
+    OnboardFiles::Paths onboardPaths() const;
+    QString onboardModel() const;
+    bool isDedicatedFn1Model() const;
+    QString currentOnboardLayerFile() const;
+    // Builds the three paths from the model and serial number; false when either cannot
+    // name a folder.
+    bool buildOnboardPaths();
+    void enterOnboardEditor();
+    void enterAppMode();
+    void setAppOnlyWidgetsVisible(bool visible);
+    // Fills the configuration selector from the list file and selects the stored one.
+    void fillOnboardSelector();
+    QList<KeyAssignPage *> keyAssignPages() const;
+    void setKeyAssignProfileIndex(int index);
+    // Makes `popup` the current pop-up; the one it replaces is deleted.
+    void replacePopup(QWidget *popup);
+    void showMenuBubble(onboardProfileMenuToolWidget *menu, QWidget *anchor, int height);
+    bool onboardDownloadDeviceStays(const OnboardDownloadRun &run) const;
+    // Runs the event loop for up to `ms`, or until the macro report is acknowledged.
+    void waitOnboard(const OnboardDownloadRun &run, int ms, bool untilAck);
+    // Queues a key-data report (0x18) while the download runs; a refusal ends it.
+    void sendOnboardKeyData(const QByteArray &report);
+    // The acknowledged send of a macro report (0x19).
+    void writeOnboardPacket(const OnboardDownloadRun &run, const QByteArray &report);
+    // Waits for the echo of the last macro report, resending it up to three times; false
+    // when the download has failed.
+    bool awaitOnboardAck(const OnboardDownloadRun &run);
+
     // Writes a mouse button's key data, waiting for the mouse's acknowledgement before
     // each report of a macro; stops when the mouse's transport is gone.
     void sendMouseKeyData(const MouseKeyData::Upload &upload);
@@ -510,6 +566,7 @@ private:
     hidStructInfo m_currentHidInfo;
     QString m_currentHidPath; // path of the current device, until the device rows exist
     int m_lightModeWaitMs = 1500;
+    int m_onboardAckWaitMs = 100;
     KeyboardLightPicture m_lightPicture;
 
     // ---- Mouse ----

@@ -134,13 +134,13 @@ void DDevicePage::updateOnboardKeyLabel(int keyDec)
     }
 }
 
-QString DDevicePage::onboardKeyLabel(const CustomKeyInfo &record)
+QString DDevicePage::onboardKeyLabel(const CustomKeyInfo &record, bool comName)
 {
     m_onboardKeyInfo = record;
     switch (xmltext::readNumber(record.operateType)) {
     case 0: {
         QString label = m_keyNameMap.value(xmltext::readNumber(record.Value));
-        if (m_onboard.currentOnboardProfileIndex == kComConfiguration
+        if (comName && m_onboard.currentOnboardProfileIndex == kComConfiguration
             && label == QLatin1String("Win"))
             label = QStringLiteral("Com");
         return label;

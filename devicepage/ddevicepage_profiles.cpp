@@ -354,7 +354,7 @@ void DDevicePage::on_pushButton_MoreOperate_clicked()
     popup->setSize(240, 220);
     popup->setArrowPos(113);
     popup->setContentWidget(menu);
-    m_popupWidget = popup;
+    replacePopup(popup);
     QPushButton *button = ui->pushButton_MoreOperate;
     popup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 10))
         - QPoint(120, 10));

@@ -23,6 +23,12 @@ public:
     void addCapturedKey(int usage);
     QList<int> capturedModifiers() const { return m_modifiers; }
     int capturedKey() const { return m_key; }
+    // Empties the combination being entered.
+    void clearKeyEdit()
+    {
+        m_modifiers.clear();
+        m_key = -1;
+    }
 
 signals:
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);

@@ -18,7 +18,7 @@ struct OnboardState
     QString m_onboardFN1ProFilePath; // OnboardFN1ProFile.xml: the FN1 layers
     bool m_isSupportOnboard = true; // the key layout declares onboard memory
     int m_selMode = 0; // 0 APP mode, 1 onboard editor
-    int m_onboardLayer = 0; // 0 Default layer, 1 FN1 layer (2, 3 only stored)
+    int m_onboardLayer = 0; // 0 Default layer, 1 FN1 layer
     bool m_isOnboardNoticeEnabled = false; // onboard operations may ask and show toasts
     DOnboardPage *m_onboardPage = nullptr; // owned through its Qt parent
     QMap<QString, int> m_onboardProfileNameMap; // configuration name to index

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -44,6 +45,11 @@ public:
             box.setEscapeButton(added.at(escapeButton));
         box.exec();
         return added.indexOf(static_cast<QPushButton *>(box.clickedButton()));
+    }
+
+    QAction *execMenu(QMenu *menu, const QPoint &globalPos) override
+    {
+        return menu ? menu->exec(globalPos) : nullptr;
     }
 };
 

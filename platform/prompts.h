@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
+class QMenu;
+class QPoint;
 class QWidget;
 
 // The modal boxes that wait for the user: choosing a folder, a file to open or a file to
@@ -31,6 +34,10 @@ public:
     virtual int question(QWidget *parent, const QString &title, const QString &text,
         const QStringList &buttons, int defaultButton = 0, int escapeButton = -1)
         = 0;
+
+    // Runs a context menu at `globalPos` until it closes. Returns the entry chosen (its
+    // triggered signal has run by then), or nullptr when it closed without a choice.
+    virtual QAction *execMenu(QMenu *menu, const QPoint &globalPos) = 0;
 
     // The user's desktop folder, where the file boxes start; the home folder when the
     // desktop has none.

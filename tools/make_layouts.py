@@ -44,6 +44,8 @@ KEYS = {
     "Num .Del": (99, 110, "Num .Del"),
     # The two extra keys of ISO boards.
     "#~": (50, 220, "#~"), "ISO \\|": (100, 226, '"|'),
+    # The dedicated layer key of the onboard copies (it has no key code of its own).
+    "FN1": (251, 0, "FN1"),
 }
 for i in range(12):
     KEYS["F%d" % (i + 1)] = (58 + i, 112 + i, "F%d" % (i + 1))
@@ -260,6 +262,7 @@ PLAIN_HEADER = dict(sideLightHave=0, supportOnboard=0, specialEnterKey=0, showOn
 
 
 def vk84():
+    header = dict(PLAIN_HEADER, supportOnboard=1, showOnboardSelect=1)
     grid = [row((0, "Esc"), *seq(2, FKEYS), (14, "PrtSc"), (15, "Pause"), (16, "Delete")),
             row(*seq(0, NUMBER_ROW), (13, "Backspace"), (15, "Home"))]
     grid += lower_rows(("Page Up", "Page Down", "End")) + [ARROW_BOTTOM]
@@ -267,7 +270,7 @@ def vk84():
     place(g, 0, [("Esc", 0, 1)] + [(f, 1 + i, 1) for i, f in enumerate(FKEYS)]
           + [("PrtSc", 13, 1), ("Pause", 14, 1), ("Delete", 15, 1)])
     compact_geometry(g, 1.25, NUMBER_ROW, ("Home", "Page Up", "Page Down", "End"), True)
-    return Model("VK84", "84Key", 30, (40, 16), grid, g, dict(PLAIN_HEADER))
+    return Model("VK84", "84Key", 30, (40, 16), grid, g, header)
 
 
 def vk68():
@@ -290,7 +293,7 @@ def vk61():
     ]
     g = {}
     compact_geometry(g, 0, numbers, (None, None, None, None), False)
-    header = dict(PLAIN_HEADER)
+    header = dict(PLAIN_HEADER, supportOnboard=1, showOnboardSelect=1)
     del header["sideLightNum"]  # optional member; one file leaves it out
     return Model("VK61", "61Key", 27, (17, 37), grid, g, header)
 
@@ -416,6 +419,200 @@ def fixed_slots(arrow_up, arrow_row):
     return block, wasd + arrows
 
 
+# ---- onboard copies and layer presets -------------------------------------------------
+# The onboard editor's view shows each onboard model in a frame of fixed size (the model's
+# "onboardViewSize" in modelTraits.json). Its copy of the layout keeps the model's grid,
+# so the key order of the onboard key stream is the device's own, with the key positions
+# fitted into that frame.
+ONBOARD_OUT = os.path.join(OUT, "onboardDeviceConfig")
+ONBOARD_MARGIN = 8
+
+
+def onboard_fitted(model, width, height):
+    """The model's own geometry, scaled to fill the view and centred in it."""
+    uw = max(x + w for x, _, w, _ in model.geometry.values())
+    uh = max(y + h for _, y, _, h in model.geometry.values())
+    pitch = int(min((width - 2 * ONBOARD_MARGIN) / uw, (height - 2 * ONBOARD_MARGIN) / uh))
+    ox = (width - round(uw * pitch)) // 2
+    oy = (height - round(uh * pitch)) // 2
+    rects = {}
+    for name, (x, y, w, h) in model.geometry.items():
+        rects[name] = (ox + round(x * pitch), oy + round(y * pitch),
+                       round(w * pitch) - GAP, round(h * pitch) - GAP)
+    return rects
+
+
+def onboard_split(width, height):
+    """The 60 % board in a narrow view: its left half above its right half, each on five
+    rows, as a split keyboard is drawn. Widths are in key units."""
+    halves = [
+        [[("Esc", 1)] + [(n, 1) for n in NUMBER_ROW[1:7]],
+         [("Tab", 1.5)] + [(n, 1) for n in TOP_LETTERS[:5]],
+         [("Caps Lock", 1.75)] + [(n, 1) for n in HOME_LETTERS[:5]],
+         [("Left Shift", 2.25)] + [(n, 1) for n in BOTTOM_LETTERS[:5]],
+         [("Left Ctrl", 1.25), ("Left Win", 1.25), ("Left Alt", 1.25), ("Space", 3.5)]],
+        [[(n, 1) for n in NUMBER_ROW[7:]] + [("Backspace", 2)],
+         [(n, 1) for n in TOP_LETTERS[5:]] + [("\\|", 1.5)],
+         [(n, 1) for n in HOME_LETTERS[5:]] + [("'\"", 1), ("Enter", 2.25)],
+         [(n, 1) for n in BOTTOM_LETTERS[5:]] + [("Right Shift", 2.75)],
+         [("Right Alt", 1.25), ("FN1", 1.25), ("Context Menu", 1.25), ("Right Ctrl", 1.25)]],
+    ]
+    widest = max(sum(w for _, w in r) for half in halves for r in half)
+    unit = int((width - 2 * ONBOARD_MARGIN) / widest)
+    block_gap = 8
+    row_h = (height - 2 * 6 - block_gap) // 10
+    ox = (width - round(widest * unit)) // 2
+    rects = {}
+    for b, half in enumerate(halves):
+        top = 6 + b * (5 * row_h + block_gap)
+        for r, keys_of_row in enumerate(half):
+            # The left half starts at the left edge, the right half ends at the right edge.
+            x = 0 if b == 0 else widest - sum(w for _, w in keys_of_row)
+            for name, w in keys_of_row:
+                rects[name] = (ox + round(x * unit), top + r * row_h, round(w * unit) - GAP,
+                               row_h - GAP)
+                x += w
+    return rects
+
+
+def write_onboard_layout(name, intro, grid, rects):
+    nl = "\r\n"
+    lines = ["{", '\t"Keyboard": {', '\t\t"KeyboardIntroduction": %s,' % jstr(intro),
+             '\t\t"supportOnboard": 1,', '\t\t"flag": "true"', "\t},"]
+    for r, cells in enumerate(grid, 1):
+        assert len(cells) == COLUMNS
+        lines.append('\t"EveryKeyInfo_Row0%d": [' % r)
+        entries = []
+        for c in cells:
+            if not c:
+                entries.append("\t\t" + placeholder())
+                continue
+            usage, vk, character = KEYS[c]
+            x, y, w, h = rects[c]
+            entries.append('\t\t{"PosX": %d, "PosY": %d, "Width": %d, "Height": %d, "Dec": %s, '
+                           '"qtDec": %s, "Character": %s}'
+                           % (x, y, w, h, num(usage), num(vk), jstr(character)))
+        lines.append((","+nl).join(entries))
+        lines.append("\t]," if r < 6 else "\t]")
+    lines.append("}")
+    with open(os.path.join(ONBOARD_OUT, "KeyInfo_%s.config" % name), "w", newline="") as f:
+        f.write(nl.join(lines) + nl)
+
+
+# What a key sends in each preset: usage of the key at that position.
+MAC_SWAP = {"Left Win": "Left Alt", "Left Alt": "Left Win", "Right Alt": "Right Win"}
+DVORAK = dict(zip(
+    ["-_", "=+"] + TOP_LETTERS + HOME_LETTERS + ["'\""] + BOTTOM_LETTERS,
+    ["[{", "]}", "'\"", ",<", ".>", "P", "Y", "F", "G", "C", "R", "L", "/?", "=+",
+     "A", "O", "E", "U", "I", "D", "H", "T", "N", "S", "-_",
+     "; :", "Q", "J", "K", "X", "B", "M", "W", "V", "Z"]))
+USAGE_EXTRA = {"Right Win": 231}
+
+
+def sent_usage(layout, name):
+    target = name
+    if layout == "Mac":
+        target = MAC_SWAP.get(name, name)
+    elif layout == "Dvorak":
+        target = DVORAK.get(name, name)
+    return USAGE_EXTRA[target] if target in USAGE_EXTRA else KEYS[target][0]
+
+
+def record(code, char, op, repeat, mode, value):
+    return ('<item keyCode="%s" keyChar="%s" operateType="%s" repeatNum="%s" mode="%s" '
+            'Value="%s" />' % (code, xml_escape(char), op, repeat, mode, value))
+
+
+def preset_records(grid, layout, dedicated_fn1):
+    out = []
+    for cells in grid:
+        for name in cells:
+            if not name:
+                out.append(record(-1, "-", -1, 0, 0, 0))
+            elif name == "Fn":
+                out.append(record(-10, "Fn", 0, 1, 1, -10))
+            elif name == "FN1":
+                out.append(record(251, "FN1", 0, 1, 1, -20))
+            elif dedicated_fn1 and KEYS[name][0] in (38, 39):
+                usage = KEYS[name][0]
+                out.append(record(usage, code_name(name), 2, 1, 1, "2,%d" % usage))
+            else:
+                out.append(record(KEYS[name][0], code_name(name), 0, 1, 1,
+                                  sent_usage(layout, name)))
+    return out
+
+
+# The FN1 map that comes with each preset: media keys on F7 to F12 (numbers 7 to = where
+# a board has no F row). The editor takes only the first map of a preset.
+FN1_MEDIA = [(5, "F7", "7&"), (3, "F8", "8*"), (4, "F9", "9("), (2, "F10", "0)"),
+             (1, "F11", "-_"), (0, "F12", "=+")]
+
+
+def fn1_records(grid, dedicated_fn1):
+    names = {n for cells in grid for n in cells if n}
+    out = []
+    for value, fkey, fallback in FN1_MEDIA:
+        key = fkey if fkey in names else fallback
+        out.append(record(KEYS[key][0], code_name(key), 3, 1, 1, value))
+    if dedicated_fn1:
+        out.append(record(251, "FN1", 0, 1, 1, -20))
+        out.append(record(41, "Esc", 0, 1, 1, 41))
+    else:
+        out.append(record(-10, "Fn", 0, 1, 1, -10))
+    return out
+
+
+def config_lines(index, name, records):
+    i1, i2, i3 = " " * 4, " " * 8, " " * 12
+    lines = [i1 + '<config index="%d" name="%s" proFileAppName="" proFileAppIco="">'
+             % (index, name),
+             i2 + '<light0 usingIndex="2" ledOpenOrClose="0" SynchronizeStatus="0" />',
+             i2 + '<light1 usingIndex="2" />', i2 + '<light2 usingIndex="2" />',
+             i2 + "<customColor />", i2 + "<customLight />", i2 + "<ribbon />",
+             i2 + "<onboardBinding />", i2 + "<macro>"]
+    lines += [i3 + r for r in records]
+    lines += [i2 + "</macro>", i2 + "<dpi />", i2 + "<function>",
+              i3 + '<Setting feature1="0" feature2="0" feature3="0" feature4="1" />',
+              i2 + "</function>", i2 + "<bindMacro />", i1 + "</config>"]
+    return lines
+
+
+def write_presets(name, grid, dedicated_fn1):
+    nl = "\r\n"
+    for first, layout in ((1, "QWERTY"), (2, "Mac"), (3, "Dvorak")):
+        lines = ['<?xml version="1.0" encoding="UTF-8" ?>', '<Parameters profileIndex="1">']
+        lines += config_lines(first, "Profile_" + layout,
+                              preset_records(grid, layout, dedicated_fn1))
+        lines += config_lines(first + 3, "Profile_%s_FN1" % layout,
+                              fn1_records(grid, dedicated_fn1))
+        lines.append("</Parameters>")
+        path = os.path.join(ONBOARD_OUT, "%s_Def%s.xml" % (name, layout))
+        with open(path, "w", newline="") as f:
+            f.write(nl.join(lines) + nl)
+
+
+def write_onboard(by_name):
+    os.makedirs(ONBOARD_OUT, exist_ok=True)
+    with open(os.path.join(OUT, "modelTraits.json")) as f:
+        traits = json.load(f)["models"]
+    for name in ("VK108", "VK84", "VK61"):
+        m = by_name[name]
+        width, height = traits[name]["onboardViewSize"]
+        dedicated = traits[name].get("onboardRole") == "dedicatedFn1"
+        if dedicated:
+            grid = [[("FN1" if c == "Fn" else c) for c in cells] for cells in m.grid]
+            rects = onboard_split(width, height)
+        else:
+            grid = m.grid
+            rects = onboard_fitted(m, width, height)
+        visible = [c for cells in grid for c in cells if c]
+        assert set(visible) == set(rects), (name, set(visible) ^ set(rects))
+        for x, y, w, h in rects.values():
+            assert x >= 0 and y >= 0 and x + w <= width and y + h <= height, name
+        write_onboard_layout(name, m.intro, grid, rects)
+        write_presets(name, grid, dedicated)
+
+
 def main():
     models = [vk108(), vk98(), vk84(), vk68(), vk61()]
     key_counts = {"VK108": 104, "VK98": 98, "VK84": 84, "VK68": 68, "VK61": 61}
@@ -426,6 +623,7 @@ def main():
         assert set(visible) == set(m.geometry), (m.name, set(visible) ^ set(m.geometry))
         write_layout(m)
     by_name = {m.name: m for m in models}
+    write_onboard(by_name)
 
     def block_of(m):
         if m.name == "VK98":  # the ISO board's key in the backslash slot is Non-US #

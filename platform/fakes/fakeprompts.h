@@ -2,7 +2,9 @@
 
 #include "prompts.h"
 
+#include <QAction>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,7 +16,7 @@
 class ScriptedPrompts final : public Prompts
 {
 public:
-    enum class Kind { Folder, OpenFile, SaveFile, Question };
+    enum class Kind { Folder, OpenFile, SaveFile, Question, Menu };
     struct Call
     {
         Kind kind;
@@ -23,7 +25,7 @@ public:
         QString text; // the question's text
         QString start; // start folder or path
         QString filter;
-        QStringList buttons;
+        QStringList buttons; // a question's buttons, a menu's entries
         int defaultButton = 0;
         int escapeButton = -1;
     };
@@ -35,6 +37,8 @@ public:
     void answerText(const QString &text) { m_texts.append(text); }
     // Queues the answer of the next question box (the button's number).
     void answerButton(int button) { m_buttons.append(button); }
+    // Queues the answer of the next menu (the entry's number; -1 closes it unchosen).
+    void answerMenu(int entry) { m_menuEntries.append(entry); }
 
     QString existingDirectory(
         QWidget *parent, const QString &caption, const QString &startFolder) override
@@ -63,6 +67,25 @@ public:
         return m_buttons.takeFirst();
     }
 
+    QAction *execMenu(QMenu *menu, const QPoint &) override
+    {
+        QStringList entries;
+        const QList<QAction *> actions = menu ? menu->actions() : QList<QAction *>();
+        for (const QAction *action : actions)
+            entries << action->text();
+        record({ Kind::Menu, menu ? menu->parentWidget() : nullptr, {}, {}, {}, {}, entries, 0,
+            -1 });
+        if (m_menuEntries.isEmpty()) {
+            ++unanswered;
+            return nullptr;
+        }
+        const int entry = m_menuEntries.takeFirst();
+        if (entry < 0 || entry >= actions.size())
+            return nullptr;
+        actions.at(entry)->trigger();
+        return actions.at(entry);
+    }
+
     QList<Call> calls;
     int unanswered = 0;
     // Runs as each box is asked for, before it is answered.
@@ -87,4 +110,5 @@ private:
 
     QStringList m_texts;
     QList<int> m_buttons;
+    QList<int> m_menuEntries;
 };

@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>مسار البرنامج：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>الجهاز لا يدعم الذاكرة المدمجة</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>تم إنشاء إعداد جديد</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>يجب الاحتفاظ بإعداد واحد على الأقل</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>تم حذف الإعداد</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>تمت استعادة الإعداد</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>لا يمكن أن يكون اسم الإعداد فارغًا</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>اسم الإعداد طويل جدًا</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>اسم الإعداد موجود بالفعل</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>تم تغيير اسم الإعداد</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>فشل الإعداد السريع</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>تم الإعداد السريع</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>هل تريد الاحتفاظ بإعداد مفتاح FN؟</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>هل تريد الاحتفاظ بإعداد مفتاح FN1؟</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>تم مسح الطبقة</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>تم إفراغ المفتاح</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>تم تعيين مفتاح FN</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>تم تعيين مفتاح FN1</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>هل تريد استعادة إعدادات المصنع؟</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>فشلت استعادة إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>تمت استعادة إعدادات المصنع</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>التنزيل إلى الذاكرة المدمجة [فشل]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>لم يتم تحميل تخطيط لوحة المفاتيح، لا يوجد ما يُنزَّل</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>يمكن تنزيل 10 مفاتيح ماكرو كحد أقصى</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>لا يمكن تنزيل ماكرو يزيد عن 62 خطوة</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>بدأت الكتابة</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>تم تنزيل الإعداد</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>اكتملت الكتابة</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>فشل تنزيل الإعداد، يرجى المحاولة مرة أخرى</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>المفتاح</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>إعادة تعيين المفتاح</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>مجموعة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>وسائط متعددة</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>تعديل</translation>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>تبديل ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>تشغيل تطبيق</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>لا يمكن إعادة تعيينه</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>إنشاء جديد</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>تغيير الاسم</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>مسح الطبقة</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>وضع التطبيق:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>محرر الذاكرة المدمجة:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>في وضع التحرير المدمج لا يعمل تأثير الإضاءة التفاعلي.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>الطبقات:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>الطبقة الافتراضية.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>طبقة FN – وظائف FN المضبوطة في المصنع.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>طبقة FN1 – قابلة للتخصيص.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;في وضع التطبيق لا تعمل وظائف تخصيص الأزرار إلا عندما يكون التطبيق مفتوحًا. يُحفظ المحتوى المخصص على الكمبيوتر فقط ولا يمكن تنزيله إلى لوحة المفاتيح.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن تنزيل المفاتيح وحفظها في لوحة المفاتيح حسب المحتوى المخصص. تنقسم اللوحة إلى طبقتين: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

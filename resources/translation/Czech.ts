@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Cesta k programu：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>Zařízení nepodporuje integrovanou paměť</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Nová konfigurace vytvořena</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Musí zůstat alespoň jedna konfigurace</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Konfigurace smazána</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Konfigurace obnovena</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>Název konfigurace nesmí být prázdný</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>Název konfigurace je příliš dlouhý</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Konfigurace s tímto názvem již existuje</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Název konfigurace změněn</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>Rychlé nastavení selhalo</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Rychlé nastavení provedeno</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>Chcete zachovat nastavení klávesy FN?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>Chcete zachovat nastavení klávesy FN1?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Vrstva vyčištěna</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Klávesa vyprázdněna</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Klávesa FN nastavena</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Klávesa FN1 nastavena</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>Obnovit tovární nastavení?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Obnovení továrního nastavení selhalo</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Tovární nastavení obnoveno</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Nahrání do paměti [Selhalo]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>Není načteno rozložení klávesnice, není co nahrát</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>Nahrát lze nejvýše 10 kláves s makrem</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>Makro s více než 62 kroky nelze nahrát</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Zápis zahájen</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Konfigurace nahrána</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Zápis dokončen</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Nahrání konfigurace selhalo, zkuste to znovu</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>Klávesa</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Přemapovat klávesu</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>kombinace kláves</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>Změnit</translation>
+        <source>Disable</source>
+        <translation>Zakázat</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Přepnout profil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Spustit aplikaci</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Zkratky</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Prázdné</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Nelze přemapovat</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Vytvořit novou</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Vyčistit vrstvu</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Režim aplikace:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Editor paměti:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>V režimu úprav paměti nefungují interaktivní světelné efekty.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Vrstvy:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Výchozí vrstva.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Vrstva FN – tovární funkce FN.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Vrstva FN1 – lze upravit.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V režimu aplikace funguje přizpůsobení kláves jen při spuštěné aplikaci. Přizpůsobení se ukládá pouze v počítači a nelze je nahrát do klávesnice.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Klávesy lze podle přizpůsobení nahrát a uložit do klávesnice. Klávesnice má dvě vrstvy: výchozí vrstvu a vrstvu FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

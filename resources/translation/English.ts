@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>App path：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>The device is not support On-board</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Create new config successful</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Need keep at least one config</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Delete config successful</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Restore config successful</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>Config name can&apos;t be empty</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>Config name is too long</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Config name already exists</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Modify config name successful</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>Fast config failed</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Fast config successful</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>Do you want to keep the FN key setting?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>Do you want to keep the FN1 key setting?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Clean layer successful</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Empty the key successful</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Set FN key successful</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Set FN1 key successful</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>Whether to restore the factory settings?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Restore the factory settings failed</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Restore the factory settings successful</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Onboard Download [Failed]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>No keyboard layout is loaded, nothing to download</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>At most 10 macro keys can be downloaded</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>A macro of more than 62 steps cannot be downloaded</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Write Start</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Download config successful</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Write Over</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Download config failed, Please try again</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>Press Key</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Remap key</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>key combination</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>Modify</translation>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Switch profile</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Launch application</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Unknow</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Cannot be remapped</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Create New</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Modify Name</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Clean layer</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>APP mode:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Onboard Editor:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>In onboard editing mode, the interactive light effect is invalid.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Layers:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Default Layer.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>FN Layer – Factory Preset FN functions.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>FN1 Layer – Can be customized.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Chemin du programme：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>L&apos;appareil ne prend pas en charge la mémoire intégrée</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Nouvelle configuration créée</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Au moins une configuration doit rester</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Configuration supprimée</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Configuration restaurée</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>Le nom de la configuration ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>Le nom de la configuration est trop long</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Ce nom de configuration existe déjà</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Nom de la configuration modifié</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>La configuration rapide a échoué</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Configuration rapide appliquée</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>Voulez-vous conserver le réglage de la touche FN ?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>Voulez-vous conserver le réglage de la touche FN1 ?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Couche effacée</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Touche vidée</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Touche FN définie</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Touche FN1 définie</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>Restaurer les paramètres d&apos;usine ?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>La restauration des paramètres d&apos;usine a échoué</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Paramètres d&apos;usine restaurés</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Téléchargement intégré [Échec]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>Aucune disposition de clavier chargée, rien à télécharger</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>10 touches macro au plus peuvent être téléchargées</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>Une macro de plus de 62 étapes ne peut pas être téléchargée</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Écriture commencée</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Configuration téléchargée</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Écriture terminée</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Échec du téléchargement de la configuration, veuillez réessayer</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>Touche</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Réassigner la touche</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>combinaison de touches</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>Modifier</translation>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Changer de profil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Lancer une application</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Ne peut pas être réassignée</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Effacer la couche</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Mode application :</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Éditeur intégré :</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>En mode d&apos;édition intégrée, l&apos;effet lumineux interactif est inactif.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Couches :</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Couche par défaut.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Couche FN – fonctions FN d&apos;usine.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Couche FN1 – personnalisable.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En mode application, la personnalisation des touches ne fonctionne que lorsque l&apos;application est ouverte. Les réglages sont enregistrés uniquement sur l&apos;ordinateur et ne peuvent pas être téléchargés dans le clavier.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Les touches personnalisées peuvent être téléchargées et enregistrées dans le clavier. Le clavier comporte deux couches : la couche par défaut et la couche FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

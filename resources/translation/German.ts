@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Programmpfad：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>Das Gerät unterstützt keinen Onboard-Speicher</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Neue Konfiguration erstellt</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Mindestens eine Konfiguration muss bleiben</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Konfiguration gelöscht</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Konfiguration wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>Der Konfigurationsname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>Der Konfigurationsname ist zu lang</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Dieser Konfigurationsname ist schon vergeben</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Konfigurationsname geändert</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>Schnellkonfiguration fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Schnellkonfiguration übernommen</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>Möchten Sie die Einstellung der FN-Taste behalten?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>Möchten Sie die Einstellung der FN1-Taste behalten?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Ebene geleert</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Taste geleert</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>FN-Taste festgelegt</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>FN1-Taste festgelegt</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>Werkseinstellungen wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Wiederherstellen der Werkseinstellungen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Werkseinstellungen wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Onboard-Übertragung [Fehlgeschlagen]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>Kein Tastaturlayout geladen, nichts zu übertragen</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>Höchstens 10 Makrotasten können übertragen werden</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>Ein Makro mit mehr als 62 Schritten kann nicht übertragen werden</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Schreiben gestartet</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Konfiguration übertragen</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Schreiben abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Übertragung der Konfiguration fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>Taste</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Taste neu belegen</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Tastenkombination</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>Ändern</translation>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Profil wechseln</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Anwendung starten</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Nicht neu belegbar</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Neu erstellen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Ebene leeren</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>APP-Modus:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Onboard-Editor:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>Im Onboard-Editor sind interaktive Lichteffekte wirkungslos.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Ebenen:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Standardebene.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>FN-Ebene – werkseitige FN-Funktionen.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>FN1-Ebene – frei belegbar.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Im APP-Modus wirkt die Tastenbelegung nur, solange die App geöffnet ist. Die Belegung wird nur auf dem Computer gespeichert und kann nicht auf die Tastatur übertragen werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Tastenbelegung kann auf die Tastatur übertragen und dort gespeichert werden. Die Tastatur hat zwei Ebenen: die Standardebene und die FN1-Ebene.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Percorso del programma：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>Il dispositivo non supporta la memoria integrata</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Nuova configurazione creata</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Deve restare almeno una configurazione</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Configurazione eliminata</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Configurazione ripristinata</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>Il nome della configurazione non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>Il nome della configurazione è troppo lungo</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Il nome della configurazione esiste già</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Nome della configurazione modificato</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>Configurazione rapida non riuscita</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Configurazione rapida applicata</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>Mantenere l&apos;impostazione del tasto FN?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>Mantenere l&apos;impostazione del tasto FN1?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Livello svuotato</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Tasto svuotato</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Tasto FN impostato</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Tasto FN1 impostato</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>Ripristinare le impostazioni di fabbrica?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Ripristino delle impostazioni di fabbrica non riuscito</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Impostazioni di fabbrica ripristinate</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Scaricamento integrato [Non riuscito]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>Nessun layout di tastiera caricato, niente da scaricare</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>Si possono scaricare al massimo 10 tasti macro</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>Una macro con più di 62 passi non può essere scaricata</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Scrittura avviata</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Configurazione scaricata</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Scrittura completata</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Scaricamento della configurazione non riuscito, riprovare</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>Tasto</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Rimappa tasto</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>Modifica</translation>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Cambia profilo</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Avvia applicazione</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Non rimappabile</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Crea nuova</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Svuota livello</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Modalità app:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Editor integrato:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>In modalità di modifica integrata, l&apos;effetto luminoso interattivo non è attivo.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Livelli:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Livello predefinito.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Livello FN – funzioni FN di fabbrica.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Livello FN1 – personalizzabile.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In modalità app, la personalizzazione dei tasti funziona solo quando l&apos;app è aperta. Le personalizzazioni vengono salvate solo sul computer e non possono essere scaricate nella tastiera.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;I tasti personalizzati possono essere scaricati e salvati nella tastiera. La tastiera ha due livelli: il livello predefinito e il livello FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>プログラムのパス：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>このデバイスはオンボードメモリに対応していません</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>新しい設定を作成しました</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>少なくとも1つの設定が必要です</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>設定を削除しました</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>設定を復元しました</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>設定名を空にすることはできません</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>設定名が長すぎます</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>この設定名はすでに使われています</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>設定名を変更しました</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>クイック設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>クイック設定を適用しました</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>FNキーの設定を残しますか?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>FN1キーの設定を残しますか?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>レイヤーをクリアしました</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>キーを空にしました</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>FNキーを設定しました</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>FN1キーを設定しました</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>工場出荷時の設定に戻しますか?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>工場出荷時の設定に戻せませんでした</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>工場出荷時の設定に戻しました</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>オンボード書き込み [失敗]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>キーボード配列が読み込まれていないため、書き込むものがありません</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>書き込めるマクロキーは最大10個です</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>62ステップを超えるマクロは書き込めません</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>書き込み開始</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>設定を書き込みました</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>書き込み完了</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>設定の書き込みに失敗しました。もう一度お試しください</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>キー</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>キーの再割り当て</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>マルチメディア</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>変更</translation>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>プロファイル切り替え</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>アプリケーションを起動</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>再割り当てできません</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>レイヤーをクリア</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>アプリモード:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>オンボードエディター:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>オンボード編集モードでは、インタラクティブな光の効果は無効です。</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>レイヤー:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>デフォルトレイヤー。</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>FNレイヤー – 工場出荷時のFN機能。</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>FN1レイヤー – カスタマイズできます。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;アプリモードでは、キーのカスタマイズはアプリを開いている間だけ使えます。カスタマイズ内容はコンピューターにのみ保存され、キーボードには書き込めません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;カスタマイズしたキーをキーボードに書き込んで保存できます。キーボードはデフォルトレイヤーとFN1レイヤーの2層に分かれます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

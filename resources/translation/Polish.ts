@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Ścieżka programu：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>Urządzenie nie obsługuje pamięci wbudowanej</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Utworzono nową konfigurację</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Musi pozostać co najmniej jedna konfiguracja</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Usunięto konfigurację</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Przywrócono konfigurację</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>Nazwa konfiguracji nie może być pusta</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>Nazwa konfiguracji jest za długa</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Konfiguracja o tej nazwie już istnieje</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Zmieniono nazwę konfiguracji</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>Szybka konfiguracja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Zastosowano szybką konfigurację</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>Czy zachować ustawienie klawisza FN?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>Czy zachować ustawienie klawisza FN1?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Wyczyszczono warstwę</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Opróżniono klawisz</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Ustawiono klawisz FN</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Ustawiono klawisz FN1</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>Przywrócić ustawienia fabryczne?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Nie udało się przywrócić ustawień fabrycznych</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Przywrócono ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Pobieranie do pamięci [Niepowodzenie]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>Nie wczytano układu klawiatury, nie ma czego pobrać</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>Można pobrać najwyżej 10 klawiszy makr</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>Makra dłuższego niż 62 kroki nie można pobrać</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Rozpoczęto zapis</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Pobrano konfigurację</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Zapis zakończony</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Nie udało się pobrać konfiguracji, spróbuj ponownie</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>Klawisz</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Przypisz klawisz</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>kombinacja klawiszy</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>Zmień</translation>
+        <source>Disable</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Przełącz profil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Uruchom aplikację</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Puste</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Nie można przypisać</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Utwórz nową</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Wyczyść warstwę</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Tryb aplikacji:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Edytor pamięci:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>W trybie edycji pamięci interaktywne efekty świetlne nie działają.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Warstwy:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Warstwa domyślna.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Warstwa FN – fabryczne funkcje FN.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Warstwa FN1 – można dostosować.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;W trybie aplikacji dostosowanie klawiszy działa tylko przy otwartej aplikacji. Ustawienia są zapisywane tylko na komputerze i nie można ich pobrać do klawiatury.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dostosowane klawisze można pobrać i zapisać w klawiaturze. Klawiatura ma dwie warstwy: warstwę domyślną i warstwę FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

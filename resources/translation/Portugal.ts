@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Caminho do programa：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>O dispositivo não suporta memória integrada</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Nova configuração criada</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>É preciso manter pelo menos uma configuração</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Configuração excluída</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Configuração restaurada</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>O nome da configuração não pode ficar vazio</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>O nome da configuração é longo demais</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Esse nome de configuração já existe</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Nome da configuração alterado</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>A configuração rápida falhou</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Configuração rápida aplicada</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>Deseja manter a configuração da tecla FN?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>Deseja manter a configuração da tecla FN1?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Camada limpa</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Tecla esvaziada</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Tecla FN definida</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Tecla FN1 definida</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>Restaurar as configurações de fábrica?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Falha ao restaurar as configurações de fábrica</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Configurações de fábrica restauradas</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Gravação integrada [Falhou]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>Nenhum layout de teclado carregado, nada para gravar</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>No máximo 10 teclas de macro podem ser gravadas</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>Uma macro com mais de 62 passos não pode ser gravada</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Gravação iniciada</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Configuração gravada</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Gravação concluída</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Falha ao gravar a configuração, tente novamente</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>Tecla</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Remapear tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>combinação de teclas</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimídia</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>Alterar</translation>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Trocar perfil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Abrir aplicativo</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vazio</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Não pode ser remapeada</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Criar nova</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Limpar camada</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Modo aplicativo:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Editor integrado:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>No modo de edição integrada, o efeito de luz interativo não funciona.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Camadas:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Camada padrão.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Camada FN – funções FN de fábrica.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Camada FN1 – personalizável.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;No modo aplicativo, a personalização das teclas só funciona com o aplicativo aberto. O conteúdo personalizado fica salvo apenas no computador e não pode ser gravado no teclado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;As teclas personalizadas podem ser gravadas e salvas no teclado. O teclado tem duas camadas: a camada padrão e a camada FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Путь к программе：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>Устройство не поддерживает встроенную память</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Новая конфигурация создана</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Должна остаться хотя бы одна конфигурация</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Конфигурация удалена</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Конфигурация восстановлена</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>Имя конфигурации не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>Имя конфигурации слишком длинное</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Конфигурация с таким именем уже есть</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Имя конфигурации изменено</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>Быстрая настройка не удалась</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Быстрая настройка применена</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>Сохранить настройку клавиши FN?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>Сохранить настройку клавиши FN1?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Слой очищен</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Клавиша очищена</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Клавиша FN назначена</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Клавиша FN1 назначена</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>Восстановить заводские настройки?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Не удалось восстановить заводские настройки</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Заводские настройки восстановлены</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Запись во встроенную память [Ошибка]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>Раскладка клавиатуры не загружена, записывать нечего</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>Можно записать не более 10 клавиш с макросами</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>Макрос длиннее 62 шагов записать нельзя</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Запись начата</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Конфигурация записана</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Запись завершена</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Не удалось записать конфигурацию, попробуйте ещё раз</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>Клавиша</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Переназначить клавишу</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедиа</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>Изменить</translation>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Сменить профиль</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Запустить приложение</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Сочетания</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Нельзя переназначить</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Очистить слой</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Режим приложения:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Редактор памяти:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>В режиме редактора памяти интерактивные световые эффекты не работают.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Слои:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Слой по умолчанию.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Слой FN – заводские функции FN.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Слой FN1 – можно настроить.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;В режиме приложения настройка клавиш работает, только пока приложение открыто. Настройки хранятся только на компьютере и не записываются в клавиатуру.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Настроенные клавиши можно записать и сохранить в клавиатуре. Клавиатура делится на два слоя: слой по умолчанию и слой FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Ruta del programa：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>El dispositivo no admite la memoria integrada</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Nueva configuración creada</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Debe quedar al menos una configuración</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Configuración eliminada</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Configuración restaurada</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>El nombre de la configuración no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>El nombre de la configuración es demasiado largo</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Ese nombre de configuración ya existe</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Nombre de la configuración cambiado</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>La configuración rápida falló</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Configuración rápida aplicada</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>¿Desea conservar la configuración de la tecla FN?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>¿Desea conservar la configuración de la tecla FN1?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Capa vaciada</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Tecla vaciada</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Tecla FN asignada</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Tecla FN1 asignada</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>¿Restaurar la configuración de fábrica?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>No se pudo restaurar la configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Configuración de fábrica restaurada</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Descarga integrada [Error]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>No hay ninguna distribución de teclado cargada, nada que descargar</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>Se pueden descargar como máximo 10 teclas de macro</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>No se puede descargar una macro de más de 62 pasos</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Escritura iniciada</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Configuración descargada</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Escritura terminada</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>No se pudo descargar la configuración, inténtelo de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>Tecla</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Reasignar tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>combinación de teclas</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>Modificar</translation>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Cambiar perfil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Iniciar aplicación</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>No se puede reasignar</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Crear nueva</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Vaciar capa</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Modo aplicación:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Editor integrado:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>En el modo de edición integrada, el efecto de luz interactivo no funciona.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Capas:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Capa predeterminada.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Capa FN – funciones FN de fábrica.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Capa FN1 – personalizable.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En modo aplicación, la personalización de teclas solo funciona con la aplicación abierta. El contenido personalizado solo se guarda en el ordenador y no se puede descargar al teclado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Las teclas personalizadas se pueden descargar y guardar en el teclado. El teclado se divide en dos capas: la capa predeterminada y la capa FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -672,6 +672,118 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Шлях до програми：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The device is not support On-board</source>
+        <translation>Пристрій не підтримує вбудовану пам&apos;ять</translation>
+    </message>
+    <message>
+        <source>Create new config successful</source>
+        <translation>Нову конфігурацію створено</translation>
+    </message>
+    <message>
+        <source>Need keep at least one config</source>
+        <translation>Має залишитися хоча б одна конфігурація</translation>
+    </message>
+    <message>
+        <source>Delete config successful</source>
+        <translation>Конфігурацію видалено</translation>
+    </message>
+    <message>
+        <source>Restore config successful</source>
+        <translation>Конфігурацію відновлено</translation>
+    </message>
+    <message>
+        <source>Config name can&apos;t be empty</source>
+        <translation>Назва конфігурації не може бути порожньою</translation>
+    </message>
+    <message>
+        <source>Config name is too long</source>
+        <translation>Назва конфігурації задовга</translation>
+    </message>
+    <message>
+        <source>Config name already exists</source>
+        <translation>Конфігурація з такою назвою вже існує</translation>
+    </message>
+    <message>
+        <source>Modify config name successful</source>
+        <translation>Назву конфігурації змінено</translation>
+    </message>
+    <message>
+        <source>Fast config failed</source>
+        <translation>Швидке налаштування не вдалося</translation>
+    </message>
+    <message>
+        <source>Fast config successful</source>
+        <translation>Швидке налаштування застосовано</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN key setting?</source>
+        <translation>Зберегти налаштування клавіші FN?</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the FN1 key setting?</source>
+        <translation>Зберегти налаштування клавіші FN1?</translation>
+    </message>
+    <message>
+        <source>Clean layer successful</source>
+        <translation>Шар очищено</translation>
+    </message>
+    <message>
+        <source>Empty the key successful</source>
+        <translation>Клавішу очищено</translation>
+    </message>
+    <message>
+        <source>Set FN key successful</source>
+        <translation>Клавішу FN призначено</translation>
+    </message>
+    <message>
+        <source>Set FN1 key successful</source>
+        <translation>Клавішу FN1 призначено</translation>
+    </message>
+    <message>
+        <source>Whether to restore the factory settings?</source>
+        <translation>Відновити заводські налаштування?</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings failed</source>
+        <translation>Не вдалося відновити заводські налаштування</translation>
+    </message>
+    <message>
+        <source>Restore the factory settings successful</source>
+        <translation>Заводські налаштування відновлено</translation>
+    </message>
+    <message>
+        <source>Onboard Download [Failed]</source>
+        <translation>Запис у вбудовану пам&apos;ять [Помилка]</translation>
+    </message>
+    <message>
+        <source>No keyboard layout is loaded, nothing to download</source>
+        <translation>Розкладку клавіатури не завантажено, нічого записувати</translation>
+    </message>
+    <message>
+        <source>At most 10 macro keys can be downloaded</source>
+        <translation>Можна записати не більше 10 клавіш із макросами</translation>
+    </message>
+    <message>
+        <source>A macro of more than 62 steps cannot be downloaded</source>
+        <translation>Макрос довший за 62 кроки записати не можна</translation>
+    </message>
+    <message>
+        <source>Write Start</source>
+        <translation>Запис розпочато</translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation>Конфігурацію записано</translation>
+    </message>
+    <message>
+        <source>Write Over</source>
+        <translation>Запис завершено</translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation>Не вдалося записати конфігурацію, спробуйте ще раз</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -1620,6 +1732,22 @@
     <message>
         <source>Press Key</source>
         <translation>Клавіша</translation>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Перепризначити клавішу</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1628,6 +1756,58 @@
     <message>
         <source>Modify</source>
         <translation>Змінити</translation>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Змінити профіль</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Запустити застосунок</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Скорочення</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>За замовчуванням</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Порожньо</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>За замовчуванням</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Не можна перепризначити</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1843,6 +2023,71 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Відновити</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Очистити шар</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Режим застосунку:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Редактор пам&apos;яті:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>У режимі редактора пам&apos;яті інтерактивні світлові ефекти не працюють.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Шари:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Шар за замовчуванням.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Шар FN – заводські функції FN.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Шар FN1 – можна налаштувати.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;У режимі застосунку налаштування клавіш працює, лише поки застосунок відкритий. Налаштування зберігаються лише на комп&apos;ютері й не записуються в клавіатуру.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Налаштовані клавіші можна записати й зберегти в клавіатурі. Клавіатура має два шари: шар за замовчуванням і шар FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -454,6 +456,123 @@ private slots:
         }
         QVERIFY(!xml.hasError());
         QCOMPARE(scheme, 5);
+    }
+
+    // The onboard editor's data: a copy of the layout (same grid, positions in the view)
+    // and three presets for every keyboard with onboard memory, and the per-model roles.
+    void onboardData_data() { layout_data(); }
+    void onboardData()
+    {
+        QFETCH(QString, model);
+        const QString folder = ":/images/configDir/onboardDeviceConfig/";
+        const KeyboardInfo main = layoutOf(model);
+        const QString copyPath = folder + KeyLayoutFile::fileName(model);
+        QCOMPARE(QFile::exists(copyPath), main.supportOnboard);
+        const QJsonObject traits = ModelTraits::shipped().properties(model);
+        QCOMPARE(traits.contains("onboardViewSize"), main.supportOnboard);
+        if (!main.supportOnboard)
+            return;
+
+        QByteArray text;
+        QVERIFY(KeyLayoutFile::readFile(copyPath, &text));
+        cJSON *root = cJSON_Parse(text.constData());
+        QVERIFY(root);
+        for (int r = 1; r <= 6; ++r) {
+            const QByteArray name = "EveryKeyInfo_Row0" + QByteArray::number(r);
+            QVERIFY2(cJSON_GetArraySize(cJSON_GetObjectItem(root, name)) == 22, name);
+        }
+        cJSON_Delete(root);
+        KeyboardInfo copy;
+        QVERIFY(KeyLayoutFile::parse(text, &copy));
+        const QJsonArray size = traits.value("onboardViewSize").toArray();
+        const QRect view(0, 0, size.at(0).toInt(), size.at(1).toInt());
+        const QSet<int> widths { 700, 580, 587, 594, 571, 549, 521, 678, 245, 145 };
+        QVERIFY(widths.contains(view.width()));
+        QCOMPARE(view.height(), view.width() == 678 ? 230 : 210);
+        const bool dedicated = traits.value("onboardRole").toString() == "dedicatedFn1";
+
+        // Same grid as the model's layout (the dedicated FN1 key in place of Fn); caps in
+        // the view, none over another.
+        QList<int> positions; // key codes in layout order, 0 for placeholders
+        QList<QRect> covered;
+        for (int r = 0; r < 6; ++r) {
+            for (int c = 0; c < 22; ++c) {
+                const KeyInfo *a = main.keyAt(r, c);
+                const KeyInfo *b = copy.keyAt(r, c);
+                QVERIFY(a && b);
+                const int expected = dedicated && a->Dec == -10 ? 251 : a->Dec;
+                QCOMPARE(b->Dec, expected);
+                positions << (b->isVisible() ? b->Dec : 0);
+                if (!b->isVisible())
+                    continue;
+                const QRect area(b->PosX, b->PosY, b->Width, b->Height);
+                QVERIFY2(view.contains(area), qPrintable(b->label));
+                for (const QRect &other : covered)
+                    QVERIFY2(!area.intersects(other), qPrintable(b->label));
+                covered << area;
+            }
+        }
+        QCOMPARE(positions.contains(-10), !dedicated);
+        QCOMPARE(positions.contains(251), dedicated);
+        QVERIFY(positions.contains(41));
+
+        // Each preset's first configuration (index 1, 2, 3) holds one record per position.
+        const char *const suffixes[] = { "_DefQWERTY.xml", "_DefMac.xml", "_DefDvorak.xml" };
+        for (int i = 0; i < 3; ++i) {
+            QFile preset(folder + model + suffixes[i]);
+            QVERIFY2(preset.open(QIODevice::ReadOnly), suffixes[i]);
+            QXmlStreamReader xml(&preset);
+            QList<int> indexes;
+            QList<int> codes;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (xml.name() == QLatin1String("config"))
+                    indexes << xml.attributes().value("index").toInt();
+                else if (xml.name() == QLatin1String("item") && indexes.size() == 1)
+                    codes << xml.attributes().value("keyCode").toInt();
+            }
+            QVERIFY(!xml.hasError());
+            QCOMPARE(indexes.size(), 2);
+            QCOMPARE(indexes.first(), i + 1);
+            QVERIFY(indexes.last() > indexes.first());
+            QCOMPARE(codes.size(), 132);
+            for (int p = 0; p < 132; ++p)
+                QCOMPARE(codes.at(p), positions.at(p) ? positions.at(p) : -1);
+        }
+    }
+
+    void onboardRoles()
+    {
+        QSet<QString> listed;
+        for (const Model &m : readModelList())
+            listed.insert(m.name);
+        const ModelTraits &traits = ModelTraits::shipped();
+        const QJsonObject all = QJsonDocument::fromJson([] {
+            QFile f(":/images/configDir/modelTraits.json");
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }()).object().value("models").toObject();
+        QStringList dedicated, reduced, narrow;
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            const QJsonObject p = it.value().toObject();
+            if (p.value("onboardRole").toString() == "dedicatedFn1")
+                dedicated << it.key();
+            if (p.value("onboardReducedLayoutMenu").toBool())
+                reduced << it.key();
+            const int width = p.value("onboardViewSize").toArray().at(0).toInt();
+            if (width == 245 || width == 145)
+                narrow << it.key();
+            if (width == 145)
+                QVERIFY2(!listed.contains(it.key()), qPrintable(it.key()));
+        }
+        QCOMPARE(dedicated, QStringList({ "VK61" }));
+        QCOMPARE(traits.properties("VK61").value("onboardViewSize").toArray().at(0).toInt(), 245);
+        reduced.sort();
+        narrow.sort();
+        QCOMPARE(reduced, narrow);
+        QCOMPARE(reduced.size(), 2);
+        QVERIFY(layoutOf("VK84").supportOnboard && keyboardNamed("VK84").languageNum == 91);
     }
 
     // Models named by the per-model lists are keyboards of the model list, and the

@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+#include <memory>
+
 namespace simhid {
 
 namespace {
@@ -67,6 +69,44 @@ QList<Reply> mouseKeyData(DeviceFacts &f, const QByteArray &request)
     return f.kind == 1 ? QList<Reply> { Reply { request, 0 } } : QList<Reply>();
 }
 
+// Keeps the payload of an onboard report in the keyboard's onboard memory.
+void storeOnboard(OnboardMemory &memory, const QByteArray &request)
+{
+    const auto at = [&](int i) { return int(static_cast<unsigned char>(request.at(i))); };
+    if (request.size() < ReportSize)
+        return;
+    const int selector = at(2);
+    const int packet = at(4);
+    const auto put = [](QByteArray &target, int size, int offset, const QByteArray &bytes) {
+        if (target.size() != size)
+            target = QByteArray(size, '\0');
+        if (offset >= 0 && offset < size)
+            target.replace(offset, qMin(bytes.size(), size - offset), bytes.left(size - offset));
+    };
+    if (at(1) == 0x18 && selector < 2) {
+        put(memory.layers[selector], OnboardMemory::LayerBytes, packet * 56,
+            request.mid(6, qMin(at(5), 58)));
+    } else if (at(1) == 0x19 && selector < OnboardMemory::Slots && packet < 5) {
+        QByteArray &block = memory.macroBlocks[selector];
+        if (packet == 0) {
+            put(memory.macroHeaders[selector], OnboardMemory::HeaderBytes, 0, request.mid(6, 8));
+            put(block, OnboardMemory::BlockBytes, 0, request.mid(14, 50));
+        } else {
+            put(block, OnboardMemory::BlockBytes, 50 + 58 * (packet - 1),
+                request.mid(6, packet == 4 ? 24 : 58));
+        }
+    }
+}
+
+// A keyboard keeps the onboard reports and echoes each one.
+QList<Reply> onboardData(DeviceFacts &f, const QByteArray &request)
+{
+    if (f.kind != 0)
+        return {};
+    storeOnboard(f.onboard, request);
+    return { Reply { request, 0 } };
+}
+
 using AnswerFunction = QList<Reply> (*)(DeviceFacts &, const QByteArray &);
 
 const QMap<int, AnswerFunction> &table()
@@ -79,6 +119,8 @@ const QMap<int, AnswerFunction> &table()
         { 0x15, serialNumber },
         { 0x16, writeSerial },
         { 0x43, mouseModes },
+        { 0x18, onboardData },
+        { 0x19, onboardData },
         { 0x47, mouseKeyData },
     };
     return answers;
@@ -90,6 +132,21 @@ Answer defaultAnswer(unsigned char command)
 {
     const AnswerFunction f = table().value(command, nullptr);
     return f ? Answer(f) : Answer();
+}
+
+Answer onboardEcho(int dropFirst, int delayMs)
+{
+    auto dropped = std::make_shared<int>(0);
+    return [=](DeviceFacts &f, const QByteArray &request) {
+        QList<Reply> replies = onboardData(f, request);
+        if (*dropped < dropFirst) {
+            ++*dropped;
+            return QList<Reply>();
+        }
+        for (Reply &r : replies)
+            r.delayMs = delayMs;
+        return replies;
+    };
 }
 
 } // namespace simhid

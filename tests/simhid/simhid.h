@@ -21,6 +21,20 @@ namespace simhid {
 constexpr int ReportSize = 64;
 constexpr unsigned short VelmarkVid = 0x3E41;
 
+// What a keyboard holds in its onboard memory, as decoded from the onboard reports it was
+// sent: the key stream of each layer (0x18) and each macro slot (0x19). Empty until the
+// first report reaches it; parts no report wrote stay zero.
+struct OnboardMemory
+{
+    static constexpr int LayerBytes = 528; // 132 keys of 4 bytes
+    static constexpr int Slots = 10;
+    static constexpr int HeaderBytes = 8; // bytes 6..13 of a slot's first report
+    static constexpr int BlockBytes = 248;
+    QByteArray layers[2];
+    QByteArray macroHeaders[Slots];
+    QByteArray macroBlocks[Slots];
+};
+
 // What a device knows about itself; the default answers are built from it.
 struct DeviceFacts
 {
@@ -32,6 +46,7 @@ struct DeviceFacts
     QByteArray keyboardModes; // 0x0A answer from byte 6
     QByteArray sideModes; // 0x02 answer from byte 6
     QByteArray mouseModes; // 0x43 answer from byte 6
+    OnboardMemory onboard; // a keyboard's onboard memory
 };
 
 // One HID interface as the system enumerates it.
@@ -186,5 +201,9 @@ QByteArray report(
 
 // Default answers, keyed by command byte (simanswers.cpp).
 Answer defaultAnswer(unsigned char command);
+// A keyboard's answer to the onboard reports 0x18 and 0x19 (its default): it keeps what the
+// report carries in its onboard memory and echoes the report as its acknowledgement. This
+// one leaves the first `dropFirst` echoes out and sends the others `delayMs` late.
+Answer onboardEcho(int dropFirst = 0, int delayMs = 0);
 
 } // namespace simhid

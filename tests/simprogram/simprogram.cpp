@@ -14,6 +14,7 @@
 //                          page:<id>            page button 10 home, 11 device, 12 macro
 //                          device:<n>           the home page's card n (0 first) pressed
 //                          click:<objectName>   press the visible button of that name
+//                          hover:<objectName>   rest the pointer on that visible button
 //                          key:<usage>          press that key on the device page's keyboard
 //                                               picture
 //                          unplug:<n>           the n-th device plugged at start leaves
@@ -299,6 +300,11 @@ private:
         } else if (verb == QLatin1String("click")) {
             if (QAbstractButton *button = visibleButton(argument))
                 button->click();
+            else
+                say("no visible button " + argument);
+        } else if (verb == QLatin1String("hover")) {
+            if (QAbstractButton *button = visibleButton(argument))
+                QCursor::setPos(button->mapToGlobal(button->rect().center()));
             else
                 say("no visible button " + argument);
         } else if (verb == QLatin1String("key")) {
