@@ -1612,6 +1612,154 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>إعادة تعيين المفتاح</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>مجموعة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>وسائط متعددة</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>تبديل ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>تشغيل تطبيق</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>لا يمكن إعادة تعيينه</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>إنشاء جديد</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>تغيير الاسم</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>مسح الطبقة</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>وضع التطبيق:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>محرر الذاكرة المدمجة:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>في وضع التحرير المدمج لا يعمل تأثير الإضاءة التفاعلي.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>الطبقات:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>الطبقة الافتراضية.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>طبقة FN – وظائف FN المضبوطة في المصنع.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>طبقة FN1 – قابلة للتخصيص.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;في وضع التطبيق لا تعمل وظائف تخصيص الأزرار إلا عندما يكون التطبيق مفتوحًا. يُحفظ المحتوى المخصص على الكمبيوتر فقط ولا يمكن تنزيله إلى لوحة المفاتيح.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن تنزيل المفاتيح وحفظها في لوحة المفاتيح حسب المحتوى المخصص. تنقسم اللوحة إلى طبقتين: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DMacroPage</name>
     <message>
         <source>Form</source>
@@ -1732,22 +1880,6 @@
     <message>
         <source>Press Key</source>
         <translation>المفتاح</translation>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>إعادة تعيين المفتاح</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>ماكرو</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>مجموعة مفاتيح</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>وسائط متعددة</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1756,58 +1888,6 @@
     <message>
         <source>Modify</source>
         <translation>تعديل</translation>
-        <source>Disable</source>
-        <translation>تعطيل</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>نص</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>تبديل ملف التعريف</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>تشغيل تطبيق</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>اختصارات</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>غير معروف</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>افتراضي</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>فارغ</translation>
-    </message>
-</context>
-<context>
-    <name>onboardKeyboardKeyTool</name>
-    <message>
-        <source>Default</source>
-        <translation>افتراضي</translation>
-    </message>
-    <message>
-        <source>Cannot be remapped</source>
-        <translation>لا يمكن إعادة تعيينه</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>إنشاء جديد</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>تصدير</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2023,71 +2103,6 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>استعادة</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>تغيير الاسم</translation>
-    </message>
-    <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
-    </message>
-    <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
-    </message>
-    <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>مسح الطبقة</translation>
-    </message>
-</context>
-<context>
-    <name>onboardExplainDia</name>
-    <message>
-        <source>APP mode:</source>
-        <translation>وضع التطبيق:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>محرر الذاكرة المدمجة:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>في وضع التحرير المدمج لا يعمل تأثير الإضاءة التفاعلي.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>الطبقات:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>الطبقة الافتراضية.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>طبقة FN – وظائف FN المضبوطة في المصنع.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>طبقة FN1 – قابلة للتخصيص.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;في وضع التطبيق لا تعمل وظائف تخصيص الأزرار إلا عندما يكون التطبيق مفتوحًا. يُحفظ المحتوى المخصص على الكمبيوتر فقط ولا يمكن تنزيله إلى لوحة المفاتيح.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن تنزيل المفاتيح وحفظها في لوحة المفاتيح حسب المحتوى المخصص. تنقسم اللوحة إلى طبقتين: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1612,6 +1612,154 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Réassigner la touche</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>combinaison de touches</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Changer de profil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Lancer une application</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Ne peut pas être réassignée</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Effacer la couche</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Mode application :</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Éditeur intégré :</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>En mode d&apos;édition intégrée, l&apos;effet lumineux interactif est inactif.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Couches :</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Couche par défaut.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Couche FN – fonctions FN d&apos;usine.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Couche FN1 – personnalisable.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En mode application, la personnalisation des touches ne fonctionne que lorsque l&apos;application est ouverte. Les réglages sont enregistrés uniquement sur l&apos;ordinateur et ne peuvent pas être téléchargés dans le clavier.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Les touches personnalisées peuvent être téléchargées et enregistrées dans le clavier. Le clavier comporte deux couches : la couche par défaut et la couche FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DMacroPage</name>
     <message>
         <source>Form</source>
@@ -1732,22 +1880,6 @@
     <message>
         <source>Press Key</source>
         <translation>Touche</translation>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Réassigner la touche</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>combinaison de touches</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1756,58 +1888,6 @@
     <message>
         <source>Modify</source>
         <translation>Modifier</translation>
-        <source>Disable</source>
-        <translation>Désactiver</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texte</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Changer de profil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Lancer une application</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Raccourcis</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Vide</translation>
-    </message>
-</context>
-<context>
-    <name>onboardKeyboardKeyTool</name>
-    <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <source>Cannot be remapped</source>
-        <translation>Ne peut pas être réassignée</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2023,71 +2103,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Renommer</translation>
-    </message>
-    <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
-    </message>
-    <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
-    </message>
-    <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>Effacer la couche</translation>
-    </message>
-</context>
-<context>
-    <name>onboardExplainDia</name>
-    <message>
-        <source>APP mode:</source>
-        <translation>Mode application :</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>Éditeur intégré :</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>En mode d&apos;édition intégrée, l&apos;effet lumineux interactif est inactif.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>Couches :</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>Couche par défaut.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>Couche FN – fonctions FN d&apos;usine.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>Couche FN1 – personnalisable.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En mode application, la personnalisation des touches ne fonctionne que lorsque l&apos;application est ouverte. Les réglages sont enregistrés uniquement sur l&apos;ordinateur et ne peuvent pas être téléchargés dans le clavier.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Les touches personnalisées peuvent être téléchargées et enregistrées dans le clavier. Le clavier comporte deux couches : la couche par défaut et la couche FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

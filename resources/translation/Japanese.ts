@@ -1612,6 +1612,154 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>キーの再割り当て</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>プロファイル切り替え</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>アプリケーションを起動</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>再割り当てできません</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>レイヤーをクリア</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>アプリモード:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>オンボードエディター:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>オンボード編集モードでは、インタラクティブな光の効果は無効です。</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>レイヤー:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>デフォルトレイヤー。</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>FNレイヤー – 工場出荷時のFN機能。</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>FN1レイヤー – カスタマイズできます。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;アプリモードでは、キーのカスタマイズはアプリを開いている間だけ使えます。カスタマイズ内容はコンピューターにのみ保存され、キーボードには書き込めません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;カスタマイズしたキーをキーボードに書き込んで保存できます。キーボードはデフォルトレイヤーとFN1レイヤーの2層に分かれます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DMacroPage</name>
     <message>
         <source>Form</source>
@@ -1732,22 +1880,6 @@
     <message>
         <source>Press Key</source>
         <translation>キー</translation>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>キーの再割り当て</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>マクロ</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>キーの組み合わせ</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>マルチメディア</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1756,58 +1888,6 @@
     <message>
         <source>Modify</source>
         <translation>変更</translation>
-        <source>Disable</source>
-        <translation>無効</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>プロファイル切り替え</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>アプリケーションを起動</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>ショートカット</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>不明</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>デフォルト</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>空</translation>
-    </message>
-</context>
-<context>
-    <name>onboardKeyboardKeyTool</name>
-    <message>
-        <source>Default</source>
-        <translation>デフォルト</translation>
-    </message>
-    <message>
-        <source>Cannot be remapped</source>
-        <translation>再割り当てできません</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>新規作成</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2023,71 +2103,6 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>復元</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>名前の変更</translation>
-    </message>
-    <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
-    </message>
-    <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
-    </message>
-    <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>レイヤーをクリア</translation>
-    </message>
-</context>
-<context>
-    <name>onboardExplainDia</name>
-    <message>
-        <source>APP mode:</source>
-        <translation>アプリモード:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>オンボードエディター:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>オンボード編集モードでは、インタラクティブな光の効果は無効です。</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>レイヤー:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>デフォルトレイヤー。</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>FNレイヤー – 工場出荷時のFN機能。</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>FN1レイヤー – カスタマイズできます。</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;アプリモードでは、キーのカスタマイズはアプリを開いている間だけ使えます。カスタマイズ内容はコンピューターにのみ保存され、キーボードには書き込めません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;カスタマイズしたキーをキーボードに書き込んで保存できます。キーボードはデフォルトレイヤーとFN1レイヤーの2層に分かれます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

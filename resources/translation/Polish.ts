@@ -1612,6 +1612,154 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Przypisz klawisz</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>kombinacja klawiszy</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Przełącz profil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Uruchom aplikację</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Puste</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Nie można przypisać</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Utwórz nową</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Wyczyść warstwę</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Tryb aplikacji:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Edytor pamięci:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>W trybie edycji pamięci interaktywne efekty świetlne nie działają.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Warstwy:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Warstwa domyślna.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Warstwa FN – fabryczne funkcje FN.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Warstwa FN1 – można dostosować.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;W trybie aplikacji dostosowanie klawiszy działa tylko przy otwartej aplikacji. Ustawienia są zapisywane tylko na komputerze i nie można ich pobrać do klawiatury.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dostosowane klawisze można pobrać i zapisać w klawiaturze. Klawiatura ma dwie warstwy: warstwę domyślną i warstwę FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DMacroPage</name>
     <message>
         <source>Form</source>
@@ -1732,22 +1880,6 @@
     <message>
         <source>Press Key</source>
         <translation>Klawisz</translation>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Przypisz klawisz</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>kombinacja klawiszy</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1756,58 +1888,6 @@
     <message>
         <source>Modify</source>
         <translation>Zmień</translation>
-        <source>Disable</source>
-        <translation>Wyłącz</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Przełącz profil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Uruchom aplikację</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Skróty</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Nieznane</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Domyślne</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Puste</translation>
-    </message>
-</context>
-<context>
-    <name>onboardKeyboardKeyTool</name>
-    <message>
-        <source>Default</source>
-        <translation>Domyślne</translation>
-    </message>
-    <message>
-        <source>Cannot be remapped</source>
-        <translation>Nie można przypisać</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>Utwórz nową</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Eksportuj</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2023,71 +2103,6 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Przywróć</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Zmień nazwę</translation>
-    </message>
-    <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
-    </message>
-    <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
-    </message>
-    <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>Wyczyść warstwę</translation>
-    </message>
-</context>
-<context>
-    <name>onboardExplainDia</name>
-    <message>
-        <source>APP mode:</source>
-        <translation>Tryb aplikacji:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>Edytor pamięci:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>W trybie edycji pamięci interaktywne efekty świetlne nie działają.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>Warstwy:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>Warstwa domyślna.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>Warstwa FN – fabryczne funkcje FN.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>Warstwa FN1 – można dostosować.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;W trybie aplikacji dostosowanie klawiszy działa tylko przy otwartej aplikacji. Ustawienia są zapisywane tylko na komputerze i nie można ich pobrać do klawiatury.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dostosowane klawisze można pobrać i zapisać w klawiaturze. Klawiatura ma dwie warstwy: warstwę domyślną i warstwę FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>

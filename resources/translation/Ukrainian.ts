@@ -1612,6 +1612,154 @@
     </message>
 </context>
 <context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Перепризначити клавішу</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Миша</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Змінити профіль</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Запустити застосунок</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Скорочення</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>За замовчуванням</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Порожньо</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
+    <message>
+        <source>Default</source>
+        <translation>За замовчуванням</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Не можна перепризначити</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Імпорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Відновити</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Очистити шар</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Режим застосунку:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Редактор пам&apos;яті:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>У режимі редактора пам&apos;яті інтерактивні світлові ефекти не працюють.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Шари:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Шар за замовчуванням.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Шар FN – заводські функції FN.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Шар FN1 – можна налаштувати.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;У режимі застосунку налаштування клавіш працює, лише поки застосунок відкритий. Налаштування зберігаються лише на комп&apos;ютері й не записуються в клавіатуру.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Налаштовані клавіші можна записати й зберегти в клавіатурі. Клавіатура має два шари: шар за замовчуванням і шар FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DMacroPage</name>
     <message>
         <source>Form</source>
@@ -1732,22 +1880,6 @@
     <message>
         <source>Press Key</source>
         <translation>Клавіша</translation>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Перепризначити клавішу</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Макрос</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>комбінація клавіш</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Мультимедіа</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1756,58 +1888,6 @@
     <message>
         <source>Modify</source>
         <translation>Змінити</translation>
-        <source>Disable</source>
-        <translation>Вимкнути</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Змінити профіль</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Запустити застосунок</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Скорочення</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Невідомо</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>За замовчуванням</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Порожньо</translation>
-    </message>
-</context>
-<context>
-    <name>onboardKeyboardKeyTool</name>
-    <message>
-        <source>Default</source>
-        <translation>За замовчуванням</translation>
-    </message>
-    <message>
-        <source>Cannot be remapped</source>
-        <translation>Не можна перепризначити</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>Створити</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Експорт</translation>
     </message>
     <message>
         <source>Import</source>
@@ -2023,71 +2103,6 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
-        <source>Delete</source>
-        <translation>Видалити</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Відновити</translation>
-    </message>
-    <message>
-        <source>Modify Name</source>
-        <translation>Перейменувати</translation>
-    </message>
-    <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
-    </message>
-    <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
-    </message>
-    <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>Очистити шар</translation>
-    </message>
-</context>
-<context>
-    <name>onboardExplainDia</name>
-    <message>
-        <source>APP mode:</source>
-        <translation>Режим застосунку:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>Редактор пам&apos;яті:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>У режимі редактора пам&apos;яті інтерактивні світлові ефекти не працюють.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>Шари:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>Шар за замовчуванням.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>Шар FN – заводські функції FN.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>Шар FN1 – можна налаштувати.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;У режимі застосунку налаштування клавіш працює, лише поки застосунок відкритий. Налаштування зберігаються лише на комп&apos;ютері й не записуються в клавіатуру.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Налаштовані клавіші можна записати й зберегти в клавіатурі. Клавіатура має два шари: шар за замовчуванням і шар FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>
