@@ -32,6 +32,7 @@
 #include "mainhidinterface.h"
 #include "modeltraits.h"
 #include "mouselightdealmain.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStackedLayout>
 
 namespace {
@@ -56,20 +56,6 @@ bool isKnownModel(const QString &hidName)
 QString profileFolder(const QString &hidName, const QString &serial)
 {
     return DDataManager::getInstance()->getUserConfigDir() + "/" + hidName + "/" + serial;
-}
-
-// Leftovers of saves killed between writing the temporary copy and renaming it: the
-// store's temporary files are the profile's name followed by a dot and six letters or digits.
-void removeInterruptedSaves(const QString &folder)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^quorexProFile\\.xml\\.[A-Za-z0-9]{6}$"));
-    QDir dir(folder);
-    const QStringList names = dir.entryList({ "quorexProFile.xml.*" }, QDir::Files | QDir::Hidden);
-    for (const QString &name : names) {
-        if (pattern.match(name).hasMatch())
-            dir.remove(name);
-    }
 }
 
 } // namespace
@@ -250,8 +236,8 @@ bool DDevicePage::prepareProfileFile(const QString &hidName, const QString &seri
         return false;
     const QString folder = profileFolder(hidName, serial);
     QDir().mkpath(folder);
-    removeInterruptedSaves(folder);
     m_profileFilePath = folder + "/" + kProfileFileName;
+    XmlFile::removeInterruptedSaves(m_profileFilePath);
     return true;
 }
 
