@@ -168,7 +168,7 @@ void DDevicePage::onSendSetMouseColorData(int ligetType)
 void DDevicePage::onSetLightEffectSuccessful()
 {
     clearLightEffectChanged();
-    showNotice(tr("Set light effect successfully"));
+    showSavedNotice(tr("Set light effect successfully"));
 }
 
 void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(

@@ -4,6 +4,7 @@
 
 #include "colorwheeltool.h"
 #include "custombutton.h"
+#include "damagedfile.h"
 #include "dchangekeypage.h"
 #include "dchangprofilepage.h"
 #include "dcustomeventlistpage.h"
@@ -241,6 +242,26 @@ bool DDevicePage::prepareProfileFile(const QString &hidName, const QString &seri
     return true;
 }
 
+bool DDevicePage::setAsideUnreadableProfile()
+{
+    const QByteArray path = QFile::encodeName(m_profileFilePath);
+    if (!XmlFile::isUnreadable(path.constData()))
+        return false;
+    const QString aside = setDamagedFileAside(m_profileFilePath);
+    DDataManager *data = DDataManager::getInstance();
+    if (aside.isEmpty()) {
+        data->writeLog(QStringLiteral("Profile file could not be read nor set aside: %1")
+                           .arg(m_profileFilePath));
+        return false;
+    }
+    XmlDocumentCache::invalidate(path.constData());
+    data->writeLog(QStringLiteral("Profile file could not be read: %1; kept as %2")
+                       .arg(m_profileFilePath, aside));
+    showNotice(tr("The profile file could not be read; it was kept as %1 and a new one was made")
+                   .arg(aside));
+    return true;
+}
+
 void DDevicePage::createFirstProfile(int kind)
 {
     const QByteArray path = QFile::encodeName(m_profileFilePath);
@@ -365,6 +386,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         return;
     }
     const QByteArray path = QFile::encodeName(m_profileFilePath);
+    setAsideUnreadableProfile();
     if (!QFile::exists(m_profileFilePath))
         createFirstProfile(kind);
     m_currentProfileIndex = m_xml->readProfileIndex(path.constData());

@@ -793,6 +793,14 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>مسار البرنامج：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>تعذّر حفظ التغيير</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>تعذّرت قراءة ملف الملفات الشخصية؛ تم الاحتفاظ به باسم %1 وإنشاء ملف جديد</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

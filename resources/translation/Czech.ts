@@ -793,6 +793,14 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Cesta k programu：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Změnu nebylo možné uložit</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Soubor profilů nelze přečíst; byl uložen jako %1 a byl vytvořen nový</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

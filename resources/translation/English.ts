@@ -793,6 +793,14 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>App path：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>The change could not be saved</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>The profile file could not be read; it was kept as %1 and a new one was made</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -793,6 +793,14 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Programmpfad：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Die Änderung konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Die Profildatei war nicht lesbar; sie wurde als %1 aufbewahrt und eine neue angelegt</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

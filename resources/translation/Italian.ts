@@ -793,6 +793,14 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Percorso del programma：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Impossibile salvare la modifica</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Impossibile leggere il file dei profili; è stato conservato come %1 ed è stato creato un file nuovo</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -793,6 +793,14 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>プログラムのパス：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>変更を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>プロファイルファイルを読み込めませんでした。%1 として保管し、新しいファイルを作成しました</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

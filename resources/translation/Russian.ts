@@ -793,6 +793,14 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Путь к программе：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Не удалось сохранить изменение</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Не удалось прочитать файл профилей; он сохранён как %1, создан новый</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -793,6 +793,14 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Ruta del programa：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>No se pudo guardar el cambio</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>No se pudo leer el archivo de perfiles; se guardó como %1 y se creó uno nuevo</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -793,6 +793,14 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>Шлях до програми：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Не вдалося зберегти зміну</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Не вдалося прочитати файл профілів; його збережено як %1 і створено новий</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>

@@ -793,6 +793,14 @@
         <source>App path：/usr/bin/gedit</source>
         <translation>程式路徑：/usr/bin/gedit</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>變更未能儲存</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>無法讀取設定檔；已將其保留為 %1，並新建了一個設定檔</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
