@@ -5,6 +5,7 @@
 #include "ddatamanager.h"
 #include "desktopservices.h"
 #include "hidcmdframe.h"
+#include "keyfunctiontype.h"
 #include "xmlinterface.h"
 #include "xmltext.h"
 
@@ -20,19 +21,6 @@ using Part = OutgoingReports::Part;
 constexpr int kFirstModifierUsage = 224;
 constexpr int kLastModifierUsage = 231;
 constexpr int kDpiButton = 32;
-
-enum KeyFunctionType {
-    RemapKey = 0,
-    Macro = 1,
-    KeyCombination = 2,
-    Multimedia = 3,
-    Mouse = 4,
-    Disable = 5,
-    Text = 6,
-    SwitchProfile = 7,
-    LaunchApplication = 8,
-    Shortcuts = 9,
-};
 
 // Multimedia function code -> byte of the multimedia report (0 media, 1 browser, 2 tools)
 // and the bit value it sets while held.
@@ -134,16 +122,16 @@ DDeviceKeyboardLink::KeyFunction DDeviceKeyboardLink::readKeyFunction(int keyCod
         return f;
     const int type = xmltext::readNumber(info.operateType);
     switch (type) {
-    case RemapKey:
-    case Macro:
-    case Multimedia:
-    case Mouse:
-    case SwitchProfile:
-    case Shortcuts:
+    case KeyFunctionType::RemapKey:
+    case KeyFunctionType::Macro:
+    case KeyFunctionType::Multimedia:
+    case KeyFunctionType::Mouse:
+    case KeyFunctionType::SwitchProfile:
+    case KeyFunctionType::Shortcut:
         if (!xmltext::startsWithNumber(info.Value))
             return f;
         break;
-    case KeyCombination: {
+    case KeyFunctionType::KeyCombination: {
         const char *comma = std::strchr(info.Value, ',');
         if (!xmltext::startsWithNumber(info.Value) || !comma
             || !xmltext::startsWithNumber(comma + 1))
@@ -176,7 +164,7 @@ void DDeviceKeyboardLink::runKeyAction(int cmd, int group, int keyCode, int pres
     if (press == 0 || m_onboardMode == 1)
         return;
     const KeyFunction f = readKeyFunction(keyCode);
-    if (f.type != Macro)
+    if (f.type != KeyFunctionType::Macro)
         stopMacroThread(keyCode); // a macro left playing by the key's former function
     m_held.insert(owner, f);
     performKeyFunction(owner, f, cmd, group, keyCode, bit, 1);
@@ -222,34 +210,34 @@ bool DDeviceKeyboardLink::performFunction(
 {
     m_actionOwner = owner;
     switch (f.type) {
-    case RemapKey:
+    case KeyFunctionType::RemapKey:
         putKey(f.number, press);
         return true;
-    case Macro:
+    case KeyFunctionType::Macro:
         runMacroAction(f.mode, f.repeat, f.number, keyCode, press);
         break;
-    case KeyCombination:
+    case KeyFunctionType::KeyCombination:
         pressKeyCombination(f.value, press);
         return true;
-    case Multimedia:
+    case KeyFunctionType::Multimedia:
         sendMultimediaAction(f.number, press);
         break;
-    case Mouse:
+    case KeyFunctionType::Mouse:
         if (mouseButton)
             applyMouseButtonFunction(f.number, press);
         else
             sendMouseAction(f.number, press);
         break;
-    case Text:
+    case KeyFunctionType::Text:
         pasteText(QString::fromUtf8(f.value), press);
         return true;
-    case SwitchProfile:
+    case KeyFunctionType::SwitchProfile:
         requestProfileSwitch(f.number, press);
         break;
-    case LaunchApplication:
+    case KeyFunctionType::LaunchApplication:
         launchProgram(QString::fromUtf8(f.value), press);
         break;
-    case Shortcuts:
+    case KeyFunctionType::Shortcut:
         runShortcut(f.number, press);
         return true;
     default: // Disable and unknown functions leave the key out
@@ -274,7 +262,7 @@ void DDeviceKeyboardLink::runMouseButtonAction(int button, int press)
     if (press == 0)
         return;
     const KeyFunction f = readKeyFunction(button);
-    if (f.type != Macro)
+    if (f.type != KeyFunctionType::Macro)
         stopMacroThread(button);
     if (button == kDpiButton && f.type == -1) {
         qDebug().noquote() << "----------------------- *** [DPI is pressed] *** "

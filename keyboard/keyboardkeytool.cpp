@@ -1,13 +1,12 @@
 #include "keyboardkeytool.h"
 
+#include "keyfunctiontype.h"
 #include "modeltraits.h"
 #include "xmlinterface.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <cstdlib>
 
 namespace {
 
@@ -43,7 +42,7 @@ keyboardKeyTool::keyboardKeyTool(QWidget *parent)
     m_titleLabel = makeLabel(this, 14);
     m_functionLabel = makeLabel(this, 12);
     m_contentLabel = makeLabel(this, 14);
-    m_functionLabel->setText(tr("Default"));
+    m_functionLabel->setText(KeyFunctionText::typeName(-1));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
     layout->addWidget(m_titleLabel);
@@ -91,7 +90,7 @@ QString keyboardKeyTool::contentText() const
 
 int keyboardKeyTool::recordNumber(const char *text)
 {
-    return std::atoi(text);
+    return KeyFunctionText::number(text);
 }
 
 QString keyboardKeyTool::elideText(const QString &text, const QFont &font, int width)
@@ -104,86 +103,36 @@ QString keyboardKeyTool::elideText(const QString &text, const QFont &font, int w
 
 QString keyboardKeyTool::combinationText(const QString &value, const QMap<int, QString> &keyNameMap)
 {
-    static const char *const modifiers[8]
-        = { "L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN" };
-    const int comma = value.indexOf(QLatin1Char(','));
-    if (comma < 0)
-        return QString(); // not a combination record
-    const QByteArray maskText = value.left(comma).toLatin1();
-    const int mask = recordNumber(maskText.constData());
-    if (mask < 0 || mask > 255)
-        return tr("Unknow"); // only the eight modifier bits have names
-    QStringList names;
-    for (int bit = 0; bit < 8; ++bit) {
-        if (mask & (1 << bit))
-            names << QLatin1String(modifiers[bit]);
-    }
-    const QByteArray usageText = value.mid(comma + 1).toLatin1();
-    const int usage = recordNumber(usageText.constData());
-    if (keyNameMap.contains(usage))
-        names << keyNameMap.value(usage);
-    return names.join(QLatin1Char('+'));
+    return KeyFunctionText::combination(value, keyNameMap, KeyFunctionText::MaskRule::StrictByte);
 }
 
 QString keyboardKeyTool::contentFor(int type, const QString &title) const
 {
     const int value = recordNumber(m_keyInfo.Value);
     switch (type) {
-    case 0:
+    case KeyFunctionType::RemapKey:
         return m_keyNameMap.value(value);
-    case 1:
-        switch (recordNumber(m_keyInfo.mode)) {
-        case 1:
-            return tr("Play once");
-        case 2:
-            return tr("Play multiple times");
-        case 3:
-            return tr("Continous playback on/off");
-        case 4:
-            return tr("Play while assigned key is pressed");
-        default:
-            return QString();
-        }
-    case 2:
+    case KeyFunctionType::Macro:
+        return KeyFunctionText::macroPlayMode(recordNumber(m_keyInfo.mode));
+    case KeyFunctionType::KeyCombination:
         return combinationText(QString::fromUtf8(m_keyInfo.Value), m_keyNameMap);
-    case 3: {
-        static const char *const media[]
-            = { QT_TR_NOOP("Volume Up"), QT_TR_NOOP("Volume Down"), QT_TR_NOOP("Mute"),
-                  QT_TR_NOOP("Play/Pause"), QT_TR_NOOP("Next track"), QT_TR_NOOP("Prev track"),
-                  QT_TR_NOOP("Stop"), nullptr, QT_TR_NOOP("Player"), QT_TR_NOOP("Calculator"),
-                  QT_TR_NOOP("Computer"), QT_TR_NOOP("Browser"), QT_TR_NOOP("Email") };
-        if (value < 0 || value >= int(sizeof media / sizeof *media) || !media[value])
-            return QString();
-        return tr(media[value]);
-    }
-    case 4: {
-        static const char *const mouse[] = { QT_TR_NOOP("Mouse Left"), QT_TR_NOOP("Mouse Center"),
-            QT_TR_NOOP("Mouse Right"), QT_TR_NOOP("Wheel Up"), QT_TR_NOOP("Wheel Down"),
-            QT_TR_NOOP("Mouse left side key-Go"), QT_TR_NOOP("Mouse left side key-Back") };
-        if (value < 0 || value >= int(sizeof mouse / sizeof *mouse))
-            return QString();
-        return tr(mouse[value]);
-    }
-    case 5:
-        return tr("Disable");
-    case 6:
-    case 8:
+    case KeyFunctionType::Multimedia:
+        return KeyFunctionText::multimedia(value);
+    case KeyFunctionType::Mouse:
+        return KeyFunctionText::mouseButton(value);
+    case KeyFunctionType::Disable:
+        return KeyFunctionText::typeName(KeyFunctionType::Disable);
+    case KeyFunctionType::Text:
+    case KeyFunctionType::LaunchApplication:
         return QString::fromUtf8(m_keyInfo.Value);
-    case 7: {
+    case KeyFunctionType::SwitchProfile: {
         ProfileInfo profile;
         if (m_xml)
             m_xml->readProfileInfo(m_profilePath, m_keyInfo.Value, &profile);
         return tr("Profile:") + QString::fromUtf8(profile.name);
     }
-    case 9: {
-        static const char *const shortcuts[] = { QT_TR_NOOP("Close window"), nullptr,
-            QT_TR_NOOP("Show desktop"), QT_TR_NOOP("Open my computer"), QT_TR_NOOP("Lock computer"),
-            QT_TR_NOOP("Copy"), QT_TR_NOOP("Cut"), QT_TR_NOOP("Stick"), QT_TR_NOOP("Find"),
-            QT_TR_NOOP("New"), QT_TR_NOOP("Print"), QT_TR_NOOP("Save") };
-        if (value < 0 || value >= int(sizeof shortcuts / sizeof *shortcuts) || !shortcuts[value])
-            return QString();
-        return tr(shortcuts[value]);
-    }
+    case KeyFunctionType::Shortcut:
+        return KeyFunctionText::shortcut(value);
     default:
         return title;
     }
@@ -202,12 +151,7 @@ void keyboardKeyTool::fillKeyToolTip(const QString &modelName, int keyDec, const
     m_keyInfo = record;
     const int type = recordNumber(m_keyInfo.operateType);
 
-    static const char *const functions[] = { QT_TR_NOOP("Remap key"), QT_TR_NOOP("Macro"),
-        QT_TR_NOOP("key combination"), QT_TR_NOOP("Multimedia"), QT_TR_NOOP("Mouse"),
-        QT_TR_NOOP("Disable"), QT_TR_NOOP("Text"), QT_TR_NOOP("Switch profile"),
-        QT_TR_NOOP("Launch application"), QT_TR_NOOP("Shortcuts"), QT_TR_NOOP("Unknow") };
-    const bool known = type >= 0 && type < int(sizeof functions / sizeof *functions);
-    m_functionLabel->setText(known ? tr(functions[type]) : tr("Default"));
+    m_functionLabel->setText(KeyFunctionText::typeName(type));
 
     QString content = contentFor(type, title);
     const bool locked = keyDec == kLockedShownKey

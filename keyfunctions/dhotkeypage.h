@@ -1,15 +1,25 @@
 #pragma once
 
-#include "keyassignpage.h"
+#include "keychoicepage.h"
 
-// Key-function editor writing function 9.
-class DHotKeyPage : public KeyAssignPage
+namespace Ui {
+class DHotKeyPage;
+}
+
+// Key-function editor assigning a system shortcut (function 9): close window, show desktop,
+// copy, paste and the like. Default "Show desktop"; code 1 (switch window) has no choice.
+class DHotKeyPage : public KeyChoicePage
 {
     Q_OBJECT
 public:
-    explicit DHotKeyPage(QWidget *parent = nullptr)
-        : KeyAssignPage(parent)
-    {
-    }
-    static constexpr int OperateType = 9;
+    explicit DHotKeyPage(QWidget *parent = nullptr);
+    ~DHotKeyPage() override;
+    static constexpr int OperateType = KeyFunctionType::Shortcut;
+    static constexpr int DefaultCode = 2;
+
+    void retranslate() override;
+    void applyTheme() override;
+
+private:
+    Ui::DHotKeyPage *ui = nullptr;
 };

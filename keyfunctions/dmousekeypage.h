@@ -1,21 +1,28 @@
 #pragma once
 
-#include "keyassignpage.h"
+#include "keychoicepage.h"
 
-// Key-function editor writing function 4.
-class DMouseKeyPage : public KeyAssignPage
+namespace Ui {
+class DMouseKeyPage;
+}
+
+// Key-function editor making a key act as a mouse button, a wheel step or, on a mouse, the
+// sniper key (function 4). Default "Mouse Left".
+class DMouseKeyPage : public KeyChoicePage
 {
     Q_OBJECT
 public:
-    explicit DMouseKeyPage(QWidget *parent = nullptr)
-        : KeyAssignPage(parent)
-    {
-    }
-    static constexpr int OperateType = 4;
-    // Kind 1 (mouse) shows the "Sniper Key" choice.
-    void setSniperKeyVisible(int deviceKind) { m_sniperVisible = (deviceKind == 1); }
-    bool isSniperKeyVisible() const { return m_sniperVisible; }
+    explicit DMouseKeyPage(QWidget *parent = nullptr);
+    ~DMouseKeyPage() override;
+    static constexpr int OperateType = KeyFunctionType::Mouse;
+    static constexpr int DefaultCode = 0;
+    // Kind 1 (mouse) shows the "Sniper Key" choice; any other kind hides it.
+    void setSniperKeyVisible(int deviceKind);
+    bool isSniperKeyVisible() const;
+
+    void retranslate() override;
+    void applyTheme() override;
 
 private:
-    bool m_sniperVisible = false;
+    Ui::DMouseKeyPage *ui = nullptr;
 };

@@ -1,15 +1,25 @@
 #pragma once
 
-#include "keyassignpage.h"
+#include "keychoicepage.h"
 
-// Key-function editor writing function 3.
-class DMultimediaPage : public KeyAssignPage
+namespace Ui {
+class DMultimediaPage;
+}
+
+// Key-function editor making a key a media or application key (function 3). Default
+// "Play/Pause"; there is no code 7.
+class DMultimediaPage : public KeyChoicePage
 {
     Q_OBJECT
 public:
-    explicit DMultimediaPage(QWidget *parent = nullptr)
-        : KeyAssignPage(parent)
-    {
-    }
-    static constexpr int OperateType = 3;
+    explicit DMultimediaPage(QWidget *parent = nullptr);
+    ~DMultimediaPage() override;
+    static constexpr int OperateType = KeyFunctionType::Multimedia;
+    static constexpr int DefaultCode = 3;
+
+    void retranslate() override;
+    void applyTheme() override;
+
+private:
+    Ui::DMultimediaPage *ui = nullptr;
 };

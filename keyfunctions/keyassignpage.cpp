@@ -1,14 +1,25 @@
 #include "keyassignpage.h"
 
+#include "ddatamanager.h"
+#include "keyassignstyles.h"
 #include "xmlinterface.h"
 
 #include <QFile>
-#include <cstring>
+
+namespace {
+
+void presetUnread(CustomKeyInfo *record)
+{
+    *record = CustomKeyInfo();
+    qstrncpy(record->keyCode, "-1", sizeof record->keyCode);
+}
+
+} // namespace
 
 KeyAssignPage::KeyAssignPage(QWidget *parent)
     : QWidget(parent)
 {
-    std::strcpy(m_keyInfo.keyCode, "-1");
+    presetUnread(&m_keyInfo);
 }
 
 void KeyAssignPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
@@ -29,6 +40,27 @@ void KeyAssignPage::setConfigPaths(const char *macroFilePath, const char *keyFil
     m_keyFilePath = keyFilePath ? QFile::decodeName(keyFilePath) : QString();
 }
 
+void KeyAssignPage::setAutoApply(int autoApply)
+{
+    m_autoApply = autoApply;
+    if (m_buttonFrame)
+        m_buttonFrame->setVisible(autoApply != 1);
+}
+
+void KeyAssignPage::setButtonFrame(QWidget *frame)
+{
+    m_buttonFrame = frame;
+    if (m_buttonFrame)
+        m_buttonFrame->setVisible(m_autoApply != 1);
+}
+
+void KeyAssignPage::applyButtonTheme()
+{
+    if (m_buttonFrame)
+        m_buttonFrame->setStyleSheet(
+            KeyAssignStyles::buttonRowSheet(DDataManager::getInstance()->getThemeColorInfo()));
+}
+
 QByteArray KeyAssignPage::keyFileName() const
 {
     return QFile::encodeName(m_keyFilePath);
@@ -39,30 +71,67 @@ bool KeyAssignPage::canWrite() const
     return m_xml && !m_keyFilePath.isEmpty() && m_keyCode != -1;
 }
 
+bool KeyAssignPage::acceptsKeyUsage(int usage) const
+{
+    return m_autoApply == 1 || (usage >= 0 && usage <= 255);
+}
+
+bool KeyAssignPage::readKeyRecord(CustomKeyInfo *record) const
+{
+    presetUnread(record);
+    if (!canWrite())
+        return false;
+    m_xml->readKeyRecord(keyFileName().constData(), profileKey().constData(),
+        QByteArray::number(m_keyCode).constData(), record);
+    return KeyFunctionText::number(record->keyCode) != -1;
+}
+
+bool KeyAssignPage::readOwnRecord(int operateType)
+{
+    return readKeyRecord(&m_keyInfo)
+        && KeyFunctionText::number(m_keyInfo.operateType) == operateType;
+}
+
 void KeyAssignPage::loadCustomKeyInfo()
 {
-    m_keyInfo = CustomKeyInfo();
-    std::strcpy(m_keyInfo.keyCode, "-1");
-    if (!canWrite())
-        return;
-    m_xml->readKeyRecord(keyFileName().constData(), profileKey().constData(),
-        QByteArray::number(m_keyCode).constData(), &m_keyInfo);
+    readKeyRecord(&m_keyInfo);
 }
 
 bool KeyAssignPage::saveKeyRecord(int operateType, const QString &value, int repeatNum, int mode)
 {
-    if (!canWrite())
+    if (!canWrite()) {
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Key %1: function %2 not saved, no key file")
+                .arg(m_keyCode)
+                .arg(operateType));
         return false;
+    }
     const QByteArray path = keyFileName();
     const QByteArray config = profileKey();
     const QByteArray code = QByteArray::number(m_keyCode);
+    const QByteArray type = QByteArray::number(operateType);
+    const QByteArray valueText = value.toUtf8();
     m_xml->removeKeyRecord(path.constData(), config.constData(), code.constData());
     m_xml->addKeyRecord(path.constData(), config.constData(), code.constData(),
-        m_keyLabel.toUtf8().constData(), QByteArray::number(operateType).constData(),
+        m_keyLabel.toUtf8().constData(), type.constData(),
         QByteArray::number(repeatNum).constData(), QByteArray::number(mode).constData(),
-        value.toUtf8().constData());
-    loadCustomKeyInfo();
+        valueText.constData());
+
+    // The store reports nothing: the record is there only when it reads back as written.
+    CustomKeyInfo written;
+    const bool saved
+        = readKeyRecord(&written) && type == written.operateType && valueText == written.Value;
     emit sigShoudUpdateKeyboard(m_keyCode);
+    if (!saved) {
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Key %1: function %2 not saved in %3 (config %4)")
+                .arg(m_keyCode)
+                .arg(operateType)
+                .arg(m_keyFilePath)
+                .arg(m_profileIndex));
+        return false;
+    }
+    m_keyInfo = written;
     emit sigCustomKeyInfoSaveSuccessful();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyfunctiontype.h"
 #include "xmlrecords.h"
 
 #include <QString>
@@ -8,25 +9,33 @@
 class MainHidInterFace;
 class xmlInterface;
 
-// What every key-function editor shares: the key it edits, the files and the profile it
-// writes to, and the three signals the device page listens to. The editor of one function
-// adds its own controls on top.
+// What every key-function editor shares: the key it edits, the key file and the config it
+// writes to, the OK/Cancel row and the three signals the device page listens to. The
+// editor of one function adds its form and its own controls on top.
+//
+// The device page sets an editor up in this order: setInterfaces, setCurrentKey,
+// setConfigPaths, (setKeyNameMap), loadCustomKeyInfo, (setAutoApply). The key file is the
+// device's profile file, or in onboard mode the current layer file; the config index is
+// the profile index or the onboard config index (setProfileIndex).
 class KeyAssignPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit KeyAssignPage(QWidget *parent = nullptr);
 
-    void setInterfaces(MainHidInterFace *hid, xmlInterface *xml);
+    // Stores both pointers (not owned).
+    virtual void setInterfaces(MainHidInterFace *hid, xmlInterface *xml);
     // keyCode -1: no key.
-    void setCurrentKey(int keyCode, const QString &keyLabel);
-    // Both paths are copied whole.
+    virtual void setCurrentKey(int keyCode, const QString &keyLabel);
+    // Both paths are copied whole (8-bit file names as QFile::encodeName gives them).
     void setConfigPaths(const char *macroFilePath, const char *keyFilePath);
     void setProfileIndex(int index) { m_profileIndex = index; }
-    // Reads the current key's record of the key file; keyCode "-1" when it has none.
+    // Resets the editor and shows the current key's record when it holds this editor's
+    // function. The base only reads the record.
     virtual void loadCustomKeyInfo();
-    // 1: every change is saved at once; 0: OK saves.
-    virtual void setAutoApply(int autoApply) { m_autoApply = autoApply; }
+    // 1: the OK/Cancel row is hidden and every complete edit is saved at once; any other
+    // value shows the row and OK saves.
+    virtual void setAutoApply(int autoApply);
     virtual void retranslate() { }
     virtual void applyTheme() { }
 
@@ -38,10 +47,14 @@ public:
     QString keyFilePath() const { return m_keyFilePath; }
     int profileIndex() const { return m_profileIndex; }
     int autoApply() const { return m_autoApply; }
+    // The record read by the last loadCustomKeyInfo; keyCode "-1" when the key had none.
     const CustomKeyInfo &customKeyInfo() const { return m_keyInfo; }
 
-    // Replaces the current key's record by one of the given function and value, then
-    // tells the page. False (and no signal) without a store, a key file or a key.
+    // Replaces the current key's record by one of the given function and value (written as
+    // UTF-8), reads it back and tells the device page: sigShoudUpdateKeyboard after every
+    // write, sigCustomKeyInfoSaveSuccessful only when the record is in the file. False
+    // (failure logged) without a store, a key file, a key, or when the file or its config
+    // is missing.
     bool saveKeyRecord(int operateType, const QString &value, int repeatNum = 1, int mode = 1);
 
 signals:
@@ -53,6 +66,20 @@ protected:
     bool canWrite() const;
     QByteArray keyFileName() const;
     QByteArray profileKey() const { return QByteArray::number(m_profileIndex); }
+    // Reads the current key's record into `record` (keyCode preset to "-1"); true when the
+    // key has a record in the config.
+    bool readKeyRecord(CustomKeyInfo *record) const;
+    // Reads the current key's record into customKeyInfo(); true when it holds `operateType`.
+    bool readOwnRecord(int operateType);
+    // Whether a captured key can be the target of a remap or combination: a software
+    // profile answers with one byte per key, so the soft keyboard's Fn keys (negative
+    // codes) and anything beyond a byte are refused; the onboard layers (auto-apply mode)
+    // take what the device knows.
+    bool acceptsKeyUsage(int usage) const;
+    // The OK/Cancel row that auto-apply mode hides.
+    void setButtonFrame(QWidget *frame);
+    // Styles the OK/Cancel row from the current theme.
+    void applyButtonTheme();
 
     MainHidInterFace *m_hid = nullptr;
     xmlInterface *m_xml = nullptr;
@@ -63,4 +90,7 @@ protected:
     int m_profileIndex = 1;
     int m_autoApply = 0;
     CustomKeyInfo m_keyInfo;
+
+private:
+    QWidget *m_buttonFrame = nullptr;
 };

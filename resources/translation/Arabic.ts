@@ -71,192 +71,8 @@
 <context>
     <name>keyboardKeyTool</name>
     <message>
-        <source>Default</source>
-        <translation>افتراضي</translation>
-    </message>
-    <message>
-        <source>Remap key</source>
-        <translation>إعادة تعيين المفتاح</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>ماكرو</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>مجموعة مفاتيح</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>الوسائط المتعددة</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>الفأرة</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>تعطيل</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>نص</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>تبديل الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>تشغيل تطبيق</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>اختصارات</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>غير معروف</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>تشغيل مرة واحدة</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>تشغيل عدة مرات</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>التشغيل المستمر تشغيل/إيقاف</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>التشغيل أثناء الضغط على المفتاح</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>رفع الصوت</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>خفض الصوت</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>كتم الصوت</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>تشغيل/إيقاف مؤقت</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>المسار التالي</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>المسار السابق</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>المشغّل</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>الآلة الحاسبة</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>المتصفح</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>البريد الإلكتروني</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>الزر الأيسر</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>الزر الأوسط</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>الزر الأيمن</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>العجلة لأعلى</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>العجلة لأسفل</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>الزر الجانبي - للأمام</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>الزر الجانبي - للخلف</translation>
-    </message>
-    <message>
         <source>Profile:</source>
         <translation>الملف الشخصي: </translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>إغلاق النافذة</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>إظهار سطح المكتب</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>فتح جهاز الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>قفل الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>قص</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>لصق</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>جديد</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>طباعة</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
@@ -1073,6 +889,419 @@
     <message>
         <source>Complete</source>
         <translation>اكتمل</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>إعادة تعيين المفتاح</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>مجموعة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط المتعددة</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>تبديل الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>تشغيل تطبيق</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المسار التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المسار السابق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>العجلة لأعلى</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>العجلة لأسفل</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>الزر الجانبي - للأمام</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>الزر الجانبي - للخلف</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>التشغيل المستمر تشغيل/إيقاف</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل أثناء الضغط على المفتاح</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>زر الماوس</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>الزر الجانبي - للخلف</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>الزر الجانبي - للأمام</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>العجلة لأسفل</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>العجلة لأعلى</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>مفتاح القنص</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط المتعددة</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المسار التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المسار السابق</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>أدخل النص ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>إعادة تعيين المفتاح</translation>
+    </message>
+    <message>
+        <source>Remap with key ？</source>
+        <translation>إعادة التعيين إلى المفتاح ؟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>key combination</source>
+        <translation>مجموعة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Enter key？</source>
+        <translation>أدخل المفاتيح؟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 </TS>

@@ -71,192 +71,8 @@
 <context>
     <name>keyboardKeyTool</name>
     <message>
-        <source>Default</source>
-        <translation>Výchozí</translation>
-    </message>
-    <message>
-        <source>Remap key</source>
-        <translation>Přemapovat klávesu</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Kombinace kláves</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Myš</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Zakázat</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Přepnout profil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Spustit aplikaci</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Zkratky</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Neznámé</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Přehrát jednou</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Přehrát vícekrát</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap/vyp</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat, dokud je klávesa stisknuta</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Zesílit</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Zeslabit</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Ztlumit</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Přehrát/Pozastavit</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Další skladba</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Předchozí skladba</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zastavit</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Přehrávač</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Kalkulačka</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Počítač</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Prohlížeč</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Levé tlačítko</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Prostřední tlačítko</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Pravé tlačítko</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Kolečko nahoru</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Kolečko dolů</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Boční tlačítko vpřed</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Boční tlačítko zpět</translation>
-    </message>
-    <message>
         <source>Profile:</source>
         <translation>Profil: </translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Zavřít okno</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Zobrazit plochu</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Otevřít Počítač</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Zamknout počítač</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopírovat</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Vyjmout</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>Vložit</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Najít</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nový</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Tisk</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Uložit</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
@@ -1073,6 +889,419 @@
     <message>
         <source>Complete</source>
         <translation>Hotovo</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Přemapovat klávesu</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Kombinace kláves</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Zakázat</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Přepnout profil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Spustit aplikaci</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Zkratky</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Zesílit</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Zeslabit</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Přehrát/Pozastavit</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Další skladba</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Předchozí skladba</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Přehrávač</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulačka</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Prohlížeč</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Kolečko nahoru</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Kolečko dolů</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Boční tlačítko vpřed</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Boční tlačítko zpět</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zavřít okno</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Zobrazit plochu</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Otevřít Počítač</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Zamknout počítač</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Najít</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Přehrát jednou</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Přehrát vícekrát</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Nepřetržité přehrávání zap/vyp</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Přehrávat, dokud je klávesa stisknuta</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Zkratky</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Zobrazit plochu</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zavřít okno</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Zamknout počítač</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Otevřít Počítač</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Najít</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Tlačítko myši</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Boční tlačítko zpět</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Boční tlačítko vpřed</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Kolečko dolů</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Kolečko nahoru</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Odstřelovací tlačítko</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Přehrát/Pozastavit</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Další skladba</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Předchozí skladba</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Zeslabit</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Zesílit</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Přehrávač</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulačka</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Prohlížeč</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Zadejte text ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>Přemapovat klávesu</translation>
+    </message>
+    <message>
+        <source>Remap with key ？</source>
+        <translation>Přemapovat na klávesu ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>key combination</source>
+        <translation>Kombinace kláves</translation>
+    </message>
+    <message>
+        <source>Enter key？</source>
+        <translation>Stiskněte klávesy？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 </TS>

@@ -71,192 +71,8 @@
 <context>
     <name>keyboardKeyTool</name>
     <message>
-        <source>Default</source>
-        <translation>Predefinito</translation>
-    </message>
-    <message>
-        <source>Remap key</source>
-        <translation>Rimappa tasto</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Combinazione di tasti</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mouse</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Disattiva</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Cambia profilo</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Avvia applicazione</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Scorciatoie</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Sconosciuto</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Riproduci una volta</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Riproduci più volte</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>Riproduzione continua on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Riproduci finché il tasto è premuto</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Volume su</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Volume giù</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Muto</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Riproduci/Pausa</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Traccia successiva</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Traccia precedente</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Lettore</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calcolatrice</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Tasto sinistro</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Tasto centrale</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Tasto destro</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rotella su</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rotella giù</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Tasto laterale avanti</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Tasto laterale indietro</translation>
-    </message>
-    <message>
         <source>Profile:</source>
         <translation>Profilo: </translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Chiudi finestra</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Mostra desktop</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Apri Computer</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Blocca computer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Trova</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
@@ -1073,6 +889,419 @@
     <message>
         <source>Complete</source>
         <translation>Completato</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Rimappa tasto</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Cambia profilo</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Avvia applicazione</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Volume su</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Volume giù</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lettore</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Tasto sinistro</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Tasto centrale</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Tasto destro</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rotella su</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rotella giù</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Tasto laterale avanti</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Tasto laterale indietro</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostra desktop</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Apri Computer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Blocca computer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Riproduci una volta</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Riproduci più volte</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Riproduzione continua on/off</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Riproduci finché il tasto è premuto</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostra desktop</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Blocca computer</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Apri Computer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Tasto del mouse</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Tasto sinistro</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Tasto centrale</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Tasto destro</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Tasto laterale indietro</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Tasto laterale avanti</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rotella giù</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rotella su</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tasto cecchino</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Volume giù</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Volume su</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lettore</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Inserisci il testo ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>Rimappa tasto</translation>
+    </message>
+    <message>
+        <source>Remap with key ？</source>
+        <translation>Riassegna al tasto ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>key combination</source>
+        <translation>Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Enter key？</source>
+        <translation>Premi i tasti？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

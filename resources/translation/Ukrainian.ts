@@ -71,192 +71,8 @@
 <context>
     <name>keyboardKeyTool</name>
     <message>
-        <source>Default</source>
-        <translation>За замовчуванням</translation>
-    </message>
-    <message>
-        <source>Remap key</source>
-        <translation>Перепризначити клавішу</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Макрос</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Комбінація клавіш</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Мультимедіа</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Миша</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Вимкнути</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Змінити профіль</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Запуск програми</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Ярлики</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Невідомо</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Відтворити один раз</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Відтворити кілька разів</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>Безперервне відтворення увімк./вимк.</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Відтворювати, поки клавішу натиснуто</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Гучніше</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Тихіше</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Без звуку</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Відтворення/пауза</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Наступний трек</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Попередній трек</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Програвач</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Калькулятор</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Комп&apos;ютер</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Браузер</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Пошта</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Ліва кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Середня кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Права кнопка</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Коліщатко вгору</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Коліщатко вниз</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Бічна кнопка — вперед</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Бічна кнопка — назад</translation>
-    </message>
-    <message>
         <source>Profile:</source>
         <translation>Профіль: </translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Закрити вікно</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Показати робочий стіл</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Відкрити «Комп&apos;ютер»</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Заблокувати комп&apos;ютер</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копіювати</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Вирізати</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>Вставити</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Знайти</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Створити</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Друк</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
@@ -1073,6 +889,419 @@
     <message>
         <source>Complete</source>
         <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Перепризначити клавішу</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Миша</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Змінити профіль</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Запуск програми</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Ярлики</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>За замовчуванням</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Гучніше</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Тихіше</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звуку</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Відтворення/пауза</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Наступний трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Попередній трек</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Програвач</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Пошта</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Ліва кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Середня кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Права кнопка</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Коліщатко вгору</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Коліщатко вниз</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Бічна кнопка — вперед</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Бічна кнопка — назад</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Закрити вікно</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Показати робочий стіл</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Відкрити «Комп&apos;ютер»</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Заблокувати комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Знайти</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Відтворити один раз</translation>
+    </message>
+    <message>
+        <source>Play multiple times</source>
+        <translation>Відтворити кілька разів</translation>
+    </message>
+    <message>
+        <source>Continous playback on/off</source>
+        <translation>Безперервне відтворення увімк./вимк.</translation>
+    </message>
+    <message>
+        <source>Play while assigned key is pressed</source>
+        <translation>Відтворювати, поки клавішу натиснуто</translation>
+    </message>
+</context>
+<context>
+    <name>DHotKeyPage</name>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Ярлики</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Показати робочий стіл</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Закрити вікно</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Заблокувати комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Відкрити «Комп&apos;ютер»</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Знайти</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Кнопка миші</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Ліва кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Середня кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Права кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Бічна кнопка — назад</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Бічна кнопка — вперед</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Коліщатко вниз</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Коліщатко вгору</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперська клавіша</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Відтворення/пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Наступний трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Попередній трек</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Тихіше</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Гучніше</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звуку</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Програвач</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Пошта</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyWithTextPage</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Введіть текст ...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DChangeKeyPage</name>
+    <message>
+        <source>Remap Key</source>
+        <translation>Перепризначити клавішу</translation>
+    </message>
+    <message>
+        <source>Remap with key ？</source>
+        <translation>Перепризначити на клавішу ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyCombinationPage</name>
+    <message>
+        <source>key combination</source>
+        <translation>Комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Enter key？</source>
+        <translation>Натисніть клавіші？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 </TS>

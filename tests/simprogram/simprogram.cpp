@@ -14,6 +14,8 @@
 //                          page:<id>            page button 10 home, 11 device, 12 macro
 //                          device:<n>           the home page's card n (0 first) pressed
 //                          click:<objectName>   press the visible button of that name
+//                          key:<usage>          press that key on the device page's keyboard
+//                                               picture
 //                          unplug:<n>           the n-th device plugged at start (or the
 //                                               bootloader it became) leaves
 //                          replug:<n>           the n-th device plugged at start comes
@@ -46,6 +48,8 @@
 #include "dhomepage.h"
 #include "dmainwidget.h"
 #include "fakedevicechangenotifier.h"
+#include "keyboardbutcustom.h"
+#include "keyboardpage.h"
 #include "simbootloader.h"
 #include "simhid.h"
 
@@ -386,6 +390,17 @@ private:
                 button->click();
             else
                 say("no visible button " + argument);
+        } else if (verb == QLatin1String("key")) {
+            const auto pictures = window->devicePage()->findChildren<keyboardPage *>();
+            keyboardButCustom *key = nullptr;
+            for (keyboardPage *picture : pictures) {
+                if (picture->isVisible())
+                    key = picture->getKeyButtonMap().value(argument.toInt());
+            }
+            if (key)
+                key->click();
+            else
+                say("no key " + argument);
         } else if (verb == QLatin1String("unplug") || verb == QLatin1String("replug")) {
             // The n-th device plugged in at start leaves, or comes back, with the
             // system's notice.
