@@ -34,6 +34,9 @@
 //                        stays as it is; otherwise it leaves and its bootloader arrives,
 //                        which after the end report leaves again for the keyboard
 //   VELMARK_SIM_BOOTLOADER_BLOCK_MS  the bootloader answers each block that late
+//   VELMARK_SIM_FIRMWARE  firmware version the keyboards plugged at start report, e.g.
+//                        "V1.01" (one a firmware update finds older than its image);
+//                        a keyboard plugged again reports the shipped one
 //   VELMARK_SIM_SHOT_DIR     folder of the shots (default: the current folder)
 //   VELMARK_SIM_SHOT_SUFFIX  appended to every shot's name, e.g. "_dark_en"
 //
@@ -145,7 +148,14 @@ void plugDevices()
             Slot slot { model.name, model.productId, model.mouse, QByteArray(), -1, false };
             slot.id = model.mouse ? simhid::plugMouse(model.name, model.productId)
                                   : simhid::plugKeyboard(model.name, model.productId);
-            slot.serial = simhid::facts(slot.id).serial;
+            simhid::DeviceFacts facts = simhid::facts(slot.id);
+            slot.serial = facts.serial;
+            // An older firmware, for an update to find.
+            const QByteArray firmware = qgetenv("VELMARK_SIM_FIRMWARE");
+            if (!firmware.isEmpty() && !model.mouse) {
+                facts.infoText = facts.infoText.left(facts.infoText.lastIndexOf(',') + 1) + firmware;
+                simhid::setFacts(slot.id, facts);
+            }
             g_plugged << slot;
         }
         if (!known)

@@ -35,7 +35,8 @@ echo "before: ${stats[0]}"
 echo "after:  ${stats[1]}"
 test "${stats[0]}" = "${stats[1]}" || fail "threads or handles changed over the replugs"
 
-# 2. A firmware update end to end.
+# 2. A firmware update end to end, of a keyboard one version behind.
+export VELMARK_SIM_FIRMWARE=V1.01
 upgrade="wait:1500;click:pushButton_Setting;wait:1000;click:pushButton_UpgradeCheck;wait:1000;click:pushButton_Update"
 run "$upgrade;until:Upgrade successful;notices;wait:3000;cards;quit"
 grep -qx 'notice Upgrade successful' program.err || fail "no success notice"
@@ -45,7 +46,7 @@ grep -qx 'home cards 1' program.err || fail "the keyboard did not come back"
 export VELMARK_SIM_BOOTLOADER_BLOCK_MS=5
 run "$upgrade;wait:1800;unplug:0;until:Upgrade failed;notices;quit"
 grep -qx 'notice Upgrade failed' program.err || fail "no failure notice"
-unset VELMARK_SIM_BOOTLOADER_BLOCK_MS
+unset VELMARK_SIM_BOOTLOADER_BLOCK_MS VELMARK_SIM_FIRMWARE
 
 # 4. Files nested far too deep.
 export VELMARK_SIM_HOME="$PWD/simhome"
