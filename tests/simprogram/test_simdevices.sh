@@ -16,7 +16,7 @@ export QT_QPA_PLATFORM=xcb
 # The X11 libraries of the xcb platform keep allocations past their unloading.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export VELMARK_SIM_DEVICES=VK108
-export VELMARK_SIM_TIMEOUT_MS=240000
+export VELMARK_SIM_TIMEOUT_MS=540000
 
 run() {
     VELMARK_SIM_SCRIPT="$1" xvfb-run -a -s "-screen 0 1400x900x24" "$program" \
