@@ -1,5 +1,6 @@
 #include "ddatamanager.h"
 
+#include "damagedfile.h"
 #include "logcollectclass.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextCodec>
 
 namespace {
 
@@ -41,6 +43,49 @@ DDataManager *DDataManager::getInstance()
     return instance;
 }
 
+namespace {
+
+// The name a damaged user ini was kept as, until the log records it.
+QString g_damagedIniAside;
+
+// Text as an ini file holds it: UTF-8 without control characters other than tab and line
+// ends.
+bool isText(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7f)
+            return false;
+    }
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+} // namespace
+
+QString DDataManager::setAsideDamagedUserIni()
+{
+    const QString path = userIniPath();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    file.close();
+    bool damaged = !isText(bytes);
+    if (!damaged) {
+        QSettings parsed(path, QSettings::IniFormat);
+        damaged = parsed.status() == QSettings::FormatError;
+    }
+    if (!damaged)
+        return QString();
+    const QString aside = setDamagedFileAside(path);
+    if (aside.isEmpty())
+        return QString();
+    g_damagedIniAside = aside;
+    return aside;
+}
+
 DDataManager::DDataManager(QObject *parent)
     : QObject(parent)
 {
@@ -58,6 +103,12 @@ DDataManager::DDataManager(QObject *parent)
               .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"))
               .toLocal8Bit());
 
+    setAsideDamagedUserIni();
+    if (!g_damagedIniAside.isEmpty()) {
+        writeLog(QStringLiteral("Settings file could not be read: %1; kept as %2")
+                     .arg(userIniPath(), g_damagedIniAside));
+        g_damagedIniAside.clear();
+    }
     QSettings userIni(userIniPath(), QSettings::IniFormat);
     int themeIndex = 0;
     if (userIni.contains(QStringLiteral("Theme/selectThemeIndex")))

@@ -28,6 +28,13 @@ public:
 
     QString getUserConfigDir() const { return m_userConfigDir; }
 
+    // A user ini that cannot be parsed or holds bytes that are not text is renamed aside
+    // to "QuorexConfig.ini.damaged-<yyyyMMdd-hhmmss>" (kept byte for byte, never
+    // overwritten), so that the program starts from the defaults. Returns the new name,
+    // empty when the file is absent or sound. The data manager logs it once its log is
+    // open; whoever reads the ini first calls it.
+    static QString setAsideDamagedUserIni();
+
     QStringList getHidNameList() const { return m_hidNameList; }
     void setHidNameList(const QStringList &list) { m_hidNameList = list; }
     QMap<QString, QString> getLikeNameMap() const { return m_likeNameMap; }

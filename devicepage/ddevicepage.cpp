@@ -26,6 +26,7 @@
 #include "modeltraits.h"
 #include "mouselightdealmain.h"
 #include "prompts.h"
+#include "xmlfile.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -73,6 +74,9 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(14);
+    m_noticedFailedSaves = XmlFile::failedSaveCount();
+    connect(XmlSaveFailures::instance(), &XmlSaveFailures::saveFailed, this,
+        &DDevicePage::onStoreSaveFailed, Qt::QueuedConnection);
 
     QFont font = DDataManager::getInstance()->getFont(0);
     font.setPointSize(14);

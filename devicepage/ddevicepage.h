@@ -116,6 +116,9 @@ public:
     void updateSelectorTexts();
     // Toast at getNoticePos.
     void showNotice(const QString &text);
+    // Toast for the end of an action that saved: the success text, or the failure text
+    // when a save of the store failed since the last such toast.
+    void showSavedNotice(const QString &success);
 
     // ---- Selectors --------------------------------------------------------------------
     void resetKeyFunctionButtons();
@@ -326,6 +329,7 @@ protected:
     friend class TestDevicePageMouse;
     friend class TestDevicePageLoading;
     friend class TestDevicePageLighting;
+    friend class TestDevicePageFiles;
     friend class TestDevicePageMouseKeys;
     friend class TestDevicePageDevices;
     friend class TestDevicePageKeys;
@@ -385,7 +389,12 @@ private:
     // Creates the device's profile folder and file; false when the model or serial cannot
     // name a folder.
     bool prepareProfileFile(const QString &hidName, const QString &serial);
+    // A profile file that exists but cannot be read is renamed aside (never overwritten),
+    // logged and announced, so that the load makes a new one; false when it stays.
+    bool setAsideUnreadableProfile();
     void createFirstProfile(int kind);
+    // A failed save of the store: the failure toast once for the action that caused it.
+    void onStoreSaveFailed();
     void showProfileName();
     void applyLightSwitchStyle();
     // The buttons of the keyboard (also mouse Around), side and Scroll/Logo effect groups,
@@ -470,6 +479,8 @@ private:
     bool m_isKeyboardLightPage = false;
     QString m_desktopPath;
     CbNotice *m_notice = nullptr;
+    // XmlFile::failedSaveCount() when the last failure toast was shown or judged.
+    quint64 m_noticedFailedSaves = 0;
     int m_stopPageIndexp = -1;
     bool m_isLightEffectChanged = false;
     // Whether the last effect report of a confirmation reached the transport's queue.

@@ -171,7 +171,7 @@ void DDevicePage::onSetLightEffectSuccessful()
         return;
     }
     clearLightEffectChanged();
-    showNotice(tr("Set light effect successfully"));
+    showSavedNotice(tr("Set light effect successfully"));
 }
 
 void DDevicePage::onSendKeyboardAndSideLightSpeedAndBrightness(

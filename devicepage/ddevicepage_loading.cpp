@@ -6,6 +6,7 @@
 
 #include "colorwheeltool.h"
 #include "custombutton.h"
+#include "damagedfile.h"
 #include "dchangekeypage.h"
 #include "dchangprofilepage.h"
 #include "dcustomeventlistpage.h"
@@ -35,6 +36,7 @@
 #include "modeltraits.h"
 #include "mouselightdealmain.h"
 #include "pictureshownwatch.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QCoreApplication>
@@ -42,7 +44,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStackedLayout>
 
 namespace {
@@ -67,20 +68,6 @@ bool isKnownModel(const QString &hidName)
 QString profileFolder(const QString &hidName, const QString &serial)
 {
     return DDataManager::getInstance()->getUserConfigDir() + "/" + hidName + "/" + serial;
-}
-
-// Leftovers of saves killed between writing the temporary copy and renaming it: the
-// store's temporary files are the profile's name followed by a dot and six letters or digits.
-void removeInterruptedSaves(const QString &folder)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^quorexProFile\\.xml\\.[A-Za-z0-9]{6}$"));
-    QDir dir(folder);
-    const QStringList names = dir.entryList({ "quorexProFile.xml.*" }, QDir::Files | QDir::Hidden);
-    for (const QString &name : names) {
-        if (pattern.match(name).hasMatch())
-            dir.remove(name);
-    }
 }
 
 } // namespace
@@ -264,8 +251,28 @@ bool DDevicePage::prepareProfileFile(const QString &hidName, const QString &seri
         return false;
     const QString folder = profileFolder(hidName, serial);
     QDir().mkpath(folder);
-    removeInterruptedSaves(folder);
     m_profileFilePath = folder + "/" + kProfileFileName;
+    XmlFile::removeInterruptedSaves(m_profileFilePath);
+    return true;
+}
+
+bool DDevicePage::setAsideUnreadableProfile()
+{
+    const QByteArray path = QFile::encodeName(m_profileFilePath);
+    if (!XmlFile::isUnreadable(path.constData()))
+        return false;
+    const QString aside = setDamagedFileAside(m_profileFilePath);
+    DDataManager *data = DDataManager::getInstance();
+    if (aside.isEmpty()) {
+        data->writeLog(QStringLiteral("Profile file could not be read nor set aside: %1")
+                           .arg(m_profileFilePath));
+        return false;
+    }
+    XmlDocumentCache::invalidate(path.constData());
+    data->writeLog(QStringLiteral("Profile file could not be read: %1; kept as %2")
+                       .arg(m_profileFilePath, aside));
+    showNotice(tr("The profile file could not be read; it was kept as %1 and a new one was made")
+                   .arg(aside));
     return true;
 }
 
@@ -393,6 +400,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         return;
     }
     const QByteArray path = QFile::encodeName(m_profileFilePath);
+    setAsideUnreadableProfile();
     if (!QFile::exists(m_profileFilePath))
         createFirstProfile(kind);
     m_currentProfileIndex = m_xml->readProfileIndex(path.constData());

@@ -18,7 +18,7 @@ constexpr qint64 kAckWaitMs = 100;
 
 void DDevicePage::onCustomKeyInfoSaveSuccessful()
 {
-    showNotice(tr("Operate successful"));
+    showSavedNotice(tr("Operate successful"));
     if (!isMouse() || m_selectKeyDec == -1 || !m_xml)
         return;
 

@@ -17,6 +17,7 @@
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "mouselightdealmain.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QDebug>
@@ -40,6 +41,21 @@ bool DDevicePage::checkHidOpen()
 void DDevicePage::showNotice(const QString &text)
 {
     m_notice->showNotice(text, getNoticePos());
+}
+
+void DDevicePage::showSavedNotice(const QString &success)
+{
+    const quint64 failures = XmlFile::failedSaveCount();
+    const bool failed = failures != m_noticedFailedSaves;
+    m_noticedFailedSaves = failures;
+    showNotice(failed ? tr("The change could not be saved") : success);
+}
+
+void DDevicePage::onStoreSaveFailed()
+{
+    // Queued: an action that ends with a toast of its own has shown the failure already.
+    if (XmlFile::failedSaveCount() != m_noticedFailedSaves)
+        showSavedNotice(QString());
 }
 
 QPoint DDevicePage::getNoticePos() const

@@ -146,7 +146,7 @@ void DDevicePage::on_pushButton_Add_clicked()
     loadProfileList(2);
     if (DDataManager::getInstance()->isLightSynchronize())
         m_xml->writeLightSynchronizeStatus(path.constData(), key.constData(), 1);
-    showNotice(tr("Add profile successful"));
+    showSavedNotice(tr("Add profile successful"));
 }
 
 void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
@@ -166,7 +166,7 @@ void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileNam
     m_profileItemList.removeOne(row);
     if (m_currentProfileItem == row)
         m_currentProfileItem = nullptr;
-    showNotice(tr("Delete profile successful"));
+    showSavedNotice(tr("Delete profile successful"));
 
     if (strProfileIndex == m_currentProfileIndexText) {
         m_currentProfileItem = nullptr;
@@ -317,7 +317,7 @@ void DDevicePage::on_pushButton_OK_clicked()
     m_xml->writeProfileInfo(path.constData(), key.constData(), nullptr,
         ProfileFile::storedName(name).constData(), program.toUtf8().constData(), "");
     loadProfileList(3);
-    showNotice(tr("Modify profile info successful"));
+    showSavedNotice(tr("Modify profile info successful"));
     // What the file holds now, which is what the list shows.
     ProfileInfo info;
     m_xml->readProfileInfo(path.constData(), key.constData(), &info);
@@ -390,7 +390,10 @@ void DDevicePage::on_pushButton_Import_clicked()
     }
     const bool imported = m_xml && ProfileFile::importProfile(*m_xml, m_profileFilePath, file);
     loadProfileList(1);
-    showNotice(imported ? tr("Import profile successful") : tr("Import profile failed"));
+    if (imported)
+        showSavedNotice(tr("Import profile successful"));
+    else
+        showNotice(tr("Import profile failed"));
 }
 
 void DDevicePage::onResetoreCurrentProfile()
@@ -412,7 +415,7 @@ void DDevicePage::onResetoreCurrentProfile()
         qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
     else
         qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
-    showNotice(tr("Reset the current profile successful"));
+    showSavedNotice(tr("Reset the current profile successful"));
 }
 
 void DDevicePage::onResetoreMouseCurrentProfile()
@@ -431,5 +434,5 @@ void DDevicePage::onResetoreMouseCurrentProfile()
         qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
     else
         qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
-    showNotice(tr("Reset the current profile successful"));
+    showSavedNotice(tr("Reset the current profile successful"));
 }

@@ -2,10 +2,12 @@
 
 #include "firmwareupgrader.h"
 #include "hidstructinfo.h"
+#include "mainhidinterface.h"
 
 #include <QDialog>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -45,7 +47,7 @@ public:
     void setUpgradeProgress(int total, int done) override;
     void setUpgradeSucceeded() override;
     void setUpgradeFailed() override;
-    MainHidInterFace *getHidInterface() override { return m_curHidInterface; }
+    MainHidInterFace *getHidInterface() override { return m_curHidInterface.data(); }
 
     // The percentage of `done` of `total` blocks, computed in single precision and
     // truncated; 0 for no blocks.
@@ -87,7 +89,8 @@ private:
     UpdateFirmwareInfoItem *m_curItem = nullptr;
     QList<UpdateFirmwareInfoItem *> m_itemList;
     CbNotice *m_notice = nullptr;
-    MainHidInterFace *m_curHidInterface = nullptr;
+    // The keyboard's transport goes with the keyboard when it restarts into its bootloader.
+    QPointer<MainHidInterFace> m_curHidInterface;
     std::atomic<bool> m_canClose { true };
     QTimer *m_watchdog = nullptr;
     bool m_closing = false;

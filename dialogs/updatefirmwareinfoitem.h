@@ -1,7 +1,9 @@
 #pragma once
 
 #include "hidstructinfo.h"
+#include "mainhidinterface.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -24,7 +26,7 @@ public:
     // `hidInterface` is the device's transport, null when the device has no link (the
     // row then cannot be started).
     void setInfo(HidFirmwareInfo info, MainHidInterFace *hidInterface, QString serialNumber);
-    MainHidInterFace *getHidInterface() const { return m_hidInterface; }
+    MainHidInterFace *getHidInterface() const { return m_hidInterface.data(); }
     QString getHidPath() const { return m_hidPath; }
     QString getSerialNumber() const { return m_sn; }
     QString getHidName() const { return m_hidName; }
@@ -53,7 +55,8 @@ private slots:
 
 private:
     Ui::UpdateFirmwareInfoItem *ui;
-    MainHidInterFace *m_hidInterface = nullptr;
+    // Gone with the device: the row then cannot start an upgrade.
+    QPointer<MainHidInterFace> m_hidInterface;
     QString m_hidPath;
     QString m_sn;
     QString m_hidName;

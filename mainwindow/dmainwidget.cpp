@@ -1,6 +1,7 @@
 #include "dmainwidget.h"
 
 #include "autostart.h"
+#include "damagedfile.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
@@ -11,6 +12,7 @@
 #include "firmwareupgrader.h"
 #include "mainhidinterface.h"
 #include "ui_dmainwidget.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QAction>
@@ -161,6 +163,13 @@ DMainWidget::DMainWidget(QWidget *parent)
     else
         data->writeLog(QStringLiteral("Macro file path too long: ") + QFile::decodeName(macroPath));
     m_xmlInterface = new xmlInterface;
+    // A macro file that cannot be read is kept aside and a new one made, so that new
+    // macros are saved.
+    if (m_macroFilePath[0] && XmlFile::isUnreadable(m_macroFilePath)) {
+        const QString aside = setDamagedFileAside(QFile::decodeName(m_macroFilePath));
+        data->writeLog(QStringLiteral("Macro file could not be read: %1; kept as %2")
+                           .arg(QFile::decodeName(m_macroFilePath), aside));
+    }
     if (m_macroFilePath[0] && !QFileInfo(QFile::decodeName(m_macroFilePath)).isFile())
         m_xmlInterface->createFile(m_macroFilePath);
 

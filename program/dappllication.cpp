@@ -5,6 +5,7 @@
 #include "dloginwidget.h"
 #include "dmainwidget.h"
 #include "qtlinguist.h"
+#include "startup.h"
 #include "systeminfo.h"
 
 #include <QDateTime>
@@ -92,6 +93,7 @@ void DAppllication::initLanguage()
     const int systemLanguage = linguist()->getSystemLanguage();
     // The data manager does not exist yet; its static paths do.
     const QString configDir = DDataManager::userConfigDirPath();
+    DDataManager::setAsideDamagedUserIni();
     m_languageSettings
         = std::make_unique<QSettings>(DDataManager::userIniPath(), QSettings::IniFormat);
     int chosen = systemLanguage;
@@ -119,21 +121,27 @@ void DAppllication::initSingleInstance()
     m_localServer = nullptr;
     m_mainWidget = nullptr;
     m_serverName = QFileInfo(applicationFilePath()).fileName();
-    qDebug() << m_serverName;
+    m_channelFolder = instanceChannelFolder();
+    qDebug() << m_serverName << m_channelFolder;
     connectToRunningInstance();
 }
 
 QString DAppllication::serverAddress() const
 {
-    // The user's own runtime folder (mode 0700): no other account can reach the channel
+    // A folder of the user's alone (mode 0700): no other account can reach the channel
     // or take its name.
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/')
-        + m_serverName;
+    if (m_channelFolder.isEmpty())
+        return QString();
+    return m_channelFolder + QLatin1Char('/') + m_serverName;
 }
 
 void DAppllication::connectToRunningInstance()
 {
     m_otherInstanceFound = false;
+    if (serverAddress().isEmpty()) {
+        qWarning("No private folder for the single-instance channel");
+        return;
+    }
     QLocalSocket socket;
     socket.connectToServer(serverAddress(), QIODevice::ReadWrite);
     if (!socket.waitForConnected(500)) {

@@ -61,6 +61,8 @@ private:
     bool m_otherInstanceFound = false;
     QLocalServer *m_localServer = nullptr;
     QString m_serverName;
+    // Where the channel's socket lives (instanceChannelFolder); empty: no channel.
+    QString m_channelFolder;
     QString m_appId;
     // Holds the language choice until its next automatic write to the user ini.
     std::unique_ptr<QSettings> m_languageSettings;

@@ -2,6 +2,7 @@
 
 #include "systeminfo.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 const char *const kInstanceKey = "VelmarkKeyboard1.0";
@@ -52,6 +54,34 @@ bool createInstanceSegment(QSharedMemory &segment, int waitMs)
             return false;
         QThread::msleep(100);
     }
+}
+
+bool isPrivateFolder(const QString &folder)
+{
+    struct stat info;
+    return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &info) == 0
+        && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+QString instanceChannelFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
+    // Without a runtime folder of its own, the user's folders hold the channel (never the
+    // shared temporary folder, where another account can make the name first).
+    for (const QStandardPaths::StandardLocation location :
+        { QStandardPaths::CacheLocation, QStandardPaths::AppDataLocation }) {
+        const QString base = QStandardPaths::writableLocation(location);
+        if (base.isEmpty() || !QDir::isAbsolutePath(base))
+            continue;
+        const QString folder = QDir::cleanPath(base + QStringLiteral("/instance"));
+        QDir().mkpath(base);
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+        if (isPrivateFolder(folder))
+            return folder;
+    }
+    return QString();
 }
 
 int getWindowsVersion()

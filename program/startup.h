@@ -23,6 +23,17 @@ QString crashDumpFolder(const char *argv0);
 // ending. False when another copy holds the segment (or it can't be made at all).
 bool createInstanceSegment(QSharedMemory &segment, int waitMs);
 
+// Whether the folder is this user's alone: a real folder (no link), owned by the user,
+// that no other account may enter or read.
+bool isPrivateFolder(const QString &folder);
+
+// The folder of this user's single-instance channel: the runtime folder ($XDG_RUNTIME_DIR)
+// when it is set and private; otherwise a folder of the program's own, "instance" in the
+// user's cache folder, or in the data folder when that one is refused, made with mode 0700
+// when absent. A folder someone else made (another owner, open to others, a link) is
+// refused, never changed. Empty when no folder qualifies.
+QString instanceChannelFolder();
+
 // Version code of the host system (1 runs without high-DPI scaling, 0 unrecognised);
 // prints the system's name for a recognised code.
 int getWindowsVersion();

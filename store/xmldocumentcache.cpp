@@ -1,5 +1,8 @@
 #include "xmldocumentcache.h"
 
+#include "xmlnesting.h"
+
+#include <cstdio>
 #include <list>
 #include <map>
 #include <mutex>
@@ -54,6 +57,46 @@ std::list<Entry> g_entries; // most recently used first
 // Documents of save batches not yet written; never dropped for room.
 std::map<std::string, std::shared_ptr<TiXmlDocument>> g_held;
 
+// Reads and parses the file as TiXmlDocument::LoadFile does (CR LF and lone CR read as LF,
+// the text ends at its first NUL byte), but refuses a text whose elements nest deeper
+// than the parser's recursion can safely go.
+std::shared_ptr<TiXmlDocument> parseFile(const char *path)
+{
+    std::FILE *file = std::fopen(path, "rb");
+    if (!file)
+        return nullptr;
+    std::string text;
+    char chunk[65536];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        text.append(chunk, got);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed || text.empty())
+        return nullptr;
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < text.size() && text[in] != '\0'; ++in) {
+        if (text[in] == '\r') {
+            text[out++] = '\n';
+            if (in + 1 < text.size() && text[in + 1] == '\n')
+                ++in;
+        } else {
+            text[out++] = text[in];
+        }
+    }
+    // The parser may step up to three bytes past a multi-byte character cut by the end of
+    // the text: NUL bytes after the end keep it inside the buffer.
+    text.resize(out);
+    text.append(8, '\0');
+    if (!xmlnesting::withinBound(text.c_str()))
+        return nullptr;
+    auto document = std::make_shared<TiXmlDocument>();
+    document->SetValue(path);
+    document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document->Error() || !document->RootElement())
+        return nullptr;
+    return document;
+}
+
 void eraseLocked(const std::string &path)
 {
     g_entries.remove_if([&](const Entry &e) { return e.path == path; });
@@ -94,8 +137,8 @@ std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
 
     // Parsed outside the lock. The stamp was taken before the parse: should the file be
     // replaced meanwhile, the next look-up sees a newer stamp and parses again.
-    auto document = std::make_shared<TiXmlDocument>();
-    if (!document->LoadFile(path) || !document->RootElement())
+    std::shared_ptr<TiXmlDocument> document = parseFile(path);
+    if (!document)
         return nullptr;
     std::lock_guard<std::mutex> lock(g_mutex);
     eraseLocked(key);

@@ -13,7 +13,8 @@ class XmlDocumentCache
 {
 public:
     // The document at path; null when the file counts as missing (absent, not a regular
-    // file, unreadable, not well-formed or without a root element).
+    // file, unreadable, not well-formed, nested deeper than xmlnesting::kMaxDepth levels
+    // or without a root element).
     static std::shared_ptr<const TiXmlDocument> load(const char *path);
     // Forgets the document of path; every save through the store calls it.
     static void invalidate(const char *path);

@@ -4,14 +4,20 @@
 #include "xmldocumentcache.h"
 #include "xmlsavebatch.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,20 +28,120 @@ bool isRegularFile(const char *path)
     return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool isReadOnly(const QString &name)
+// A file or folder that is not writable, or has no write permission at all (which the
+// administrator's account would otherwise ignore).
+bool isWriteProtected(const QFileInfo &info)
 {
-    const QFileInfo info(name);
-    if (!info.exists())
-        return false;
     const QFileDevice::Permissions writable
         = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return !info.isWritable() || !(info.permissions() & writable);
 }
 
-void logSaveFailure(const QString &name, const QString &reason)
+// Whether the file or its folder refuses to be written.
+QString readOnlyReason(const QString &name)
 {
+    const QFileInfo info(name);
+    if (info.exists() && isWriteProtected(info))
+        return QStringLiteral("the file is read-only");
+    const QFileInfo folder(info.absolutePath());
+    if (folder.isDir() && isWriteProtected(folder))
+        return QStringLiteral("the folder is read-only");
+    return QString();
+}
+
+// Length of the random tag that ends the name of a temporary file.
+constexpr int kTemporaryTagLength = 6;
+
+std::atomic<quint64> g_failedSaves { 0 };
+Q_GLOBAL_STATIC(XmlSaveFailures, g_saveFailures)
+
+void reportSaveFailure(const QString &name, const QString &reason)
+{
+    ++g_failedSaves;
     DDataManager::getInstance()->writeLog(
         QStringLiteral("XML save failed: %1 (%2)").arg(name, reason));
+    if (XmlSaveFailures *failures = g_saveFailures())
+        emit failures->saveFailed(name);
+}
+
+// Whether the file at name is a regular file holding exactly these bytes.
+bool holdsBytes(const QString &name, const QByteArray &bytes)
+{
+    const QFileInfo info(name);
+    if (!info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Writes the bytes to a new temporary file beside name (".<file name>.tmp-" and six letters
+// or digits, a name no user gives a file and that the leftover clean-up recognises), then
+// renames it over name. The file keeps the permissions it had; a new file gets the usual
+// ones (0666 less the umask). A symbolic link at name stays and its target is replaced.
+bool replaceFile(const QString &name, const QByteArray &bytes, QString *reason)
+{
+    QFileInfo target(name);
+    if (target.isSymLink())
+        target.setFile(target.symLinkTarget());
+    const QString folder = target.absolutePath();
+    const QString prefix = XmlFile::temporaryPrefix(target.fileName());
+    static const char kTagCharacters[]
+        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        QString tag;
+        for (int i = 0; i < kTemporaryTagLength; ++i)
+            tag += QLatin1Char(kTagCharacters[QRandomGenerator::global()->bounded(62)]);
+        temporary = QFile::encodeName(folder + "/" + prefix + tag);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat old;
+    if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    bool ok = writeAll(fd, bytes);
+    int error = errno;
+    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        ok = false;
+        error = errno;
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok
+        && ::rename(temporary.constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+            != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.constData());
+        *reason = QString::fromLocal8Bit(std::strerror(error));
+    }
+    return ok;
 }
 
 } // namespace
@@ -78,9 +184,9 @@ bool XmlFile::saveAndShare()
     if (XmlSaveBatch::isActive()) {
         // Written when the batch ends; a save that is bound to fail fails now.
         const QString name = QFile::decodeName(QByteArray(m_path.c_str()));
-        if (name.isEmpty() || isReadOnly(name)) {
-            logSaveFailure(name,
-                name.isEmpty() ? QStringLiteral("no path") : QStringLiteral("the file is read-only"));
+        const QString readOnly = name.isEmpty() ? QStringLiteral("no path") : readOnlyReason(name);
+        if (!readOnly.isEmpty()) {
+            reportSaveFailure(name, readOnly);
             // Nothing the batch holds for the file can be written: readers see the disk.
             m_held.reset();
             XmlDocumentCache::invalidate(m_path.c_str());
@@ -146,34 +252,77 @@ QByteArray XmlFile::printed(const TiXmlDocument &doc)
 bool XmlFile::saveDocument(const TiXmlDocument &doc, const char *path)
 {
     const QString name = QFile::decodeName(QByteArray(path ? path : ""));
-    XmlDocumentCache::invalidate(path);
     if (name.isEmpty()) {
-        logSaveFailure(name, QStringLiteral("no path"));
-        return false;
-    }
-    if (isReadOnly(name)) {
-        logSaveFailure(name, QStringLiteral("the file is read-only"));
+        reportSaveFailure(name, QStringLiteral("no path"));
         return false;
     }
     const QByteArray bytes = printed(doc);
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        logSaveFailure(name, file.errorString());
+    // A save that would write the bytes the file already holds leaves it alone (and its
+    // modification time), so that readers' parsed copies stay valid too.
+    if (holdsBytes(name, bytes))
+        return true;
+    XmlDocumentCache::invalidate(path);
+    const QString readOnly = readOnlyReason(name);
+    if (!readOnly.isEmpty()) {
+        reportSaveFailure(name, readOnly);
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        logSaveFailure(name, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    const bool committed = file.commit();
+    QString reason;
+    const bool written = replaceFile(name, bytes, &reason);
     // Readers of the shared documents see the new file from now on.
     XmlDocumentCache::invalidate(path);
-    if (!committed) {
-        logSaveFailure(name, file.errorString());
+    if (!written) {
+        reportSaveFailure(name, reason);
         return false;
     }
     return true;
+}
+
+QString XmlFile::temporaryPrefix(const QString &fileName)
+{
+    return QStringLiteral(".") + fileName + QStringLiteral(".tmp-");
+}
+
+bool XmlFile::isInterruptedSave(const QString &entry, const QString &fileName)
+{
+    const QString prefix = temporaryPrefix(fileName);
+    if (!entry.startsWith(prefix) || entry.size() != prefix.size() + kTemporaryTagLength)
+        return false;
+    for (int i = prefix.size(); i < entry.size(); ++i) {
+        const ushort c = entry.at(i).unicode();
+        if (c >= 0x80 || !std::isalnum(c))
+            return false;
+    }
+    return true;
+}
+
+int XmlFile::removeInterruptedSaves(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    QDir folder = file.absoluteDir();
+    int removed = 0;
+    const QStringList entries = folder.entryList(
+        { temporaryPrefix(file.fileName()) + "*" }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        if (isInterruptedSave(entry, file.fileName()) && folder.remove(entry))
+            ++removed;
+    }
+    return removed;
+}
+
+bool XmlFile::isUnreadable(const char *path)
+{
+    return path && isRegularFile(path) && !XmlDocumentCache::load(path);
+}
+
+quint64 XmlFile::failedSaveCount()
+{
+    return g_failedSaves.load();
+}
+
+XmlSaveFailures *XmlSaveFailures::instance()
+{
+    return g_saveFailures();
 }
 
 namespace xmlfind {

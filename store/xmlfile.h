@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -38,15 +40,45 @@ public:
     // The bytes a document is saved as: TinyXML's printed form with CR LF line ends.
     static QByteArray printed(const TiXmlDocument &doc);
     // Writes the printed document to path through a temporary file in the same folder
-    // that is renamed over the old file, so no reader ever sees half a file. A missing
-    // folder or a read-only file fails; every failure is logged.
+    // that is renamed over the old file, so no reader ever sees half a file. When the file
+    // already holds exactly those bytes nothing is written (true). A missing folder or a
+    // read-only file fails; every failure is logged ("XML save failed: <path> (<why>)"),
+    // counted and announced through XmlSaveFailures.
     static bool saveDocument(const TiXmlDocument &doc, const char *path);
+
+    // Temporary files of a save are named ".<file name>.tmp-" followed by six letters or
+    // digits, in the file's folder. One is left behind only when the process dies between
+    // writing and renaming it.
+    static QString temporaryPrefix(const QString &fileName);
+    // Whether a folder entry is such a leftover of the file named fileName.
+    static bool isInterruptedSave(const QString &entry, const QString &fileName);
+    // Removes the leftovers of interrupted saves of the file at filePath (and nothing
+    // else); returns how many.
+    static int removeInterruptedSaves(const QString &filePath);
+
+    // A regular file at path that the store cannot read: not XML, cut short, nested too
+    // deep, without a root element, or not readable. An absent file is not unreadable.
+    static bool isUnreadable(const char *path);
+
+    // Failed saves since the program started, of every thread.
+    static quint64 failedSaveCount();
 
 private:
     std::string m_path;
     std::unique_ptr<TiXmlDocument> m_doc;
     std::shared_ptr<TiXmlDocument> m_held; // the batch's document, taken for an edit
     TiXmlElement *m_root = nullptr;
+};
+
+// Announces every failed save of the store, from whichever thread saved.
+class XmlSaveFailures : public QObject
+{
+    Q_OBJECT
+public:
+    static XmlSaveFailures *instance();
+
+signals:
+    void saveFailed(const QString &path);
 };
 
 // Element lookups of the store. Every function takes the first element in document

@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>فشل تنزيل الإعداد، يرجى المحاولة مرة أخرى</translation>
+        <source>The change could not be saved</source>
+        <translation>تعذّر حفظ التغيير</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>تعذّرت قراءة ملف الملفات الشخصية؛ تم الاحتفاظ به باسم %1 وإنشاء ملف جديد</translation>
     </message>
 </context>
 <context>

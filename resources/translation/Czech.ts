@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Nahrání konfigurace selhalo, zkuste to znovu</translation>
+        <source>The change could not be saved</source>
+        <translation>Změnu nebylo možné uložit</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Soubor profilů nelze přečíst; byl uložen jako %1 a byl vytvořen nový</translation>
     </message>
 </context>
 <context>

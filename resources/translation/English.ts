@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Download config failed, Please try again</translation>
+        <source>The change could not be saved</source>
+        <translation>The change could not be saved</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>The profile file could not be read; it was kept as %1 and a new one was made</translation>
     </message>
 </context>
 <context>

@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Échec du téléchargement de la configuration, veuillez réessayer</translation>
+        <source>The change could not be saved</source>
+        <translation>La modification n&apos;a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Le fichier de profils est illisible ; il a été conservé sous %1 et un nouveau a été créé</translation>
     </message>
 </context>
 <context>

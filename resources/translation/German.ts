@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Übertragung der Konfiguration fehlgeschlagen, bitte erneut versuchen</translation>
+        <source>The change could not be saved</source>
+        <translation>Die Änderung konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Die Profildatei war nicht lesbar; sie wurde als %1 aufbewahrt und eine neue angelegt</translation>
     </message>
 </context>
 <context>

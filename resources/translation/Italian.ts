@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Scaricamento della configurazione non riuscito, riprovare</translation>
+        <source>The change could not be saved</source>
+        <translation>Impossibile salvare la modifica</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Impossibile leggere il file dei profili; è stato conservato come %1 ed è stato creato un file nuovo</translation>
     </message>
 </context>
 <context>

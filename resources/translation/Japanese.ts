@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>設定の書き込みに失敗しました。もう一度お試しください</translation>
+        <source>The change could not be saved</source>
+        <translation>変更を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>プロファイルファイルを読み込めませんでした。%1 として保管し、新しいファイルを作成しました</translation>
     </message>
 </context>
 <context>

@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>구성 다운로드에 실패했습니다. 다시 시도하십시오</translation>
+        <source>The change could not be saved</source>
+        <translation>변경 사항을 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>프로필 파일을 읽을 수 없습니다. %1(으)로 보관하고 새 파일을 만들었습니다</translation>
     </message>
 </context>
 <context>

@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Nie udało się pobrać konfiguracji, spróbuj ponownie</translation>
+        <source>The change could not be saved</source>
+        <translation>Nie udało się zapisać zmiany</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Nie można odczytać pliku profili; zachowano go jako %1 i utworzono nowy</translation>
     </message>
 </context>
 <context>

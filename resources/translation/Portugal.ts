@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Falha ao gravar a configuração, tente novamente</translation>
+        <source>The change could not be saved</source>
+        <translation>Não foi possível guardar a alteração</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Não foi possível ler o ficheiro de perfis; foi guardado como %1 e foi criado um novo</translation>
     </message>
 </context>
 <context>

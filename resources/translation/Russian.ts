@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Не удалось записать конфигурацию, попробуйте ещё раз</translation>
+        <source>The change could not be saved</source>
+        <translation>Не удалось сохранить изменение</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Не удалось прочитать файл профилей; он сохранён как %1, создан новый</translation>
     </message>
 </context>
 <context>

@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>No se pudo descargar la configuración, inténtelo de nuevo</translation>
+        <source>The change could not be saved</source>
+        <translation>No se pudo guardar el cambio</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>No se pudo leer el archivo de perfiles; se guardó como %1 y se creó uno nuevo</translation>
     </message>
 </context>
 <context>

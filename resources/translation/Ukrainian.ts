@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Не вдалося записати конфігурацію, спробуйте ще раз</translation>
+        <source>The change could not be saved</source>
+        <translation>Не вдалося зберегти зміну</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Не вдалося прочитати файл профілів; його збережено як %1 і створено новий</translation>
     </message>
 </context>
 <context>

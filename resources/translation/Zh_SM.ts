@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>下载配置失败,请重试</translation>
+        <source>The change could not be saved</source>
+        <translation>更改未能保存</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>无法读取配置文件；已将其保留为 %1，并新建了一个配置文件</translation>
     </message>
 </context>
 <context>

@@ -783,6 +783,12 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>下載配置失敗,請重試</translation>
+        <source>The change could not be saved</source>
+        <translation>變更未能儲存</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>無法讀取設定檔；已將其保留為 %1，並新建了一個設定檔</translation>
     </message>
 </context>
 <context>

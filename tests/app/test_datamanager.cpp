@@ -82,6 +82,59 @@ private slots:
         QCOMPARE(text.count("__********************--------------------Start collect log:"), 2);
     }
 
+    void damagedSettingsAreKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("binary junk") << QByteArray("\x7f"
+                                                   "ELF\x02\x01\x00\x00[x]\xff=\x01\n",
+            15) << true;
+        QTest::newRow("unclosed section") << QByteArray("[Theme\nselectThemeIndex=3\n") << true;
+        QTest::newRow("not UTF-8")
+            << QByteArray("[Theme]\nselectThemeIndex=3\nx=\xff\xfe\n") << true;
+        QTest::newRow("sound") << QByteArray("[Theme]\r\nselectThemeIndex=3\r\n") << false;
+    }
+    void damagedSettingsAreKeptAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, damaged);
+        QVERIFY(QDir().mkpath(dataDir() + "/UserConfig"));
+        {
+            QFile ini(iniPath());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(bytes);
+        }
+        {
+            DDataManager start;
+            Q_UNUSED(start)
+        }
+        const QStringList aside
+            = QDir(dataDir() + "/UserConfig").entryList({ "QuorexConfig.ini.damaged-*" });
+        if (!damaged) {
+            QVERIFY(aside.isEmpty());
+            QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 3);
+            return;
+        }
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QRegularExpression("^QuorexConfig\\.ini\\.damaged-\\d{8}-\\d{6}$")
+                    .match(aside.first())
+                    .hasMatch());
+        QFile kept(dataDir() + "/UserConfig/" + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        // Started from the defaults; the ini holds them and nothing of the junk.
+        QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 0);
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        QCOMPARE(ini.status(), QSettings::NoError);
+        QCOMPARE(ini.childGroups(), QStringList({ "Theme", "ThemeBgImage", "oldVersion" }));
+        // The next start finds a sound file and sets nothing aside again.
+        {
+            DDataManager again;
+        }
+        QCOMPARE(
+            QDir(dataDir() + "/UserConfig").entryList({ "QuorexConfig.ini.damaged-*" }), aside);
+    }
+
     void olderStoredVersionCountsAsChange()
     {
         {

@@ -440,9 +440,11 @@ private slots:
         const int device = simhid::plugKeyboard();
         const QString file = profileFile("VK108", simhid::facts(device).serial);
         QDir().mkpath(QFileInfo(file).path());
-        const QString leftover = file + ".aB3xY9";
-        const QStringList kept
-            = { file + ".bak", file + ".aB3x", QFileInfo(file).path() + "/notes.txt" };
+        // Only the store's own temporary names go; a user's copies of the file stay,
+        // whatever their ending.
+        const QString leftover = QFileInfo(file).path() + "/.quorexProFile.xml.tmp-aB3xY9";
+        const QStringList kept = { file + ".bak", file + ".aB3x", file + ".aB3xY9",
+            file + ".2024ok", QFileInfo(file).path() + "/notes.txt" };
         const QStringList all = QStringList(kept) << leftover;
         for (const QString &name : all) {
             QFile f(name);

@@ -16,6 +16,7 @@ struct Script
 {
     std::mutex mutex;
     QList<BootStatus> statuses;
+    int replyDelayMs = 0;
 };
 
 std::mutex g_scriptsMutex;
@@ -57,10 +58,12 @@ int plugBootloader(unsigned short vendorId, unsigned short productId)
         if (isEndReport(request))
             return {};
         BootStatus status = BootStatus::Accept;
+        int delayMs = 0;
         {
             std::lock_guard<std::mutex> lock(script->mutex);
             if (!script->statuses.isEmpty())
                 status = script->statuses.takeFirst();
+            delayMs = script->replyDelayMs;
         }
         if (status == BootStatus::Silent)
             return {};
@@ -70,7 +73,7 @@ int plugBootloader(unsigned short vendorId, unsigned short productId)
         reply[2] = char(status == BootStatus::Error1 ? 1 : status == BootStatus::Error2 ? 2 : 0);
         reply[3] = request.at(3);
         reply[4] = request.at(4);
-        return { Reply { reply, 0 } };
+        return { Reply { reply, delayMs } };
     });
     return device;
 }
@@ -80,6 +83,13 @@ void setBootloaderScript(int device, const QList<BootStatus> &script)
     const std::shared_ptr<Script> s = scriptOf(device);
     std::lock_guard<std::mutex> lock(s->mutex);
     s->statuses = script;
+}
+
+void setBootloaderReplyDelay(int device, int delayMs)
+{
+    const std::shared_ptr<Script> s = scriptOf(device);
+    std::lock_guard<std::mutex> lock(s->mutex);
+    s->replyDelayMs = delayMs;
 }
 
 QList<QByteArray> bootloaderReports(int device)

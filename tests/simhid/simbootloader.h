@@ -26,6 +26,9 @@ int plugBootloader(unsigned short vendorId = 0x0416, unsigned short productId = 
 // The statuses of the next blocks, one per block; when the script has run out every
 // block is accepted.
 void setBootloaderScript(int device, const QList<BootStatus> &script);
+// Each block's status reply comes that long after the block (0 by default): a slower
+// bootloader, to act in the middle of an upgrade.
+void setBootloaderReplyDelay(int device, int delayMs);
 // The block reports written to the bootloader (the end report included), in order.
 QList<QByteArray> bootloaderReports(int device);
 // The image as the bootloader stored it: each block's data bytes inverted back and put

@@ -17,25 +17,43 @@
 //                          hover:<objectName>   rest the pointer on that visible button
 //                          key:<usage>          press that key on the device page's keyboard
 //                                               picture
-//                          unplug:<n>           the n-th device plugged at start leaves
+//                          unplug:<n>           the n-th device plugged at start (or the
+//                                               bootloader it became) leaves
+//                          replug:<n>           the n-th device plugged at start comes
+//                                               back, same model and serial (leaving
+//                                               first when it is there)
 //                          shot:<name>          save <dir>/<name><suffix>.png
 //                          cards                print "home cards <n>" on stderr
 //                          macros               write three sample macros into the macro file
 //                          row:<n>              press the macro page's event row n (0 first)
 //                          minimize, restore    the window minimised as a window manager
 //                                               does it, and shown again
+//                          damage:<n>           cut the n-th device's profile file in half
+//                          readonly:<n>         make the n-th device's profile folder
+//                                               read-only
+//                          stats                print "stats threads <n> handles <n>"
+//                          notices              print "notice <text>" for each toast shown
+//                          until:<text>         wait until a toast's text holds that text
 //                          quit                 the window's quit path
+//   VELMARK_SIM_BOOTLOADER  "0": a keyboard sent the enter-bootloader report (0x0B)
+//                        stays as it is; otherwise it leaves and its bootloader arrives,
+//                        which after the end report leaves again for the keyboard
+//   VELMARK_SIM_BOOTLOADER_BLOCK_MS  the bootloader answers each block that late
+//   VELMARK_SIM_FIRMWARE  firmware version the keyboards plugged at start report, e.g.
+//                        "V1.01" (one a firmware update finds older than its image);
+//                        a keyboard plugged again reports the shipped one
 //   VELMARK_SIM_SHOT_DIR     folder of the shots (default: the current folder)
 //   VELMARK_SIM_SHOT_SUFFIX  appended to every shot's name, e.g. "_dark_en"
 //
 // A script that has not ended after VELMARK_SIM_TIMEOUT_MS (default 120000) ends the
 // program with exit code 3.
 
+#include "cbnotice.h"
 #include "dappllication.h"
+#include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "dhomedevicelistwidget.h"
 #include "dcatchkeyandmouseitem.h"
-#include "ddatamanager.h"
 #include "dhomepage.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
@@ -43,6 +61,7 @@
 #include "keyboardbutcustom.h"
 #include "keyboardpage.h"
 #include "macroevents.h"
+#include "simbootloader.h"
 #include "simhid.h"
 #include "xmlinterface.h"
 
@@ -50,6 +69,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
@@ -97,8 +117,19 @@ void useDataFolder()
     qputenv("TMPDIR", QFile::encodeName(home + "/tmp"));
 }
 
+// A device plugged in at start, as it is now.
+struct Slot
+{
+    QByteArray model;
+    unsigned short productId = 0;
+    bool mouse = false;
+    QByteArray serial;
+    int id = -1; // the simulated device now standing for it, -1 while it is away
+    bool bootloader = false; // id is the bootloader the keyboard restarted into
+};
+
 // Simulated devices in the order they were plugged in at start.
-QList<int> g_plugged;
+QList<Slot> g_plugged;
 
 void plugDevices()
 {
@@ -124,10 +155,18 @@ void plugDevices()
             if (name.trimmed().compare(QLatin1String(model.name), Qt::CaseInsensitive) != 0)
                 continue;
             known = true;
-            if (model.mouse)
-                g_plugged << simhid::plugMouse(model.name, model.productId);
-            else
-                g_plugged << simhid::plugKeyboard(model.name, model.productId);
+            Slot slot { model.name, model.productId, model.mouse, QByteArray(), -1, false };
+            slot.id = model.mouse ? simhid::plugMouse(model.name, model.productId)
+                                  : simhid::plugKeyboard(model.name, model.productId);
+            simhid::DeviceFacts facts = simhid::facts(slot.id);
+            slot.serial = facts.serial;
+            // An older firmware, for an update to find.
+            const QByteArray firmware = qgetenv("VELMARK_SIM_FIRMWARE");
+            if (!firmware.isEmpty() && !model.mouse) {
+                facts.infoText = facts.infoText.left(facts.infoText.lastIndexOf(',') + 1) + firmware;
+                simhid::setFacts(slot.id, facts);
+            }
+            g_plugged << slot;
         }
         if (!known)
             say("unknown simulated device: " + name);
@@ -243,6 +282,114 @@ void takeShot(DMainWidget *window, const QString &name)
             .arg(int(saved)));
 }
 
+// Watches the keyboard of a slot for the enter-bootloader report, and the bootloader it
+// restarts into for the end of the upgrade, after which the keyboard comes back.
+void watchForBootloader(int n);
+
+void announceRemoval(int id)
+{
+    g_notifier->remove(simhid::path(id));
+}
+
+void leave(int n)
+{
+    Slot &slot = g_plugged[n];
+    if (slot.id < 0)
+        return;
+    simhid::unplug(slot.id);
+    announceRemoval(slot.id);
+    slot.id = -1;
+    slot.bootloader = false;
+}
+
+void plugAgain(int n)
+{
+    leave(n);
+    Slot &slot = g_plugged[n];
+    slot.id = slot.mouse ? simhid::plugMouse(slot.model, slot.productId)
+                         : simhid::plugKeyboard(slot.model, slot.productId);
+    simhid::DeviceFacts facts = simhid::facts(slot.id);
+    facts.serial = slot.serial;
+    simhid::setFacts(slot.id, facts);
+    g_notifier->arrive(simhid::path(slot.id));
+    watchForBootloader(n);
+}
+
+void watchForBootloader(int n)
+{
+    const Slot &slot = g_plugged.at(n);
+    if (slot.mouse || qEnvironmentVariable("VELMARK_SIM_BOOTLOADER") == QLatin1String("0"))
+        return;
+    const int keyboard = slot.id;
+    // The swap calls back once it plugged the bootloader in.
+    auto self = std::make_shared<simhid::BootloaderSwap *>(nullptr);
+    auto *swap = new simhid::BootloaderSwap(keyboard, [n, keyboard, self](const QString &path) {
+        Slot &now = g_plugged[n];
+        if (now.id != keyboard)
+            return;
+        announceRemoval(keyboard);
+        now.bootloader = true;
+        now.id = (*self)->bootloader();
+        simhid::setBootloaderReplyDelay(
+            now.id, qEnvironmentVariableIntValue("VELMARK_SIM_BOOTLOADER_BLOCK_MS"));
+        g_notifier->arrive(path);
+    });
+    *self = swap;
+    swap->setParent(QCoreApplication::instance());
+    // Bound to this keyboard: gone with it, or once its bootloader is done.
+    auto *watch = new QTimer(swap);
+    watch->setInterval(50);
+    QObject::connect(watch, &QTimer::timeout, swap, [n, keyboard, swap] {
+        const Slot &now = g_plugged.at(n);
+        const int bootloader = swap->bootloader();
+        if (bootloader < 0) {
+            if (now.id != keyboard && !swap->keyboardLeft())
+                swap->deleteLater(); // unplugged or plugged again by the script
+            return;
+        }
+        if (now.id != bootloader) {
+            swap->deleteLater();
+            return;
+        }
+        if (simhid::bootloaderEndReports(bootloader) > 0) {
+            // Programmed: the bootloader restarts into the keyboard.
+            swap->deleteLater();
+            QTimer::singleShot(300, QCoreApplication::instance(), [n, bootloader] {
+                if (g_plugged.at(n).id == bootloader)
+                    plugAgain(n);
+            });
+        }
+    });
+    watch->start();
+}
+
+int threadCount()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    }
+    return -1;
+}
+
+// Texts of the toasts on screen now.
+QStringList visibleNotices()
+{
+    QStringList texts;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (CbNotice *notice : top->findChildren<CbNotice *>()) {
+            if (notice->isVisible())
+                texts << notice->text();
+        }
+    }
+    return texts;
+}
+
 class ScreenScript : public QObject
 {
 public:
@@ -275,6 +422,12 @@ private:
         const QString step = m_steps.at(m_index++).trimmed();
         const QString verb = step.section(':', 0, 0);
         const QString argument = step.section(':', 1);
+        if (verb == QLatin1String("until")
+            && visibleNotices().filter(argument, Qt::CaseSensitive).isEmpty()) {
+            --m_index;
+            QTimer::singleShot(100, this, [this] { next(); });
+            return;
+        }
         // The next step is due before this one acts: a step that opens a modal dialog
         // runs it in a nested event loop, in which the script goes on.
         const int delay = verb == QLatin1String("wait") ? argument.toInt() : 300;
@@ -318,15 +471,37 @@ private:
                 key->click();
             else
                 say("no key " + argument);
-        } else if (verb == QLatin1String("unplug")) {
-            // The n-th device plugged in at start leaves, with the system's notice.
+        } else if (verb == QLatin1String("unplug") || verb == QLatin1String("replug")) {
+            // The n-th device plugged in at start leaves, or comes back, with the
+            // system's notice.
             const int n = argument.toInt();
-            if (n >= 0 && n < g_plugged.size()) {
-                simhid::unplug(g_plugged.at(n));
-                g_notifier->remove(simhid::path(g_plugged.at(n)));
-            } else {
+            if (n < 0 || n >= g_plugged.size())
                 say("no device " + argument);
+            else if (verb == QLatin1String("unplug"))
+                leave(n);
+            else
+                plugAgain(n);
+        } else if (verb == QLatin1String("damage") || verb == QLatin1String("readonly")) {
+            const int n = argument.toInt();
+            if (n < 0 || n >= g_plugged.size()) {
+                say("no device " + argument);
+            } else {
+                const Slot &slot = g_plugged.at(n);
+                const QString folder = DDataManager::getInstance()->getUserConfigDir() + '/'
+                    + QString::fromLatin1(slot.model) + '/' + QString::fromLatin1(slot.serial);
+                QFile file(folder + "/quorexProFile.xml");
+                if (verb == QLatin1String("readonly"))
+                    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                else if (!file.resize(file.size() / 2))
+                    say("no profile file " + file.fileName());
             }
+        } else if (verb == QLatin1String("stats")) {
+            say(QStringLiteral("stats threads %1 handles %2")
+                    .arg(threadCount())
+                    .arg(simhid::openHandles()));
+        } else if (verb == QLatin1String("notices")) {
+            for (const QString &text : visibleNotices())
+                say("notice " + text);
         } else if (verb == QLatin1String("shot")) {
             takeShot(window, argument);
         } else if (verb == QLatin1String("macros")) {
@@ -350,7 +525,8 @@ private:
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         } else if (verb == QLatin1String("quit")) {
             window->onQuitApp();
-        } else if (verb != QLatin1String("wait") && !verb.isEmpty()) {
+        } else if (verb != QLatin1String("wait") && verb != QLatin1String("until")
+            && !verb.isEmpty()) {
             say("unknown step " + step);
         }
     }
@@ -364,6 +540,8 @@ void atApplicationStart()
     // Before the window exists, so that it registers with the double.
     g_notifier = new FakeDeviceChangeNotifier;
     g_notifier->setParent(QCoreApplication::instance());
+    for (int n = 0; n < g_plugged.size(); ++n)
+        watchForBootloader(n);
     const QStringList steps
         = qEnvironmentVariable("VELMARK_SIM_SCRIPT").split(';', Qt::SkipEmptyParts);
     if (!steps.isEmpty())

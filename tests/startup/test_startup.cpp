@@ -5,11 +5,14 @@
 #include <QSettings>
 #include <QSharedMemory>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include <csignal>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <thread>
@@ -42,8 +45,12 @@ class TestStartup : public QObject
         copy->process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VELMARK_TRACE_WINDOW"), QStringLiteral("1"));
-        for (auto it = env.begin(); it != env.end(); ++it)
-            environment.insert(it.key(), it.value());
+        for (auto it = env.begin(); it != env.end(); ++it) {
+            if (it.value().isNull())
+                environment.remove(it.key());
+            else
+                environment.insert(it.key(), it.value());
+        }
         copy->process->setProcessEnvironment(environment);
         copy->process->start(QStringLiteral(VELMARK_EXECUTABLE), args);
         m_copies.push_back(std::move(copy));
@@ -283,6 +290,126 @@ private slots:
             "\nExec=\"" + QFile::encodeName(QFileInfo(VELMARK_EXECUTABLE).canonicalFilePath())
             + "\" \"--AutoUp\"\n"));
         entry.remove();
+    }
+
+    void channelFolderIsTheUsersAlone_data()
+    {
+        QTest::addColumn<QString>("runtime"); // "private", "open", or unset
+        QTest::addColumn<QString>("cacheFolder"); // "", "open", "other owner", "link"
+        QTest::addColumn<QString>("expected"); // "runtime", "cache", "data"
+        QTest::newRow("private runtime folder") << "private"
+                                                << ""
+                                                << "runtime";
+        QTest::newRow("runtime folder open to all") << "open"
+                                                    << ""
+                                                    << "cache";
+        QTest::newRow("no runtime folder") << QString() << ""
+                                           << "cache";
+        QTest::newRow("cache folder open to all") << QString() << "open"
+                                                  << "data";
+        QTest::newRow("cache folder of another owner") << QString() << "other owner"
+                                                       << "data";
+        QTest::newRow("cache folder a link") << QString() << "link"
+                                             << "data";
+    }
+    void channelFolderIsTheUsersAlone()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(QString, cacheFolder);
+        QFETCH(QString, expected);
+        if (cacheFolder == "other owner" && ::geteuid() != 0)
+            QSKIP("giving a folder to another account needs the administrator");
+        QTemporaryDir scratch;
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+        const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch.path() + "/cache"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.path() + "/data"));
+        const QString runtimeDir = scratch.path() + "/runtime";
+        QVERIFY(QDir().mkpath(runtimeDir));
+        QVERIFY(::chmod(QFile::encodeName(runtimeDir).constData(), runtime == "open" ? 0777 : 0700)
+            == 0);
+        if (runtime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+        const QString cache
+            = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/instance";
+        const QString data
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/instance";
+        QVERIFY(cache.startsWith(scratch.path()) && data.startsWith(scratch.path()));
+        if (cacheFolder == "open" || cacheFolder == "other owner") {
+            QVERIFY(QDir().mkpath(cache));
+            QVERIFY(::chmod(QFile::encodeName(cache).constData(), 0777) == 0);
+            if (cacheFolder == "other owner") {
+                QVERIFY(::chmod(QFile::encodeName(cache).constData(), 0700) == 0);
+                QVERIFY(::chown(QFile::encodeName(cache).constData(), 65534, 65534) == 0);
+            }
+        } else if (cacheFolder == "link") {
+            QVERIFY(QDir().mkpath(QFileInfo(cache).path()));
+            QVERIFY(QFile::link(runtimeDir, cache));
+        }
+        struct stat before
+        {
+        };
+        ::lstat(QFile::encodeName(cache).constData(), &before);
+
+        const QString folder = instanceChannelFolder();
+
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        qputenv("XDG_CACHE_HOME", savedCache);
+        qputenv("XDG_DATA_HOME", savedData);
+        const QMap<QString, QString> folders
+            = { { "runtime", runtimeDir }, { "cache", cache }, { "data", data } };
+        QCOMPARE(folder, folders.value(expected));
+        QVERIFY(isPrivateFolder(folder));
+        struct stat made
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &made), 0);
+        QCOMPARE(int(made.st_mode & 0777), 0700);
+        if (!cacheFolder.isEmpty()) {
+            // A refused folder is left as it was found.
+            struct stat after
+            {
+            };
+            ::lstat(QFile::encodeName(cache).constData(), &after);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_uid, before.st_uid);
+        }
+    }
+
+    void singleCopyWithoutARuntimeFolder()
+    {
+        // Qt's own fallback in the temporary folder, made first by another account (or
+        // open to all where the test can't give it away), and the program's cache folder
+        // open to all: both refused; the copies meet in the data folder.
+        const passwd *account = ::getpwuid(::geteuid());
+        QVERIFY(account);
+        const QString qtFallback
+            = QDir::tempPath() + "/runtime-" + QString::fromLocal8Bit(account->pw_name);
+        QDir().mkpath(qtFallback);
+        ::chmod(QFile::encodeName(qtFallback).constData(), 0777);
+        if (::geteuid() == 0)
+            ::chown(QFile::encodeName(qtFallback).constData(), 65534, 65534);
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+            + "/VelmarkKeyboard/instance";
+        QVERIFY(QDir().mkpath(cache));
+        QVERIFY(::chmod(QFile::encodeName(cache).constData(), 0777) == 0);
+        const QMap<QString, QString> noRuntime { { "XDG_RUNTIME_DIR", QString() } };
+
+        Copy &first = start({}, noRuntime);
+        QCOMPARE(
+            waitForTrace(first, "window login"), QByteArray("window login visible=1 minimized=0"));
+        Copy &second = start({}, noRuntime);
+        QCOMPARE(exitCodeOf(second), 1);
+        QVERIFY(!waitForTrace(first, "window raised").isEmpty());
+        QVERIFY(QFileInfo::exists(dataDir() + "/instance/VelmarkKeyboard"));
+        QCOMPARE(QDir(cache).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList());
+        ::chown(QFile::encodeName(qtFallback).constData(), ::geteuid(), ::getegid());
+        QDir(qtFallback).removeRecursively();
+        QDir(QFileInfo(cache).path()).removeRecursively();
     }
 
     void restartedCopyWaitsForTheSegment()

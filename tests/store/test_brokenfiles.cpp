@@ -57,6 +57,15 @@ private slots:
             << QByteArray("<Parameters profileIndex=\"1\" profileIndex=\"2\" />");
         QTest::newRow("binary") << QByteArray("\x00\xff\xfe<\x01\x02", 6);
         QTest::newRow("folder") << QByteArray("<dir>");
+        // Nested deeper than the parser may go: refused before it recurses.
+        const auto deepProfile = [](int depth) {
+            return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"2\">"
+                   "<config index=\"1\" name=\"Profile1\">"
+                + QByteArray("<a>").repeated(depth - 2) + QByteArray("</a>").repeated(depth - 2)
+                + "</config></Parameters>\n";
+        };
+        QTest::newRow("nested 65 deep") << deepProfile(65);
+        QTest::newRow("nested 200000 deep") << deepProfile(200000);
     }
     void everyOperationTreatsItAsMissing()
     {

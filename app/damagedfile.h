@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// A file of the user's that the program cannot read is kept, never overwritten: it is
+// renamed to "<name>.damaged-<yyyyMMdd-hhmmss>" in its folder ("-2", "-3", ... after the
+// stamp when that name is taken), so that the program can start a new one in its place.
+// Returns the file name it got; empty when it could not be renamed (it then stays).
+QString setDamagedFileAside(const QString &path);
