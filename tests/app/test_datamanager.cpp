@@ -101,7 +101,7 @@ private slots:
         QTest::addColumn<int>("indexAfter");
         QTest::addColumn<QString>("checkedColor");
         QTest::newRow("black") << 0 << 0 << "255,130,0";
-        QTest::newRow("light") << 1 << 1 << "255,49,53";
+        QTest::newRow("light") << 1 << 1 << "175,20,25";
         QTest::newRow("blue") << 2 << 2 << "0,0,255";
         QTest::newRow("pink") << 3 << 3 << "235,0,235";
         QTest::newRow("other without the user-config switch") << 4 << 0 << "255,130,0";
