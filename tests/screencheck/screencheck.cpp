@@ -283,7 +283,7 @@ QList<PaintedText> measureTexts(QWidget *window)
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *w : qAsConst(widgets)) {
-        if (!shownInWindow(w, window) || !enabledWithAncestors(w) || w->isWindow() && w != window)
+        if (!shownInWindow(w, window) || !enabledWithAncestors(w) || (w->isWindow() && w != window))
             continue;
         const QRegion visible = w->visibleRegion();
         if (visible.isEmpty())
