@@ -245,6 +245,16 @@ QColor backgroundOf(const QImage &image, const QRect &box, const QRegion &visibl
     return mostFrequentColour(image, ring);
 }
 
+// Whether another widget lies over `w` at `point` (an overlay dimming the window behind a
+// dialog, a page raised over another): what `w` paints there is not what the screen shows.
+bool coveredBySibling(QWidget *window, QWidget *w, const QPoint &point)
+{
+    QWidget *top = window->childAt(point);
+    if (!top || top == w)
+        return false;
+    return !w->isAncestorOf(top) && !top->isAncestorOf(w);
+}
+
 QColor over(const QColor &top, const QColor &bottom)
 {
     const double a = top.alphaF();
@@ -297,8 +307,9 @@ QList<PaintedText> measureTexts(QWidget *window)
         const QRegion visibleInWindow = visible.translated(offset);
         for (PaintedText t : qAsConst(device.texts())) {
             const QRect area = t.rect.toAlignedRect() & visibleInWindow.boundingRect();
-            if (area.width() < 2 || area.height() < 2
-                || !visibleInWindow.contains(t.rect.center().toPoint()))
+            const QPoint centre = t.rect.center().toPoint();
+            if (area.width() < 2 || area.height() < 2 || !visibleInWindow.contains(centre)
+                || coveredBySibling(window, w, centre))
                 continue;
             t.widget = widgetPath(w, window);
             t.background = backgroundOf(picture, area, visibleInWindow);
