@@ -1,36 +1,44 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
+namespace Ui {
+class DCustomEventListPage;
+}
+class DCustomEventWidget;
 class xmlInterface;
 
-// The list of the keys that have an assignment in the current profile (tool page 1).
+// The list of the keys that have a function assigned in the current profile (the device
+// page's "Custom List" view, 700 x 150): one row per key record, or "No custom features
+// added". A press on a row selects that key on the device page.
 class DCustomEventListPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DCustomEventListPage(QWidget *parent = nullptr);
+    ~DCustomEventListPage() override;
 
-    // Replaces the list by the profile's key records, named through the map.
+    // Rebuilds the rows from the profile's key records. Without a store or a path the view
+    // keeps what it shows.
     void loadCustomEventList(xmlInterface *xml, const char *profileFilePath, int profileIndex,
-        QMap<int, QString> keyNames);
-    void retranslate() { }
-    void applyTheme() { }
+        QMap<int, QString> keyNameMap);
+    void retranslate();
+    void applyTheme();
 
-    QStringList keyCodes() const { return m_keyCodes; }
-    QMap<int, QString> keyNameMap() const { return m_keyNames; }
-    QString profileFilePath() const { return m_profileFilePath; }
-    int profileIndex() const { return m_profileIndex; }
+    // The rows of the last load, or null before the first one.
+    DCustomEventWidget *eventWidget() const;
+    bool isEmptyTextShown() const;
 
 signals:
     void sigCustomEventItemMouseClicked(int keyDec, QString keyCharacter);
 
+public slots:
+    void onCustomEventListIsEmpty();
+
 private:
-    QStringList m_keyCodes;
-    QMap<int, QString> m_keyNames;
-    QString m_profileFilePath;
-    int m_profileIndex = 1;
+    Ui::DCustomEventListPage *ui = nullptr;
+    QPointer<DCustomEventWidget> m_eventWidget;
 };

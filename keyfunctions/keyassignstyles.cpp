@@ -11,7 +11,7 @@ QString buttonRowSheet(const ThemeColorInfo &t)
     return QStringLiteral(
         "QFrame#frame{border:none;background:transparent;}"
         "QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
-        "color:rgb(%3);font:75 10pt \"%6\";}"
+        "color:rgb(%3);font:bold 10pt \"%6\";}"
         "QPushButton:hover{background-color:rgba(%4,130);border:1px solid rgb(%5);}"
         "QPushButton:pressed{color:rgb(%5);border:1px solid rgb(%5);background-color:rgb(%4);}")
         .arg(rgbText(t.DeviceBorderColor), rgbText(t.DeviceControlDefaultColor),
@@ -23,7 +23,7 @@ QString fieldSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral(
         "QFrame{border:none;background:transparent;}"
-        "QLabel{color:rgb(%1);font:75 11pt \"%4\";background:transparent;}"
+        "QLabel{color:rgb(%1);font:bold 11pt \"%4\";background:transparent;}"
         "QLineEdit,QTextEdit,QPlainTextEdit{color:rgb(%1);border:1px solid rgb(%1);"
         "border-radius:4px;background-color:rgb(%2);font:10pt \"%4\";}"
         "QLineEdit:hover,QTextEdit:hover,QPlainTextEdit:hover,QLineEdit:focus,QTextEdit:focus,"
@@ -36,7 +36,7 @@ QString choiceSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral(
         "QFrame{border:none;background:transparent;}"
-        "QLabel{color:rgb(%1);font:75 11pt \"%3\";background:transparent;}"
+        "QLabel{color:rgb(%1);font:bold 11pt \"%3\";background:transparent;}"
         "QRadioButton{color:rgb(%1);font:10pt \"%3\";spacing:8px;background:transparent;}"
         "QRadioButton:checked{color:rgb(%2);}"
         "QRadioButton::indicator{width:10px;height:10px;border-radius:6px;"
@@ -48,7 +48,7 @@ QString choiceSheet(const ThemeColorInfo &t)
 QString keyLabelSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral("QFrame{border:none;background:transparent;}"
-                          "QLabel{color:rgb(%1);font:75 11pt \"%3\";background:transparent;}"
+                          "QLabel{color:rgb(%1);font:bold 11pt \"%3\";background:transparent;}"
                           "QLabel#label_KeyChar{color:rgb(%2);border:1px solid rgb(%2);"
                           "border-radius:4px;}")
         .arg(rgbText(t.TextDefaultColor), rgbText(t.TextCheckedColor), t.TextFont);
@@ -70,7 +70,7 @@ QString formButtonSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral(
         "QPushButton{border-radius:0px;border:1px solid rgb(%1);background-color:rgb(%2);"
-        "color:rgb(%3);font:75 10pt \"%6\";}"
+        "color:rgb(%3);font:bold 10pt \"%6\";}"
         "QPushButton:hover{background-color:rgba(%4,130);border:1px solid rgb(%5);}"
         "QPushButton:pressed{color:rgb(%5);border:1px solid rgb(%5);background-color:rgb(%4);}")
         .arg(rgbText(t.DeviceBorderColor), rgbText(t.DeviceControlDefaultColor),

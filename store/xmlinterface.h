@@ -31,10 +31,10 @@ private:
 //
 // The store keeps no state. Each operation loads the file at `path` (8-bit text as
 // QFile::encodeName gives it), walks it, reads or changes it, saves it when it writes,
-// and drops it. The readers that run on every key press (readKeyRecord,
-// readFunctionSetting, readBindMacroSteps) take the file's parsed document from
-// XmlDocumentCache instead, which every save and every change of the file on disk renews,
-// so their results are the same. A file that is absent, empty, unreadable or not well-formed counts
+// and drops it. The readers that run on every key press or list reload (readKeyRecord,
+// readFunctionSetting, readBindMacroSteps, listKeyCodes, readProfileInfo) take the file's
+// parsed document from XmlDocumentCache instead, which every save and every change of the
+// file on disk renews, so their results are the same. A file that is absent, empty, unreadable or not well-formed counts
 // as missing: readers then leave the caller's records and lists as they were and return their
 // default, writers write nothing. So only createFile creates files.
 //

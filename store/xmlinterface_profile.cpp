@@ -66,7 +66,7 @@ void xmlInterface::readProfileInfo(const char *path, const char *configKey, Prof
 {
     if (!info)
         return;
-    xmlwalk::read(path, xmlwalk::byKey(configKey),
+    xmlwalk::readCached(path, xmlwalk::byKey(configKey),
         [&](const TiXmlElement *config) { xmlrecordio::read(config, *info); });
 }
 
@@ -130,7 +130,7 @@ bool xmlInterface::hasKeyRecord(const char *path, const char *configKey, const c
 
 void xmlInterface::listKeyCodes(const char *path, const char *configKey, QStringList &keyCodes)
 {
-    xmlwalk::read(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
+    xmlwalk::readCached(path, xmlwalk::byKey(configKey), [&](const TiXmlElement *config) {
         const TiXmlElement *records = xmlfind::child(config, "macro");
         if (!records)
             return;

@@ -1296,4 +1296,68 @@
         <translation>Abbruch</translation>
     </message>
 </context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select app</source>
+        <translation>Programm wählen</translation>
+    </message>
+    <message>
+        <source>Example: /usr/bin/gedit</source>
+        <translation>Beispiel: /usr/bin/gedit</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Programm auswählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Programm auswählen</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Programme (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign proFile</source>
+        <translation>Profil zuweisen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>Keine eigenen Funktionen belegt</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Makro:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Profil: </translation>
+    </message>
+</context>
 </TS>

@@ -1296,4 +1296,68 @@
         <translation>Отмена</translation>
     </message>
 </context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select app</source>
+        <translation>Выбор приложения</translation>
+    </message>
+    <message>
+        <source>Example: /usr/bin/gedit</source>
+        <translation>Пример: /usr/bin/gedit</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Выбрать программу</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Выберите программу</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Программы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign proFile</source>
+        <translation>Назначить профиль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>Нет назначенных функций</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Макрос:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Профиль: </translation>
+    </message>
+</context>
 </TS>

@@ -1296,4 +1296,68 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select app</source>
+        <translation>Elegir aplicación</translation>
+    </message>
+    <message>
+        <source>Example: /usr/bin/gedit</source>
+        <translation>Ejemplo: /usr/bin/gedit</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Seleccionar programa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Elija un programa</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Programas (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign proFile</source>
+        <translation>Asignar perfil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>No hay funciones personalizadas</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Perfil: </translation>
+    </message>
+</context>
 </TS>

@@ -1296,4 +1296,68 @@
         <translation>Скасувати</translation>
     </message>
 </context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select app</source>
+        <translation>Вибір програми</translation>
+    </message>
+    <message>
+        <source>Example: /usr/bin/gedit</source>
+        <translation>Приклад: /usr/bin/gedit</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>Вибрати програму</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>Виберіть програму</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Програми (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign proFile</source>
+        <translation>Призначити профіль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>Немає призначених функцій</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Макрос:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Профіль: </translation>
+    </message>
+</context>
 </TS>

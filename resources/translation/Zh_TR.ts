@@ -1296,4 +1296,68 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>DKeyWithAppPage</name>
+    <message>
+        <source>Select app</source>
+        <translation>選擇應用程式</translation>
+    </message>
+    <message>
+        <source>Example: /usr/bin/gedit</source>
+        <translation>例如：/usr/bin/gedit</translation>
+    </message>
+    <message>
+        <source>Select application</source>
+        <translation>選擇程式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select exe</source>
+        <translation>選擇程式</translation>
+    </message>
+    <message>
+        <source>Programs (*)</source>
+        <translation>程式 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>DChangProfilePage</name>
+    <message>
+        <source>Assign proFile</source>
+        <translation>指定設定檔</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>未新增自訂功能</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>巨集：</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>設定檔：</translation>
+    </message>
+</context>
 </TS>

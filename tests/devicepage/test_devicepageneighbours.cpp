@@ -3,6 +3,7 @@
 #include "colorwheeltool.h"
 #include "dchangekeypage.h"
 #include "dcustomeventlistpage.h"
+#include "dcustomeventwidget.h"
 #include "dkeycombinationpage.h"
 #include "dmacrocmdpage.h"
 #include "dmouseconfigview.h"
@@ -167,8 +168,8 @@ private slots:
         profile.xml.addKeyRecord(profile.path.constData(), "1", "4", "A", "0", "1", "1", "5");
         DCustomEventListPage list;
         list.loadCustomEventList(&profile.xml, profile.path.constData(), 1, { { 4, "A" } });
-        QCOMPARE(list.keyCodes(), QStringList({ "4" }));
-        QCOMPARE(list.keyNameMap().value(4), QString("A"));
+        QVERIFY(list.eventWidget());
+        QCOMPARE(list.eventWidget()->items().size(), 1);
     }
 
     void mouseButtons_data()
