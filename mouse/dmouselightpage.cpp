@@ -1,71 +1,223 @@
 #include "dmouselightpage.h"
+#include "ui_dmouselightpage.h"
 
+#include "ddatamanager.h"
+#include "mouselightbuttoncustom.h"
+#include "mousestyles.h"
 #include "xmlinterface.h"
-
-#include <QCheckBox>
-#include <QFile>
-#include <QVBoxLayout>
 
 DMouseLightPage::DMouseLightPage(const QString &hidName, QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DMouseLightPage)
     , m_hidName(hidName)
 {
+    ui->setupUi(this);
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(700, 280);
-    auto *layout = new QVBoxLayout(this);
-    m_scrollLink = new QCheckBox(this);
-    m_scrollLink->setObjectName("checkBox_ScrollLink");
-    m_logoLink = new QCheckBox(this);
-    m_logoLink->setObjectName("checkBox_LogoLink");
-    layout->addStretch();
-    layout->addWidget(m_scrollLink);
-    layout->addWidget(m_logoLink);
-    connect(m_scrollLink, &QCheckBox::clicked, this,
-        [this](bool on) { emit sigScrollLinkStatus(on ? 1 : 0); });
-    connect(m_logoLink, &QCheckBox::clicked, this,
-        [this](bool on) { emit sigLogoLinkStatus(on ? 1 : 0); });
-    retranslate();
+    const QString picture = MouseLayoutFile::picturePath(hidName);
+    if (!picture.isEmpty())
+        ui->frame_Mouse->setStyleSheet(QStringLiteral("border-image: url(%1);").arg(picture));
+    // The form's lines and check boxes have no part in the row.
+    const QList<QWidget *> unused = { ui->line_Around, ui->line_Logo, ui->line_2, ui->line_1,
+        ui->line_Scroll, ui->checkBox_ScrollLink, ui->checkBox_LogoLink };
+    for (QWidget *widget : unused)
+        widget->hide();
+    setToolTips();
+}
+
+DMouseLightPage::~DMouseLightPage()
+{
+    delete ui;
+}
+
+void DMouseLightPage::setToolTips()
+{
+    ui->toolButton_AroundType->setToolTip(tr("Light Around"));
+    ui->toolButton_ScrollType->setToolTip(tr("Scroll"));
+    ui->toolButton_LogoType->setToolTip(tr("Logo"));
+    ui->pushButton_LinkScroll->setToolTip(tr("Link Scroll to Around"));
+    ui->pushButton_LinkLogo->setToolTip(tr("Link Logo to Around"));
+}
+
+void DMouseLightPage::loadMouseLightInfo(const QString &hidName)
+{
+    m_hidName = hidName;
+    qDeleteAll(m_markers);
+    m_markers.clear();
+    MouseLayoutInfo info;
+    if (MouseLayoutFile::load(hidName, &info))
+        parseMouseLightInfo(info);
+}
+
+void DMouseLightPage::parseMouseLightInfo(const MouseLayoutInfo &info)
+{
+    for (const MouseLedInfo &led : info.leds) {
+        auto *marker = new mouseLightButtonCustom(this);
+        marker->setLedSize(led.Width, led.Height);
+        marker->setGeometry(led.PosX, led.PosY, qMax(0, led.Width), qMax(0, led.Height));
+        marker->setLedPos(led.PosX, led.PosY);
+        marker->setLedIndex(led.Index, led.validStatus);
+        // An empty slot stays in the list, so that positions keep their LED numbers, but is
+        // never shown.
+        marker->setVisible(led.validStatus == 1 && led.Width > 0 && led.Height > 0);
+        m_markers.append(marker);
+    }
+}
+
+QList<MouseLedMarker *> DMouseLightPage::getLightButtonList() const
+{
+    QList<MouseLedMarker *> list;
+    for (mouseLightButtonCustom *marker : m_markers)
+        list.append(marker);
+    return list;
 }
 
 void DMouseLightPage::setProfileXmlInfo(const char *profileFilePath, xmlInterface *xml)
 {
-    m_profileFilePath = profileFilePath ? QFile::decodeName(profileFilePath) : QString();
+    const QByteArray path(profileFilePath ? profileFilePath : "");
+    m_profileFilePath = path.size() > 255 ? QByteArray() : path;
     m_xml = xml;
+}
+
+int DMouseLightPage::readLink(int light) const
+{
+    if (!m_xml || m_profileFilePath.isEmpty())
+        return 0;
+    const QByteArray key = QByteArray::number(m_profileIndex);
+    return m_xml->readLightLinkStatus(m_profileFilePath.constData(), key.constData(), light) == 1
+        ? 1
+        : 0;
+}
+
+void DMouseLightPage::writeLink(int light, int linked)
+{
+    if (!m_xml || m_profileFilePath.isEmpty())
+        return;
+    const QByteArray key = QByteArray::number(m_profileIndex);
+    m_xml->writeLightLinkStatus(m_profileFilePath.constData(), key.constData(), light, linked);
 }
 
 void DMouseLightPage::loadLinkStatus()
 {
-    int scroll = 0;
-    int logo = 0;
-    if (m_xml && !m_profileFilePath.isEmpty()) {
-        const QByteArray path = QFile::encodeName(m_profileFilePath);
-        const QByteArray key = QByteArray::number(m_profileIndex);
-        scroll = m_xml->readLightLinkStatus(path.constData(), key.constData(), 1);
-        logo = m_xml->readLightLinkStatus(path.constData(), key.constData(), 2);
-    }
-    m_scrollLink->setChecked(scroll == 1);
-    m_logoLink->setChecked(logo == 1);
-    emit sigScrollLinkStatus(scroll == 1 ? 1 : 0);
-    emit sigLogoLinkStatus(logo == 1 ? 1 : 0);
+    m_scrollLinked = readLink(1);
+    const bool scroll = m_scrollLinked == 1;
+    ui->toolButton_AroundType->setChecked(scroll);
+    ui->toolButton_ScrollType->setChecked(scroll);
+    ui->pushButton_LinkScroll->setChecked(scroll);
+    emit sigScrollLinkStatus(m_scrollLinked);
+
+    m_logoLinked = readLink(2);
+    const bool logo = m_logoLinked == 1;
+    ui->toolButton_AroundType->setChecked(logo);
+    ui->toolButton_LogoType->setChecked(logo);
+    ui->pushButton_LinkLogo->setChecked(logo);
+    emit sigLogoLinkStatus(m_logoLinked);
+
+    ui->toolButton_AroundType->setChecked(true);
 }
 
 void DMouseLightPage::setLightDisabled(int disabled)
 {
-    m_scrollLink->setEnabled(disabled != 1);
-    m_logoLink->setEnabled(disabled != 1);
+    ui->frame_4->setEnabled(disabled != 1);
 }
 
 void DMouseLightPage::retranslate()
 {
-    m_scrollLink->setText(tr("Scroll"));
-    m_logoLink->setText(tr("Logo"));
+    ui->retranslateUi(this);
+    setToolTips();
 }
 
-bool DMouseLightPage::isScrollLinked() const
+void DMouseLightPage::applyTheme()
 {
-    return m_scrollLink->isChecked();
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    ui->frame_bg->setStyleSheet(MouseStyles::lightFrameSheet(theme));
 }
 
-bool DMouseLightPage::isLogoLinked() const
+void DMouseLightPage::on_toolButton_AroundType_clicked()
 {
-    return m_logoLink->isChecked();
+    ui->toolButton_AroundType->setChecked(true);
+    ui->toolButton_ScrollType->setChecked(m_scrollLinked == 1);
+    ui->toolButton_LogoType->setChecked(m_logoLinked == 1);
+    m_currentZone = 0;
+    emit sigSelectMouseLightType(0);
+}
+
+void DMouseLightPage::on_toolButton_ScrollType_clicked()
+{
+    ui->toolButton_ScrollType->setChecked(true);
+    ui->toolButton_AroundType->setChecked(m_scrollLinked == 1);
+    ui->toolButton_LogoType->setChecked(m_scrollLinked == 1 && m_logoLinked == 1);
+    m_currentZone = 1;
+    emit sigSelectMouseLightType(1);
+}
+
+void DMouseLightPage::on_toolButton_LogoType_clicked()
+{
+    ui->toolButton_LogoType->setChecked(true);
+    ui->toolButton_AroundType->setChecked(m_logoLinked == 1);
+    ui->toolButton_ScrollType->setChecked(m_scrollLinked == 1 && m_logoLinked == 1);
+    m_currentZone = 2;
+    emit sigSelectMouseLightType(2);
+}
+
+void DMouseLightPage::on_pushButton_LinkScroll_clicked()
+{
+    const int linked = ui->pushButton_LinkScroll->isChecked() ? 1 : 0;
+    writeLink(1, linked);
+    m_scrollLinked = linked;
+    emit sigScrollLinkStatus(linked);
+    if (linked) {
+        if (m_currentZone == 2) {
+            on_toolButton_LogoType_clicked();
+        } else {
+            ui->toolButton_AroundType->setChecked(true);
+            ui->toolButton_ScrollType->setChecked(true);
+            on_toolButton_AroundType_clicked();
+        }
+        ui->pushButton_LinkScroll->setChecked(true);
+        if (m_logoLinked == 1)
+            ui->toolButton_LogoType->setChecked(true);
+        return;
+    }
+    ui->toolButton_ScrollType->setChecked(false);
+    ui->pushButton_LinkScroll->setChecked(false);
+    if (m_logoLinked == 1)
+        return;
+    if (!ui->toolButton_LogoType->isChecked()) {
+        m_currentZone = 0;
+        ui->toolButton_AroundType->setChecked(true);
+    } else {
+        m_currentZone = 2;
+    }
+}
+
+void DMouseLightPage::on_pushButton_LinkLogo_clicked()
+{
+    const int linked = ui->pushButton_LinkLogo->isChecked() ? 1 : 0;
+    writeLink(2, linked);
+    m_logoLinked = linked;
+    emit sigLogoLinkStatus(linked);
+    if (linked) {
+        if (m_currentZone == 1) {
+            on_toolButton_ScrollType_clicked();
+        } else {
+            ui->toolButton_AroundType->setChecked(true);
+            ui->toolButton_LogoType->setChecked(true);
+            on_toolButton_AroundType_clicked();
+        }
+        ui->pushButton_LinkLogo->setChecked(true);
+        if (m_scrollLinked == 1)
+            ui->toolButton_ScrollType->setChecked(true);
+        return;
+    }
+    ui->toolButton_LogoType->setChecked(false);
+    ui->pushButton_LinkLogo->setChecked(false);
+    if (m_scrollLinked == 1)
+        return;
+    if (!ui->toolButton_ScrollType->isChecked()) {
+        m_currentZone = 0;
+        ui->toolButton_AroundType->setChecked(true);
+    } else {
+        m_currentZone = 1;
+    }
 }

@@ -1,50 +1,78 @@
 #pragma once
 
+#include "mouselayoutfile.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
 
 class MouseLedMarker;
-class QCheckBox;
+class mouseLightButtonCustom;
 class xmlInterface;
 
-// The mouse lighting view: the three zones and the links of the Scroll and Logo zones to
-// the Around zone.
+namespace Ui {
+class DMouseLightPage;
+}
+
+// The mouse part of the lighting view: the mouse picture with one LED marker per LED slot
+// of the layout file, and a row of the three zone buttons (Scroll, Around, Logo) with the
+// two link buttons between them that tie the Scroll or Logo zone to the Around zone. The
+// links are stored as `linkStatus` of the profile's light1 and light2.
 class DMouseLightPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit DMouseLightPage(const QString &hidName, QWidget *parent = nullptr);
+    ~DMouseLightPage() override;
 
-    void loadMouseLightInfo(const QString &hidName) { m_hidName = hidName; }
-    // The LED markers of the mouse picture, in layout order (none until the picture exists).
-    QList<MouseLedMarker *> getLightButtonList() const { return {}; }
-    // Copied whole.
+    // Builds one marker per LED slot of the model's layout file.
+    void loadMouseLightInfo(const QString &hidName);
+    // The LED markers in layout order: marker n shows LED n.
+    QList<MouseLedMarker *> getLightButtonList() const;
+    QList<mouseLightButtonCustom *> markers() const { return m_markers; }
+    // Copied, at most 255 bytes.
     void setProfileXmlInfo(const char *profileFilePath, xmlInterface *xml);
     void setProfileIndex(int index) { m_profileIndex = index; }
-    // Reads linkStatus of light1 and light2, sets both check boxes, emits both signals.
+    // Reads both links, sets the buttons and emits both link signals (Scroll first).
     void loadLinkStatus();
-    // 1 disables the zone controls.
+    // 1 disables the zone row; any other value enables it.
     void setLightDisabled(int disabled);
     void retranslate();
-    void applyTheme() { }
+    void applyTheme();
 
     QString hidName() const { return m_hidName; }
-    QString profileFilePath() const { return m_profileFilePath; }
+    QString profileFilePath() const { return QString::fromUtf8(m_profileFilePath); }
     int profileIndex() const { return m_profileIndex; }
-    bool isScrollLinked() const;
-    bool isLogoLinked() const;
+    int currentZone() const { return m_currentZone; }
+    bool isScrollLinked() const { return m_scrollLinked == 1; }
+    bool isLogoLinked() const { return m_logoLinked == 1; }
 
 signals:
     void sigScrollLinkStatus(int status);
     void sigLogoLinkStatus(int status);
     void sigSelectMouseLightType(int selLightType);
 
+private slots:
+    void on_toolButton_AroundType_clicked();
+    void on_toolButton_ScrollType_clicked();
+    void on_toolButton_LogoType_clicked();
+    void on_pushButton_LinkScroll_clicked();
+    void on_pushButton_LinkLogo_clicked();
+
 private:
+    void parseMouseLightInfo(const MouseLayoutInfo &info);
+    void setToolTips();
+    // 1 or 2: the zone's stored link, as 0 or 1.
+    int readLink(int light) const;
+    void writeLink(int light, int linked);
+
+    Ui::DMouseLightPage *ui = nullptr;
     QString m_hidName;
-    QString m_profileFilePath;
+    QList<mouseLightButtonCustom *> m_markers;
+    int m_currentZone = 0;
+    int m_scrollLinked = 0;
+    int m_logoLinked = 0;
+    QByteArray m_profileFilePath;
     xmlInterface *m_xml = nullptr;
     int m_profileIndex = 1;
-    QCheckBox *m_scrollLink = nullptr;
-    QCheckBox *m_logoLink = nullptr;
 };

@@ -1,63 +1,129 @@
 #pragma once
 
+#include "mouselayoutfile.h"
 #include "xmlrecords.h"
 
+#include <QColor>
+#include <QFont>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-class QToolButton;
+class QButtonGroup;
+class QPushButton;
 class xmlInterface;
 
-// The mouse's eight buttons with their assignment captions.
+namespace Ui {
+class DMousePage;
+}
+
+// The button page of a mouse: the mouse picture with one caption button per mouse button
+// left and right of it, joined to the button on the picture by a bent connector with a dot
+// at each end. A caption shows the function the current profile assigns to the button;
+// clicking one selects the button. Positions and caption size come from the model's layout
+// file "mouseInfo_<model>.config".
 class DMousePage : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int ButtonCount = 8;
+    // Captions longer than this many pixels in the caption font are shortened.
+    static constexpr int CaptionTextWidth = 110;
+    static constexpr int DotSize = 4;
 
     explicit DMousePage(const QString &hidName, QWidget *parent = nullptr);
+    ~DMousePage() override;
 
-    // Key code under which button 0..7 keeps its assignment (the two forward buttons share
-    // 16, the two backward buttons 8); -1 outside 0..7.
+    // Key code under which the device page keeps the record of button 0..7 (the two
+    // forward buttons share 16, the two backward buttons 8); -1 outside 0..7.
     static int buttonKeyCode(int index);
     // Default caption of button 0..7, translated; empty outside.
     static QString defaultCaption(int index);
+    // `text` shortened at its right end to CaptionTextWidth pixels of `font` when it is at
+    // least that wide.
+    static QString shortenedCaption(const QString &text, const QFont &font);
 
     void setKeyNameMap(const QMap<int, QString> &map) { m_keyNameMap = map; }
     void setXmlInterface(xmlInterface *xml) { m_xml = xml; }
-    // Copied whole.
-    void setProfileFilePath(const QString &path) { m_profileFilePath = path; }
-    // Places the eight buttons, then emits sigMouseInfoAlreadyLoad.
+    // Copied, at most 255 bytes.
+    void setProfileFilePath(const QString &path);
+    // Reads the model's layout file; shows the buttons it lists and emits
+    // sigMouseInfoAlreadyLoad. A missing or broken file leaves the page unloaded.
     void loadMouseInfo(const QString &hidName);
-    // The model description's supportEnableXY value.
+    // The layout file's supportEnableXY (1 until the file is read).
     int getSupportEnableXY() const { return m_supportEnableXY; }
-    void resetButtonCaptions();
-    // Keeps a copy of the record of the key code.
+    bool isLoaded() const { return m_loaded; }
+
+    // Caption of the button of `keyCode` from the key record.
     void updateButtonCaptions(int keyCode, CustomKeyInfo info);
+    // The caption as given; the tool tip stays.
     void setButtonCaption(int keyCode, const QString &caption);
-    void resetButtonCaption(int keyCode);
-    void applyTheme() { }
+    // Default captions and tool tips for all buttons.
+    void resetButtonCaptions();
+    // The default caption of the button of `keyCode`; its position, -1 (nothing changed)
+    // for a key code no button has. The tool tip stays.
+    int resetButtonCaption(int keyCode);
+    void applyTheme();
+
+    // The full text of a key record's function, as a caption shows it before shortening.
+    QString describeRecord(const CustomKeyInfo &info);
 
     QString hidName() const { return m_hidName; }
     QString buttonCaption(int index) const;
-    QMap<int, QString> keyNameMap() const { return m_keyNameMap; }
-    QString profileFilePath() const { return m_profileFilePath; }
-    xmlInterface *xml() const { return m_xml; }
-    QMap<int, CustomKeyInfo> keyInfoMap() const { return m_keyInfoMap; }
-    QToolButton *button(int index) const { return m_buttons.value(index); }
+    QPushButton *button(int index) const { return m_buttons.value(index); }
+    QString profileFilePath() const { return QString::fromUtf8(m_profileFilePath); }
+    const QList<MouseButtonInfo> &buttonInfos() const { return m_buttonInfos; }
+    int selectedIndex() const { return m_selected ? m_selectedInfo.Index : -1; }
 
 signals:
     void sigMouseInfoAlreadyLoad();
     void sigMouseButtonClicked(int selIndex);
 
+public slots:
+    void onCurMouseIndexChanged(int index);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    void parseMouseInfo(const MouseLayoutInfo &info);
+    void placeButtons();
+    int positionOf(int keyCode) const;
+    QString describeRemap() const;
+    QString describeMacro() const;
+    QString describeCombination() const;
+    QString describeMultimedia() const;
+    QString describeMouse() const;
+    QString describeDisable() const;
+    QString describeText() const;
+    QString describeProfile() const;
+    QString describeApp() const;
+    QString describeShortcut() const;
+
+    Ui::DMousePage *ui = nullptr;
     QString m_hidName;
-    QList<QToolButton *> m_buttons;
+    QString m_picturePath;
     QMap<int, QString> m_keyNameMap;
-    QMap<int, CustomKeyInfo> m_keyInfoMap;
-    QString m_profileFilePath;
     xmlInterface *m_xml = nullptr;
-    int m_supportEnableXY = 0;
+    QByteArray m_profileFilePath;
+    CustomKeyInfo m_currentKeyInfo;
+    QList<QPushButton *> m_buttons;
+    QButtonGroup *m_buttonGroup = nullptr;
+    bool m_loaded = false;
+    bool m_selected = false;
+    QList<MouseButtonInfo> m_buttonInfos;
+    QMap<int, MouseButtonInfo> m_buttonInfoMap;
+    MouseButtonInfo m_selectedInfo;
+    int m_captionWidth = 110;
+    int m_captionHeight = 20;
+    int m_supportEnableXY = 1;
+    QColor m_bgColor;
+    QColor m_lineColor;
+    QColor m_dotColor;
+    QColor m_leftLineColor;
+    QColor m_leftDotColor;
+    QColor m_selectColor;
 };

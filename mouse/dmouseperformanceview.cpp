@@ -1,40 +1,91 @@
 #include "dmouseperformanceview.h"
+#include "ui_dmouseperformanceview.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QSlider>
+#include "ddatamanager.h"
+#include "desktopservices.h"
+#include "mousestyles.h"
+
+#include <QDebug>
 
 DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DMousePerformanceView)
 {
+    ui->setupUi(this);
     setFixedSize(700, 150);
-    auto *layout = new QHBoxLayout(this);
-    m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setObjectName("horizontalSlider_Rate");
-    m_slider->setRange(0, 3);
-    m_slider->setPageStep(1);
-    m_restore = new QPushButton(this);
-    m_restore->setObjectName("pushButton_MouseProfileRestore");
-    layout->addWidget(m_slider);
-    layout->addWidget(m_restore);
-    connect(m_slider, &QSlider::valueChanged, this,
-        &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex);
-    connect(m_restore, &QPushButton::clicked, this,
-        &DMousePerformanceView::sigResetoreMouseCurrentProfile);
-    retranslate();
+    QSlider *slider = ui->horizontalSlider_RateReturn;
+    slider->setOrientation(Qt::Horizontal);
+    slider->setMinimum(0);
+    slider->setPageStep(1);
+    connect(slider, &QSlider::valueChanged, this, &DMousePerformanceView::onValueChanged);
+    connect(slider, &QSlider::sliderPressed, this, &DMousePerformanceView::onSliderPressed);
+    connect(slider, &QSlider::sliderReleased, this, &DMousePerformanceView::onSliderReleased);
+    applyTheme();
+}
+
+DMousePerformanceView::~DMousePerformanceView()
+{
+    delete ui;
 }
 
 void DMousePerformanceView::setRateIndex(int index)
 {
-    m_slider->setValue(index);
+    ui->horizontalSlider_RateReturn->setValue(index);
 }
 
 int DMousePerformanceView::rateIndex() const
 {
-    return m_slider->value();
+    return ui->horizontalSlider_RateReturn->value();
 }
 
 void DMousePerformanceView::retranslate()
 {
-    m_restore->setText(tr("Restore"));
+    ui->retranslateUi(this);
+}
+
+void DMousePerformanceView::applyTheme()
+{
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    setStyleSheet(MouseStyles::performanceViewSheet(theme));
+    ui->frame->setStyleSheet(MouseStyles::performanceFrameSheet(theme));
+    ui->frame_4->setStyleSheet(MouseStyles::performanceDividerSheet(theme));
+    ui->frame_RateReturn->setStyleSheet(MouseStyles::performanceSliderSheet(theme));
+    ui->frame_5->setStyleSheet(MouseStyles::performanceButtonsSheet(theme));
+}
+
+void DMousePerformanceView::on_pushButton_MouseProfileRestore_clicked()
+{
+    emit sigResetoreMouseCurrentProfile();
+}
+
+void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
+{
+    QStringList command;
+    const bool started = DesktopServices::instance().startFirstFound(
+        DesktopServices::mouseSettingsCommands(), &command);
+    if (started)
+        return;
+    if (command.isEmpty())
+        qDebug().noquote() << "---------------- Mouse Properties: no mouse settings program found";
+    else
+        qDebug().noquote() << "---------------- Mouse Properties: could not start"
+                           << command.join(QLatin1Char(' '));
+}
+
+void DMousePerformanceView::onValueChanged(int valueNum)
+{
+    emit sigCurIndexChanged_MouseRateNumIndex(valueNum);
+    qDebug().noquote() << "---------------- Mouse RateReturn index:" << valueNum;
+}
+
+void DMousePerformanceView::onSliderPressed()
+{
+    qDebug().noquote() << "---------------- Mouse RateReturn pressed:"
+                       << ui->horizontalSlider_RateReturn->value();
+}
+
+void DMousePerformanceView::onSliderReleased()
+{
+    qDebug().noquote() << "---------------- Mouse RateReturn released:"
+                       << ui->horizontalSlider_RateReturn->value();
 }

@@ -2,30 +2,42 @@
 
 #include <QWidget>
 
-class QSlider;
-class QPushButton;
+namespace Ui {
+class DMousePerformanceView;
+}
 
-// The mouse's report rate (tool page 3): 125, 250, 500 or 1000 Hz.
+// The mouse's performance panel: the report rate (125, 250, 500 or 1000 Hz, slider
+// positions 0..3), resetting the current profile, and the desktop's own mouse settings.
+// It stores nothing: the device page stores and sends what its signals report.
 class DMousePerformanceView : public QWidget
 {
     Q_OBJECT
 public:
     explicit DMousePerformanceView(QWidget *parent = nullptr);
+    ~DMousePerformanceView() override;
 
     void setProfileIndex(int index) { m_profileIndex = index; }
-    // Positions 0..3; a change of the value emits sigCurIndexChanged_MouseRateNumIndex.
+    // Moves the slider to `index`, kept within 0..3; a change emits
+    // sigCurIndexChanged_MouseRateNumIndex as a change by the user does.
     void setRateIndex(int index);
     int rateIndex() const;
     int profileIndex() const { return m_profileIndex; }
     void retranslate();
-    void applyTheme() { }
+    void applyTheme();
 
 signals:
-    void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
     void sigResetoreMouseCurrentProfile();
+    void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
+
+private slots:
+    void on_pushButton_MouseProfileRestore_clicked();
+    // Starts the desktop's mouse settings, detached; the GUI never waits for it.
+    void on_pushButton_MouseProperties_clicked();
+    void onValueChanged(int valueNum);
+    void onSliderPressed();
+    void onSliderReleased();
 
 private:
-    QSlider *m_slider = nullptr;
-    QPushButton *m_restore = nullptr;
+    Ui::DMousePerformanceView *ui = nullptr;
     int m_profileIndex = 1;
 };

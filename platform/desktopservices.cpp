@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
@@ -50,6 +51,53 @@ DesktopServices::OpenResult DesktopServices::openTarget(const QString &target)
     if (url.isValid() && url.scheme().size() > 1 && url.scheme() != QLatin1String("file"))
         return openUrl(url) ? OpenResult::Opened : OpenResult::Failed;
     return OpenResult::Refused;
+}
+
+QString DesktopServices::findProgram(const QString &program) const
+{
+    // Only a bare name is looked up: a path would bypass the search path.
+    if (program.isEmpty() || program.contains(QLatin1Char('/')))
+        return QString();
+    return QStandardPaths::findExecutable(program);
+}
+
+bool DesktopServices::startFirstFound(const QList<QStringList> &commands, QStringList *started)
+{
+    if (started)
+        started->clear();
+    for (const QStringList &command : commands) {
+        if (command.isEmpty())
+            continue;
+        const QString path = findProgram(command.first());
+        if (path.isEmpty())
+            continue;
+        if (started)
+            *started = command;
+        return startProgram(path, command.mid(1));
+    }
+    return false;
+}
+
+QList<QStringList> DesktopServices::mouseSettingsCommands()
+{
+    return { { QStringLiteral("gnome-control-center"), QStringLiteral("mouse") },
+        { QStringLiteral("kcmshell5"), QStringLiteral("kcm_mouse") },
+        { QStringLiteral("kcmshell6"), QStringLiteral("kcm_mouse") },
+        { QStringLiteral("xfce4-mouse-settings") },
+        { QStringLiteral("cinnamon-settings"), QStringLiteral("mouse") },
+        { QStringLiteral("mate-mouse-properties") },
+        { QStringLiteral("lxqt-config-input") } };
+}
+
+QList<QStringList> DesktopServices::keyboardSettingsCommands()
+{
+    return { { QStringLiteral("gnome-control-center"), QStringLiteral("keyboard") },
+        { QStringLiteral("kcmshell5"), QStringLiteral("kcm_keyboard") },
+        { QStringLiteral("kcmshell6"), QStringLiteral("kcm_keyboard") },
+        { QStringLiteral("xfce4-keyboard-settings") },
+        { QStringLiteral("cinnamon-settings"), QStringLiteral("keyboard") },
+        { QStringLiteral("mate-keyboard-properties") },
+        { QStringLiteral("lxqt-config-input") } };
 }
 
 DesktopServices &DesktopServices::instance()

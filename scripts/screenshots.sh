@@ -49,6 +49,7 @@ SCREENS=(
     "device-mouse-light|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000"
     "device-mouse-dpi|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MouseDpiConfig;wait:800"
     "device-mouse-performance|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MousePerformance;wait:800"
+    "device-mouse-button|VK108,VM16|device:1;wait:2500;click:pushButton_Mouse2;wait:800"
     "macro|VK108,VM16|page:12;wait:800"
     "settings|VK108,VM16|click:pushButton_Setting;wait:1000"
     "settings-about|VK108,VM16|closedialogs;wait:300;click:pushButton_Setting;wait:1000;click:pushButton_About;wait:500"

@@ -181,24 +181,81 @@ QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTra
     return image;
 }
 
+// The mouse seen from above, filling the picture: both mouse pages show it scaled into a
+// 5:9 box and place the buttons' connectors and the LED markers by fractions of that box,
+// so the parts sit at fixed fractions of the picture too.
 QImage drawMouse(const Model &model)
 {
     QImage image(model.width, model.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const qreal w = model.width * 0.42;
-    const qreal h = model.height * 0.9;
-    const QRectF shell((model.width - w) / 2, (model.height - h) / 2, w, h);
-    p.setPen(QPen(QColor(70, 72, 80), 2));
+    p.scale(model.width, model.height);
+    // Line widths in pixels of the picture, whatever the scale.
+    auto pen = [](const QColor &c, qreal width) {
+        QPen pen(c, width);
+        pen.setCosmetic(true);
+        return pen;
+    };
+
+    QPainterPath shell;
+    shell.moveTo(0.5, 0.015);
+    shell.cubicTo(0.84, 0.015, 0.965, 0.14, 0.965, 0.36);
+    shell.lineTo(0.97, 0.72);
+    shell.cubicTo(0.97, 0.93, 0.76, 0.99, 0.5, 0.99);
+    shell.cubicTo(0.24, 0.99, 0.03, 0.93, 0.03, 0.72);
+    shell.lineTo(0.035, 0.36);
+    shell.cubicTo(0.035, 0.14, 0.16, 0.015, 0.5, 0.015);
+    p.setPen(pen(QColor(78, 80, 90), 2));
     p.setBrush(QColor(36, 37, 42));
-    p.drawRoundedRect(shell, w / 2, w / 2.2);
-    p.drawLine(QPointF(shell.center().x(), shell.top()),
-        QPointF(shell.center().x(), shell.top() + h * 0.38));
-    p.drawLine(QPointF(shell.left() + 4, shell.top() + h * 0.38),
-        QPointF(shell.right() - 4, shell.top() + h * 0.38));
-    p.setBrush(QColor(90, 92, 100));
-    p.drawRoundedRect(QRectF(shell.center().x() - 5, shell.top() + h * 0.1, 10, h * 0.16), 5, 5);
+    p.drawPath(shell);
+
+    // The light strip along the lower rim, where the Around LEDs shine.
+    QPainterPath strip;
+    strip.moveTo(0.055, 0.62);
+    strip.lineTo(0.06, 0.72);
+    strip.cubicTo(0.06, 0.9, 0.26, 0.965, 0.5, 0.965);
+    strip.cubicTo(0.74, 0.965, 0.94, 0.9, 0.94, 0.72);
+    strip.lineTo(0.945, 0.62);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(62, 64, 74), 7));
+    p.drawPath(strip);
+
+    // The two main buttons: a seam down the middle and one across below them.
+    p.setPen(pen(QColor(78, 80, 90), 1.5));
+    p.drawLine(QPointF(0.5, 0.02), QPointF(0.5, 0.14));
+    p.drawLine(QPointF(0.5, 0.3), QPointF(0.5, 0.38));
+    QPainterPath seam;
+    seam.moveTo(0.04, 0.39);
+    seam.quadTo(0.5, 0.35, 0.96, 0.39);
+    p.drawPath(seam);
+
+    // Wheel, with its LED, and the DPI button behind it.
+    p.setBrush(QColor(70, 72, 82));
+    p.drawRoundedRect(QRectF(0.45, 0.15, 0.1, 0.14), 0.05, 0.03);
+    p.setPen(pen(QColor(50, 52, 60), 1));
+    for (qreal y = 0.17; y < 0.28; y += 0.025)
+        p.drawLine(QPointF(0.46, y), QPointF(0.54, y));
+    p.setPen(pen(QColor(78, 80, 90), 1.5));
+    p.setBrush(QColor(58, 60, 68));
+    p.drawRoundedRect(QRectF(0.43, 0.42, 0.14, 0.05), 0.03, 0.02);
+
+    // Side buttons, forward above backward, on both sides.
+    for (const qreal x : { 0.035, 0.905 }) {
+        p.drawRoundedRect(QRectF(x, 0.405, 0.06, 0.06), 0.02, 0.02);
+        p.drawRoundedRect(QRectF(x, 0.505, 0.06, 0.07), 0.02, 0.02);
+    }
+
+    // The logo.
+    QPainterPath logo;
+    logo.moveTo(0.5, 0.705);
+    logo.lineTo(0.545, 0.73);
+    logo.lineTo(0.5, 0.755);
+    logo.lineTo(0.455, 0.73);
+    logo.closeSubpath();
+    p.setPen(pen(QColor(110, 112, 124), 1.5));
+    p.setBrush(QColor(62, 64, 74));
+    p.drawPath(logo);
     return image;
 }
 

@@ -5,7 +5,8 @@
 #include <QList>
 #include <QPair>
 
-// Records what would have been opened or copied; installs itself for its lifetime.
+// Records what would have been opened or copied; installs itself for its lifetime. Every
+// program is found on the search path (as "/usr/bin/<name>") unless it is listed as missing.
 class FakeDesktopServices final : public DesktopServices
 {
 public:
@@ -16,6 +17,12 @@ public:
     {
         programs.append({ program, arguments });
         return succeed;
+    }
+    QString findProgram(const QString &program) const override
+    {
+        if (!findsPrograms || missingPrograms.contains(program))
+            return QString();
+        return QStringLiteral("/usr/bin/") + program;
     }
     bool openUrl(const QUrl &url) override
     {
@@ -30,4 +37,6 @@ public:
     QString clipboard;
     bool ownWindowActive = false;
     bool succeed = true;
+    bool findsPrograms = true;
+    QStringList missingPrograms;
 };

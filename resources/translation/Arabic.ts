@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>رجوع_يمين</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>التمرير لأعلى</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>التمرير لأسفل</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>للأمام</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>للخلف</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>مفتاح القنص</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>استعادة</translation>
+        <source>Mouse Properties:</source>
+        <translation>خصائص الماوس:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 هرتز</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 هرتز</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 هرتز</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 هرتز</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة تعيين ملف التعريف الحالي</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>خصائص ماوس Windows</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>الإضاءة المحيطة</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>ربط عجلة التمرير بالإضاءة المحيطة</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>ربط الشعار بالإضاءة المحيطة</translation>
     </message>
 </context>
 <context>

@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>Zpět_P</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Posun nahoru</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Posun dolů</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Odstřelovací tlačítko</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Zakázat</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>Obnovit</translation>
+        <source>Mouse Properties:</source>
+        <translation>Vlastnosti myši:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Obnovit aktuální profil</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Vlastnosti myši Windows</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Okolní světlo</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Propojit kolečko s okolním světlem</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Propojit logo s okolním světlem</translation>
     </message>
 </context>
 <context>

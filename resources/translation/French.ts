@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>Précédent_D</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Bouton gauche</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Bouton central</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Bouton droit</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Défilement haut</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Défilement bas</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Touche sniper</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
+        <source>Mouse Properties:</source>
+        <translation>Propriétés de la souris :</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Réinitialiser le profil actuel</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Propriétés de la souris Windows</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Éclairage périphérique</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Lier la molette à l'éclairage périphérique</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Lier le logo à l'éclairage périphérique</translation>
     </message>
 </context>
 <context>

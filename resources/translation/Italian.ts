@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>Indietro_D</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Tasto sinistro</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Tasto centrale</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Tasto destro</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Scorri su</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Scorri giù</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tasto cecchino</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>Ripristina</translation>
+        <source>Mouse Properties:</source>
+        <translation>Proprietà del mouse:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Ripristina il profilo corrente</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Proprietà del mouse di Windows</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Luce perimetrale</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Collega la rotella alla luce perimetrale</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Collega il logo alla luce perimetrale</translation>
     </message>
 </context>
 <context>

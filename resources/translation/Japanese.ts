@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>戻る_右</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>左ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>中ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>右ボタン</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>上にスクロール</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>下にスクロール</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>スナイパーキー</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>元に戻す</translation>
+        <source>Mouse Properties:</source>
+        <translation>マウスのプロパティ:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>現在のプロファイルをリセット</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Windows のマウスのプロパティ</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>周囲のライト</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>ホイールを周囲のライトに連動</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>ロゴを周囲のライトに連動</translation>
     </message>
 </context>
 <context>

@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>Wstecz_P</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Lewy przycisk</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Środkowy przycisk</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Prawy przycisk</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Przewiń w górę</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Przewiń w dół</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Do przodu</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Klawisz snajperski</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłącz</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>Przywróć</translation>
+        <source>Mouse Properties:</source>
+        <translation>Właściwości myszy:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Resetuj bieżący profil</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Właściwości myszy systemu Windows</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Podświetlenie obwodowe</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Połącz kółko z podświetleniem obwodowym</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Połącz logo z podświetleniem obwodowym</translation>
     </message>
 </context>
 <context>

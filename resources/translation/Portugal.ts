@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>Recuar_D</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Botão esquerdo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Botão do meio</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Botão direito</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Deslocar para cima</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Deslocar para baixo</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tecla sniper</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+        <source>Mouse Properties:</source>
+        <translation>Propriedades do rato:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Repor o perfil atual</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Propriedades do rato do Windows</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>Logótipo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Luz envolvente</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Ligar a roda à luz envolvente</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Ligar o logótipo à luz envolvente</translation>
     </message>
 </context>
 <context>

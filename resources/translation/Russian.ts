@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>Назад_П</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Левая кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Средняя кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Правая кнопка</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Прокрутка вверх</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Прокрутка вниз</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперская клавиша</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Отключить</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
+        <source>Mouse Properties:</source>
+        <translation>Свойства мыши:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Гц</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Гц</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Гц</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Гц</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Сбросить текущий профиль</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Свойства мыши Windows</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Окружающая подсветка</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Связать колесо с окружающей подсветкой</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Связать логотип с окружающей подсветкой</translation>
     </message>
 </context>
 <context>

@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>Atrás_D</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Botón izquierdo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Botón central</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Botón derecho</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Desplazar arriba</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Desplazar abajo</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tecla francotirador</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+        <source>Mouse Properties:</source>
+        <translation>Propiedades del ratón:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Restablecer el perfil actual</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Propiedades del ratón de Windows</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Luz perimetral</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Vincular la rueda a la luz perimetral</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Vincular el logotipo a la luz perimetral</translation>
     </message>
 </context>
 <context>

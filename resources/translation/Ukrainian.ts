@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>Назад_П</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Ліва кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Середня кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Права кнопка</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Прокрутка вгору</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Прокрутка вниз</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперська клавіша</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>Відновити</translation>
+        <source>Mouse Properties:</source>
+        <translation>Властивості миші:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Гц</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Гц</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Гц</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Гц</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Скинути поточний профіль</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Властивості миші Windows</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Навколишнє підсвічування</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Пов'язати коліщатко з навколишнім підсвічуванням</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Пов'язати логотип з навколишнім підсвічуванням</translation>
     </message>
 </context>
 <context>

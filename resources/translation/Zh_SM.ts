@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>后退_右</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>鼠标左键</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>鼠标中键</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>鼠标右键</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>向上滚动</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>向下滚动</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>狙击键</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>恢复</translation>
+        <source>Mouse Properties:</source>
+        <translation>鼠标属性：</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 赫兹</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 赫兹</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 赫兹</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 赫兹</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>重置当前配置文件</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Windows 鼠标属性</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>标志</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>环绕灯光</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>将滚轮与环绕灯光联动</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>将标志与环绕灯光联动</translation>
     </message>
 </context>
 <context>

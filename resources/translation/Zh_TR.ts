@@ -644,12 +644,76 @@
         <source>Backward_R</source>
         <translation>後退_右</translation>
     </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>滑鼠左鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>滑鼠中鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>滑鼠右鍵</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>向上捲動</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>向下捲動</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前進</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>後退</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>狙擊鍵</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
 </context>
 <context>
     <name>DMousePerformanceView</name>
     <message>
-        <source>Restore</source>
-        <translation>恢復</translation>
+        <source>Mouse Properties:</source>
+        <translation>滑鼠屬性：</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 赫茲</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 赫茲</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 赫茲</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 赫茲</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>重設目前設定檔</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Windows 滑鼠內容</translation>
     </message>
 </context>
 <context>
@@ -668,6 +732,18 @@
     <message>
         <source>Logo</source>
         <translation>標誌</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>環繞燈光</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>將滾輪與環繞燈光連動</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>將標誌與環繞燈光連動</translation>
     </message>
 </context>
 <context>

@@ -242,7 +242,7 @@ private slots:
 
         xml.addKeyRecord(profile.constData(), "1", "2", "Right Click", "5", "1", "1", "0");
         page.onShoudUpdateKeyboard(2);
-        QCOMPARE(mouse->keyInfoMap().value(2).operateType, QByteArray("5"));
+        QCOMPARE(mouse->buttonCaption(4), QString("Disable"));
         mouse->setButtonCaption(2, "Something else");
         page.onKeyboardAlreadyLoad(2);
         QCOMPARE(mouse->buttonCaption(4), QString("Right Click"));

@@ -1,0 +1,50 @@
+#include "mouselightbuttoncustom.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+mouseLightButtonCustom::mouseLightButtonCustom(QWidget *parent)
+    : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void mouseLightButtonCustom::setLedSize(int width, int height)
+{
+    m_width = qMax(0, width);
+    m_height = qMax(0, height);
+    setFixedSize(m_width, m_height);
+}
+
+void mouseLightButtonCustom::setLedPos(int x, int y)
+{
+    m_pos = QPoint(x, y);
+}
+
+void mouseLightButtonCustom::setLedIndex(int ledIndex, int validStatus)
+{
+    m_ledIndex = ledIndex;
+    m_validStatus = validStatus;
+}
+
+void mouseLightButtonCustom::setLedColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+void mouseLightButtonCustom::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    const QPointF centre(width() / 2, height() / 2);
+    QRadialGradient gradient(centre, width(), centre);
+    gradient.setColorAt(0, m_color);
+    gradient.setColorAt(1, Qt::transparent);
+    painter.setBrush(gradient);
+    painter.drawEllipse(0, 0, width(), height());
+}
