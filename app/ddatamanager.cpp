@@ -230,8 +230,7 @@ QString DDataManager::themeFilePath(int index) const
         return QStringLiteral(":/images/StyleQss/PinkThemeConfig.ini");
     case 4:
         if (m_userConfigEnabled)
-            return QCoreApplication::applicationDirPath()
-                + QStringLiteral("/configDir/OtherThemeConfig.ini");
+            return programDataDir() + QStringLiteral("/configDir/OtherThemeConfig.ini");
         return QStringLiteral(":/images/StyleQss/OtherThemeConfig.ini");
     default:
         return QStringLiteral(":/images/StyleQss/BlackThemeConfig.ini");

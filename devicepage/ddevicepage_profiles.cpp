@@ -356,8 +356,8 @@ void DDevicePage::on_pushButton_MoreOperate_clicked()
     popup->setContentWidget(menu);
     replacePopup(popup);
     QPushButton *button = ui->pushButton_MoreOperate;
-    popup->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 10))
-        - QPoint(120, 10));
+    popup->move(
+        button->mapToGlobal(QPoint(button->width() / 2, button->height() - 10)) - QPoint(120, 10));
     popup->show();
     popup->activateWindow();
 }
@@ -399,7 +399,7 @@ void DDevicePage::on_pushButton_Import_clicked()
 void DDevicePage::onResetoreCurrentProfile()
 {
     const int answer = Prompts::instance().question(this, tr("Tip"),
-        tr("Whether to reset the current profile?"), {tr("Yes"), tr("No")}, 0, -1);
+        tr("Whether to reset the current profile?"), { tr("Yes"), tr("No") }, 0, -1);
     if (answer != 0 || !m_xml)
         return;
     m_keyboardLightType = 2;
@@ -421,7 +421,7 @@ void DDevicePage::onResetoreCurrentProfile()
 void DDevicePage::onResetoreMouseCurrentProfile()
 {
     const int answer = Prompts::instance().question(this, tr("Tip"),
-        tr("Whether to reset the current profile?"), {tr("Yes"), tr("No")}, 0, -1);
+        tr("Whether to reset the current profile?"), { tr("Yes"), tr("No") }, 0, -1);
     if (answer != 0 || !m_xml)
         return;
     ProfileFile::replaceWithEmpty(*m_xml, m_profileFilePath, m_currentProfileIndex, true);

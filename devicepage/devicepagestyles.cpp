@@ -44,11 +44,12 @@ QString framedButton(const ThemeColorInfo &t, const QString &radius)
     return QStringLiteral(
         "QPushButton{border-radius: %7; border: 1px solid rgb(%1); background-color: rgb(%2); "
         "color: rgb(%4); font: 75 10pt \"%6\";}"
-        "QPushButton:hover{background-color: rgb(%3, 130); border: 1px solid rgb(%5);}"
+        "QPushButton:hover{background-color: %8; border: 1px solid rgb(%5);}"
         "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); "
         "border: 1px solid rgb(%5);}")
         .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor,
-            t.TextDefaultColor, t.TextCheckedColor, t.TextFont, radius);
+            t.TextDefaultColor, t.TextCheckedColor, t.TextFont, radius,
+            rgba(t.DeviceControlHoverColor, 130));
 }
 
 QString actionButton(const ThemeColorInfo &t, const QString &cls)
@@ -56,10 +57,11 @@ QString actionButton(const ThemeColorInfo &t, const QString &cls)
     return QStringLiteral(
         "%7{border-radius: 6px; border: 1px solid rgb(%2); background-color: rgb(%1); "
         "color: rgb(%3); font: 75 10pt \"%6\";}"
-        "%7:hover{background-color: rgb(%4, 130); border: 1px solid rgb(%5);}"
+        "%7:hover{background-color: %8; border: 1px solid rgb(%5);}"
         "%7:pressed{color: rgb(%5); background-color: rgb(%4); border: 1px solid rgb(%5);}")
         .arg(t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor,
-            t.DeviceControlHoverColor, t.TextCheckedColor, t.TextFont, cls);
+            t.DeviceControlHoverColor, t.TextCheckedColor, t.TextFont, cls,
+            rgba(t.DeviceControlHoverColor, 130));
 }
 
 QString comboBox(const ThemeColorInfo &t)
@@ -95,7 +97,8 @@ int colorPart(const QString &text, int k)
 
 QColor color(const QString &text, int opacity)
 {
-    return QColor(colorPart(text, 0), colorPart(text, 1), colorPart(text, 2), qBound(0, opacity, 255));
+    return QColor(
+        colorPart(text, 0), colorPart(text, 1), colorPart(text, 2), qBound(0, opacity, 255));
 }
 
 CustomButtonColors selectorColors(const ThemeColorInfo &theme, bool bgImageUsing)
@@ -114,20 +117,32 @@ CustomButtonColors selectorColors(const ThemeColorInfo &theme, bool bgImageUsing
 
 QString background(const QString &className, const QString &objectName, const QString &value)
 {
-    return QStringLiteral("%1#%2{background-color: rgb(%3);}").arg(className, objectName, value);
+    // Three parts are a colour, four a colour with its opacity.
+    const QString function
+        = value.count(QLatin1Char(',')) == 3 ? QStringLiteral("rgba") : QStringLiteral("rgb");
+    return QStringLiteral("%1#%2{background-color: %3(%4);}")
+        .arg(className, objectName, function, value);
+}
+
+QString rgba(const QString &value, int alpha)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(colorPart(value, 0))
+        .arg(colorPart(value, 1))
+        .arg(colorPart(value, 2))
+        .arg(qBound(0, alpha, 255));
 }
 
 QString tabStrip(const ThemeColorInfo &t)
 {
-    return QStringLiteral(
-        "QPushButton{border-radius:0px; border: 0px solid rgb(195, 160, 129); "
-        "background-color: rgb(%1); color: rgb(%3); font: 75 12pt \"%5\";}"
-        "QPushButton:hover{background-color: rgb(%2, 130);}"
-        "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2);}"
-        "QPushButton:unchecked{color: rgb(%3); font: 75 12pt \"%5\";}"
-        "QPushButton:checked{color: rgb(%4); background-color: rgb(%2);}")
+    return QStringLiteral("QPushButton{border-radius:0px; border: 0px solid rgb(195, 160, 129); "
+                          "background-color: rgb(%1); color: rgb(%3); font: 75 12pt \"%5\";}"
+                          "QPushButton:hover{background-color: %6;}"
+                          "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2);}"
+                          "QPushButton:unchecked{color: rgb(%3); font: 75 12pt \"%5\";}"
+                          "QPushButton:checked{color: rgb(%4); background-color: rgb(%2);}")
         .arg(t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
-            t.TextCheckedColor, t.TextFont);
+            t.TextCheckedColor, t.TextFont, rgba(t.DeviceControlHoverColor, 130));
 }
 
 QString thinScrollBar(const ThemeColorInfo &t)

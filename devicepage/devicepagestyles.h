@@ -17,12 +17,15 @@ namespace DevicePageStyles {
 int colorPart(const QString &text, int k);
 // The colour of a theme text with the given opacity.
 QColor color(const QString &text, int opacity);
+// The same as a style-sheet colour, "rgba(r, g, b, opacity)".
+QString rgba(const QString &text, int opacity);
 
 // Colours of the 38 selector buttons. With the background image on, the selected and
 // hover fills take the text's fourth number (0 when it has none); otherwise they are opaque.
 CustomButtonColors selectorColors(const ThemeColorInfo &theme, bool bgImageUsing);
 
-// The shared templates, filled with the value texts unchanged.
+// The shared templates, filled with the value texts unchanged (a value of four parts as
+// rgba()).
 QString background(const QString &className, const QString &objectName, const QString &value);
 QString tabStrip(const ThemeColorInfo &theme);
 QString thinScrollBar(const ThemeColorInfo &theme);

@@ -1,7 +1,7 @@
 #include "keyboardimagepage.h"
 #include "ui_keyboardimagepage.h"
 
-#include <QCoreApplication>
+#include "ddatamanager.h"
 
 keyboardImagePage::keyboardImagePage(QWidget *parent)
     : QWidget(parent)
@@ -17,14 +17,14 @@ keyboardImagePage::~keyboardImagePage()
 
 QString keyboardImagePage::imagePath(const QString &hidName)
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_")
-        + hidName + QStringLiteral(".png");
+    return DDataManager::programDataDir() + QStringLiteral("/images/hidImages/Keyboard_") + hidName
+        + QStringLiteral(".png");
 }
 
 void keyboardImagePage::setKeyboardImage(const QString &hidName)
 {
     ui->frame->setStyleSheet(
-        QStringLiteral("QFrame#frame{border-image: url(%1);}").arg(imagePath(hidName)));
+        QStringLiteral("QFrame#frame{border-image: url(\"%1\");}").arg(imagePath(hidName)));
 }
 
 void keyboardImagePage::setKeyboardImage(const QString &hidName, int keyCount)

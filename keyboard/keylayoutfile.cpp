@@ -2,7 +2,6 @@
 
 #include "ddatamanager.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QTextCodec>
@@ -127,7 +126,7 @@ QString KeyLayoutFile::resourcePath(const QString &model)
 
 QString KeyLayoutFile::programFolderPath(const QString &model)
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/configDir/") + fileName(model);
+    return DDataManager::programDataDir() + QStringLiteral("/configDir/") + fileName(model);
 }
 
 QString KeyLayoutFile::path(const QString &model, bool fromProgramFolder)

@@ -73,7 +73,7 @@ QByteArray deviceListPath(const QString &fileName, const QTemporaryDir &tempDir)
 {
     if (DDataManager::getInstance()->isUserConfigEnabled())
         return QFile::encodeName(
-            QCoreApplication::applicationDirPath() + QStringLiteral("/configDir/") + fileName);
+            DDataManager::programDataDir() + QStringLiteral("/configDir/") + fileName);
     if (!tempDir.isValid())
         return QByteArray();
     const QString copy = tempDir.path() + QLatin1Char('/') + fileName;
@@ -114,14 +114,15 @@ DMainWidget::DMainWidget(QWidget *parent)
     , ui(new Ui::DMainWidget)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(
+        Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
 
-    for (QWidget *w : { static_cast<QWidget *>(ui->frame_Bg), static_cast<QWidget *>(ui->frame_Title),
-             static_cast<QWidget *>(ui->frame_Main), static_cast<QWidget *>(ui->stackedWidget_Main) })
+    for (QWidget *w : { static_cast<QWidget *>(ui->frame_Bg),
+             static_cast<QWidget *>(ui->frame_Title), static_cast<QWidget *>(ui->frame_Main),
+             static_cast<QWidget *>(ui->stackedWidget_Main) })
         w->setMouseTracking(true);
     m_leftPressed = false;
     m_resizeEdge = 8;
@@ -240,8 +241,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_pageButtons->addButton(ui->pushButton_Macro, 12);
     m_pageButtons->addButton(ui->pushButton_Linkage, 13);
     ui->pushButton_Home->setChecked(true);
-    connect(m_pageButtons, &QButtonGroup::idClicked, this,
-        &DMainWidget::onCurIndexChanged);
+    connect(m_pageButtons, &QButtonGroup::idClicked, this, &DMainWidget::onCurIndexChanged);
 
     createPages();
     m_devicePage->setMainWidget(this);
@@ -260,8 +260,8 @@ DMainWidget::DMainWidget(QWidget *parent)
         &DMainWidget::onHidDeviceConnectChanging_Remove);
     m_changeConnectionsMade = true;
 
-    data->writeLog(
-        QStringLiteral("********************--------------------END DMainWidget INIT:") + timeStamp());
+    data->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:")
+        + timeStamp());
 
     int theme = 0;
     {
@@ -450,8 +450,8 @@ void DMainWidget::createTrayMenu()
     connect(m_maximizeAction, &QAction::triggered, this, &QWidget::showMaximized);
     m_revertAction = new QAction(tr("Revert(&R)"), this);
     connect(m_revertAction, &QAction::triggered, this, &QWidget::showNormal);
-    m_quitAction = new QAction(QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")),
-        tr("Quit(&Q)"), this);
+    m_quitAction = new QAction(
+        QIcon(QStringLiteral(":/images/mainpage/closeWindowSel.png")), tr("Quit(&Q)"), this);
     connect(m_quitAction, &QAction::triggered, this, &DMainWidget::onQuitApp);
 
     // Owned by the window's destructor (a menu can't be a child of a window it pops over).
@@ -696,4 +696,3 @@ void DMainWidget::handOverHidList()
     }
     m_rescanPending = false;
 }
-

@@ -10,6 +10,10 @@
 #   VELMARK_SIM_PROGRAM   the program to run (default: build-tests/bin/VelmarkKeyboardSim)
 #   VELMARK_SHOT_THEMES   theme numbers to take in English (default "0 1 2 3 4")
 #   VELMARK_SHOT_GERMAN   theme numbers to take in German (default "0"; empty for none)
+#   VELMARK_SHOT_CHECK    1: after each shot, check the screen: print every text below its
+#                         contrast and every style sheet warning; fail on a style sheet
+#                         warning or a step that found nothing to act on
+#   VELMARK_SHOT_CONTRAST 1 (with VELMARK_SHOT_CHECK): fail on low contrast too
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:?usage: screenshots.sh OUT [screen ...]}
@@ -18,12 +22,14 @@ wanted=("$@")
 
 # Screens: name | simulated devices plugged in at start | steps that bring the window
 # there (see tests/simprogram/simprogram.cpp for the steps). A screen that leaves a
-# dialog open goes last among the screens of its devices. Add the screens of a new page
-# here.
+# dialog open goes last among the screens of its devices, or the next one starts with
+# closedialogs. Add the screens of a new page here: the contrast and style sheet test
+# (tests/screens) visits every screen of this table in every theme.
 SCREENS=(
     "home-empty||page:10;wait:800"
     "home|VK108,VM16|page:10;wait:800"
     "device-keyboard|VK108,VM16|device:0;wait:2500"
+    "device-keyboard-keytip|VK108,VM16|device:0;wait:2500;hoverkey:4;wait:600"
     "device-keyboard-light|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000"
     "device-keyboard-light-wave|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_Wave;wait:800"
     "device-keyboard-light-side|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_SideLed;wait:800"
@@ -62,8 +68,8 @@ SCREENS=(
     "macro-events|VK108|macros;page:12;wait:800;row:3;wait:300"
     "macro-menu|VK108|macros;page:12;wait:800;click:pushButton_MacroOperate;wait:600"
     "settings|VK108,VM16|click:pushButton_Setting;wait:1000"
-    "settings-about|VK108,VM16|click:pushButton_Setting;wait:1000;click:pushButton_About;wait:500"
-    "settings-firmwarecheck|VK108,VM16|click:pushButton_Setting;wait:1000;click:pushButton_UpgradeCheck;wait:400"
+    "settings-about|VK108,VM16|closedialogs;wait:300;click:pushButton_Setting;wait:1000;click:pushButton_About;wait:500"
+    "settings-firmwarecheck|VK108,VM16|closedialogs;wait:300;click:pushButton_Setting;wait:1000;click:pushButton_UpgradeCheck;wait:400"
 )
 THEME_NAMES=(dark light blue pink other)
 
@@ -94,11 +100,16 @@ for entry in "${SCREENS[@]}"; do
         steps_of[x$devices]=""
     fi
     steps_of[x$devices]+="$steps;shot:$name;"
+    [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] && steps_of[x$devices]+="check:$name;"
 done
 if [ ${#sets[@]} -eq 0 ]; then
     echo "No such screen: ${wanted[*]}" >&2
     exit 1
 fi
+
+# The checks paint every widget of every screen: a run with them takes much longer.
+timeout=90000
+[ "${VELMARK_SHOT_CHECK:-0}" = 1 ] && timeout=900000
 
 # run <theme number> <language number> <language name>
 run() {
@@ -118,10 +129,15 @@ run() {
         VELMARK_SIM_SHOT_DIR="$out" \
         VELMARK_SIM_SHOT_SUFFIX="_${THEME_NAMES[$theme]}_$languageName" \
         VELMARK_SIM_SCRIPT="wait:1500;${steps_of[x$devices]}quit" \
-        VELMARK_SIM_TIMEOUT_MS=90000 \
-            xvfb-run -a -s "-screen 0 1400x900x24" "$program" 2>&1 \
-            | grep -E '^(shot|no |unknown|script)' || true
-        [ "${PIPESTATUS[0]}" = 0 ] || status=1
+        VELMARK_SIM_TIMEOUT_MS=$timeout \
+            xvfb-run -a -s "-screen 0 1400x900x24" "$program" > "$home/program.err" 2>&1
+        [ $? = 0 ] || status=1
+        grep -E '^(shot|no |unknown|script|contrast|css|checked)' "$home/program.err"
+        if [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] \
+            && grep -qE "^(no |unknown|script|css${VELMARK_SHOT_CONTRAST:+|contrast})" \
+                "$home/program.err"; then
+            status=1
+        fi
         rm -rf "$home"
     done
     return $status

@@ -1,5 +1,6 @@
 #include "arrowwidget.h"
 
+#include "compositor.h"
 #include "ddatamanager.h"
 #include "widgetstyles.h"
 
@@ -16,11 +17,11 @@ ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool);
     setWindowOpacity(0.9);
 
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(Qt::gray);
-    shadow->setBlurRadius(15);
-    setGraphicsEffect(shadow);
+    m_shadow = new QGraphicsDropShadowEffect(this);
+    m_shadow->setOffset(0, 0);
+    m_shadow->setColor(Qt::gray);
+    m_shadow->setBlurRadius(15);
+    setGraphicsEffect(m_shadow);
 
     installEventFilter(this);
     applyTheme();
@@ -41,6 +42,33 @@ void ArrowWidget::setSize(int width, int height)
 void ArrowWidget::setArrowPos(int x)
 {
     m_arrowPos = x;
+    if (m_masked)
+        fitToDesktop();
+}
+
+void ArrowWidget::fitToDesktop()
+{
+    m_masked = !Compositor::instance().isCompositing();
+    m_shadow->setEnabled(!m_masked);
+    if (m_masked)
+        setMask(QRegion(
+            bubblePath(m_arrowDirection, m_arrowPos, width(), height()).toFillPolygon().toPolygon(),
+            Qt::WindingFill));
+    else
+        clearMask();
+}
+
+void ArrowWidget::showEvent(QShowEvent *event)
+{
+    fitToDesktop();
+    QDialog::showEvent(event);
+}
+
+void ArrowWidget::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_masked)
+        fitToDesktop();
 }
 
 void ArrowWidget::setContentWidget(QWidget *content)

@@ -4,9 +4,14 @@
 #include <QDialog>
 #include <QPainterPath>
 
+class QGraphicsDropShadowEffect;
+
 // Speech-bubble popup: a frameless, always-on-top tool window with a drop shadow, a body
 // with round corners in the theme's background colour and an optional arrow on its top
 // (direction 0) or bottom (direction 1) edge. It hides itself when it loses activation.
+// Where the desktop composes windows it is translucent with a soft shadow; where it does
+// not (see-through parts would show black), it is cut to its outline by a mask instead,
+// without shadow. Which one is decided each time it is shown.
 class ArrowWidget : public QDialog
 {
     Q_OBJECT
@@ -26,13 +31,22 @@ public:
     QColor backgroundColor() const { return m_backgroundColor; }
     // The filled outline for a bubble of the given size.
     static QPainterPath bubblePath(int direction, int arrowPos, int width, int height);
+    // Whether the last showing was cut to the outline (no compositing manager).
+    bool isMasked() const { return m_masked; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Mask and shadow for the desktop as it is now.
+    void fitToDesktop();
+
     int m_arrowPos = 50;
+    bool m_masked = false;
     int m_arrowDirection = 0;
     QColor m_backgroundColor;
+    QGraphicsDropShadowEffect *m_shadow = nullptr;
 };

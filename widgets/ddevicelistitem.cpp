@@ -27,7 +27,10 @@ DDeviceListItem::DDeviceListItem(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::CustomContextMenu);
     ui->frame->hide();
-    setFixedSize(190, 30);
+    setFixedHeight(30);
+    setMinimumWidth(MinimumWidth);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    resize(MinimumWidth, 30);
 }
 
 DDeviceListItem::~DDeviceListItem()
@@ -69,25 +72,47 @@ void DDeviceListItem::setInfo(int vendorId, int productId, const QString &hidPat
     if (m_likeName.isEmpty())
         m_likeName = hidName;
 
-    const QFont nameFont = rowFont(1);
-    ui->label_DeviceName->setFont(nameFont);
-    ui->label_DeviceName->setText(
-        data->elideText(ui->label_DeviceName->font(), m_likeName, nameWidth()));
+    ui->label_DeviceName->setFont(rowFont(1));
+    showName();
+    updateGeometry();
 
     const QString tip = m_productName + QLatin1Char(' ') + m_likeName;
     ui->label_ProductName->setToolTip(tip);
     ui->label_DeviceName->setToolTip(tip);
 }
 
+int DDeviceListItem::widthBesideName() const
+{
+    // The icon, the product name when there is one, and the gaps between the row's items.
+    const int spacing = ui->horizontalLayout_2->spacing();
+    int used = ui->pushButton_DeviceLogo->maximumWidth() + 3 * spacing;
+    if (!m_productName.isEmpty())
+        used += ui->label_ProductName->sizeHint().width() + spacing;
+    return used;
+}
+
 int DDeviceListItem::nameWidth() const
 {
-    // The row is 190 pixels wide: after the icon, the product name and the gaps between
-    // the row's items, the display name may have less than its 150 pixels.
-    const int spacing = ui->horizontalLayout_2->spacing();
-    int room = width() - ui->pushButton_DeviceLogo->maximumWidth() - 3 * spacing;
-    if (!m_productName.isEmpty())
-        room -= ui->label_ProductName->sizeHint().width() + spacing;
-    return qMin(int(NameWidth), room);
+    return width() - widthBesideName();
+}
+
+QSize DDeviceListItem::sizeHint() const
+{
+    // The whole display name, with some air at both ends of the row.
+    const int name = QFontMetrics(ui->label_DeviceName->font()).horizontalAdvance(m_likeName);
+    return QSize(qMax(int(MinimumWidth), widthBesideName() + name + 1 + 2 * 10), 30);
+}
+
+void DDeviceListItem::showName()
+{
+    ui->label_DeviceName->setText(DDataManager::getInstance()->elideText(
+        ui->label_DeviceName->font(), m_likeName, nameWidth()));
+}
+
+void DDeviceListItem::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showName();
 }
 
 void DDeviceListItem::setInfo(const hidStructInfo &info)
@@ -104,6 +129,8 @@ void DDeviceListItem::applyTheme()
     ui->frame_Device->setStyleSheet(WidgetStyles::deviceListItemFrameSheet(theme));
     ui->label_ProductName->setFont(rowFont(0));
     ui->label_DeviceName->setFont(rowFont(1));
+    showName();
+    updateGeometry();
 }
 
 void DDeviceListItem::setSelectedMark(bool on)

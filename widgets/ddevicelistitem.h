@@ -9,8 +9,10 @@ namespace Ui {
 class DDeviceListItem;
 }
 
-// One 190 x 30 row of the device page's device strip: keyboard or mouse icon, product
-// name and display name, hover highlight and a selection bar under the current row.
+// One row of the device page's device strip, 30 pixels high and at least 190 wide:
+// keyboard or mouse icon, product name and display name, hover highlight and a selection
+// bar under the current row. It asks for the width its whole names need and elides the
+// display name only when the strip gives it less.
 class DDeviceListItem : public QWidget
 {
     Q_OBJECT
@@ -36,10 +38,10 @@ public:
     int getVendorId() const { return m_vendorId; }
     int getProductId() const { return m_productId; }
 
-    // Longest shown display name, in pixels; a wider one is elided at the right. A name
-    // that would not fit beside the product name in the row is elided to the room left.
-    static constexpr int NameWidth = 150;
+    static constexpr int MinimumWidth = 190;
+    // The room the row's width leaves the display name; a wider name is elided at the right.
     int nameWidth() const;
+    QSize sizeHint() const override;
 
 signals:
     void sigDeviceItemPressed();
@@ -50,8 +52,13 @@ private slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Width of everything in the row but the display name.
+    int widthBesideName() const;
+    void showName();
+
     Ui::DDeviceListItem *ui;
     int m_vendorId = 0;
     int m_productId = 0;

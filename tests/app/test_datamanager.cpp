@@ -154,9 +154,9 @@ private slots:
         QTest::addColumn<int>("indexAfter");
         QTest::addColumn<QString>("checkedColor");
         QTest::newRow("black") << 0 << 0 << "255,130,0";
-        QTest::newRow("light") << 1 << 1 << "255,49,53";
-        QTest::newRow("blue") << 2 << 2 << "0,0,255";
-        QTest::newRow("pink") << 3 << 3 << "235,0,235";
+        QTest::newRow("light") << 1 << 1 << "175,20,25";
+        QTest::newRow("blue") << 2 << 2 << "225,245,255";
+        QTest::newRow("pink") << 3 << 3 << "255,215,255";
         QTest::newRow("other without the user-config switch") << 4 << 0 << "255,130,0";
         QTest::newRow("unknown index") << 9 << 9 << "255,130,0";
     }
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(data.getThemeColorInfo().MainWidgetBgColor, QString("30,30,30,128"));
         QCOMPARE(data.getThemeColorInfo().HomeBgColor, QString("30,30,30,1"));
         data.loadThemeConfig(2);
-        QCOMPARE(data.getThemeColorInfo().MainWidgetBgColor, QString("100,149,237"));
+        QCOMPARE(data.getThemeColorInfo().MainWidgetBgColor, QString("69,103,164"));
 
         QCOMPARE(data.stripColorOpacity("1,2,3,4"), QString("1,2,3,4"));
         data.setBgImageUsing(false);

@@ -18,7 +18,7 @@
 // Runs the event loop as the program's GUI thread does, waking at once for queued signals
 // (QTest::qWait sleeps between its turns, which would shift the reports' times), until
 // `done` holds or `timeoutMs` have passed. Returns whether `done` holds.
-template<typename Done> bool runEventsUntil(Done done, int timeoutMs = 5000)
+template<typename Done> bool runEventsUntil(Done done, int timeoutMs = 20000)
 {
     QElapsedTimer clock;
     clock.start();

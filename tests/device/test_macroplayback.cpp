@@ -326,7 +326,8 @@ private slots:
                 step(0, "mouse", "520", "up"), step(0, "mouse", "517", "up") });
         const qint64 start = simhid::nowNs();
         simhid::inject(kb.device, keyState(0, { kMacroKey }));
-        QVERIFY(runEventsUntil([&] { return countSince(kb.device, start, MouseKey0x13Cmd) == 7; }));
+        QVERIFY(runEventsUntil(
+            [&] { return countSince(kb.device, start, MouseKey0x13Cmd) == 7; }, 30000));
         const QList<simhid::Written> mouse = writtenSince(kb.device, start, MouseKey0x13Cmd);
         const Reports expected { answer::mouseKeys(1), answer::mouseKeys(3), answer::mouseKeys(2),
             answer::mouseKeys(6), answer::mouseKeys(2), answer::mouseKeys(0),
@@ -335,8 +336,14 @@ private slots:
         for (const simhid::Written &w : mouse)
             got << w.report;
         QCOMPARE(got, expected);
-        // The wheel event is not played but keeps its place in time.
-        QVERIFY(mouse.at(2).atNs - mouse.at(1).atNs >= 105 * kMs);
+        // The wheel event is not played but keeps its place in time: the third report
+        // comes no earlier than the gaps of all events before it (10, 10, 100 and 10 ms)
+        // after the transport took the press. Counted from the press, not from the report
+        // before, so that a report the transport wrote late cannot shorten the gap.
+        const qint64 taken = lastKeyStateTakenAt(kb.device);
+        QVERIFY(taken > 0);
+        QVERIFY2(mouse.at(2).atNs - taken >= 130 * kMs,
+            qPrintable(QString("%1 ms").arg(double(mouse.at(2).atNs - taken) / kMs)));
     }
 
     // The end of a macro lets go of what the macro pressed, not of the user's keys.

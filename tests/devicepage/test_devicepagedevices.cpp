@@ -20,6 +20,7 @@
 #include "xmlinterface.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -175,6 +176,27 @@ private slots:
         }
         QCOMPARE(
             form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
+    }
+
+    // Two keyboards of one product line read apart in the strip of a 1280-pixel window:
+    // their whole names show.
+    void wholeNamesInTheStrip()
+    {
+        simhid::plugKeyboard("VK108", 0xA108);
+        simhid::plugKeyboard("VK98", 0xA098);
+        DMainWidget window;
+        window.resize(1280, 790);
+        window.show();
+        QVERIFY(settle(window));
+        QCOMPARE(window.devicePage()->m_deviceItemList.size(), 2);
+        window.onCurIndexChanged(11);
+        QStringList shown;
+        for (DDeviceListItem *row : qAsConst(window.devicePage()->m_deviceItemList)) {
+            QTRY_VERIFY(row->isVisible());
+            shown << row->findChild<QLabel *>("label_DeviceName")->text();
+        }
+        shown.sort();
+        QCOMPARE(shown, QStringList({ "Strike 108", "Strike 98 ISO" }));
     }
 
     // A second keyboard gets a row and a link but leaves the current device; a mouse

@@ -21,10 +21,42 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 using testsupport::loadModelTables;
 using testsupport::scanRecord;
+
+// The longest a test waits for a simulated device's answers. Waits end as soon as the
+// answer is there; the bound only matters on a machine so loaded that the page's own
+// 1.5 s for the light modes would run out before the device thread gets its turn.
+constexpr int kAnswerWaitMs = 30000;
+
+// Ends the page's wait for the light modes once `device` has been asked for them (the link
+// asks only after it has the serial number), after `then`. For devices that never answer
+// the question: a fixed bound could run out on a loaded machine before the serial came.
+class EndWaitWhenAsked
+{
+public:
+    EndWaitWhenAsked(DDevicePage &page, int device, std::function<void()> then = {})
+    {
+        page.setLightModeWaitMs(kAnswerWaitMs);
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this, &page, device, then] {
+            if (simhid::writtenWith(device, 0x0A).isEmpty())
+                return;
+            m_poll.stop();
+            if (then)
+                then();
+            page.setLightModeWaitMs(0);
+        });
+        m_poll.start();
+    }
+
+private:
+    QTimer m_poll;
+};
 
 // Commands of the reports a device received, in order, among those named.
 QList<int> commandsAmong(int device, const QList<int> &commands)
@@ -71,6 +103,7 @@ private slots:
         const QByteArray serial = simhid::facts(device).serial;
         xmlInterface xml;
         DDevicePage page;
+        page.setLightModeWaitMs(kAnswerWaitMs);
         page.setXmlInterface("", &xml);
         load(page, scanRecord(device, "VK108", 0));
 
@@ -96,7 +129,8 @@ private slots:
         QCOMPARE(alphabets.size(), 34);
 
         // After the link's own reports: the key effect, synchronisation off, the side effect.
-        QTRY_COMPARE(commandsAmong(device, { 0x07, 0x08, 0x17 }), QList<int>({ 0x07, 0x17, 0x08 }));
+        QTRY_COMPARE_WITH_TIMEOUT(commandsAmong(device, { 0x07, 0x08, 0x17 }),
+            QList<int>({ 0x07, 0x17, 0x08 }), kAnswerWaitMs);
         QCOMPARE(int(simhid::writtenWith(device, 0x17).first().at(6)), 0);
         const QByteArray keys = simhid::writtenWith(device, 0x07).first();
         QCOMPARE(int(keys.at(5)), 14);
@@ -113,6 +147,7 @@ private slots:
         const QByteArray serial = simhid::facts(device).serial;
         xmlInterface xml;
         DDevicePage page;
+        page.setLightModeWaitMs(kAnswerWaitMs);
         page.setXmlInterface("", &xml);
         load(page, scanRecord(device, "VM16", 1));
 
@@ -127,8 +162,8 @@ private slots:
         QCOMPARE(xml.readDpiUsingIndex(path.constData(), "1"), 3);
         QCOMPARE(xml.readFunctionFeature(path.constData(), "1", 0), 2);
 
-        QTRY_COMPARE(commandsAmong(device, { 0x46, 0x42, 0x17 }),
-            QList<int>({ 0x46, 0x46, 0x42, 0x42, 0x42, 0x17 }));
+        QTRY_COMPARE_WITH_TIMEOUT(commandsAmong(device, { 0x46, 0x42, 0x17 }),
+            QList<int>({ 0x46, 0x46, 0x42, 0x42, 0x42, 0x17 }), kAnswerWaitMs);
         for (const QByteArray &rate : simhid::writtenWith(device, 0x46))
             QCOMPARE(int(rate.at(6)), 2);
         QList<int> zones;
@@ -150,6 +185,7 @@ private slots:
         const int device = simhid::plugKeyboard();
         xmlInterface xml;
         DDevicePage page;
+        page.setLightModeWaitMs(kAnswerWaitMs);
         page.setXmlInterface("", &xml);
         load(page, scanRecord(device, "VK108", 0));
         const QByteArray path = QFile::encodeName(page.m_profileFilePath);
@@ -166,7 +202,7 @@ private slots:
         page.applyKeyboardProfile(1);
         QVERIFY(form(page)->checkBox_LightSynchronize->isChecked());
         QCOMPARE(xml.readLightSynchronizeStatus(path.constData(), "1"), 1);
-        QTRY_VERIFY(!simhid::writtenWith(device, 0x17).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(device, 0x17).isEmpty(), kAnswerWaitMs);
         QCOMPARE(int(simhid::writtenWith(device, 0x17).first().at(6)), 1);
         QVERIFY(form(page)->toolButton_MusicalRhythm->isSelectedState());
         if (mainView == 2) {
@@ -227,7 +263,7 @@ private slots:
         simhid::setSilent(device, 0x0A);
         xmlInterface xml;
         DDevicePage page;
-        page.setLightModeWaitMs(200);
+        EndWaitWhenAsked endWait(page, device);
         page.setXmlInterface("", &xml);
         load(page, scanRecord(device, "VK108", 0));
         QVERIFY(QFile::exists(profileFile("VK108", simhid::facts(device).serial)));
@@ -276,6 +312,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(bool, accepted);
         DDevicePage page;
+        page.setLightModeWaitMs(kAnswerWaitMs);
         QCOMPARE(page.prepareProfileFile(model, serial), accepted);
         const QStringList made = QDir(DDataManager::getInstance()->getUserConfigDir())
                                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -297,6 +334,7 @@ private slots:
         const int device = simhid::plugKeyboard();
         xmlInterface xml;
         DDevicePage page;
+        page.setLightModeWaitMs(kAnswerWaitMs);
         page.setXmlInterface("", &xml);
         page.show();
         const int shipped = DDataManager::getInstance()->getCurrentAppIndexNum();
@@ -315,11 +353,14 @@ private slots:
         simhid::setSilent(device, 0x0A);
         xmlInterface xml;
         DDevicePage page;
-        page.setLightModeWaitMs(400);
+        bool unplugged = false;
+        EndWaitWhenAsked unplugWhenAsked(page, device, [device, &unplugged] {
+            simhid::unplug(device);
+            unplugged = true;
+        });
         page.setXmlInterface("", &xml);
-        QTimer::singleShot(50, [device] { simhid::unplug(device); });
         load(page, scanRecord(device, "VK108", 0));
-        QTest::qWait(50);
+        QVERIFY(unplugged);
         page.updateHidDeviceList({});
         page.handleHidDeviceChange(false, "hidPath");
         QCoreApplication::processEvents();
@@ -397,6 +438,7 @@ private slots:
         const int device = kind == 0 ? simhid::plugKeyboard() : simhid::plugMouse();
         xmlInterface xml;
         DDevicePage page;
+        page.setLightModeWaitMs(kAnswerWaitMs);
         page.setXmlInterface("", &xml);
         load(page, scanRecord(device, kind == 0 ? "VK108" : "VM16", kind));
         page.onCurIndexChangedMainPage(1);
@@ -421,11 +463,12 @@ private slots:
         const int device = simhid::plugKeyboard();
         xmlInterface xml;
         DDevicePage page;
+        page.setLightModeWaitMs(kAnswerWaitMs);
         page.setXmlInterface("", &xml);
         load(page, scanRecord(device, "VK108", 0));
         page.onCurIndexChangedMainPage(1);
         form(page)->checkBox_LightSynchronize->click();
-        QTRY_VERIFY(!simhid::writtenWith(device, 0x0F).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(device, 0x0F).isEmpty(), kAnswerWaitMs);
         simhid::unplug(device);
         page.updateHidDeviceList({});
         page.handleHidDeviceChange(false, "hidPath");
@@ -452,6 +495,7 @@ private slots:
         }
         xmlInterface xml;
         DDevicePage page;
+        page.setLightModeWaitMs(kAnswerWaitMs);
         page.setXmlInterface("", &xml);
         load(page, scanRecord(device, "VK108", 0));
         QVERIFY(!QFile::exists(leftover));

@@ -53,4 +53,27 @@ kill -TERM $pid
 wait $pid
 code=$?
 test $code = 0 || { tail -20 program.err; fail "exit code $code after SIGTERM"; }
+
+# The installed program shows the keyboard's photo: the same program linked with a
+# simulated keyboard, started from the installed bin folder, finds its pictures under share/.
+sim="$build/bin/VelmarkKeyboardSim"
+if [ -x "$sim" ]; then
+    cp "$sim" "$prefix/bin/VelmarkKeyboardSim"
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    VELMARK_SIM_DEVICES=VK108 VELMARK_SIM_SCRIPT="wait:1500;device:0;wait:2500;photo;quit" \
+        "$prefix/bin/VelmarkKeyboardSim" > sim.out 2> sim.err
+    code=$?
+    rm -f "$prefix/bin/VelmarkKeyboardSim"
+    test $code = 0 || { tail -20 sim.err; fail "program with a simulated keyboard: exit code $code"; }
+    photo=$(grep '^photo ' sim.err) || { grep -E '^(no |photo)' sim.err; fail "no photo page"; }
+    echo "$photo"
+    case "$photo" in
+        "photo $share/images/hidImages/Keyboard_VK108.png exists=1 "*) ;;
+        *) fail "photo not read from $share: $photo" ;;
+    esac
+    colours=$(echo "$photo" | sed -n 's/.* colours=\([0-9]*\).*/\1/p')
+    test "${colours:-0}" -ge 20 || fail "the photo page is blank ($colours colours)"
+else
+    echo "no $sim: the installed photo was not checked"
+fi
 echo "PASS"

@@ -45,7 +45,7 @@ private slots:
         page.resize(300, 150);
         page.setKeyboardImage("TestGreen");
         QCOMPARE(page.findChild<QFrame *>("frame")->styleSheet(),
-            "QFrame#frame{border-image: url(" + m_folder + "/Keyboard_TestGreen.png);}");
+            "QFrame#frame{border-image: url(\"" + m_folder + "/Keyboard_TestGreen.png\");}");
         page.show();
         QImage image = shot(page);
         QCOMPARE(image.pixelColor(150, 75), QColor(0, 200, 0));

@@ -21,9 +21,9 @@ class TestDevicePageTheme : public QObject
     // reuse some names).
     static QWidget *receiver(DDevicePage &page, const QString &name)
     {
-        static const char *const hosted[] = { "KeyAssignPage", "DSoftKeyboardPage",
-            "ColorWheelTool", "DMousePerformanceView", "DmouseConfigView", "DPerformancePage",
-            "DCustomEventListPage" };
+        static const char *const hosted[]
+            = { "KeyAssignPage", "DSoftKeyboardPage", "ColorWheelTool", "DMousePerformanceView",
+                  "DmouseConfigView", "DPerformancePage", "DCustomEventListPage" };
         for (QWidget *widget : page.findChildren<QWidget *>(name)) {
             QObject *owner = widget->parent();
             auto isHosted = [&](QObject *o) {
@@ -91,7 +91,8 @@ private slots:
         QCOMPARE(form(page)->label_DeviceName->font().pointSize(), 14);
         QCOMPARE(form(page)->label_2->font().pointSize(), 11);
         QCOMPARE(form(page)->label_Tip->font().pointSize(), 22);
-        QVERIFY(form(page)->label_Tip->styleSheet().contains("rgb(" + record.TextCheckedColor + ")"));
+        QVERIFY(
+            form(page)->label_Tip->styleSheet().contains("rgb(" + record.TextCheckedColor + ")"));
         QCOMPARE(page.m_notice->textColor(), DevicePageStyles::color(record.TextCheckedColor, 255));
         QCOMPARE(page.m_notice->backgroundColor().alpha(), 200);
 
@@ -129,13 +130,23 @@ private slots:
         QCOMPARE(colors.normalBgColor, QColor(1, 2, 3, 1));
     }
 
-    // A hover rule fed a four-number field gets those numbers followed by 130.
+    // A hover rule is the colour at opacity 130 as rgba(), whatever opacity the field
+    // carries: a four-value rgb() is no colour to Qt.
+    void hoverRuleWithOpacity_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("three numbers") << "10,20,30";
+        QTest::newRow("four numbers") << "10,20,30,90";
+    }
     void hoverRuleWithOpacity()
     {
+        QFETCH(QString, field);
         ThemeColorInfo theme;
-        theme.DeviceControlHoverColor = "10,20,30,90";
+        theme.DeviceControlHoverColor = field;
         QVERIFY(DevicePageStyles::tabStrip(theme).contains(
-            "QPushButton:hover{background-color: rgb(10,20,30,90, 130);}"));
+            "QPushButton:hover{background-color: rgba(10, 20, 30, 130);}"));
+        QCOMPARE(DevicePageStyles::background("QWidget", "w", "0,0,0,1"),
+            QString("QWidget#w{background-color: rgba(0,0,0,1);}"));
     }
 
     void colourParts_data()

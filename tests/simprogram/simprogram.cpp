@@ -17,12 +17,22 @@
 //                          hover:<objectName>   rest the pointer on that visible button
 //                          key:<usage>          press that key on the device page's keyboard
 //                                               picture
+//                          hoverkey:<usage>     the pointer enters that key (its pop-up shows)
 //                          unplug:<n>           the n-th device plugged at start (or the
 //                                               bootloader it became) leaves
 //                          replug:<n>           the n-th device plugged at start comes
 //                                               back, same model and serial (leaving
 //                                               first when it is there)
 //                          shot:<name>          save <dir>/<name><suffix>.png
+//                          check:<name>         every visible window: print each text
+//                                               below its contrast ("contrast <name> ...")
+//                                               and each style sheet warning since the
+//                                               last check, every widget painted normal
+//                                               and hovered ("css <name> ...")
+//                          photo                print the photo page's picture file and
+//                                               whether it shows ("photo <file> exists=1
+//                                               colours=<n>")
+//                          closedialogs         close every open dialog (Escape)
 //                          cards                print "home cards <n>" on stderr
 //                          macros               write three sample macros into the macro file
 //                          row:<n>              press the macro page's event row n (0 first)
@@ -59,22 +69,28 @@
 #include "dmainwidget.h"
 #include "fakedevicechangenotifier.h"
 #include "keyboardbutcustom.h"
+#include "keyboardimagepage.h"
 #include "keyboardpage.h"
 #include "macroevents.h"
 #include "simbootloader.h"
+#include "screencheck.h"
 #include "simhid.h"
 #include "xmlinterface.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
@@ -106,8 +122,8 @@ void useDataFolder()
     const QStringList folders { "config", "data", "cache", "runtime", "tmp" };
     for (const QString &folder : folders)
         QDir().mkpath(home + '/' + folder);
-    QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner
-            | QFileDevice::ExeOwner);
+    QFile::setPermissions(home + "/runtime",
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/config"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/data"));
@@ -390,6 +406,45 @@ QStringList visibleNotices()
     return texts;
 }
 
+// Style sheet warnings from the start on.
+screencheck::CssWarnings g_cssWarnings;
+
+void checkScreen(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        screencheck::paintEveryState(top);
+        for (const screencheck::PaintedText &t : screencheck::lowContrastTexts(top))
+            say(QStringLiteral("contrast %1 %2").arg(name, t.describe()));
+    }
+    for (const QString &warning : g_cssWarnings.take())
+        say(QStringLiteral("css %1 %2").arg(name, warning));
+    say(QStringLiteral("checked %1").arg(name));
+}
+
+// The picture file of the visible photo page and whether it shows.
+void reportPhoto()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        for (keyboardImagePage *page : top->findChildren<keyboardImagePage *>()) {
+            QFrame *frame = page->findChild<QFrame *>(QStringLiteral("frame"));
+            if (!frame || !page->isVisible())
+                continue;
+            const QRegularExpressionMatch url
+                = QRegularExpression(QStringLiteral("url\\(\"?([^\")]*)\"?\\)"))
+                      .match(frame->styleSheet());
+            const QString file = url.captured(1);
+            say(QStringLiteral("photo %1 exists=%2 colours=%3")
+                    .arg(file)
+                    .arg(int(!file.isEmpty() && QFile::exists(file)))
+                    .arg(distinctColours(frame->grab().toImage())));
+            return;
+        }
+    }
+    say(QStringLiteral("no photo page"));
+}
+
 class ScreenScript : public QObject
 {
 public:
@@ -432,12 +487,19 @@ private:
         // runs it in a nested event loop, in which the script goes on.
         const int delay = verb == QLatin1String("wait") ? argument.toInt() : 300;
         QTimer::singleShot(delay, this, [this] { next(); });
+        // The pointer leaves a key it rested on once the script goes elsewhere.
+        static const QStringList stay { "wait", "shot", "check", "hoverkey" };
+        if (m_hoveredKey && !stay.contains(verb)) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(m_hoveredKey, &leave);
+            m_hoveredKey = nullptr;
+        }
 
         if (verb == QLatin1String("page")) {
             // Pressed like a user does, so that the title shows the page's button checked.
-            static const QMap<int, QString> pageButtons = { { 10, "pushButton_Home" },
-                { 11, "pushButton_Device" }, { 12, "pushButton_Macro" },
-                { 13, "pushButton_Linkage" } };
+            static const QMap<int, QString> pageButtons
+                = { { 10, "pushButton_Home" }, { 11, "pushButton_Device" },
+                      { 12, "pushButton_Macro" }, { 13, "pushButton_Linkage" } };
             if (QAbstractButton *button
                 = window->findChild<QAbstractButton *>(pageButtons.value(argument.toInt())))
                 button->click();
@@ -460,17 +522,22 @@ private:
                 QCursor::setPos(button->mapToGlobal(button->rect().center()));
             else
                 say("no visible button " + argument);
-        } else if (verb == QLatin1String("key")) {
+        } else if (verb == QLatin1String("key") || verb == QLatin1String("hoverkey")) {
             const auto pictures = window->devicePage()->findChildren<keyboardPage *>();
             keyboardButCustom *key = nullptr;
             for (keyboardPage *picture : pictures) {
                 if (picture->isVisible())
                     key = picture->getKeyButtonMap().value(argument.toInt());
             }
-            if (key)
-                key->click();
-            else
+            if (!key) {
                 say("no key " + argument);
+            } else if (verb == QLatin1String("key")) {
+                key->click();
+            } else {
+                QEvent enter(QEvent::Enter);
+                QApplication::sendEvent(key, &enter);
+                m_hoveredKey = key;
+            }
         } else if (verb == QLatin1String("unplug") || verb == QLatin1String("replug")) {
             // The n-th device plugged in at start leaves, or comes back, with the
             // system's notice.
@@ -516,6 +583,14 @@ private:
             } else {
                 say("no event row " + argument);
             }
+        } else if (verb == QLatin1String("check")) {
+            checkScreen(argument);
+        } else if (verb == QLatin1String("photo")) {
+            reportPhoto();
+        } else if (verb == QLatin1String("closedialogs")) {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->isVisible())
+                    dialog->reject();
         } else if (verb == QLatin1String("cards")) {
             say(QStringLiteral("home cards %1")
                     .arg(window->homePage()->deviceListWidget()->items().size()));
@@ -533,6 +608,7 @@ private:
 
     QStringList m_steps;
     int m_index = 0;
+    QPointer<keyboardButCustom> m_hoveredKey;
 };
 
 void atApplicationStart()

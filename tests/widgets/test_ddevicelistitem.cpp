@@ -3,6 +3,7 @@
 #include "hidstructinfo.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -106,36 +107,51 @@ private slots:
         QCOMPARE(item->getProductName(), productShown ? QString("Velmark") : QString());
     }
 
-    // A display name of 150 pixels or more is cut with an ellipsis to fit 150 pixels.
-    void longNameIsElided()
+    // In a strip with room to spare the row takes the width its whole names need: nothing
+    // is elided. Squeezed to its minimum it elides the display name to the room it has,
+    // never past its own edge.
+    void nameElidedOnlyWhenItDoesNotFit_data()
     {
-        DDeviceListItem item;
-        item.setInfo(1, 2, "path", "m", "p", "VK98", 0, "b");
-        QLabel *name = label(item, "label_DeviceName");
-        const QString full = item.getLikeName();
-        QVERIFY(name->text() != full);
-        QVERIFY(name->text().endsWith(QChar(0x2026)));
-        QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) <= 150);
-        QCOMPARE(name->text(), data->elideText(name->font(), full, 150));
-        QVERIFY(name->toolTip().endsWith(full));
+        QTest::addColumn<int>("stripWidth");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("1280 pixels") << 1280 << true;
+        QTest::newRow("the row's minimum") << 190 << false;
     }
-
-    // Beside a product name the display name is cut to the room the row leaves, so it is
-    // never clipped by the row's edge.
-    void nameFitsBesideTheProductName()
+    void nameElidedOnlyWhenItDoesNotFit()
     {
+        QFETCH(int, stripWidth);
+        QFETCH(bool, whole);
         data->setProductNameMap({ { "VK84", "Velmark" }, { "VK61", "" }, { "VK98", "Velmark" } });
-        QWidget host;
-        auto *item = new DDeviceListItem(&host);
+        QWidget strip;
+        auto *layout = new QHBoxLayout(&strip);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *item = new DDeviceListItem;
+        layout->addWidget(item);
+        layout->addStretch();
         item->setInfo(1, 2, "path", "m", "p", "VK98", 0, "b");
-        host.show();
+        strip.resize(stripWidth, 30);
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
         QLabel *name = label(*item, "label_DeviceName");
-        QVERIFY(name->text().endsWith(QChar(0x2026)));
-        QVERIFY(item->nameWidth() < 150);
+        const QString full = item->getLikeName();
+        QCOMPARE(name->text() == full, whole);
+        QCOMPARE(name->text().endsWith(QChar(0x2026)), !whole);
+        QVERIFY(item->width() >= DDeviceListItem::MinimumWidth);
+        if (whole)
+            QCOMPARE(item->width(), item->sizeHint().width());
+        else
+            QCOMPARE(name->text(), data->elideText(name->font(), full, item->nameWidth()));
         QVERIFY2(
             name->geometry().left() + QFontMetrics(name->font()).horizontalAdvance(name->text())
                 <= item->width(),
             qPrintable(name->text()));
+        QVERIFY(name->toolTip().endsWith(full));
+
+        // The strip narrows: the name is elided anew to the room left.
+        if (whole) {
+            strip.resize(DDeviceListItem::MinimumWidth, 30);
+            QTRY_VERIFY(name->text().endsWith(QChar(0x2026)));
+        }
         data->setProductNameMap({ { "VK84", "Velmark" }, { "VK61", "" } });
     }
 

@@ -1,9 +1,11 @@
 #include "arrowwidget.h"
 #include "ddatamanager.h"
+#include "fakecompositor.h"
 #include "macromenutoolwidget.h"
 #include "profileoperatemenutoolwidget.h"
 #include "widgetstyles.h"
 
+#include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -124,6 +126,58 @@ private slots:
         QEvent deactivate(QEvent::WindowDeactivate);
         QApplication::sendEvent(&bubble, &deactivate);
         QVERIFY(!bubble.isVisible());
+    }
+
+    // Without a compositing manager the bubble is cut to its outline and has no shadow
+    // (see-through parts would show black); with one it stays translucent with its shadow.
+    // Decided each time it is shown.
+    void desktopWithoutCompositor_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("arrow on top") << 0;
+        QTest::newRow("arrow below") << 1;
+        QTest::newRow("no arrow") << 2;
+    }
+    void desktopWithoutCompositor()
+    {
+        QFETCH(int, direction);
+        FakeCompositor compositor(false);
+        ArrowWidget bubble(direction);
+        bubble.setSize(200, 120);
+        bubble.setArrowPos(60);
+        bubble.show();
+        QVERIFY(bubble.isMasked());
+        QVERIFY(!bubble.graphicsEffect()->isEnabled());
+        const QRegion mask = bubble.mask();
+        const QPainterPath path = ArrowWidget::bubblePath(direction, 60, 200, 120);
+        // Inside the body and the arrow's middle: kept. The corners of the window and the
+        // shadow margin: cut away.
+        QVERIFY(mask.contains(QPoint(100, 60)));
+        if (direction == 0)
+            QVERIFY(mask.contains(QPoint(67, 22)));
+        if (direction == 1)
+            QVERIFY(mask.contains(QPoint(67, 108)));
+        const QList<QPoint> outside { QPoint(0, 0), QPoint(199, 0), QPoint(0, 119),
+            QPoint(199, 119), QPoint(5, 60), QPoint(100, 3), QPoint(15, direction == 0 ? 25 : 15) };
+        for (const QPoint &p : outside) {
+            QVERIFY2(!mask.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+            QVERIFY(!path.contains(QPointF(p) + QPointF(0.5, 0.5)));
+        }
+        // The arrow moves: the mask follows.
+        if (direction != 2) {
+            bubble.setArrowPos(120);
+            QVERIFY(!bubble.mask().contains(QPoint(67, direction == 0 ? 22 : 108)));
+            QVERIFY(bubble.mask().contains(QPoint(127, direction == 0 ? 22 : 108)));
+        }
+
+        // A compositing manager started meanwhile: the next showing is translucent again.
+        bubble.hide();
+        compositor.compositing = true;
+        bubble.show();
+        QVERIFY(!bubble.isMasked());
+        QVERIFY(bubble.mask().isEmpty());
+        QVERIFY(bubble.graphicsEffect()->isEnabled());
+        QVERIFY(bubble.testAttribute(Qt::WA_TranslucentBackground));
     }
 
     void fillsWithTheThemeBackground()
