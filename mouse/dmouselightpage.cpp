@@ -162,62 +162,47 @@ void DMouseLightPage::on_toolButton_LogoType_clicked()
 
 void DMouseLightPage::on_pushButton_LinkScroll_clicked()
 {
-    const int linked = ui->pushButton_LinkScroll->isChecked() ? 1 : 0;
-    writeLink(1, linked);
-    m_scrollLinked = linked;
-    emit sigScrollLinkStatus(linked);
-    if (linked) {
-        if (m_currentZone == 2) {
-            on_toolButton_LogoType_clicked();
-        } else {
-            ui->toolButton_AroundType->setChecked(true);
-            ui->toolButton_ScrollType->setChecked(true);
-            on_toolButton_AroundType_clicked();
-        }
-        ui->pushButton_LinkScroll->setChecked(true);
-        if (m_logoLinked == 1)
-            ui->toolButton_LogoType->setChecked(true);
-        return;
-    }
-    ui->toolButton_ScrollType->setChecked(false);
-    ui->pushButton_LinkScroll->setChecked(false);
-    if (m_logoLinked == 1)
-        return;
-    if (!ui->toolButton_LogoType->isChecked()) {
-        m_currentZone = 0;
-        ui->toolButton_AroundType->setChecked(true);
-    } else {
-        m_currentZone = 2;
-    }
+    toggleLink({ 1, ui->pushButton_LinkScroll, ui->toolButton_ScrollType, ui->toolButton_LogoType,
+        &m_scrollLinked, m_logoLinked, &DMouseLightPage::on_toolButton_LogoType_clicked,
+        &DMouseLightPage::sigScrollLinkStatus });
 }
 
 void DMouseLightPage::on_pushButton_LinkLogo_clicked()
 {
-    const int linked = ui->pushButton_LinkLogo->isChecked() ? 1 : 0;
-    writeLink(2, linked);
-    m_logoLinked = linked;
-    emit sigLogoLinkStatus(linked);
+    toggleLink({ 2, ui->pushButton_LinkLogo, ui->toolButton_LogoType, ui->toolButton_ScrollType,
+        &m_logoLinked, m_scrollLinked, &DMouseLightPage::on_toolButton_ScrollType_clicked,
+        &DMouseLightPage::sigLogoLinkStatus });
+}
+
+void DMouseLightPage::toggleLink(const Link &link)
+{
+    const int linked = link.button->isChecked() ? 1 : 0;
+    writeLink(link.light, linked);
+    *link.linked = linked;
+    emit(this->*link.changed)(linked);
+    // The other linkable zone is light 3 - light: Scroll is zone 1, Logo zone 2.
+    const int otherZone = 3 - link.light;
     if (linked) {
-        if (m_currentZone == 1) {
-            on_toolButton_ScrollType_clicked();
+        if (m_currentZone == otherZone) {
+            (this->*link.otherHandler)();
         } else {
             ui->toolButton_AroundType->setChecked(true);
-            ui->toolButton_LogoType->setChecked(true);
+            link.zone->setChecked(true);
             on_toolButton_AroundType_clicked();
         }
-        ui->pushButton_LinkLogo->setChecked(true);
-        if (m_scrollLinked == 1)
-            ui->toolButton_ScrollType->setChecked(true);
+        link.button->setChecked(true);
+        if (link.otherLinked == 1)
+            link.otherZoneButton->setChecked(true);
         return;
     }
-    ui->toolButton_LogoType->setChecked(false);
-    ui->pushButton_LinkLogo->setChecked(false);
-    if (m_scrollLinked == 1)
+    link.zone->setChecked(false);
+    link.button->setChecked(false);
+    if (link.otherLinked == 1)
         return;
-    if (!ui->toolButton_ScrollType->isChecked()) {
+    if (!link.otherZoneButton->isChecked()) {
         m_currentZone = 0;
         ui->toolButton_AroundType->setChecked(true);
     } else {
-        m_currentZone = 1;
+        m_currentZone = otherZone;
     }
 }

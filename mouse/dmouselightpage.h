@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class MouseLedMarker;
+class QPushButton;
+class QToolButton;
 class mouseLightButtonCustom;
 class xmlInterface;
 
@@ -60,6 +62,20 @@ private slots:
     void on_pushButton_LinkLogo_clicked();
 
 private:
+    // One link button: its light (1 Scroll, 2 Logo), buttons and state, the other zone's
+    // handler and the signal that reports the link.
+    struct Link
+    {
+        int light;
+        QPushButton *button;
+        QToolButton *zone;
+        QToolButton *otherZoneButton;
+        int *linked;
+        int otherLinked;
+        void (DMouseLightPage::*otherHandler)();
+        void (DMouseLightPage::*changed)(int);
+    };
+    void toggleLink(const Link &link);
     void parseMouseLightInfo(const MouseLayoutInfo &info);
     void setToolTips();
     // 1 or 2: the zone's stored link, as 0 or 1.

@@ -85,8 +85,7 @@ QList<QStringList> DesktopServices::mouseSettingsCommands()
         { QStringLiteral("kcmshell6"), QStringLiteral("kcm_mouse") },
         { QStringLiteral("xfce4-mouse-settings") },
         { QStringLiteral("cinnamon-settings"), QStringLiteral("mouse") },
-        { QStringLiteral("mate-mouse-properties") },
-        { QStringLiteral("lxqt-config-input") } };
+        { QStringLiteral("mate-mouse-properties") }, { QStringLiteral("lxqt-config-input") } };
 }
 
 QList<QStringList> DesktopServices::keyboardSettingsCommands()
@@ -96,8 +95,7 @@ QList<QStringList> DesktopServices::keyboardSettingsCommands()
         { QStringLiteral("kcmshell6"), QStringLiteral("kcm_keyboard") },
         { QStringLiteral("xfce4-keyboard-settings") },
         { QStringLiteral("cinnamon-settings"), QStringLiteral("keyboard") },
-        { QStringLiteral("mate-keyboard-properties") },
-        { QStringLiteral("lxqt-config-input") } };
+        { QStringLiteral("mate-keyboard-properties") }, { QStringLiteral("lxqt-config-input") } };
 }
 
 DesktopServices &DesktopServices::instance()

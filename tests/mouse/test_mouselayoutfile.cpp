@@ -8,8 +8,8 @@ namespace {
 // A layout text with one button and one LED whose members are given as JSON text.
 QByteArray layout(const QByteArray &mouse, const QByteArray &button, const QByteArray &led)
 {
-    return "{" + mouse + "\"EveryKeyInfo_Row00\": [" + button
-        + "], \"EveryKeyInfo_MouseLight0\": [" + led + "]}";
+    return "{" + mouse + "\"EveryKeyInfo_Row00\": [" + button + "], \"EveryKeyInfo_MouseLight0\": ["
+        + led + "]}";
 }
 
 const QByteArray kButton = "{\"PosX01\": 1, \"PosY01\": 2, \"PosX02\": 3, \"PosY02\": 4, "
@@ -39,17 +39,16 @@ private slots:
             { 392, 110, 440, 170, 530, 170, 7, 8, 7 } };
         for (int i = 0; i < 8; ++i) {
             const MouseButtonInfo &b = info.buttons.at(i);
-            const int got[9]
-                = { b.PosX01, b.PosY01, b.PosX02, b.PosY02, b.PosX03, b.PosY03, b.Index, b.Dec,
-                      b.qtDec };
+            const int got[9] = { b.PosX01, b.PosY01, b.PosX02, b.PosY02, b.PosX03, b.PosY03,
+                b.Index, b.Dec, b.qtDec };
             for (int k = 0; k < 9; ++k)
                 QCOMPARE(got[k], anchors[i][k]);
         }
         QCOMPARE(QByteArray(info.buttons.at(5).Character), QByteArray("Center Click"));
 
         QCOMPARE(info.leds.size(), 18);
-        const int leds[8][3] = { { 294, 149, 0 }, { 302, 182, 0 }, { 329, 205, 0 },
-            { 364, 205, 0 }, { 387, 182, 0 }, { 347, 156, 2 }, { 396, 149, 0 }, { 346, 47, 1 } };
+        const int leds[8][3] = { { 294, 149, 0 }, { 302, 182, 0 }, { 329, 205, 0 }, { 364, 205, 0 },
+            { 387, 182, 0 }, { 347, 156, 2 }, { 396, 149, 0 }, { 346, 47, 1 } };
         for (int i = 0; i < 18; ++i) {
             const MouseLedInfo &led = info.leds.at(i);
             QCOMPARE(led.Index, i + 1);
@@ -82,8 +81,8 @@ private slots:
         QTest::newRow("an array") << QByteArray("[1, 2]") << false << 110 << 0 << -2;
         QTest::newRow("no Mouse object") << layout("", kButton, kLed) << true << 110 << 1 << 10;
         QTest::newRow("width not a number")
-            << layout("\"Mouse\": {\"showInfoTextWidth\": \"wide\"},", kButton, kLed) << true
-            << 110 << 1 << 10;
+            << layout("\"Mouse\": {\"showInfoTextWidth\": \"wide\"},", kButton, kLed) << true << 110
+            << 1 << 10;
         QTest::newRow("button without PosX01")
             << layout("", QByteArray(kButton).replace("\"PosX01\": 1,", ""), kLed) << true << 110
             << 0 << 10;
@@ -95,7 +94,8 @@ private slots:
         QTest::newRow("LED without PosY")
             << layout("", kButton, QByteArray(kLed).replace("\"PosY\": 20,", "")) << true << 110
             << 1 << -1;
-        QTest::newRow("LED not an object") << layout("", kButton, "\"x\"") << true << 110 << 1 << -1;
+        QTest::newRow("LED not an object")
+            << layout("", kButton, "\"x\"") << true << 110 << 1 << -1;
     }
     void brokenFiles()
     {
@@ -128,8 +128,10 @@ private slots:
         QTest::newRow("64 bytes") << QByteArray(64, 'b') << QByteArray(63, 'b');
         // Byte 63 would be the first half of "é": the whole letter goes.
         QTest::newRow("two-byte letter") << a62 + "\xc3\xa9z" << a62;
-        QTest::newRow("three-byte letter") << QByteArray(61, 'a') + "\xe2\x82\xac" << QByteArray(61, 'a');
-        QTest::newRow("fits") << QByteArray(60, 'a') + "\xe2\x82\xac" << QByteArray(60, 'a') + "\xe2\x82\xac";
+        QTest::newRow("three-byte letter")
+            << QByteArray(61, 'a') + "\xe2\x82\xac" << QByteArray(61, 'a');
+        QTest::newRow("fits") << QByteArray(60, 'a') + "\xe2\x82\xac"
+                              << QByteArray(60, 'a') + "\xe2\x82\xac";
     }
     void characterIsCutAtACharacterBoundary()
     {
@@ -146,7 +148,8 @@ private slots:
     {
         QCOMPARE(MouseLayoutFile::resourcePath("VM16"),
             QString(":/images/configDir/mouseInfo_VM16.config"));
-        QVERIFY(MouseLayoutFile::picturePath("VM16").endsWith("/images/hidImages/Keyboard_VM16.png"));
+        QVERIFY(
+            MouseLayoutFile::picturePath("VM16").endsWith("/images/hidImages/Keyboard_VM16.png"));
         for (const QString &bad : QStringList { "", "../VM16", "VM16/../../x", "a b", "VM..16" }) {
             QVERIFY2(MouseLayoutFile::resourcePath(bad).isEmpty(), qPrintable(bad));
             QVERIFY2(MouseLayoutFile::picturePath(bad).isEmpty(), qPrintable(bad));

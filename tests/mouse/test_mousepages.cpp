@@ -153,9 +153,11 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("mask 5 with A") << 32 << 2 << QByteArray("5,4") << 0 << 1 << "L_CTRL+L_ALT+A";
+        QTest::newRow("mask 5 with A")
+            << 32 << 2 << QByteArray("5,4") << 0 << 1 << "L_CTRL+L_ALT+A";
         QTest::newRow("mask 0") << 32 << 2 << QByteArray("0,4") << 0 << 1 << "A";
-        QTest::newRow("mask 1, unnamed usage") << 32 << 2 << QByteArray("1,230") << 0 << 1 << "L_CTRL";
+        QTest::newRow("mask 1, unnamed usage")
+            << 32 << 2 << QByteArray("1,230") << 0 << 1 << "L_CTRL";
         QTest::newRow("no key part") << 32 << 2 << QByteArray("4") << 0 << 1 << "L_ALT";
         QTest::newRow("bits above 7") << 32 << 2 << QByteArray("257,4") << 0 << 1 << "L_CTRL+A";
         QTest::newRow("not a number") << 32 << 2 << QByteArray("abc") << 0 << 1 << "";
@@ -167,8 +169,8 @@ private slots:
         QTest::newRow("mouse 7") << 2 << 4 << QByteArray("7") << 0 << 4 << "Sniper Key";
         QTest::newRow("mouse 8") << 2 << 4 << QByteArray("8") << 0 << 4 << "Unknow";
         QTest::newRow("slash path") << 2 << 8 << QByteArray("/usr/bin/gimp") << 0 << 4 << "gimp";
-        QTest::newRow("backslash path") << 2 << 8 << QByteArray("C:\\calc.exe") << 0 << 4
-                                        << "C:\\calc.exe";
+        QTest::newRow("backslash path")
+            << 2 << 8 << QByteArray("C:\\calc.exe") << 0 << 4 << "C:\\calc.exe";
         QTest::newRow("missing macro, once") << 2 << 1 << QByteArray("3") << 1 << 4 << ":Play once";
         QTest::newRow("missing macro, mode 9") << 2 << 1 << QByteArray("3") << 9 << 4 << ":";
         QTest::newRow("remap A") << 2 << 0 << QByteArray("4") << 0 << 4 << "A";
@@ -178,7 +180,8 @@ private slots:
         QTest::newRow("profile 1") << 2 << 7 << QByteArray("1") << 0 << 4 << "Profile1";
         QTest::newRow("profile gone") << 2 << 7 << QByteArray("5") << 0 << 4 << "";
         QTest::newRow("type 10") << 2 << 10 << QByteArray("0") << 0 << 4 << "Unknow";
-        QTest::newRow("record 16 on position 2") << 16 << 5 << QByteArray("0") << 0 << 2 << "Disable";
+        QTest::newRow("record 16 on position 2")
+            << 16 << 5 << QByteArray("0") << 0 << 2 << "Disable";
         QTest::newRow("record 8 on position 3") << 8 << 5 << QByteArray("0") << 0 << 3 << "Disable";
         QTest::newRow("record 6") << 6 << 5 << QByteArray("0") << 0 << 6 << "Disable";
         QTest::newRow("left button") << 1 << 5 << QByteArray("0") << 0 << 0 << "Disable";
@@ -213,7 +216,8 @@ private slots:
         QCOMPARE(page.buttonCaption(position), DMousePage::defaultCaption(position));
         QCOMPARE(page.button(position)->toolTip(), position == 0 ? tip : caption);
         page.resetButtonCaptions();
-        QCOMPARE(page.button(position)->toolTip(), position == 0 ? tip : DMousePage::defaultCaption(position));
+        QCOMPARE(page.button(position)->toolTip(),
+            position == 0 ? tip : DMousePage::defaultCaption(position));
     }
 
     void unknownKeyCodeChangesNothing()
@@ -266,8 +270,7 @@ private slots:
             QCOMPARE(markers[i]->isVisible(), i < 8);
             QCOMPARE(markers[i]->ledIndex(), i + 1);
             QCOMPARE(markers[i]->getValidStatus(), i < 8 ? 1 : 0);
-            QCOMPARE(page.getLightButtonList().at(i),
-                static_cast<MouseLedMarker *>(markers[i]));
+            QCOMPARE(page.getLightButtonList().at(i), static_cast<MouseLedMarker *>(markers[i]));
             if (i < 8) {
                 QCOMPARE(markers[i]->geometry(), QRect(places[i], QSize(10, 10)));
                 QCOMPARE(markers[i]->ledColor(), QColor(0, 255, 0, 200));
@@ -276,8 +279,8 @@ private slots:
         markers[2]->setLedColor(QColor(255, 0, 0));
         QCOMPARE(markers[2]->ledColor(), QColor(255, 0, 0));
         // The markers sit on the mouse picture's frame.
-        const QRect picture(page.findChild<QFrame *>("frame_Mouse")->mapTo(&page, QPoint()),
-            QSize(120, 216));
+        const QRect picture(
+            page.findChild<QFrame *>("frame_Mouse")->mapTo(&page, QPoint()), QSize(120, 216));
         for (int i = 0; i < 8; ++i)
             QVERIFY2(picture.contains(markers[i]->geometry()), qPrintable(QString::number(i)));
 
@@ -349,12 +352,18 @@ private slots:
         QTest::addColumn<int>("logoLinked");
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<QString>("checked"); // Around, Scroll, Logo
-        QTest::newRow("Around, none linked") << 0 << 0 << "Around" << "100";
-        QTest::newRow("Around, Scroll linked") << 1 << 0 << "Around" << "110";
-        QTest::newRow("Scroll, none linked") << 0 << 0 << "Scroll" << "010";
-        QTest::newRow("Scroll, both linked") << 1 << 1 << "Scroll" << "111";
-        QTest::newRow("Logo, Scroll linked") << 1 << 0 << "Logo" << "001";
-        QTest::newRow("Logo, Logo linked") << 0 << 1 << "Logo" << "101";
+        QTest::newRow("Around, none linked") << 0 << 0 << "Around"
+                                             << "100";
+        QTest::newRow("Around, Scroll linked") << 1 << 0 << "Around"
+                                               << "110";
+        QTest::newRow("Scroll, none linked") << 0 << 0 << "Scroll"
+                                             << "010";
+        QTest::newRow("Scroll, both linked") << 1 << 1 << "Scroll"
+                                             << "111";
+        QTest::newRow("Logo, Scroll linked") << 1 << 0 << "Logo"
+                                             << "001";
+        QTest::newRow("Logo, Logo linked") << 0 << 1 << "Logo"
+                                           << "101";
     }
     void zoneButtons()
     {
@@ -375,8 +384,8 @@ private slots:
         const QStringList zones = { "Around", "Scroll", "Logo" };
         // Twice: a second click on the checked button leaves it checked and reports again.
         for (int round = 0; round < 2; ++round)
-            QTest::mouseClick(page.findChild<QToolButton *>("toolButton_" + clicked + "Type"),
-                Qt::LeftButton);
+            QTest::mouseClick(
+                page.findChild<QToolButton *>("toolButton_" + clicked + "Type"), Qt::LeftButton);
         QString state;
         for (const QString &zone : zones)
             state += page.findChild<QToolButton *>("toolButton_" + zone + "Type")->isChecked()
@@ -455,8 +464,7 @@ private slots:
         const QPoint start = handle.center();
         auto send = [slider](QEvent::Type type, const QPoint &at, Qt::MouseButton button,
                         Qt::MouseButtons buttons) {
-            QMouseEvent event(
-                type, at, slider->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            QMouseEvent event(type, at, slider->mapToGlobal(at), button, buttons, Qt::NoModifier);
             QApplication::sendEvent(slider, &event);
         };
         send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
