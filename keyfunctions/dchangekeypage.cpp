@@ -1,10 +1,118 @@
 #include "dchangekeypage.h"
+#include "ui_dchangekeypage.h"
+
+#include "ddatamanager.h"
+#include "keyassignstyles.h"
+#include "windowshookinterface.h"
+
+#include <QEvent>
+
+namespace {
+
+constexpr int kRemapHookMode = 2;
+// Room of a stored target's name in the field.
+constexpr int kStoredNameLength = 26;
+
+} // namespace
+
+DChangeKeyPage::DChangeKeyPage(QWidget *parent)
+    : KeyAssignPage(parent)
+    , ui(new Ui::DChangeKeyPage)
+{
+    ui->setupUi(this);
+    m_hook = new WindowsHookInterface(this);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    ui->lineEdit_changForKey->installEventFilter(this);
+    setButtonFrame(ui->frame);
+    applyTheme();
+}
+
+DChangeKeyPage::~DChangeKeyPage()
+{
+    // Leaving with the focus in the field must not leave the hooks behind.
+    if (ui->lineEdit_changForKey->hasFocus())
+        m_hook->stopHook();
+    delete ui;
+}
+
+void DChangeKeyPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
+{
+    KeyAssignPage::setInterfaces(hid, xml);
+    ui->lineEdit_changForKey->setFocus();
+}
+
+bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lineEdit_changForKey) {
+        if (event->type() == QEvent::FocusIn) {
+            emit sigChangKeyOrCombinationKeyFocusIn(true);
+            m_hook->startHook(kRemapHookMode);
+        } else if (event->type() == QEvent::FocusOut) {
+            emit sigChangKeyOrCombinationKeyFocusIn(false);
+            m_hook->stopHook();
+        }
+    }
+    return KeyAssignPage::eventFilter(watched, event);
+}
+
+void DChangeKeyPage::showName(const QString &name)
+{
+    ui->lineEdit_changForKey->clear();
+    ui->lineEdit_changForKey->setMaxLength(qMax(1, name.size()));
+    ui->lineEdit_changForKey->setText(name);
+}
+
+QString DChangeKeyPage::shownKeyName() const
+{
+    return ui->lineEdit_changForKey->text();
+}
+
+void DChangeKeyPage::loadCustomKeyInfo()
+{
+    m_capturedKey = -1;
+    ui->lineEdit_changForKey->clear();
+    if (!readOwnRecord(OperateType))
+        return;
+    const int usage = KeyFunctionText::number(m_keyInfo.Value);
+    if (m_keyNameMap.contains(usage)) {
+        ui->lineEdit_changForKey->setMaxLength(kStoredNameLength);
+        ui->lineEdit_changForKey->setText(m_keyNameMap.value(usage));
+    }
+    ui->lineEdit_changForKey->setFocus();
+}
 
 void DChangeKeyPage::setCapturedKey(int usage)
 {
-    if (usage == m_capturedKey || !m_keyNameMap.contains(usage))
+    if (usage == m_capturedKey || !acceptsKeyUsage(usage) || !m_keyNameMap.contains(usage))
         return;
+    showName(m_keyNameMap.value(usage));
     m_capturedKey = usage;
     if (m_autoApply == 1)
-        saveKeyRecord(OperateType, QString::number(usage));
+        on_pushButton_OK_clicked();
+}
+
+void DChangeKeyPage::on_pushButton_OK_clicked()
+{
+    if (m_capturedKey == -1)
+        return;
+    saveKeyRecord(OperateType, QString::number(m_capturedKey));
+    m_capturedKey = -1;
+}
+
+void DChangeKeyPage::on_pushButton_Cancel_clicked()
+{
+    emit sigClickedCancel();
+}
+
+void DChangeKeyPage::retranslate()
+{
+    ui->retranslateUi(this);
+}
+
+void DChangeKeyPage::applyTheme()
+{
+    ui->frame_6->setStyleSheet(
+        KeyAssignStyles::fieldSheet(DDataManager::getInstance()->getThemeColorInfo()));
+    applyButtonTheme();
 }

@@ -144,10 +144,14 @@ private slots:
         QCOMPARE(saved.size(), 1);
 
         DKeyCombinationPage combination;
-        for (int usage : { 0xE0, 0xE1, 0xE2, 4, 5 })
+        combination.setKeyNameMap({ { 4, "A" }, { 5, "B" } });
+        for (int usage : { 0xE0, 0xE1, 0xE2, 4 })
             combination.addCapturedKey(usage);
-        QCOMPARE(combination.capturedModifiers(), QList<int>({ 0xE0, 0xE1 }));
+        QCOMPARE(combination.capturedMask(), 3);
         QCOMPARE(combination.capturedKey(), 4);
+        combination.addCapturedKey(5); // a plain key starts a new combination: refused
+        QCOMPARE(combination.capturedMask(), 0);
+        QCOMPARE(combination.capturedKey(), 0);
     }
 
     void performanceAndEventList()
