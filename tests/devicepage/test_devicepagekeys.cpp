@@ -338,15 +338,16 @@ private slots:
         QTest::addColumn<int>("selectPage");
         QTest::addColumn<bool>("focus");
         QTest::addColumn<int>("remap"); // captured key of the remap editor
-        QTest::addColumn<int>("combination"); // captured key of the combination editor
-        QTest::newRow("hook down, remap") << true << 0 << 1 << 1 << true << 4 << -1;
-        QTest::newRow("hook down, combination") << true << 2 << 1 << 2 << true << -1 << 4;
-        QTest::newRow("hook up") << true << 0 << 0 << 1 << true << -1 << -1;
-        QTest::newRow("hook, lighting panel") << true << 1 << 1 << 1 << true << -1 << -1;
-        QTest::newRow("hook, no focus") << true << 0 << 1 << 1 << false << -1 << -1;
-        QTest::newRow("hook, other editor") << true << 0 << 1 << 3 << true << -1 << -1;
-        QTest::newRow("soft key, remap") << false << 1 << 1 << 1 << true << 4 << -1;
-        QTest::newRow("soft key, combination") << false << 1 << 1 << 2 << true << -1 << 4;
+        // Modifier mask of the combination editor: it is sent Left Ctrl, the remap editor A.
+        QTest::addColumn<int>("combination");
+        QTest::newRow("hook down, remap") << true << 0 << 1 << 1 << true << 4 << 0;
+        QTest::newRow("hook down, combination") << true << 2 << 1 << 2 << true << -1 << 1;
+        QTest::newRow("hook up") << true << 0 << 0 << 1 << true << -1 << 0;
+        QTest::newRow("hook, lighting panel") << true << 1 << 1 << 1 << true << -1 << 0;
+        QTest::newRow("hook, no focus") << true << 0 << 1 << 1 << false << -1 << 0;
+        QTest::newRow("hook, other editor") << true << 0 << 1 << 3 << true << -1 << 0;
+        QTest::newRow("soft key, remap") << false << 1 << 1 << 1 << true << 4 << 0;
+        QTest::newRow("soft key, combination") << false << 1 << 1 << 2 << true << -1 << 1;
     }
 
     void capturedKeysReachTheFocusedEditor()
@@ -365,12 +366,13 @@ private slots:
         f.page.m_stopPageIndexp = mainPanel;
         f.page.m_selectPage = selectPage;
         f.page.onChangKeyOrCombinationKeyFocusIn(focus);
+        const int usage = selectPage == 2 ? 0xE0 : 4;
         if (hook)
-            f.page.onHookKeyboardRecviveStreamToDevice(0, 4, flag);
+            f.page.onHookKeyboardRecviveStreamToDevice(0, usage, flag);
         else
-            f.page.onSoftKeyboardClicked(4, "A");
+            f.page.onSoftKeyboardClicked(usage, usage == 4 ? "A" : "L_CTRL");
         QCOMPARE(f.page.m_changeKeyPage->capturedKey(), remap);
-        QCOMPARE(f.page.m_keyCombinationPage->capturedKey(), combination);
+        QCOMPARE(f.page.m_keyCombinationPage->capturedMask(), combination);
         QCOMPARE(f.page.m_softKeyboardPage->getCombinationFocus(), focus && selectPage == 2);
     }
 };

@@ -335,7 +335,7 @@ private slots:
         f.page.onOnboardKeyboardClicked(52, "\"");
         QCOMPARE(f.page.m_keyCombinationPage->currentKeyLabel(), QString("' \""));
         QCOMPARE(f.page.m_keyCombinationPage->keyFilePath(), f.fn1File());
-        QVERIFY(f.page.m_keyCombinationPage->capturedModifiers().isEmpty());
+        QCOMPARE(f.page.m_keyCombinationPage->capturedMask(), 0);
     }
 
     void emptyingKeysFromTheMenu()
