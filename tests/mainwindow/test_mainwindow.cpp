@@ -15,7 +15,9 @@
 
 #include <QAbstractButton>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -169,8 +171,16 @@ private slots:
         QVERIFY(ini.contains("MainWinID/MainWinIdNum"));
         QCOMPARE(m_autoStart->enableCalls, enableCalls);
         QVERIFY(m_autoStart->entries.isEmpty());
+        // The unreadable macro file was kept aside, beside a new one that new macros go to.
         QVERIFY(macro.open(QIODevice::ReadOnly));
-        QCOMPARE(macro.readAll(), QByteArray("kept as it is"));
+        QVERIFY(macro.readAll().contains("<Parameters"));
+        const QFileInfo macroInfo(macroFile());
+        const QStringList aside = macroInfo.dir().entryList(
+            { macroInfo.fileName() + ".damaged-*" }, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(macroInfo.dir().filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept as it is"));
     }
 
     void minimumSize_data()

@@ -20,7 +20,7 @@ bash "$here/scripts/screenshots.sh" "$PWD/shots" > screens.log 2>&1
 code=$?
 cat screens.log
 checked=$(grep -c '^checked ' screens.log)
-screens=$(grep -cE '^    "[a-z-]+\|' "$here/scripts/screenshots.sh")
+screens=$(grep -cE '^    "[a-z0-9-]+\|' "$here/scripts/screenshots.sh")
 test "$checked" = "$screens" || { echo "FAIL: $checked of $screens screens checked"; exit 1; }
 echo "texts below their contrast: $(grep -c '^contrast ' screens.log)"
 test $code = 0 || { echo "FAIL: see the css, contrast or step lines above"; exit 1; }

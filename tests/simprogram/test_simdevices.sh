@@ -50,7 +50,8 @@ unset VELMARK_SIM_BOOTLOADER_BLOCK_MS VELMARK_SIM_FIRMWARE
 
 # 4. Files nested far too deep.
 export VELMARK_SIM_HOME="$PWD/simhome"
-config="$VELMARK_SIM_HOME/data/VelmarkKeyboard/UserConfig"
+# The data folder is named after the program file.
+config="$VELMARK_SIM_HOME/data/$(basename "$program")/UserConfig"
 profiles="$config/VK108/SIMKB100000000000000000000000000"
 mkdir -p "$profiles"
 deep() {
