@@ -20,6 +20,8 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     ui->stackedWidget_2->setCurrentWidget(index == SniperLevel ? ui->page_Sniper : ui->page_Select);
     m_theme = DDataManager::getInstance()->getThemeColorInfo();
     ui->label_Sniper->setStyleSheet(MouseStyles::dpiSniperLabelSheet(m_theme));
+    ui->checkBox_Select->setStyleSheet(MouseStyles::dpiIndicatorsSheet());
+    ui->radioButton_hasSet->setStyleSheet(MouseStyles::dpiIndicatorsSheet());
     // Every row gives its first column the same width, wide enough for the sniper row's
     // word in the current language, so that the colour squares line up.
     ui->label_Sniper->ensurePolished();
@@ -55,6 +57,11 @@ void DDpiConfigListItem::setItemSelected(bool selected)
 {
     m_selected = selected;
     ui->frame_DpiMain->setStyleSheet(MouseStyles::dpiRowSheet(m_theme, selected));
+    // Set on each label: a label keeps the colour of its parent's earlier sheet otherwise.
+    const QString labels = MouseStyles::dpiRowLabelSheet(m_theme, selected);
+    for (QLabel *label :
+        { ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY })
+        label->setStyleSheet(labels);
 }
 
 void DDpiConfigListItem::setUsingStatus(bool inUse)

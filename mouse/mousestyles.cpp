@@ -30,15 +30,18 @@ QString rgb(const QColor &color)
     return QStringLiteral("rgb(%1,%2,%3)").arg(color.red()).arg(color.green()).arg(color.blue());
 }
 
-const char *const kIndicators
-    = "QCheckBox,QRadioButton{background:transparent;}"
-      "QCheckBox::indicator,QRadioButton::indicator{width:12px;height:11px;}"
-      "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
-      "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}"
-      "QRadioButton::indicator:unchecked{image:url(:/images/publicIco/radioDef.png);}"
-      "QRadioButton::indicator:checked{image:url(:/images/publicIco/radioSel.png);}";
-
 } // namespace
+
+QString dpiIndicatorsSheet()
+{
+    return QStringLiteral(
+        "QCheckBox,QRadioButton{background:transparent;}"
+        "QCheckBox::indicator,QRadioButton::indicator{width:12px;height:11px;}"
+        "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}"
+        "QRadioButton::indicator:unchecked{image:url(:/images/publicIco/radioDef.png);}"
+        "QRadioButton::indicator:checked{image:url(:/images/publicIco/radioSel.png);}");
+}
 
 QColor color(const QString &text, bool ownAlpha)
 {
@@ -129,23 +132,22 @@ QString performanceButtonsSheet(const ThemeColorInfo &theme)
 
 QString dpiRowSheet(const ThemeColorInfo &theme, bool selected)
 {
-    QString sheet;
-    QString text;
-    if (selected) {
-        sheet = QStringLiteral("QFrame#frame_DpiMain{background-color:rgb(%1);border-radius:5px;}")
-                    .arg(WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemSelectedColor));
-        text = legible(theme.TextCheckedColor, { theme.DeviceMouseDpiConfigItemSelectedColor });
-    } else {
-        sheet = QStringLiteral(
-            "QFrame#frame_DpiMain{background-color:rgba(0,0,0,1);border-radius:5px;}"
-            "QFrame#frame_DpiMain:hover{background-color:rgb(%1);border-radius:5px;}")
-                    .arg(WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemHoverColor));
-        text = legible(theme.TextDefaultColor,
+    if (selected)
+        return QStringLiteral("QFrame#frame_DpiMain{background-color:rgb(%1);border-radius:5px;}")
+            .arg(WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemSelectedColor));
+    return QStringLiteral("QFrame#frame_DpiMain{background:transparent;border-radius:5px;}"
+                          "QFrame#frame_DpiMain:hover{background-color:rgb(%1);border-radius:5px;}")
+        .arg(WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemHoverColor));
+}
+
+QString dpiRowLabelSheet(const ThemeColorInfo &theme, bool selected)
+{
+    const QString text = selected
+        ? legible(theme.TextCheckedColor, { theme.DeviceMouseDpiConfigItemSelectedColor })
+        : legible(theme.TextDefaultColor,
             { theme.DeviceBottomBgColor, theme.DeviceMouseDpiConfigItemHoverColor });
-    }
-    sheet += QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";background:transparent;}")
-                 .arg(text, theme.TextFont);
-    return sheet + QLatin1String(kIndicators);
+    return QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";background:transparent;}")
+        .arg(text, theme.TextFont);
 }
 
 QString dpiSniperLabelSheet(const ThemeColorInfo &theme)
@@ -174,8 +176,8 @@ QString dpiViewFrameSheet(const ThemeColorInfo &theme)
 QString dpiListSheet()
 {
     return QStringLiteral(
-        "QScrollArea#scrollArea_2,QWidget#scrollAreaWidgetContents_2{"
-        "background-color:rgba(0,0,0,1);}"
+        "QScrollArea#scrollArea_2,QWidget#qt_scrollarea_viewport,"
+        "QWidget#scrollAreaWidgetContents_2{background:transparent;}"
         "QScrollBar:vertical{width:4px;background:transparent;margin:3px 0px 3px 0px;border:none;}"
         "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;"
         "border-radius:1px;}"
@@ -194,9 +196,8 @@ QString dpiBottomSheet(const ThemeColorInfo &theme)
 {
     return QStringLiteral("QFrame#frame_BottomXY{border:none;border-top:1px solid rgb(%1);}"
                           "QLabel{color:rgb(%2);font:75 8pt \"%3\";background:transparent;}")
-               .arg(WidgetStyles::rgbText(theme.DeviceControlDefaultColor),
-                   legible(theme.TextCheckedColor, { theme.DeviceBottomBgColor }), theme.TextFont)
-        + QLatin1String(kIndicators);
+        .arg(WidgetStyles::rgbText(theme.DeviceControlDefaultColor),
+            legible(theme.TextCheckedColor, { theme.DeviceBottomBgColor }), theme.TextFont);
 }
 
 QString dpiColorFieldsSheet(const ThemeColorInfo &theme)
