@@ -420,14 +420,8 @@ void DmouseConfigView::onAddColor(int addIndex)
     m_palette->addCustomColorItem(addIndex, color.red(), color.green(), color.blue());
     if (!hasProfile())
         return;
-    CustomColorInfo info;
-    info.index = addIndex;
-    info.actionStatus = 1;
-    info.colorR = color.red();
-    info.colorG = color.green();
-    info.colorB = color.blue();
-    info.transparentNum = 128;
-    m_xml->addCustomColor(m_profilePath.constData(), keyBytes().constData(), info);
+    m_xml->addCustomColor(m_profilePath.constData(), keyBytes().constData(),
+        customcolorstore::swatch(addIndex, color.red(), color.green(), color.blue()));
 }
 
 void DmouseConfigView::onDeleteColor(int delIndex)
@@ -437,10 +431,6 @@ void DmouseConfigView::onDeleteColor(int delIndex)
     // The lighting panel keeps swatches in the same list, with slot numbers of its own:
     // only the item of this slot with the deleted swatch's colour goes.
     const QColor color = m_palette->lastDeletedColor();
-    CustomColorInfo info;
-    info.index = delIndex;
-    info.colorR = color.red();
-    info.colorG = color.green();
-    info.colorB = color.blue();
-    customcolorstore::removeCustomColor(m_profilePath.constData(), keyBytes().constData(), info);
+    customcolorstore::removeCustomColor(m_profilePath.constData(), keyBytes().constData(),
+        customcolorstore::swatch(delIndex, color.red(), color.green(), color.blue()));
 }
