@@ -54,38 +54,45 @@ void DDevicePage::applyTheme()
 
     const QList<QPair<QString, QString>> sheets = DevicePageStyles::pageSheets(theme);
     // The receivers are the form's own widgets (sub-pages reuse some of these names).
-    const QHash<QString, QWidget *> receivers = { { QStringLiteral("frame_10"), ui->frame_10 },
+    const QHash<QString, QWidget *> receivers = {
+        { QStringLiteral("frame_10"), ui->frame_10 },
         { QStringLiteral("scrollArea"), ui->scrollArea },
         { QStringLiteral("scrollAreaWidgetContents"), ui->scrollAreaWidgetContents },
         { QStringLiteral("label_currentProfileName"), ui->label_currentProfileName },
-        { QStringLiteral("frame"), ui->frame }, { QStringLiteral("frame_2"), ui->frame_2 },
-        { QStringLiteral("frame_18"), ui->frame_18 }, { QStringLiteral("frame_20"), ui->frame_20 },
-        { QStringLiteral("frame_31"), ui->frame_31 }, { QStringLiteral("frame_9"), ui->frame_9 },
+        { QStringLiteral("frame"), ui->frame },
+        { QStringLiteral("frame_2"), ui->frame_2 },
+        { QStringLiteral("frame_18"), ui->frame_18 },
+        { QStringLiteral("frame_20"), ui->frame_20 },
+        { QStringLiteral("frame_31"), ui->frame_31 },
+        { QStringLiteral("frame_9"), ui->frame_9 },
         { QStringLiteral("frame_19"), ui->frame_19 },
         { QStringLiteral("lightOperateFrame"), ui->lightOperateFrame },
-        { QStringLiteral("label_2"), ui->label_2 }, { QStringLiteral("widget_4"), ui->widget_4 },
+        { QStringLiteral("label_2"), ui->label_2 },
+        { QStringLiteral("widget_4"), ui->widget_4 },
         { QStringLiteral("scrollArea_3"), ui->scrollArea_3 },
         { QStringLiteral("scrollAreaWidgetContents_3"), ui->scrollAreaWidgetContents_3 },
         { QStringLiteral("label_MacroGroup"), ui->label_MacroGroup },
-        { QStringLiteral("frame_22"), ui->frame_22 }, { QStringLiteral("frame_27"), ui->frame_27 },
+        { QStringLiteral("frame_22"), ui->frame_22 },
+        { QStringLiteral("frame_27"), ui->frame_27 },
         { QStringLiteral("widget_profile"), ui->widget_profile },
         { QStringLiteral("scrollArea_2"), ui->scrollArea_2 },
         { QStringLiteral("scrollAreaWidgetContents_2"), ui->scrollAreaWidgetContents_2 },
         { QStringLiteral("frame_13"), ui->frame_13 },
         { QStringLiteral("page_profileModify"), ui->page_profileModify },
-        { QStringLiteral("lineEdit_OnboardModifyProfileName"),
-            ui->lineEdit_OnboardModifyProfileName },
+        { QStringLiteral("lineEdit_OnboardModifyProfileName"), ui->lineEdit_OnboardModifyProfileName },
         { QStringLiteral("pushButton_selectAppPath"), ui->pushButton_selectAppPath },
-        { QStringLiteral("frame_26"), ui->frame_26 }, { QStringLiteral("frame_7"), ui->frame_7 },
+        { QStringLiteral("frame_26"), ui->frame_26 },
+        { QStringLiteral("frame_7"), ui->frame_7 },
         { QStringLiteral("frame_ModeSelect"), ui->frame_ModeSelect },
         { QStringLiteral("frame_Onboard"), ui->frame_Onboard },
         { QStringLiteral("comboBox_OnboardProfile"), ui->comboBox_OnboardProfile },
         { QStringLiteral("pushButton_Fn1Key"), ui->pushButton_Fn1Key },
         { QStringLiteral("toolButton_OnboardDownload"), ui->toolButton_OnboardDownload },
-        { QStringLiteral("toolButton_RestoreFactorySettings"),
-            ui->toolButton_RestoreFactorySettings },
+        { QStringLiteral("toolButton_RestoreFactorySettings"), ui->toolButton_RestoreFactorySettings },
         { QStringLiteral("label_Tip"), ui->label_Tip },
-        { QStringLiteral("frame_16"), ui->frame_16 }, { QStringLiteral("frame_3"), ui->frame_3 } };
+        { QStringLiteral("frame_16"), ui->frame_16 },
+        { QStringLiteral("frame_3"), ui->frame_3 }
+    };
     auto apply = [&](int first, int last) {
         for (int i = first; i <= last && i <= sheets.size(); ++i) {
             if (QWidget *widget = receivers.value(sheets.at(i - 1).first))
@@ -132,8 +139,8 @@ void DDevicePage::applyTheme()
     apply(37, 37);
 
     const QList<KeyAssignPage *> editors = { m_resetDefaultPage, m_macroCmdPage, m_changeKeyPage,
-        m_mouseKeyPage, m_keyWithTextPage, m_keyDisablePage, m_multimediaPage, m_keyCombinationPage,
-        m_hotKeyPage, m_changProfilePage, m_keyWithAppPage };
+        m_mouseKeyPage, m_keyWithTextPage, m_keyDisablePage, m_multimediaPage,
+        m_keyCombinationPage, m_hotKeyPage, m_changProfilePage, m_keyWithAppPage };
     for (KeyAssignPage *editor : editors) {
         if (editor)
             editor->applyTheme();
@@ -143,7 +150,8 @@ void DDevicePage::applyTheme()
     if (m_customEventListPage) {
         m_customEventListPage->applyTheme();
         m_customEventListPage->loadCustomEventList(m_xml,
-            QFile::encodeName(m_profileFilePath).constData(), m_currentProfileIndex, m_keyNameMap);
+            QFile::encodeName(m_profileFilePath).constData(), m_currentProfileIndex,
+            m_keyNameMap);
     }
     if (m_softKeyboardPage)
         m_softKeyboardPage->applyTheme();

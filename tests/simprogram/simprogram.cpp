@@ -33,11 +33,11 @@
 // program with exit code 3.
 
 #include "dappllication.h"
+#include "ddevicepage.h"
+#include "dhomedevicelistwidget.h"
 #include "dcatchkeyandmouseitem.h"
 #include "dcustomlightlistitem.h"
 #include "ddatamanager.h"
-#include "ddevicepage.h"
-#include "dhomedevicelistwidget.h"
 #include "dhomepage.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
@@ -88,8 +88,8 @@ void useDataFolder()
     const QStringList folders { "config", "data", "cache", "runtime", "tmp" };
     for (const QString &folder : folders)
         QDir().mkpath(home + '/' + folder);
-    QFile::setPermissions(home + "/runtime",
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ExeOwner);
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/config"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/data"));
@@ -185,15 +185,11 @@ void writeSampleMacros()
     };
     const QList<Sample> samples = {
         { "1", "Reload",
-            { "key|21|R|down|0|a", "key|21|R|up|85|a", "mouse|513||down|140|b",
-                "mouse|514||up|60|b", "key|225|Left Shift|down|210|c", "key|44|Space|down|35|d",
-                "key|44|Space|up|90|d", "key|225|Left Shift|up|40|c", "key|4|A|down|120|e",
-                "key|4|A|up|75|e" } },
+            { "key|21|R|down|0|a", "key|21|R|up|85|a", "mouse|513||down|140|b", "mouse|514||up|60|b",
+                "key|225|Left Shift|down|210|c", "key|44|Space|down|35|d", "key|44|Space|up|90|d",
+                "key|225|Left Shift|up|40|c", "key|4|A|down|120|e", "key|4|A|up|75|e" } },
         { "2", "Build", { "key|26|W|down|0|f", "key|26|W|up|100|f" } },
-        { "3",
-            "Gr\xC3\xB6\xC3\x9F"
-            "e",
-            {} },
+        { "3", "Gr\xC3\xB6\xC3\x9F" "e", {} },
     };
     for (const Sample &sample : samples) {
         xml.addMacroEntry(path.constData(), sample.index, sample.name);
@@ -288,9 +284,9 @@ private:
 
         if (verb == QLatin1String("page")) {
             // Pressed like a user does, so that the title shows the page's button checked.
-            static const QMap<int, QString> pageButtons
-                = { { 10, "pushButton_Home" }, { 11, "pushButton_Device" },
-                      { 12, "pushButton_Macro" }, { 13, "pushButton_Linkage" } };
+            static const QMap<int, QString> pageButtons = { { 10, "pushButton_Home" },
+                { 11, "pushButton_Device" }, { 12, "pushButton_Macro" },
+                { 13, "pushButton_Linkage" } };
             if (QAbstractButton *button
                 = window->findChild<QAbstractButton *>(pageButtons.value(argument.toInt())))
                 button->click();
