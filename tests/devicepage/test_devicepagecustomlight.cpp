@@ -408,6 +408,27 @@ private slots:
         QCOMPARE(int(customUploads(board.device).first().at(2)), 0);
     }
 
+    // Applying a profile whose effect is Custom outside the lighting view uploads the
+    // scheme in use to its slot.
+    void hiddenViewUploadsTheSchemeInUse()
+    {
+        Loaded board;
+        board.chooseCustom();
+        QTest::mouseClick(board.row(1), Qt::LeftButton);
+        board.confirm();
+        board.page.onCurIndexChangedMainPage(0);
+        simhid::clearWritten();
+        const int before = simhid::writtenWith(board.device, 0x07).size();
+        board.page.applyKeyboardProfile(1);
+        QTRY_VERIFY_WITH_TIMEOUT(simhid::writtenWith(board.device, 0x07).size() > before, 10000);
+        const QList<QByteArray> reports = customUploads(board.device);
+        QCOMPARE(reports.size(), 9);
+        // Scheme 0 is the first in use: slot 0, its 34 blue keys.
+        QCOMPARE(int(reports.first().at(2)), 0);
+        QCOMPARE(uploadedCells(reports).count(QColor(0, 0, 255)), 34);
+        QCOMPARE(board.page.m_currentCustomLightItem, board.row(0));
+    }
+
     void profileWithoutSchemes()
     {
         Loaded board;
