@@ -117,6 +117,8 @@ void DDevicePage::paintCustomLightScheme(const QString &schemeIndex, int opacity
 void DDevicePage::clearCustomLightList()
 {
     m_customLightRowLayout = ui->verticalLayout_39;
+    // The list shows the panel's background, not the scroll area's own.
+    ui->scrollArea_3->viewport()->setAutoFillBackground(false);
     // The rows stand in front of the trailing stretch, which stays.
     removeLeadingLayoutItems(m_customLightRowLayout, m_customLightRowLayout->count() - 1);
     m_customLightItems.clear();

@@ -31,7 +31,10 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
     , ui(new Ui::DCustomLightListItem)
 {
     ui->setupUi(this);
-    setFixedSize(400, 32);
+    // At most 400 wide: the row narrows with a narrower list, so that Save and Cancel stay
+    // in reach.
+    setFixedHeight(32);
+    setMaximumWidth(400);
     ui->pushButton_CustomOperate->hide();
     ui->checkBox->setChecked(false);
     ui->checkBox->setStyleSheet(
@@ -66,22 +69,25 @@ QString DCustomLightListItem::limitedName(const QString &name, int maxBytes)
     return QString::fromUtf8(utf8.constData(), int(length));
 }
 
+// The colours of the effect buttons above the list.
 QString DCustomLightListItem::frameSheet(const ThemeColorInfo &theme, bool selected)
 {
     if (selected)
         return QStringLiteral("QFrame#frame_5{border:none;border-bottom:1px solid %1;"
                               "background-color:%2;}")
-            .arg(rgb(theme.DeviceBorderColor), rgb(theme.MacroListItemSelectedColor));
+            .arg(rgb(theme.DeviceBorderColor), rgb(theme.DeviceLeftAreaItemSelectedColor));
     return QStringLiteral("QFrame#frame_5{border:none;border-bottom:1px solid %1;"
-                          "background-color:rgba(0,0,0,1);}"
+                          "background-color:transparent;}"
                           "QFrame#frame_5:hover{background-color:%2;}")
-        .arg(rgb(theme.DeviceBorderColor), rgb(theme.MacroListItemHoverColor));
+        .arg(rgb(theme.DeviceBorderColor), rgb(theme.DeviceLeftAreaItemHoverColor));
 }
 
 QString DCustomLightListItem::nameSheet(const ThemeColorInfo &theme, bool selected)
 {
     return QStringLiteral("QLabel{color:%1;font:75 9pt \"%2\";background:transparent;}")
-        .arg(rgb(selected ? theme.TextCheckedColor : theme.TextDefaultColor), theme.TextFont);
+        .arg(rgb(selected ? theme.DeviceLeftAreaItemTextSelectedColor
+                          : theme.DeviceLeftAreaItemTextDefaultColor),
+            theme.TextFont);
 }
 
 QString DCustomLightListItem::editSheet(const ThemeColorInfo &theme)

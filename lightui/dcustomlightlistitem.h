@@ -11,7 +11,7 @@ class DCustomLightListItem;
 
 class xmlInterface;
 
-// One 400 x 32 row of the custom-light list: a scheme's name, the check box that puts the
+// One row of the custom-light list (32 high, at most 400 wide): a scheme's name, the check box that puts the
 // scheme in use, and renaming in place (double click). The row keeps the scheme's header,
 // shows it and stores a new name in the profile; everything else it only reports, and the
 // device page decides what follows (also the row's status and slot).

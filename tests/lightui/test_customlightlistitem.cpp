@@ -64,7 +64,8 @@ private slots:
         QFETCH(bool, ticked);
         Row r(status);
         QCOMPARE(r.row.isCheckBoxChecked(), ticked);
-        QCOMPARE(r.row.size(), QSize(400, 32));
+        QCOMPARE(r.row.height(), 32);
+        QCOMPARE(r.row.maximumWidth(), 400);
         QCOMPARE(r.shown(), QString("Custom 4"));
         QVERIFY(!r.row.findChild<QPushButton *>("pushButton_CustomOperate")->isVisibleTo(&r.row));
     }
@@ -153,10 +154,10 @@ private slots:
         Row r;
         ThemeColorInfo theme;
         theme.DeviceBorderColor = "1,2,3";
-        theme.MacroListItemSelectedColor = "4,5,6";
-        theme.MacroListItemHoverColor = "7,8,9";
-        theme.TextDefaultColor = "10,11,12";
-        theme.TextCheckedColor = "13,14,15";
+        theme.DeviceLeftAreaItemSelectedColor = "4,5,6";
+        theme.DeviceLeftAreaItemHoverColor = "7,8,9";
+        theme.DeviceLeftAreaItemTextDefaultColor = "10,11,12";
+        theme.DeviceLeftAreaItemTextSelectedColor = "13,14,15";
         const QString selected = DCustomLightListItem::frameSheet(theme, true);
         const QString normal = DCustomLightListItem::frameSheet(theme, false);
         QVERIFY(selected.contains("rgb(4,5,6)") && !selected.contains(":hover"));
