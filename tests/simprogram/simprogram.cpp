@@ -36,6 +36,7 @@
 //                          cards                print "home cards <n>" on stderr
 //                          macros               write three sample macros into the macro file
 //                          row:<n>              press the macro page's event row n (0 first)
+//                          lightrename:<n>      double click custom-light row n (0 first)
 //                          minimize, restore    the window minimised as a window manager
 //                                               does it, and shown again
 //                          damage:<n>           cut the n-th device's profile file in half
@@ -64,6 +65,7 @@
 #include "ddevicepage.h"
 #include "dhomedevicelistwidget.h"
 #include "dcatchkeyandmouseitem.h"
+#include "dcustomlightlistitem.h"
 #include "dhomepage.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
@@ -591,6 +593,17 @@ private:
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->isVisible())
                     dialog->reject();
+        } else if (verb == QLatin1String("lightrename")) {
+            // Double click on the n-th custom-light row: its name editor opens.
+            const auto rows = window->devicePage()->findChildren<DCustomLightListItem *>();
+            const int n = argument.toInt();
+            if (n >= 0 && n < rows.size()) {
+                QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(60, 10), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(rows.at(n), &click);
+            } else {
+                say("no custom light row " + argument);
+            }
         } else if (verb == QLatin1String("cards")) {
             say(QStringLiteral("home cards %1")
                     .arg(window->homePage()->deviceListWidget()->items().size()));
