@@ -117,6 +117,10 @@ void DDevicePage::applyTheme()
         row->applyTheme();
 
     apply(17, 35);
+    const QString closeSheet = DevicePageStyles::panelCloseButton(theme);
+    for (QPushButton *close : { ui->pushButton_CloseKeyCustom, ui->pushButton_CloseLedCustom,
+             ui->pushButton_CloseProfile })
+        close->setStyleSheet(closeSheet);
     QFont tipFont = bold;
     tipFont.setPointSize(22);
     // The label's form sheet gave it a font of its own; once the new sheet is polished in,

@@ -163,6 +163,16 @@ QString thinScrollBar(const ThemeColorInfo &t)
         .arg(t.HomeScrollBarBgColor);
 }
 
+QString panelCloseButton(const ThemeColorInfo &t)
+{
+    const bool bright = WidgetStyles::themeColor(t.DeviceRightBgColor).lightness() >= 150;
+    return QStringLiteral(
+        "QPushButton{border-image:url(:/images/mainpage/closeWindowDef%1.png);}"
+        "QPushButton:hover{border-image:url(:/images/mainpage/closeWindowSel.png);}"
+        "QPushButton:pressed{border-image:url(:/images/mainpage/closeWindowSel.png);}")
+        .arg(bright ? QStringLiteral("Dark") : QString());
+}
+
 QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &t)
 {
     const QString tabs = tabStrip(t);

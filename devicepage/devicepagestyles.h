@@ -30,6 +30,10 @@ QString background(const QString &className, const QString &objectName, const QS
 QString tabStrip(const ThemeColorInfo &theme);
 QString thinScrollBar(const ThemeColorInfo &theme);
 
+// The close buttons of the side panels (keys, lighting, profiles): the light grey cross on
+// dark panels, the dark grey one on bright panels.
+QString panelCloseButton(const ThemeColorInfo &theme);
+
 // The 37 style sheets of the page, in the order they are set: (object name, sheet).
 QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &theme);
 

@@ -63,7 +63,7 @@ SCREENS=(
     "onboard-layoutmenu|VK108|click:pushButton_OnboardConfigMoreOperate;wait:600"
     "onboard-configmenu|VK108|click:pushButton_OnboardMoreOperate;wait:600"
     "onboard-explain|VK108|click:pushButton_Default;wait:300;hover:toolButton_Explain;wait:800"
-    "onboard-vk84|VK84|device:0;wait:2500;click:pushButton_OnboardMode;wait:1200"
+    "onboard-vk84|VK84|device:0;wait:2500;click:pushButton_Custom;wait:800;click:pushButton_OnboardMode;wait:1200"
     "onboard-vk61|VK61|replug:0;wait:2500;device:0;wait:2500;click:pushButton_OnboardMode;wait:1200"
     "onboard-vk61-layoutmenu|VK61|click:pushButton_OnboardConfigMoreOperate;wait:600"
     "device-mouse-button|VK108,VM16|device:1;wait:2500;click:pushButton_Mouse2;wait:800"
