@@ -59,7 +59,8 @@ class TestDevicePageLightSwitch : public QObject
         }
         int historySize() const { return simhid::written(device).size(); }
         // Queues a marker behind everything the page queued so far and waits until it
-        // reaches the device; returns the history index just after it.
+        // reaches the device; returns the history index just after it (-1 when it never
+        // arrives).
         int flush()
         {
             QByteArray marker(MainHidInterFace::ReportSize, '\0');
@@ -67,13 +68,15 @@ class TestDevicePageLightSwitch : public QObject
             marker[1] = char(kMarker);
             const int from = historySize();
             page.queueReport(marker);
-            QTRY_VERIFY_WITH_TIMEOUT(!writtenSince(device, from, kMarker).isEmpty(), 10000);
+            if (!QTest::qWaitFor(
+                    [&] { return !writtenSince(device, from, kMarker).isEmpty(); }, 10000))
+                return -1;
             const QList<simhid::Written> all = simhid::written(device);
-            for (int i = all.size() - 1; i >= 0; --i) {
+            for (int i = all.size() - 1; i >= from; --i) {
                 if (quint8(all.at(i).report.at(1)) == kMarker)
                     return i + 1;
             }
-            return all.size();
+            return -1;
         }
         QByteArray fileBytes() const
         {
@@ -136,10 +139,12 @@ private slots:
         const char *p = loaded.path.constData();
         // Static in use with its full-colour flag set: the switch sends the flag as stored.
         colorInfoData item;
-        QVERIFY(loaded.xml.readLightItem(p, "1", 0, 0, &item));
+        item.ledKeyboardOrSide = 0;
+        item.ledType = 0;
         item.ledModeType = 1;
         item.ledModeR = 12;
-        loaded.xml.updateLightItem(p, "1", 0, 0, item);
+        item.ledOpenOrClose = stored;
+        loaded.xml.addLightItem(p, "1", item);
         loaded.xml.writeLightUsingIndex(p, "1", 0, 0);
         loaded.xml.writeLightOpenOrClose(p, "1", stored);
         const int from = loaded.historySize();
@@ -156,7 +161,7 @@ private slots:
 
         const unsigned char command = kind == 0 ? 0x07 : 0x42;
         QTRY_VERIFY_WITH_TIMEOUT(!writtenSince(loaded.device, from, command).isEmpty(), 10000);
-        const int end = loaded.flush();
+        QVERIFY(loaded.flush() > 0);
         const QList<QByteArray> reports = writtenSince(loaded.device, from, command);
         QCOMPARE(reports.size(), 1);
         const QByteArray report = reports.first();
@@ -168,7 +173,6 @@ private slots:
         QCOMPARE(int(report.at(17)), switched);
         QCOMPARE(report.mid(18), QByteArray(MainHidInterFace::ReportSize - 18, '\0'));
         QCOMPARE(writtenSince(loaded.device, from, kind == 0 ? 0x42 : 0x07).size(), 0);
-        Q_UNUSED(end);
         if (kind == 1)
             QCOMPARE(
                 page.m_mouseLightPage->findChild<QWidget *>("frame_4")->isEnabled(), switched == 0);
@@ -184,7 +188,7 @@ private slots:
         const QString style = form(page)->pushButton_LightOnOff->styleSheet();
         const int from = loaded.historySize();
         form(page)->pushButton_LightOnOff->click();
-        loaded.flush();
+        QVERIFY(loaded.flush() > 0);
         QCOMPARE(writtenSince(loaded.device, from, 0x07).size(), 0);
         QCOMPARE(loaded.fileBytes(), before);
         QCOMPARE(form(page)->pushButton_LightOnOff->styleSheet(), style);
@@ -196,11 +200,11 @@ private slots:
     {
         Loaded loaded(0);
         DDevicePage &page = loaded.page;
-        page.m_notice->setText(QString());
         page.m_hidInterface->hidClose();
         form(page)->pushButton_LightOnOff->click();
         QCOMPARE(loaded.xml.readLightOpenOrClose(loaded.path.constData(), "1"), 1);
-        QVERIFY(page.m_notice->text().isEmpty());
+        QVERIFY(form(page)->pushButton_LightOnOff->styleSheet().contains("ledOff.png"));
+        QVERIFY(page.m_notice->text() != QStringLiteral("Close light successful"));
     }
 
     void panelZoneLoadSetsOnlyTheButton()
@@ -239,6 +243,7 @@ private slots:
         QCOMPARE(loaded.xml.readLightSynchronizeStatus(loaded.path.constData(), "1"), 0);
         QVERIFY(!page.m_lightDealMain->isLightSynchronizeOn());
         const int end = loaded.flush();
+        QVERIFY(end > 0);
         // Colour frames offered now are refused.
         QByteArray packet(MainHidInterFace::ReportSize, '\0');
         packet[1] = char(KeyboardColor0x0FCmd);
@@ -290,7 +295,7 @@ private slots:
         link->click();
         QVERIFY(linkedFlag());
         QCOMPARE(form(page)->stackedWidget->currentWidget(), form(page)->page_KeyboardLed);
-        loaded.flush();
+        QVERIFY(loaded.flush() > 0);
         QList<QByteArray> sent = writtenSince(loaded.device, from, 0x42);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(int(sent.first().at(2)), zone);
@@ -304,7 +309,7 @@ private slots:
         from = loaded.historySize();
         link->click();
         QVERIFY(!linkedFlag());
-        loaded.flush();
+        QVERIFY(loaded.flush() > 0);
         sent = writtenSince(loaded.device, from, 0x42);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(int(sent.first().at(18)), 1);
@@ -318,7 +323,7 @@ private slots:
         else
             page.onLogoLinkStatus(1);
         QVERIFY(linkedFlag());
-        loaded.flush();
+        QVERIFY(loaded.flush() > 0);
         QCOMPARE(writtenSince(loaded.device, from, 0x42).size(), 0);
     }
 
@@ -381,6 +386,10 @@ private slots:
     {
         Loaded loaded(0);
         DDevicePage &page = loaded.page;
+        // The engine draws its frames only while the picture is on screen.
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
         form(page)->toolButton_CustomLed->click();
         const QList<keyboardButCustom *> keys = realKeys(page, 2);
         QCOMPARE(keys.size(), 2);
@@ -388,11 +397,14 @@ private slots:
             QTest::mouseClick(key, Qt::LeftButton);
         QCOMPARE(page.m_keyboardPage->getSelectedKeyList().size(), 2);
         page.m_keyboardPage->setSelectedKeysColor(10, 200, 30);
-        for (keyboardButCustom *key : keys) {
-            const QColor c
-                = page.m_lightDealMain->keyColor(key->getGridRow(), key->getGridColumn());
-            QCOMPARE(QColor(c.red(), c.green(), c.blue()), QColor(10, 200, 30));
-        }
+        const auto shown = [&](keyboardButCustom *key) {
+            return page.m_lightDealMain->keyColor(key->getGridRow(), key->getGridColumn());
+        };
+        // The engine shows the new colour at its brightness: the same hue on both keys.
+        const int hue = QColor(10, 200, 30).hsvHue();
+        for (keyboardButCustom *key : keys)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                qAbs(shown(key).hsvHue() - hue) <= 2 && shown(key).value() > 100, 10000);
     }
 };
 

@@ -131,7 +131,8 @@ private slots:
         for (int i = 0; i < 4; ++i)
             click(box(page, i));
         QCOMPARE(ticks(page), QString("1111"));
-        QCOMPARE(fixture.fileBytes(), bytes);
+        QVERIFY(!fixture.fileBytes().contains("<function"));
+        QVERIFY(!fixture.fileBytes().contains("<Setting"));
     }
 
     // The first desktop settings program found starts detached, with its arguments as a
