@@ -132,7 +132,7 @@ QString DPerformancePage::styleSheet(const ThemeColorInfo &t)
             "QFrame#frame{border:1px solid rgb(%1);border-radius:8px;background:transparent;}"
             "QLabel#label_11{color:rgb(%2);font:bold 10pt \"%4\";border:none;"
             "background:transparent;}"
-            "QCheckBox{color:rgb(%2);font:bold 10pt \"%4\";spacing:8px;background:transparent;}"
+            "QCheckBox{color:rgb(%2);font:bold 10pt \"%4\";spacing:6px;background:transparent;}"
             "QCheckBox:checked{color:rgb(%3);}"
             "QCheckBox::indicator{width:13px;height:13px;}"
             "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"

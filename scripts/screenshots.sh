@@ -18,7 +18,9 @@ wanted=("$@")
 
 # Screens: name | simulated devices plugged in at start | steps that bring the window
 # there (see tests/simprogram/simprogram.cpp for the steps). A screen that leaves a
-# dialog open goes last among the screens of its devices. Add the screens of a new page
+# dialog open goes last among the screens of its devices, and one that changes what the
+# later ones show (lights switched off, zones linked) goes after those it would change. Add
+# the screens of a new page
 # here.
 SCREENS=(
     "home-empty||page:10;wait:800"
@@ -27,7 +29,6 @@ SCREENS=(
     "device-keyboard-light|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000"
     "device-keyboard-light-wave|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_Wave;wait:800"
     "device-keyboard-light-side|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_SideLed;wait:800"
-    "device-keyboard-light-off|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_LightOnOff;wait:800"
     "device-keyboard-keylocks|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_Performance;wait:800"
     "device-keyboard-customlist|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_CustomList;wait:800"
     "device-keyboard-softkeyboard|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_SoftKeyboard;wait:800"
@@ -48,8 +49,6 @@ SCREENS=(
     "device-unplugged|VK61|device:0;wait:2500;unplug:0;wait:1500"
     "device-question|VK98|device:0;wait:2500;click:pushButton_Led;wait:800;click:toolButton_Breath;wait:800;click:pushButton_Home;wait:800"
     "device-mouse-light|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000"
-    "device-mouse-light-off|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_LightOnOff;wait:800"
-    "device-mouse-light-linked|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_ScrollType;wait:500;click:pushButton_LinkScroll;wait:800"
     "device-mouse-dpi|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MouseDpiConfig;wait:800"
     "device-mouse-performance|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MousePerformance;wait:800"
     "onboard-editor|VK108|device:0;wait:2500;click:pushButton_OnboardMode;wait:1200"
@@ -61,6 +60,9 @@ SCREENS=(
     "onboard-vk61|VK61|device:0;wait:2500;click:pushButton_OnboardMode;wait:1200"
     "onboard-vk61-layoutmenu|VK61|click:pushButton_OnboardConfigMoreOperate;wait:600"
     "device-mouse-button|VK108,VM16|device:1;wait:2500;click:pushButton_Mouse2;wait:800"
+    "device-mouse-light-linked|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_ScrollType;wait:500;click:pushButton_LinkScroll;wait:800"
+    "device-keyboard-light-off|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_LightOnOff;wait:800"
+    "device-mouse-light-off|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_LightOnOff;wait:800"
     "macro|VK108,VM16|page:12;wait:800"
     "macro-events|VK108|macros;page:12;wait:800;row:3;wait:300"
     "macro-menu|VK108|macros;page:12;wait:800;click:pushButton_MacroOperate;wait:600"

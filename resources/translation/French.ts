@@ -907,19 +907,19 @@
     </message>
     <message>
         <source>Disable ALT+TAB</source>
-        <translation>Désactiver ALT+TAB</translation>
+        <translation>Bloquer ALT+TAB</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
-        <translation>Désactiver ALT+F4</translation>
+        <translation>Bloquer ALT+F4</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
-        <translation>Désactiver MAJ+TAB</translation>
+        <translation>Bloquer MAJ+TAB</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Désactiver la touche Windows</translation>
+        <translation>Bloquer la touche Windows</translation>
     </message>
     <message>
         <source>Reset current profile</source>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Propriétés du clavier Windows</translation>
+        <translation>Propriétés du clavier</translation>
     </message>
 </context>
 <context>

@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
-        <translation>UMSCHALT+TAB sperren</translation>
+        <translation>SHIFT+TAB sperren</translation>
     </message>
     <message>
         <source>Disable Windows key</source>

@@ -907,19 +907,19 @@
     </message>
     <message>
         <source>Disable ALT+TAB</source>
-        <translation>Disattiva ALT+TAB</translation>
+        <translation>Blocca ALT+TAB</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
-        <translation>Disattiva ALT+F4</translation>
+        <translation>Blocca ALT+F4</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
-        <translation>Disattiva MAIUSC+TAB</translation>
+        <translation>Blocca MAIUSC+TAB</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Disattiva tasto Windows</translation>
+        <translation>Blocca tasto Windows</translation>
     </message>
     <message>
         <source>Reset current profile</source>

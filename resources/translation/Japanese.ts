@@ -907,19 +907,19 @@
     </message>
     <message>
         <source>Disable ALT+TAB</source>
-        <translation>ALT+TAB を無効にする</translation>
+        <translation>ALT+TAB を無効化</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
-        <translation>ALT+F4 を無効にする</translation>
+        <translation>ALT+F4 を無効化</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
-        <translation>SHIFT+TAB を無効にする</translation>
+        <translation>SHIFT+TAB を無効化</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Windows キーを無効にする</translation>
+        <translation>Windows キーを無効化</translation>
     </message>
     <message>
         <source>Reset current profile</source>

@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Właściwości klawiatury Windows</translation>
+        <translation>Właściwości klawiatury</translation>
     </message>
 </context>
 <context>

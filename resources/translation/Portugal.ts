@@ -907,19 +907,19 @@
     </message>
     <message>
         <source>Disable ALT+TAB</source>
-        <translation>Desativar ALT+TAB</translation>
+        <translation>Bloquear ALT+TAB</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
-        <translation>Desativar ALT+F4</translation>
+        <translation>Bloquear ALT+F4</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
-        <translation>Desativar SHIFT+TAB</translation>
+        <translation>Bloquear SHIFT+TAB</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Desativar tecla Windows</translation>
+        <translation>Bloquear tecla Windows</translation>
     </message>
     <message>
         <source>Reset current profile</source>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Propriedades do teclado do Windows</translation>
+        <translation>Propriedades do teclado</translation>
     </message>
 </context>
 <context>

@@ -907,19 +907,19 @@
     </message>
     <message>
         <source>Disable ALT+TAB</source>
-        <translation>Отключить ALT+TAB</translation>
+        <translation>Без ALT+TAB</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
-        <translation>Отключить ALT+F4</translation>
+        <translation>Без ALT+F4</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
-        <translation>Отключить SHIFT+TAB</translation>
+        <translation>Без SHIFT+TAB</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Отключить клавишу Windows</translation>
+        <translation>Без клавиши Windows</translation>
     </message>
     <message>
         <source>Reset current profile</source>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Свойства клавиатуры Windows</translation>
+        <translation>Свойства клавиатуры</translation>
     </message>
 </context>
 <context>

@@ -907,19 +907,19 @@
     </message>
     <message>
         <source>Disable ALT+TAB</source>
-        <translation>Desactivar ALT+TAB</translation>
+        <translation>Bloquear ALT+TAB</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
-        <translation>Desactivar ALT+F4</translation>
+        <translation>Bloquear ALT+F4</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
-        <translation>Desactivar MAYÚS+TAB</translation>
+        <translation>Bloquear MAYÚS+TAB</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Desactivar tecla Windows</translation>
+        <translation>Bloquear tecla Windows</translation>
     </message>
     <message>
         <source>Reset current profile</source>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Propiedades del teclado de Windows</translation>
+        <translation>Propiedades del teclado</translation>
     </message>
 </context>
 <context>

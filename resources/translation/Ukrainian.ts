@@ -907,19 +907,19 @@
     </message>
     <message>
         <source>Disable ALT+TAB</source>
-        <translation>Вимкнути ALT+TAB</translation>
+        <translation>Без ALT+TAB</translation>
     </message>
     <message>
         <source>Disable ALT+F4</source>
-        <translation>Вимкнути ALT+F4</translation>
+        <translation>Без ALT+F4</translation>
     </message>
     <message>
         <source>Disable SHIFT+TAB</source>
-        <translation>Вимкнути SHIFT+TAB</translation>
+        <translation>Без SHIFT+TAB</translation>
     </message>
     <message>
         <source>Disable Windows key</source>
-        <translation>Вимкнути клавішу Windows</translation>
+        <translation>Без клавіші Windows</translation>
     </message>
     <message>
         <source>Reset current profile</source>
@@ -927,7 +927,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Властивості клавіатури Windows</translation>
+        <translation>Властивості клавіатури</translation>
     </message>
 </context>
 <context>
