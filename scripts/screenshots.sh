@@ -20,8 +20,7 @@ wanted=("$@")
 # there (see tests/simprogram/simprogram.cpp for the steps). A screen that leaves a
 # dialog open goes last among the screens of its devices, and one that changes what the
 # later ones show (lights switched off, zones linked) goes after those it would change. Add
-# the screens of a new page
-# here.
+# the screens of a new page here.
 SCREENS=(
     "home-empty||page:10;wait:800"
     "home|VK108,VM16|page:10;wait:800"
