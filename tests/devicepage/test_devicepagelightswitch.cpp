@@ -60,7 +60,7 @@ class TestDevicePageLightSwitch : public QObject
         int historySize() const { return simhid::written(device).size(); }
         // Queues a marker behind everything the page queued so far and waits until it
         // reaches the device; returns the history index just after it (-1 when it never
-        // arrives).
+        // arrives). Reports written from there on come from what the test does next.
         int flush()
         {
             QByteArray marker(MainHidInterFace::ReportSize, '\0');
@@ -147,7 +147,8 @@ private slots:
         loaded.xml.addLightItem(p, "1", item);
         loaded.xml.writeLightUsingIndex(p, "1", 0, 0);
         loaded.xml.writeLightOpenOrClose(p, "1", stored);
-        const int from = loaded.historySize();
+        const int from = loaded.flush();
+        QVERIFY(from > 0);
 
         form(page)->pushButton_LightOnOff->click();
         QCOMPARE(loaded.xml.readLightOpenOrClose(p, "1"), switched);
@@ -186,7 +187,8 @@ private slots:
         loaded.xml.writeLightUsingIndex(loaded.path.constData(), "1", 0, 77);
         const QByteArray before = loaded.fileBytes();
         const QString style = form(page)->pushButton_LightOnOff->styleSheet();
-        const int from = loaded.historySize();
+        const int from = loaded.flush();
+        QVERIFY(from > 0);
         form(page)->pushButton_LightOnOff->click();
         QVERIFY(loaded.flush() > 0);
         QCOMPARE(writtenSince(loaded.device, from, 0x07).size(), 0);
@@ -229,7 +231,8 @@ private slots:
             return page.m_lightDealMain->keyColor(key->getGridRow(), key->getGridColumn());
         };
         QTRY_VERIFY_WITH_TIMEOUT(color() != QColor(0, 0, 0, 0), 10000); // Wave runs
-        const int from = loaded.historySize();
+        const int from = loaded.flush();
+        QVERIFY(from > 0);
         form(page)->checkBox_LightSynchronize->click();
         QCOMPARE(color(), QColor(0, 0, 0, 0));
         QCOMPARE(loaded.xml.readLightSynchronizeStatus(loaded.path.constData(), "1"), 1);
@@ -259,7 +262,8 @@ private slots:
     {
         Loaded loaded(1);
         DDevicePage &page = loaded.page;
-        const int from = loaded.historySize();
+        const int from = loaded.flush();
+        QVERIFY(from > 0);
         form(page)->checkBox_LightSynchronize->click();
         QVERIFY(page.m_mouseLightDealMain->isLightSynchronizeOn());
         QVERIFY(!page.m_lightDealMain->isLightSynchronizeOn());
@@ -291,7 +295,8 @@ private slots:
         QCOMPARE(form(page)->stackedWidget->currentWidget(), form(page)->page_MouseScrollAndLogo);
         QCOMPARE(page.m_colorWheelTool->getColorInfoData().ledKeyboardOrSide, zone);
 
-        int from = loaded.historySize();
+        int from = loaded.flush();
+        QVERIFY(from > 0);
         link->click();
         QVERIFY(linkedFlag());
         QCOMPARE(form(page)->stackedWidget->currentWidget(), form(page)->page_KeyboardLed);
@@ -306,7 +311,8 @@ private slots:
         QCOMPARE(form(page)->stackedWidget->currentWidget(), form(page)->page_KeyboardLed);
         QCOMPARE(page.m_colorWheelTool->getColorInfoData().ledKeyboardOrSide, 0);
 
-        from = loaded.historySize();
+        from = loaded.flush();
+        QVERIFY(from > 0);
         link->click();
         QVERIFY(!linkedFlag());
         QVERIFY(loaded.flush() > 0);
@@ -317,7 +323,8 @@ private slots:
         // Before the mouse's lights are loaded.
         page.m_isMouseLightLoaded = false;
         form(page)->stackedWidget->setCurrentWidget(form(page)->page_MouseScrollAndLogo);
-        from = loaded.historySize();
+        from = loaded.flush();
+        QVERIFY(from > 0);
         if (zone == 1)
             page.onScrollLinkStatus(1);
         else
