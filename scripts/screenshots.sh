@@ -49,6 +49,7 @@ SCREENS=(
     "device-question|VK98|device:0;wait:2500;click:pushButton_Led;wait:800;click:toolButton_Breath;wait:800;click:pushButton_Home;wait:800"
     "device-mouse-light|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000"
     "device-mouse-dpi|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MouseDpiConfig;wait:800"
+    "device-mouse-dpi-xy|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MouseDpiConfig;wait:800;click:checkBox_EnableXY;click:pushButton_AddColor2;wait:600"
     "device-mouse-performance|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MousePerformance;wait:800"
     "onboard-editor|VK108|device:0;wait:2500;click:pushButton_OnboardMode;wait:1200"
     "onboard-fn1layer|VK108|click:pushButton_FN1;wait:600"
