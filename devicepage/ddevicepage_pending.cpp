@@ -7,8 +7,3 @@
 // ---- Keys, mouse buttons, DPI and report rate ----
 
 // ---- Lighting ----
-void DDevicePage::refreshCustomLightList() {}
-void DDevicePage::onCustomLightItemMouseClicked(QString, QString) {}
-void DDevicePage::onCustomLightUsingStatus(bool) {}
-void DDevicePage::onModifyCustomLightItemNameIsEmpty() {}
-void DDevicePage::onModifyCustomLightItemNameSuccess() {}

@@ -29,6 +29,8 @@ SCREENS=(
     "device-keyboard-light-wave|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_Wave;wait:800"
     "device-keyboard-light-side|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_SideLed;wait:800"
     "device-keyboard-keylocks|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_Performance;wait:800"
+    "device-keyboard-light-custom|VK84|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_CustomLed;wait:800"
+    "device-keyboard-light-custom-rename|VK84|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_CustomLed;wait:800;lightrename:2;wait:400"
     "device-keyboard-customlist|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_CustomList;wait:800"
     "device-keyboard-softkeyboard|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_SoftKeyboard;wait:800"
     "keys-remap|VK108,VM16|device:0;wait:2500;key:41;wait:500;click:toolButton_RemapKey;wait:800"

@@ -581,6 +581,26 @@
         <translation>تم ضبط تأثير الإضاءة</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>لا يمكن أن يكون اسم الإضاءة فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>تم تعديل اسم الإضاءة بنجاح</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>الحروف</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+الأسهم</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>مخصص %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>وصل عدد الملفات الشخصية إلى الحد الأقصى</translation>
     </message>

@@ -581,6 +581,26 @@
         <translation>Světelný efekt nastaven</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Název podsvícení nesmí být prázdný</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Název podsvícení změněn</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Písmena</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Šipky</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Vlastní %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>Byl dosažen maximální počet profilů</translation>
     </message>

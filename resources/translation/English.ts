@@ -581,6 +581,26 @@
         <translation>Set light effect successfully</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Custom light name can&apos;t be empty</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Modify custom light name successful</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Alphabets</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Arrows</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Custom %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>The number of profile has reached the maximum</translation>
     </message>

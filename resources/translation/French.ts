@@ -581,6 +581,26 @@
         <translation>Effet lumineux appliqué</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Le nom de l&apos;éclairage ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Nom de l&apos;éclairage modifié</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Flèches</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Perso %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>Le nombre de profils a atteint le maximum</translation>
     </message>

@@ -581,6 +581,26 @@
         <translation>Lichteffekt gespeichert</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Der Name der Beleuchtung darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Name der Beleuchtung geändert</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Pfeile</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Eigene %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>Die maximale Anzahl an Profilen ist erreicht</translation>
     </message>

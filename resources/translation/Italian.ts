@@ -581,6 +581,26 @@
         <translation>Effetto luce applicato</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Il nome dell&apos;illuminazione non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Nome dell&apos;illuminazione modificato</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Frecce</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personale %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>Il numero di profili ha raggiunto il massimo</translation>
     </message>

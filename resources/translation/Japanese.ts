@@ -581,6 +581,26 @@
         <translation>ライト効果を設定しました</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>カスタムライトの名前を空にすることはできません</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>カスタムライトの名前を変更しました</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>アルファベット</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+矢印</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>カスタム %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>プロファイル数が上限に達しました</translation>
     </message>

@@ -581,6 +581,26 @@
         <translation>조명 효과가 설정되었습니다</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>사용자 조명 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>사용자 조명 이름을 변경했습니다</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>알파벳</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+화살표</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>사용자 %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>프로필 수가 최대에 도달했습니다</translation>
     </message>

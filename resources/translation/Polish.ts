@@ -581,6 +581,26 @@
         <translation>Efekt świetlny zapisany</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Nazwa podświetlenia nie może być pusta</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Zmieniono nazwę podświetlenia</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Litery</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Strzałki</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Własne %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>Osiągnięto maksymalną liczbę profili</translation>
     </message>

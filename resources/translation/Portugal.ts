@@ -581,6 +581,26 @@
         <translation>Efeito de luz aplicado</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>O nome da iluminação não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Nome da iluminação alterado</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Setas</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personal. %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>O número de perfis atingiu o máximo</translation>
     </message>

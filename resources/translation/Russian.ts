@@ -581,6 +581,26 @@
         <translation>Эффект подсветки применён</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Имя подсветки не может быть пустым</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Имя подсветки изменено</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Буквы</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Стрелки</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Своя %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>Достигнуто максимальное число профилей</translation>
     </message>

@@ -581,6 +581,26 @@
         <translation>Efecto de luz aplicado</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>El nombre de la iluminación no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Nombre de la iluminación modificado</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Flechas</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personal %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>El número de perfiles ha alcanzado el máximo</translation>
     </message>

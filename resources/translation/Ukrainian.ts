@@ -581,6 +581,26 @@
         <translation>Ефект підсвічування застосовано</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>Назва підсвічування не може бути порожньою</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Назву підсвічування змінено</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Літери</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Стрілки</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Власне %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>Досягнуто максимальної кількості профілів</translation>
     </message>

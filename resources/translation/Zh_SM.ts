@@ -581,6 +581,26 @@
         <translation>灯光效果设置成功</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>自定义灯光名称不能为空</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>修改自定义灯光名称成功</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>字母区</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+方向键</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>自定义 %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>配置文件数量已达上限</translation>
     </message>

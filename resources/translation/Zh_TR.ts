@@ -581,6 +581,26 @@
         <translation>燈光效果設定成功</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>自訂燈光名稱不能為空</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>修改自訂燈光名稱成功</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>字母區</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+方向鍵</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>自訂 %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>設定檔數量已達上限</translation>
     </message>

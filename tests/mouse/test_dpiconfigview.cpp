@@ -334,6 +334,28 @@ private slots:
         QCOMPARE(profile.stored(3).dpiX, 1600);
         QCOMPARE(profile.stored(3).dpiY, 1600);
         QCOMPARE(v.changed.size(), 2);
+
+        // Keys and the wheel never move a slider: they would change the level unstored.
+        auto *slider = v.child<QSlider>("horizontalSlider_X");
+        QCOMPARE(slider->focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(slider, Qt::Key_Right);
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        QWheelEvent wheel(QPointF(5, 5), QPointF(slider->mapToGlobal(QPoint(5, 5))), QPoint(),
+            QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        QCOMPARE(slider->value(), 16);
+        QCOMPARE(v.row(3)->getDpiX(), 1600);
+    }
+
+    void checkBoxTakesALevelOutOfTheCycle()
+    {
+        Profile profile;
+        View v(profile);
+        QTest::mouseClick(v.child<QCheckBox>("checkBox_Select", v.row(1)), Qt::LeftButton);
+        QCOMPARE(profile.stored(1).selectStatus, 0);
+        QCOMPARE(v.changed.size(), 2);
+        // The edited level stays the current one's.
+        QCOMPARE(v.view.selectedRow(), v.row(3));
     }
 
     void enableXY()
