@@ -429,6 +429,24 @@ private slots:
         QCOMPARE(board.page.m_currentCustomLightItem, board.row(0));
     }
 
+    // With the picture shown the engine runs its Custom frames on it; confirming twice
+    // keeps the scheme's colours (brightness 3 of 4 dims nothing).
+    void confirmKeepsTheColours()
+    {
+        Loaded board;
+        board.page.resize(1280, 700);
+        board.page.show();
+        board.chooseCustom();
+        QTest::qWait(300);
+        board.confirm();
+        board.confirm();
+        QCOMPARE(board.page.m_colorWheelTool->getColorInfoData().ledBrightness, 3);
+        const QList<CustomLedKeyInfo> keys = board.keys("0");
+        QCOMPARE(keys.size(), 34);
+        for (const CustomLedKeyInfo &k : keys)
+            QCOMPARE(QColor(k.colorR, k.colorG, k.colorB), QColor(0, 0, 255));
+    }
+
     void profileWithoutSchemes()
     {
         Loaded board;
