@@ -810,6 +810,14 @@
         <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
         <translation>تعذّرت قراءة ملف الملفات الشخصية؛ تم الاحتفاظ به باسم %1 وإنشاء ملف جديد</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>تم إطفاء الإضاءة</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>تم تشغيل الإضاءة</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -966,8 +974,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>استعادة</translation>
+        <source>If Win Lock is on:</source>
+        <translation>عند تشغيل قفل Win:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>تعطيل ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>تعطيل ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>تعطيل SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>تعطيل مفتاح Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة تعيين ملف التعريف الحالي</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>خصائص لوحة مفاتيح Windows</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,14 @@
         <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
         <translation>Soubor profilů nelze přečíst; byl uložen jako %1 a byl vytvořen nový</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Podsvícení vypnuto</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Podsvícení zapnuto</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -966,8 +974,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Obnovit</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Když je zapnut Win Lock:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Zakázat ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Zakázat ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Zakázat SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Zakázat klávesu Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Obnovit aktuální profil</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Vlastnosti klávesnice Windows</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,14 @@
         <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
         <translation>Le fichier de profils est illisible ; il a été conservé sous %1 et un nouveau a été créé</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Éclairage éteint</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Éclairage allumé</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -966,8 +974,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Si Win Lock est activé :</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Bloquer ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Bloquer ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Bloquer MAJ+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Bloquer la touche Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Réinitialiser le profil actuel</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Propriétés du clavier</translation>
     </message>
 </context>
 <context>

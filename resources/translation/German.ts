@@ -810,6 +810,14 @@
         <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
         <translation>Die Profildatei war nicht lesbar; sie wurde als %1 aufbewahrt und eine neue angelegt</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Beleuchtung ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Beleuchtung eingeschaltet</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -966,8 +974,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Zurücksetzen</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Wenn Win Lock aktiv ist:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>ALT+TAB sperren</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>ALT+F4 sperren</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>SHIFT+TAB sperren</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Windows-Taste sperren</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Aktuelles Profil zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Windows-Tastatureigenschaften</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,14 @@
         <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
         <translation>Impossibile leggere il file dei profili; è stato conservato come %1 ed è stato creato un file nuovo</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Illuminazione spenta</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Illuminazione accesa</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -966,8 +974,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Ripristina</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Se Win Lock è attivo:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Blocca ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Blocca ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Blocca MAIUSC+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Blocca tasto Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Ripristina profilo corrente</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Proprietà tastiera di Windows</translation>
     </message>
 </context>
 <context>

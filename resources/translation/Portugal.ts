@@ -810,6 +810,14 @@
         <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
         <translation>Não foi possível ler o ficheiro de perfis; foi guardado como %1 e foi criado um novo</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Iluminação desligada</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Iluminação ligada</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -966,8 +974,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Se o Win Lock estiver ativo:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Bloquear ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Bloquear ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Bloquear SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Bloquear tecla Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Repor perfil atual</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Propriedades do teclado</translation>
     </message>
 </context>
 <context>

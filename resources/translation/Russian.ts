@@ -810,6 +810,14 @@
         <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
         <translation>Не удалось прочитать файл профилей; он сохранён как %1, создан новый</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Подсветка выключена</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Подсветка включена</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -966,8 +974,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Если включён Win Lock:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Без ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Без ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Без SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Без клавиши Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Сбросить текущий профиль</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Свойства клавиатуры</translation>
     </message>
 </context>
 <context>

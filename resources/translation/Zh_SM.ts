@@ -810,6 +810,14 @@
         <source>The profile file could not be read; it was kept as %1 and a new one was made</source>
         <translation>无法读取配置文件；已将其保留为 %1，并新建了一个配置文件</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>关闭灯光成功</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>打开灯光成功</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -966,8 +974,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>恢复</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Win 锁开启时：</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>禁用 ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>禁用 ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>禁用 SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>禁用 Windows 键</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>重置当前配置文件</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Windows 键盘属性</translation>
     </message>
 </context>
 <context>
