@@ -1,5 +1,7 @@
 #include "keyboardbutcustom.h"
 
+#include "keyfacecache.h"
+
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
@@ -196,10 +198,8 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
             draw(painter, transparent, chosen);
         }
     } else if (m_keyMode) {
-        if (m_marked) {
-            painter.setBrush(Qt::transparent);
+        if (m_marked)
             draw(painter, m_markedFill, m_markedFrame);
-        }
         if (m_selected) {
             if (m_hover)
                 draw(painter, m_hoverFill, m_hoverFrame);
@@ -213,21 +213,30 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
     }
 }
 
+// The face comes from the cache, painted by drawPlainFrame or drawIsoOutline the first
+// time it is seen.
 void keyboardButCustom::draw(QPainter &painter, const QColor &fill, const QColor &frame) const
 {
-    if (!m_isoEnter)
-        drawPlainFrame(painter, fill, frame);
-    else if (m_enterShape == 1)
-        drawIsoOutline(painter, fill, frame);
+    const bool iso = m_isoEnter;
+    if (iso && m_enterShape != 1)
+        return;
+    if (fill.alpha() == 0 && frame.alpha() == 0)
+        return;
+    const KeyFaceCache::Face face { iso ? KeyFaceCache::IsoKey : KeyFaceCache::PlainKey, m_keyWidth,
+        m_keyHeight, iso ? m_notchWidth : 0, iso ? m_topHeight : 0, fill.rgba(), frame.rgba() };
+    painter.drawImage(QPoint(0, 0),
+        KeyFaceCache::face(face, painter.device()->devicePixelRatioF(), [&](QPainter &onFace) {
+            if (iso)
+                drawIsoOutline(onFace, fill, frame);
+            else
+                drawPlainFrame(onFace, fill, frame);
+        }));
 }
 
 void keyboardButCustom::drawPlainFrame(
     QPainter &painter, const QColor &fill, const QColor &frame) const
 {
-    const QRect contents = contentsRect();
-    painter.fillRect(
-        QRect(contents.left() + 1, contents.top() + 1, contents.width() - 2, contents.height() - 2),
-        fill);
+    painter.fillRect(QRect(1, 1, m_keyWidth - 2, m_keyHeight - 2), fill);
     painter.setPen(framePen(frame, 3));
     painter.drawRoundedRect(QRect(0, 0, m_keyWidth, m_keyHeight), 6, 6);
 }

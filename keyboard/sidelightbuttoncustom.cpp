@@ -1,5 +1,7 @@
 #include "sidelightbuttoncustom.h"
 
+#include "keyfacecache.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -56,9 +58,22 @@ void sideLightButtonCustom::paintEvent(QPaintEvent *)
     const int h = m_height;
     if (w == h)
         return; // spare entries are square and never lit
+    if (m_color.alpha() == 0)
+        return;
 
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    const bool rounded = w > h && m_rounded;
+    const KeyFaceCache::Face face { rounded ? KeyFaceCache::RoundedMarker : KeyFaceCache::Marker, w,
+        h, 0, 0, m_color.rgba(), 0 };
+    painter.drawImage(QPoint(0, 0),
+        KeyFaceCache::face(face, painter.device()->devicePixelRatioF(),
+            [this](QPainter &onFace) { paintFace(onFace); }));
+}
+
+void sideLightButtonCustom::paintFace(QPainter &painter) const
+{
+    const int w = m_width;
+    const int h = m_height;
     painter.setPen(Qt::NoPen);
     const bool horizontal = w > h;
     QLinearGradient gradient(0, 0, horizontal ? w : 0, horizontal ? 0 : h);
