@@ -2,9 +2,12 @@
 
 #include "keyfacecache.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
+#include <QtMath>
 
 namespace {
 
@@ -17,6 +20,29 @@ QColor withAlpha(QColor color, int alpha)
 {
     color.setAlpha(alpha);
     return color;
+}
+
+// How much of every pixel the plain frame of a key of this size covers, as the alpha of
+// an opaque white image: stroked once per size, coloured for every new face.
+const QImage &plainFrameCoverage(int width, int height, qreal pixelRatio)
+{
+    static QHash<quint64, QImage> coverages; // GUI thread only
+    const quint64 key = quint64(quint16(width)) << 48 | quint64(quint16(height)) << 32
+        | quint32(qRound(pixelRatio * 1000));
+    auto it = coverages.find(key);
+    if (it == coverages.end()) {
+        QImage image(qMax(1, qCeil(width * pixelRatio)), qMax(1, qCeil(height * pixelRatio)),
+            QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(framePen(Qt::white, 3));
+        painter.drawRoundedRect(QRect(0, 0, width, height), 6, 6);
+        painter.end();
+        it = coverages.insert(key, image);
+    }
+    return *it;
 }
 
 } // namespace
@@ -233,12 +259,20 @@ void keyboardButCustom::draw(QPainter &painter, const QColor &fill, const QColor
         }));
 }
 
+// On a transparent face: the frame (3 px, antialiased, rounded) in its colour with the fill
+// beneath it.
 void keyboardButCustom::drawPlainFrame(
     QPainter &painter, const QColor &fill, const QColor &frame) const
 {
-    painter.fillRect(QRect(1, 1, m_keyWidth - 2, m_keyHeight - 2), fill);
-    painter.setPen(framePen(frame, 3));
-    painter.drawRoundedRect(QRect(0, 0, m_keyWidth, m_keyHeight), 6, 6);
+    const QRect key(0, 0, m_keyWidth, m_keyHeight);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0),
+        plainFrameCoverage(m_keyWidth, m_keyHeight, painter.device()->devicePixelRatioF()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(key, frame);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.fillRect(key.adjusted(1, 1, -1, -1), fill);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void keyboardButCustom::drawIsoOutline(

@@ -65,6 +65,7 @@ private:
     QPolygon isoOutline() const;
     void updateIsoMask();
     void draw(QPainter &painter, const QColor &fill, const QColor &frame) const;
+    // Paint a face on a transparent image, for the face cache.
     void drawPlainFrame(QPainter &painter, const QColor &fill, const QColor &frame) const;
     void drawIsoOutline(QPainter &painter, const QColor &fill, const QColor &frame) const;
 

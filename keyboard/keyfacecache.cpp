@@ -23,7 +23,9 @@ uint qHash(const Entry &entry, uint seed = 0)
         ^ ::qHash(f.notchWidth << 16 | f.topHeight, seed);
 }
 
-constexpr int kKeptKiB = 8 * 1024;
+// Wave on a full-size keyboard runs through about 5,000 faces (20 MB) and then paints
+// only kept ones.
+constexpr int kKeptKiB = 24 * 1024;
 
 } // namespace
 

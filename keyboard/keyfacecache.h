@@ -11,7 +11,7 @@ class QPainter;
 // effects paint every key many times a second in colours that come round again, and
 // stroking a key's antialiased frame costs many times more than copying its picture.
 // A face is painted once per look, size and colours, on transparency, and then drawn
-// whole; the images are kept up to a few megabytes. GUI thread only.
+// whole; the least recently drawn go beyond 24 MB. GUI thread only.
 class KeyFaceCache
 {
 public:
@@ -30,7 +30,7 @@ public:
     };
 
     // The face in device pixels of the given ratio; `paint` paints it (in the face's own
-    // coordinates) when it is not kept yet.
+    // coordinates) when it is not kept yet. Valid until the next call.
     static const QImage &face(
         const Face &face, qreal pixelRatio, const std::function<void(QPainter &)> &paint);
 };
