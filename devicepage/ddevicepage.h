@@ -30,6 +30,7 @@ class KeyAssignPage;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomEventListPage;
+class DCustomLightListItem;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
 class DHotKeyPage;
@@ -148,7 +149,17 @@ public:
     void initKeyboardLightModes();
     void initSideLightModes();
     void initMouseLightModes();
+    // Rebuilds the scheme rows of the current profile, selects the scheme in use (else the
+    // first) and shows it on the picture and in the engine.
     void refreshCustomLightList();
+    void clearCustomLightList();
+    // Paints scheme `schemeIndex` on the picture (a blank picture first), or only blanks it,
+    // and uploads the picture to device slot `slot`.
+    void applyCustomLightScheme(const QString &schemeIndex, int slot, bool clearOnly);
+    // The picture's 132 key colours as eight 0x09 reports to slot 0..2, then the panel's
+    // effect report (0x07); the panel's record is saved in the profile.
+    void writeCustomLightToDevice(int slot);
+    void sendCustomLightPacket(int slot, int packet, const QByteArray &colors);
     void addDefaultCustomLights(int profileIndex);
     void loadDefaultCustomLightColors(int profileIndex, int schemeIndex);
     // Default custom-light file of a model's key-count code.
@@ -178,6 +189,9 @@ public:
     static QByteArray buildKeyboardLightReport(const colorInfoData &data);
     static QByteArray buildSideLightReport(const colorInfoData &data);
     static QByteArray buildMouseLightReport(int zone, const colorInfoData &data, bool linked);
+    // One custom-colour report (0x09): device slot 0..2, packet 0..7 and at most 54 colour
+    // bytes (red, green, blue of 18 keys); a longer list is cut to 54.
+    static QByteArray buildCustomLightReport(int slot, int packet, const QByteArray &colors);
 
     // ---- Profiles ---------------------------------------------------------------------
     // Default lights of a new keyboard profile (and the side-light Breath of some models).
@@ -326,6 +340,7 @@ protected:
     friend class TestDevicePageMouse;
     friend class TestDevicePageLoading;
     friend class TestDevicePageLighting;
+    friend class TestDevicePageCustomLight;
     friend class TestDevicePageMouseKeys;
     friend class TestDevicePageDevices;
     friend class TestDevicePageKeys;
@@ -395,6 +410,17 @@ private:
     QList<CustomButton *> scrollLogoEffectButtons() const;
     // Drag selection, the scheme list and its frame, on for Custom.
     void showCustomLightEditing(bool custom);
+    // ---- Custom light schemes (ddevicepage_customlight.cpp) ----
+    void blankCustomLightKeys();
+    void paintCustomLightScheme(const QString &schemeIndex, int opacity);
+    // Makes `row` the only selected row.
+    void selectCustomLightRow(DCustomLightListItem *row);
+    void takeCustomLightSlot(DCustomLightListItem *row, int slot);
+    void releaseCustomLightSlot(DCustomLightListItem *row);
+    // The picture's coloured keys become the selected scheme's keys.
+    void storeCustomLightFromPicture();
+    // Uploads the selected scheme to its slot when it is in use, else to slot 2.
+    void uploadSelectedCustomLight();
     int queueReport(QByteArray report);
     // Stacks the keyboard picture over its photo, or the photo over the picture for models
     // whose photo has transparent key caps (except for Custom).
@@ -501,8 +527,10 @@ private:
     QLayout *m_deviceRowLayout = nullptr;
     QLayout *m_profileRowLayout = nullptr;
     QLayout *m_customLightRowLayout = nullptr;
-    QWidget *m_currentCustomLightItem = nullptr;
-    QList<QWidget *> m_customLightItems;
+    DCustomLightListItem *m_currentCustomLightItem = nullptr;
+    QList<DCustomLightListItem *> m_customLightItems;
+    // Where the default scheme files are (the resources).
+    QString m_customLightDefaultsFolder = QStringLiteral(":/images/configDir/");
     QTimer *m_lightSyncTimer = nullptr;
 
     // ---- Current device and profile ----

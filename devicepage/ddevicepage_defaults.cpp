@@ -105,14 +105,16 @@ void DDevicePage::addDefaultCustomLights(int profileIndex)
         return;
     const QByteArray path = QFile::encodeName(m_profileFilePath);
     const QByteArray key = QByteArray::number(profileIndex);
-    m_xml->addCustomLed(path.constData(), key.constData(), "0", "Alphabets", "Using", 0);
+    m_xml->addCustomLed(
+        path.constData(), key.constData(), "0", tr("Alphabets").toUtf8().constData(), "Using", 0);
     loadDefaultCustomLightColors(profileIndex, 0);
-    m_xml->addCustomLed(path.constData(), key.constData(), "1", "WASD+Arrows", "Using", 1);
+    m_xml->addCustomLed(
+        path.constData(), key.constData(), "1", tr("WASD+Arrows").toUtf8().constData(), "Using", 1);
     loadDefaultCustomLightColors(profileIndex, 1);
     for (int scheme = 2; scheme < 5; ++scheme)
         m_xml->addCustomLed(path.constData(), key.constData(),
             QByteArray::number(scheme).constData(),
-            QStringLiteral("Custom %1").arg(scheme + 1).toUtf8().constData(), "UnUsing", -1);
+            tr("Custom %1").arg(scheme + 1).toUtf8().constData(), "UnUsing", -1);
 }
 
 void DDevicePage::loadDefaultCustomLightColors(int profileIndex, int schemeIndex)
@@ -123,7 +125,7 @@ void DDevicePage::loadDefaultCustomLightColors(int profileIndex, int schemeIndex
     // The store reads real files: the resource is copied into a folder that goes away.
     QTemporaryDir dir;
     QString copy;
-    if (dir.isValid() && QFile::copy(":/images/configDir/" + file, dir.filePath(file)))
+    if (dir.isValid() && QFile::copy(m_customLightDefaultsFolder + file, dir.filePath(file)))
         copy = dir.filePath(file);
     QList<CustomLedKeyInfo> keys;
     if (!copy.isEmpty())

@@ -116,10 +116,13 @@ void DDevicePage::onSendSetKeyboardColorData()
     const colorInfoData record = m_colorWheelTool->getColorInfoData();
     m_keyboardLightType = record.ledType;
     if (record.ledType == kCustomEffect) {
-        // The custom colours go to the device with the custom-light list's upload.
+        // The upload ends with the effect report; without a scheme nothing is sent.
         m_lightReportQueued = m_hidInterface && m_hidInterface->isHidOpen();
-        if (!m_isKeyboardLightPage)
+        if (m_isKeyboardLightPage)
+            storeCustomLightFromPicture();
+        else
             refreshCustomLightList();
+        uploadSelectedCustomLight();
         return;
     }
     if (m_isKeyboardLightPage)

@@ -165,9 +165,7 @@ void DDevicePage::deleteMouseViews()
 
 void DDevicePage::buildDeviceView(const hidStructInfo &info)
 {
-    qDeleteAll(m_customLightItems);
-    m_customLightItems.clear();
-    m_currentCustomLightItem = nullptr;
+    clearCustomLightList();
     const bool hadDevice = m_keyboardPage || m_mousePage;
     if (hadDevice) {
         if (info.kind == 0) {

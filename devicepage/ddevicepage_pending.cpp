@@ -7,12 +7,7 @@
 // ---- Keys, mouse buttons, DPI and report rate ----
 
 // ---- Lighting ----
-void DDevicePage::refreshCustomLightList() {}
 void DDevicePage::onUpdateCustomLight() {}
 void DDevicePage::onLightOpenOrCloseType(int) {}
-void DDevicePage::onCustomLightItemMouseClicked(QString, QString) {}
-void DDevicePage::onCustomLightUsingStatus(bool) {}
-void DDevicePage::onModifyCustomLightItemNameIsEmpty() {}
-void DDevicePage::onModifyCustomLightItemNameSuccess() {}
 void DDevicePage::onSelectMouseLightType(int) {}
 void DDevicePage::on_pushButton_LightOnOff_clicked() {}

@@ -113,12 +113,8 @@ void DDevicePage::applyTheme()
     ui->label_2->setFont(bold);
     apply(14, 16);
 
-    if (m_selectLightTypeIndex == 11) {
-        for (QWidget *item : qAsConst(m_customLightItems)) {
-            if (auto *row = qobject_cast<DCustomLightListItem *>(item))
-                row->applyTheme();
-        }
-    }
+    for (DCustomLightListItem *row : qAsConst(m_customLightItems))
+        row->applyTheme();
 
     apply(17, 35);
     QFont tipFont = bold;

@@ -1,5 +1,7 @@
 #include "devicepagestyles.h"
 
+#include "widgetstyles.h"
+
 namespace DevicePageStyles {
 
 namespace {
@@ -183,8 +185,10 @@ QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &t)
         { "label_2", QStringLiteral("QLabel#label_2{color: rgb(%1);}").arg(t.TextDefaultColor) },
         { "widget_4", scrollBar },
         { "scrollArea_3", background("QScrollArea", "scrollArea_3", transparent) },
+        // The scheme rows are see-through: the list paints the panel's colour under them.
         { "scrollAreaWidgetContents_3",
-            background("QWidget", "scrollAreaWidgetContents_3", transparent) },
+            background("QWidget", "scrollAreaWidgetContents_3",
+                WidgetStyles::rgbText(t.DeviceLeftBgColor)) },
         { "label_MacroGroup",
             QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1); font: 75 12pt \"%2\";}")
                 .arg(t.TextCheckedColor, t.TextFont) },

@@ -164,12 +164,16 @@ void lightDealMain::initCustom()
     publishKeyStates(10);
 }
 
+// The picture is where custom colours are edited and read back from (stored in the scheme,
+// uploaded to the keyboard, which applies its brightness itself): they are shown as they are,
+// not dimmed by the brightness level, so that confirming never darkens a scheme.
 void lightDealMain::frameCustom()
 {
     for (int r = 0; r < GridRows; ++r) {
         for (int c = 0; c < GridColumns; ++c) {
-            const QColor color = m_keyStates[r][c].color();
-            outputKey(r, c, color, isBlack(color) ? 0 : kKeyOpacity);
+            QColor color = m_keyStates[r][c].color();
+            color.setAlpha(isBlack(color) ? 0 : kKeyOpacity);
+            m_keyColors[r][c] = color;
         }
     }
 }

@@ -344,14 +344,8 @@ void ColorWheelTool::onAddColor(int addIndex)
     palette()->addCustomColorItem(addIndex, color.red(), color.green(), color.blue());
     if (!hasProfile())
         return;
-    CustomColorInfo info;
-    info.index = addIndex;
-    info.actionStatus = 1;
-    info.colorR = color.red();
-    info.colorG = color.green();
-    info.colorB = color.blue();
-    info.transparentNum = 128;
-    m_xml->addCustomColor(pathBytes().constData(), keyBytes().constData(), info);
+    m_xml->addCustomColor(pathBytes().constData(), keyBytes().constData(),
+        customcolorstore::swatch(addIndex, color.red(), color.green(), color.blue()));
 }
 
 void ColorWheelTool::onDeleteColor(int delIndex)
@@ -361,10 +355,6 @@ void ColorWheelTool::onDeleteColor(int delIndex)
     // The mouse DPI view keeps its swatches in the same list: only the item of this slot
     // with the deleted swatch's colour goes.
     const QColor color = palette()->lastDeletedColor();
-    CustomColorInfo info;
-    info.index = delIndex;
-    info.colorR = color.red();
-    info.colorG = color.green();
-    info.colorB = color.blue();
-    customcolorstore::removeCustomColor(pathBytes().constData(), keyBytes().constData(), info);
+    customcolorstore::removeCustomColor(pathBytes().constData(), keyBytes().constData(),
+        customcolorstore::swatch(delIndex, color.red(), color.green(), color.blue()));
 }

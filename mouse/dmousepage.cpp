@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadialGradient>
 
-
 namespace {
 
 const char *const kDefaultCaptions[DMousePage::ButtonCount] = {
@@ -92,8 +91,7 @@ DMousePage::DMousePage(const QString &hidName, QWidget *parent)
         m_buttons.append(button);
         m_buttonGroup->addButton(button, i);
     }
-    connect(m_buttonGroup, &QButtonGroup::idClicked, this,
-        &DMousePage::onCurMouseIndexChanged);
+    connect(m_buttonGroup, &QButtonGroup::idClicked, this, &DMousePage::onCurMouseIndexChanged);
     applyTheme();
 }
 

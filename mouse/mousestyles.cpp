@@ -2,7 +2,46 @@
 
 #include "widgetstyles.h"
 
+#include <QStringList>
+
 namespace MouseStyles {
+
+namespace {
+
+// `preferred`, or near-black or near-white, whichever reads on every one of `backgrounds`
+// (4.5:1); as "r,g,b".
+QString legible(const QString &preferred, const QStringList &backgrounds)
+{
+    auto worst = [&backgrounds](const QString &text) {
+        double ratio = 21.0;
+        for (const QString &background : backgrounds)
+            ratio = qMin(ratio, WidgetStyles::contrast(text, background));
+        return ratio;
+    };
+    if (worst(preferred) >= 4.5)
+        return WidgetStyles::rgbText(preferred);
+    const QString dark = QStringLiteral("30,30,30");
+    const QString light = QStringLiteral("245,245,245");
+    return worst(dark) >= worst(light) ? dark : light;
+}
+
+QString rgb(const QColor &color)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+} // namespace
+
+QString dpiIndicatorsSheet()
+{
+    return QStringLiteral(
+        "QCheckBox,QRadioButton{background:transparent;}"
+        "QCheckBox::indicator,QRadioButton::indicator{width:12px;height:11px;}"
+        "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}"
+        "QRadioButton::indicator:unchecked{image:url(:/images/publicIco/radioDef.png);}"
+        "QRadioButton::indicator:checked{image:url(:/images/publicIco/radioSel.png);}");
+}
 
 QColor color(const QString &text, bool ownAlpha)
 {
@@ -89,6 +128,117 @@ QString performanceButtonsSheet(const ThemeColorInfo &theme)
         .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.TextDefaultColor,
             theme.TextFont, WidgetStyles::rgbText(theme.DeviceControlHoverColor),
             theme.TextCheckedColor);
+}
+
+QString dpiRowSheet(const ThemeColorInfo &theme, bool selected)
+{
+    if (selected)
+        return QStringLiteral("QFrame#frame_DpiMain{background-color:rgb(%1);border-radius:5px;}")
+            .arg(WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemSelectedColor));
+    return QStringLiteral("QFrame#frame_DpiMain{background:transparent;border-radius:5px;}"
+                          "QFrame#frame_DpiMain:hover{background-color:rgb(%1);border-radius:5px;}")
+        .arg(WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemHoverColor));
+}
+
+QString dpiRowLabelSheet(const ThemeColorInfo &theme, bool selected)
+{
+    const QString text = selected
+        ? legible(theme.TextCheckedColor, { theme.DeviceMouseDpiConfigItemSelectedColor })
+        : legible(theme.TextDefaultColor,
+            { theme.DeviceBottomBgColor, theme.DeviceMouseDpiConfigItemHoverColor });
+    return QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";background:transparent;}")
+        .arg(text, theme.TextFont);
+}
+
+QString dpiSniperLabelSheet(const ThemeColorInfo &theme)
+{
+    // The sniper row keeps this colour whether it is highlighted or not.
+    return QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";background:transparent;}")
+        .arg(legible(theme.TextCheckedColor,
+                 { theme.DeviceBottomBgColor, theme.DeviceMouseDpiConfigItemHoverColor,
+                     theme.DeviceMouseDpiConfigItemSelectedColor }),
+            theme.TextFont);
+}
+
+QString dpiColorSquareSheet(const QColor &color)
+{
+    return QStringLiteral("QFrame#frame_DpiColor{background-color:%1;border:none;"
+                          "border-radius:3px;}")
+        .arg(rgb(color));
+}
+
+QString dpiViewFrameSheet(const ThemeColorInfo &theme)
+{
+    return QStringLiteral("QFrame#frame{background-color:rgb(%1);border-radius:8px;border:none;}")
+        .arg(WidgetStyles::rgbText(theme.DeviceBottomBgColor));
+}
+
+QString dpiListSheet()
+{
+    return QStringLiteral(
+        "QScrollArea#scrollArea_2,QWidget#qt_scrollarea_viewport,"
+        "QWidget#scrollAreaWidgetContents_2{background:transparent;}"
+        "QScrollBar:vertical{width:4px;background:transparent;margin:3px 0px 3px 0px;border:none;}"
+        "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;"
+        "border-radius:1px;}"
+        "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
+        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:none;}"
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}");
+}
+
+QString dpiColorColumnSheet(const ThemeColorInfo &theme)
+{
+    return QStringLiteral("QFrame#frame_DpiColor{border:none;border-left:1px solid rgb(%1);}")
+        .arg(WidgetStyles::rgbText(theme.DeviceControlDefaultColor));
+}
+
+QString dpiBottomSheet(const ThemeColorInfo &theme)
+{
+    return QStringLiteral("QFrame#frame_BottomXY{border:none;border-top:1px solid rgb(%1);}"
+                          "QLabel{color:rgb(%2);font:75 8pt \"%3\";background:transparent;}")
+        .arg(WidgetStyles::rgbText(theme.DeviceControlDefaultColor),
+            legible(theme.TextCheckedColor, { theme.DeviceBottomBgColor }), theme.TextFont);
+}
+
+QString dpiColorFieldsSheet(const ThemeColorInfo &theme)
+{
+    const QString text = legible(theme.TextDefaultColor, { theme.DeviceBottomBgColor });
+    const QString field = legible(theme.TextDefaultColor, { theme.DeviceRightBgColor });
+    return QStringLiteral("QLabel{color:rgb(%1);font:75 11pt \"%2\";background:transparent;}"
+                          "QLineEdit{color:rgb(%3);font:75 8pt \"%2\";background-color:rgb(%4);"
+                          "border:1px solid rgb(%3);padding:0px;}"
+                          "QLineEdit:hover,QLineEdit:focus{border:1px solid rgb(%5);}")
+        .arg(text, theme.TextFont, field, WidgetStyles::rgbText(theme.DeviceRightBgColor),
+            WidgetStyles::rgbText(theme.TextCheckedColor));
+}
+
+QString dpiSlidersSheet(const ThemeColorInfo &theme)
+{
+    return QStringLiteral(
+        "QSlider{background:transparent;}"
+        "QSlider::groove:horizontal{height:4px;border-radius:2px;background:transparent;}"
+        "QSlider::sub-page:horizontal{background:rgb(%1);height:4px;border-radius:2px;}"
+        "QSlider::add-page:horizontal{background:rgb(%2);height:4px;border-radius:2px;}"
+        "QSlider::handle:horizontal{width:8px;border-radius:4px;margin:-3px 0px;"
+        "background:qradialgradient(spread:pad,cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
+        "stop:0.6 rgb(%1),stop:0.778409 rgb(255,255,255));}"
+        "QLabel{color:rgb(%3);font:75 8pt \"%4\";background:transparent;}")
+        .arg(WidgetStyles::rgbText(theme.TextCheckedColor),
+            WidgetStyles::rgbText(theme.DeviceColorToolSliderBottomColor),
+            legible(theme.TextCheckedColor, { theme.DeviceBottomBgColor }), theme.TextFont);
+}
+
+QString dpiRangeLabelsSheet(const ThemeColorInfo &theme)
+{
+    return QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";background:transparent;}")
+        .arg(legible(theme.TextDefaultColor, { theme.DeviceBottomBgColor }), theme.TextFont);
+}
+
+QString dpiSelectColorSheet(const QColor &color)
+{
+    return QStringLiteral("QFrame#frame_SelectColor{background-color:%1;border-radius:3px;"
+                          "border:1px solid rgba(230,230,230,128);}")
+        .arg(rgb(color));
 }
 
 } // namespace MouseStyles

@@ -28,4 +28,25 @@ QString performanceDividerSheet(const ThemeColorInfo &theme);
 QString performanceSliderSheet(const ThemeColorInfo &theme);
 QString performanceButtonsSheet(const ThemeColorInfo &theme);
 
+// DPI level rows: the row frame and its value labels (highlighted while the row is
+// edited), the sniper row's label, and the level's colour square.
+QString dpiRowSheet(const ThemeColorInfo &theme, bool selected);
+QString dpiRowLabelSheet(const ThemeColorInfo &theme, bool selected);
+QString dpiSniperLabelSheet(const ThemeColorInfo &theme);
+QString dpiColorSquareSheet(const QColor &color);
+// The rows' and the view's check boxes and radio buttons, set on each button itself.
+QString dpiIndicatorsSheet();
+
+// DPI view: the outer frame, the level list, the colour column's divider, the X/Y bar
+// (labels and the Enable X/Y box), the colour fields, the sliders, the range labels and
+// the chosen colour's swatch.
+QString dpiViewFrameSheet(const ThemeColorInfo &theme);
+QString dpiListSheet();
+QString dpiColorColumnSheet(const ThemeColorInfo &theme);
+QString dpiBottomSheet(const ThemeColorInfo &theme);
+QString dpiColorFieldsSheet(const ThemeColorInfo &theme);
+QString dpiSlidersSheet(const ThemeColorInfo &theme);
+QString dpiRangeLabelsSheet(const ThemeColorInfo &theme);
+QString dpiSelectColorSheet(const QColor &color);
+
 } // namespace MouseStyles

@@ -5,6 +5,18 @@
 
 namespace customcolorstore {
 
+CustomColorInfo swatch(int slot, int r, int g, int b)
+{
+    CustomColorInfo info;
+    info.index = slot;
+    info.actionStatus = 1;
+    info.colorR = r;
+    info.colorG = g;
+    info.colorB = b;
+    info.transparentNum = 128;
+    return info;
+}
+
 bool removeCustomColor(const char *path, const char *configKey, const CustomColorInfo &color)
 {
     bool removed = false;

@@ -7,6 +7,9 @@
 // and its colour together.
 namespace customcolorstore {
 
+// A new swatch of a palette slot as both palettes store it: in use, transparency 128.
+CustomColorInfo swatch(int slot, int r, int g, int b);
+
 // Removes the first swatch item of the profile whose slot (`index`) and colour both match
 // `color`; true when one was removed and the file saved.
 bool removeCustomColor(const char *path, const char *configKey, const CustomColorInfo &color);

@@ -17,6 +17,12 @@ QColor themeColor(const QString &text, int alpha = 255, bool useOwnAlpha = false
 // The first three components of a theme colour text, for "rgb(%1)".
 QString rgbText(const QString &text);
 
+// Contrast ratio of two colours given as "r,g,b" texts (1 to 21).
+double contrast(const QString &a, const QString &b);
+// `preferred` when it reaches `minRatio` against `background`, else near-black or
+// near-white, whichever stands out more; all as "r,g,b" texts.
+QString readable(const QString &preferred, const QString &background, double minRatio = 4.5);
+
 // Popup menus of the macro list and of the profiles.
 QString macroMenuSheet(const ThemeColorInfo &theme);
 QString profileMenuSheet(const ThemeColorInfo &theme);

@@ -581,6 +581,26 @@
         <translation>تم ضبط تأثير الإضاءة</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>لا يمكن أن يكون اسم الإضاءة فارغًا</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>تم تعديل اسم الإضاءة بنجاح</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>الحروف</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+الأسهم</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>مخصص %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>وصل عدد الملفات الشخصية إلى الحد الأقصى</translation>
     </message>
@@ -889,6 +909,52 @@
     <message>
         <source>Windows mouse Properties</source>
         <translation>خصائص ماوس Windows</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>Sniper</source>
+        <translation>قنص</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>تفعيل X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
     </message>
 </context>
 <context>

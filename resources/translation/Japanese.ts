@@ -581,6 +581,26 @@
         <translation>ライト効果を設定しました</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>カスタムライトの名前を空にすることはできません</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>カスタムライトの名前を変更しました</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>アルファベット</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+矢印</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>カスタム %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>プロファイル数が上限に達しました</translation>
     </message>
@@ -889,6 +909,52 @@
     <message>
         <source>Windows mouse Properties</source>
         <translation>Windows のマウスのプロパティ</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>Sniper</source>
+        <translation>スナイパー</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>X/Y を有効化</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>赤:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>緑:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>青:</translation>
     </message>
 </context>
 <context>

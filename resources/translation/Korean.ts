@@ -581,6 +581,26 @@
         <translation>조명 효과가 설정되었습니다</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>사용자 조명 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>사용자 조명 이름을 변경했습니다</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>알파벳</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+화살표</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>사용자 %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>프로필 수가 최대에 도달했습니다</translation>
     </message>
@@ -889,6 +909,52 @@
     <message>
         <source>Windows mouse Properties</source>
         <translation>Windows 마우스 속성</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>Sniper</source>
+        <translation>스나이퍼</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>X/Y 사용</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
     </message>
 </context>
 <context>

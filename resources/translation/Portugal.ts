@@ -581,6 +581,26 @@
         <translation>Efeito de luz aplicado</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>O nome da iluminação não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Nome da iluminação alterado</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Setas</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personal. %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>O número de perfis atingiu o máximo</translation>
     </message>
@@ -889,6 +909,52 @@
     <message>
         <source>Windows mouse Properties</source>
         <translation>Propriedades do rato do Windows</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>Sniper</source>
+        <translation>Modo sniper</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>Ativar X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
     </message>
 </context>
 <context>

@@ -581,6 +581,26 @@
         <translation>Efecto de luz aplicado</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>El nombre de la iluminación no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>Nombre de la iluminación modificado</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+Flechas</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>Personal %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>El número de perfiles ha alcanzado el máximo</translation>
     </message>
@@ -889,6 +909,52 @@
     <message>
         <source>Windows mouse Properties</source>
         <translation>Propiedades del ratón de Windows</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>Sniper</source>
+        <translation>Francotirador</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>Activar X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>A:</translation>
     </message>
 </context>
 <context>

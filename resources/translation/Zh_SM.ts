@@ -581,6 +581,26 @@
         <translation>灯光效果设置成功</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>自定义灯光名称不能为空</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>修改自定义灯光名称成功</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>字母区</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+方向键</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>自定义 %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>配置文件数量已达上限</translation>
     </message>
@@ -889,6 +909,52 @@
     <message>
         <source>Windows mouse Properties</source>
         <translation>Windows 鼠标属性</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>Sniper</source>
+        <translation>狙击</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>启用 X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>红:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>绿:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>蓝:</translation>
     </message>
 </context>
 <context>

@@ -581,6 +581,26 @@
         <translation>燈光效果設定成功</translation>
     </message>
     <message>
+        <source>Custom light name can&apos;t be empty</source>
+        <translation>自訂燈光名稱不能為空</translation>
+    </message>
+    <message>
+        <source>Modify custom light name successful</source>
+        <translation>修改自訂燈光名稱成功</translation>
+    </message>
+    <message>
+        <source>Alphabets</source>
+        <translation>字母區</translation>
+    </message>
+    <message>
+        <source>WASD+Arrows</source>
+        <translation>WASD+方向鍵</translation>
+    </message>
+    <message>
+        <source>Custom %1</source>
+        <translation>自訂 %1</translation>
+    </message>
+    <message>
         <source>The number of profile has reached the maximum</source>
         <translation>設定檔數量已達上限</translation>
     </message>
@@ -889,6 +909,52 @@
     <message>
         <source>Windows mouse Properties</source>
         <translation>Windows 滑鼠內容</translation>
+    </message>
+</context>
+<context>
+    <name>DDpiConfigListItem</name>
+    <message>
+        <source>Sniper</source>
+        <translation>狙擊</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>X/Y:</source>
+        <translation>X/Y:</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>啟用 X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>紅:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>綠:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>藍:</translation>
     </message>
 </context>
 <context>

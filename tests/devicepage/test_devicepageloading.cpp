@@ -8,6 +8,8 @@
 #include "custombutton.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
+#include "ddpiconfiglistitem.h"
+#include "dmouseconfigview.h"
 #include "hidcmdframe.h"
 #include "keyboardbutcustom.h"
 #include "keyboardpage.h"
@@ -136,6 +138,18 @@ private slots:
             zones << int(zone.at(2));
         QCOMPARE(zones, QList<int>({ 0, 1, 2 }));
         QCOMPARE(int(simhid::writtenWith(device, 0x17).first().at(6)), 0);
+
+        // The DPI view loaded the levels and sent them once, level 3 current.
+        QTRY_COMPARE(simhid::writtenWith(device, 0x41).size(), 1);
+        QCOMPARE(simhid::writtenWith(device, 0x41).first().toHex(),
+            DDevicePage::buildDpiReport(3, levels, page.m_dpiCodeMap).toHex());
+        QCOMPARE(page.m_mouseConfigView->selectedRow()->getIndex(), 3);
+
+        // The mouse's DPI button makes level 4 current and sends the levels again.
+        page.onMouseTriggeredDPIkey();
+        QCOMPARE(xml.readDpiUsingIndex(path.constData(), "1"), 4);
+        QTRY_COMPARE(simhid::writtenWith(device, 0x41).size(), 2);
+        QCOMPARE(int(simhid::writtenWith(device, 0x41).last().at(6)), 3);
     }
 
     void musicProfileSwitchesSynchronisationOn_data()

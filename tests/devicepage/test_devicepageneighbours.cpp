@@ -6,7 +6,6 @@
 #include "dcustomeventwidget.h"
 #include "dkeycombinationpage.h"
 #include "dmacrocmdpage.h"
-#include "dmouseconfigview.h"
 #include "dmouselightpage.h"
 #include "dmousepage.h"
 #include "dmouseperformanceview.h"
@@ -220,33 +219,6 @@ private slots:
         QCOMPARE(logo.first().first().toInt(), 0);
         QVERIFY(page.isScrollLinked());
         QVERIFY(!page.isLogoLinked());
-    }
-
-    void dpiLevelSteps_data()
-    {
-        QTest::addColumn<int>("stored");
-        QTest::addColumn<int>("next");
-        QTest::newRow("1 -> 2") << 1 << 2;
-        QTest::newRow("4 -> 5") << 4 << 5;
-        QTest::newRow("5 -> 1") << 5 << 1;
-        QTest::newRow("0 counts as 1") << 0 << 2;
-        QTest::newRow("9 counts as 5") << 9 << 1;
-    }
-    void dpiLevelSteps()
-    {
-        QFETCH(int, stored);
-        QFETCH(int, next);
-        ProfileFixture profile(1);
-        profile.xml.writeDpiUsingIndex(profile.path.constData(), "1", stored);
-        DmouseConfigView view;
-        view.setProfileXmlInfo(profile.path.constData(), &profile.xml);
-        view.setProfileIndex(1);
-        view.loadProfileConfig();
-        QSignalSpy changed(&view, &DmouseConfigView::sigDpiConfigChanged);
-        view.switchToNextDpiLevel();
-        QCOMPARE(view.usingIndex(), next);
-        QCOMPARE(profile.xml.readDpiUsingIndex(profile.path.constData(), "1"), next);
-        QCOMPARE(changed.size(), 1);
     }
 
     void reportRateSignalsOnlyChanges()

@@ -280,6 +280,11 @@ private slots:
         f.engine->setCustomLightColors({ { 5, 21, QColor(1, 2, 3) }, { 9, 40, Qt::red } });
         f.keyFrames();
         QCOMPARE(rgba(f.engine->keyColor(5, 21)), QString("1,2,3,180"));
+
+        // Custom colours are not dimmed by the brightness: the picture is read back from.
+        f.engine->setKeyboardLightConfig(lightRecord(10, Qt::red, false, 0, Qt::black, 1));
+        f.keyFrames();
+        QCOMPARE(rgba(f.engine->keyColor(1, 2)), QString("10,20,30,180"));
     }
 
     void codeWithoutEffectBlanksOnce()

@@ -22,6 +22,7 @@
 //                          cards                print "home cards <n>" on stderr
 //                          macros               write three sample macros into the macro file
 //                          row:<n>              press the macro page's event row n (0 first)
+//                          lightrename:<n>      double click custom-light row n (0 first)
 //                          minimize, restore    the window minimised as a window manager
 //                                               does it, and shown again
 //                          quit                 the window's quit path
@@ -35,6 +36,7 @@
 #include "ddevicepage.h"
 #include "dhomedevicelistwidget.h"
 #include "dcatchkeyandmouseitem.h"
+#include "dcustomlightlistitem.h"
 #include "ddatamanager.h"
 #include "dhomepage.h"
 #include "dmacropage.h"
@@ -340,6 +342,17 @@ private:
                 QCoreApplication::sendEvent(rows.at(n), &press);
             } else {
                 say("no event row " + argument);
+            }
+        } else if (verb == QLatin1String("lightrename")) {
+            // Double click on the n-th custom-light row: its name editor opens.
+            const auto rows = window->devicePage()->findChildren<DCustomLightListItem *>();
+            const int n = argument.toInt();
+            if (n >= 0 && n < rows.size()) {
+                QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(60, 10), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(rows.at(n), &click);
+            } else {
+                say("no custom light row " + argument);
             }
         } else if (verb == QLatin1String("cards")) {
             say(QStringLiteral("home cards %1")
