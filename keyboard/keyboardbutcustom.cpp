@@ -1,6 +1,6 @@
 #include "keyboardbutcustom.h"
 
-#include "keyfacecache.h"
+#include "keyface.h"
 
 #include <QHash>
 #include <QImage>
@@ -22,28 +22,7 @@ QColor withAlpha(QColor color, int alpha)
     return color;
 }
 
-// How much of every pixel the plain frame of a key of this size covers, as the alpha of
-// an opaque white image: stroked once per size, coloured for every new face.
-const QImage &plainFrameCoverage(int width, int height, qreal pixelRatio)
-{
-    static QHash<quint64, QImage> coverages; // GUI thread only
-    const quint64 key = quint64(quint16(width)) << 48 | quint64(quint16(height)) << 32
-        | quint32(qRound(pixelRatio * 1000));
-    auto it = coverages.find(key);
-    if (it == coverages.end()) {
-        QImage image(qMax(1, qCeil(width * pixelRatio)), qMax(1, qCeil(height * pixelRatio)),
-            QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(pixelRatio);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(framePen(Qt::white, 3));
-        painter.drawRoundedRect(QRect(0, 0, width, height), 6, 6);
-        painter.end();
-        it = coverages.insert(key, image);
-    }
-    return *it;
-}
+enum Look { PlainKey, IsoKey };
 
 } // namespace
 
@@ -239,8 +218,8 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
     }
 }
 
-// The face comes from the cache, painted by drawPlainFrame or drawIsoOutline the first
-// time it is seen.
+// Draws the kept face in these colours, made the first time they are drawn on a key of this
+// shape.
 void keyboardButCustom::draw(QPainter &painter, const QColor &fill, const QColor &frame) const
 {
     const bool iso = m_isoEnter;
@@ -248,31 +227,46 @@ void keyboardButCustom::draw(QPainter &painter, const QColor &fill, const QColor
         return;
     if (fill.alpha() == 0 && frame.alpha() == 0)
         return;
-    const KeyFaceCache::Face face { iso ? KeyFaceCache::IsoKey : KeyFaceCache::PlainKey, m_keyWidth,
-        m_keyHeight, iso ? m_notchWidth : 0, iso ? m_topHeight : 0, fill.rgba(), frame.rgba() };
-    painter.drawImage(QPoint(0, 0),
-        KeyFaceCache::face(face, painter.device()->devicePixelRatioF(), [&](QPainter &onFace) {
-            if (iso)
-                drawIsoOutline(onFace, fill, frame);
-            else
-                drawPlainFrame(onFace, fill, frame);
-        }));
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const quint64 shape = iso
+        ? KeyFace::shapeKey(IsoKey, m_keyWidth, m_keyHeight, m_notchWidth << 12 | m_topHeight)
+        : KeyFace::shapeKey(PlainKey, m_keyWidth, m_keyHeight);
+    painter.drawImage(QPoint(0, 0), KeyFace::face(shape, ratio, frame, fill, [&](QImage &face) {
+        if (iso)
+            paintIsoFace(face, ratio, fill, frame);
+        else
+            composePlainFace(face, ratio, fill, frame);
+    }));
 }
 
-// On a transparent face: the frame (3 px, antialiased, rounded) in its colour with the fill
-// beneath it.
-void keyboardButCustom::drawPlainFrame(
-    QPainter &painter, const QColor &fill, const QColor &frame) const
+// The fill inside, one pixel in from the edge, and over it the 3 px antialiased rounded frame.
+void keyboardButCustom::composePlainFace(
+    QImage &face, qreal ratio, const QColor &fill, const QColor &frame) const
 {
-    const QRect key(0, 0, m_keyWidth, m_keyHeight);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0),
-        plainFrameCoverage(m_keyWidth, m_keyHeight, painter.device()->devicePixelRatioF()));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(key, frame);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    painter.fillRect(key.adjusted(1, 1, -1, -1), fill);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const int w = m_keyWidth;
+    const int h = m_keyHeight;
+    // Copies (shared data): a second shape kept may move the first.
+    const QImage frameCoverage
+        = KeyFace::coverage(KeyFace::shapeKey(PlainKey, w, h, 1), w, h, ratio, [&](QPainter &p) {
+              p.setPen(framePen(Qt::white, 3));
+              p.drawRoundedRect(QRect(0, 0, w, h), 6, 6);
+          });
+    const QImage fillCoverage = KeyFace::coverage(KeyFace::shapeKey(PlainKey, w, h, 2), w, h, ratio,
+        [&](QPainter &p) { p.fillRect(QRect(1, 1, w - 2, h - 2), Qt::white); });
+    KeyFace::compose(face, frameCoverage, frame, &fillCoverage, fill);
+}
+
+// The ISO outline is one key of a keyboard: painted as it is.
+void keyboardButCustom::paintIsoFace(
+    QImage &face, qreal ratio, const QColor &fill, const QColor &frame) const
+{
+    face = QImage(qMax(1, qCeil(m_keyWidth * ratio)), qMax(1, qCeil(m_keyHeight * ratio)),
+        QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(ratio);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    drawIsoOutline(painter, fill, frame);
 }
 
 void keyboardButCustom::drawIsoOutline(

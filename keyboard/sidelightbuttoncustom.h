@@ -34,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintFace(QPainter &painter) const;
+    void paintFace(QPainter &painter, const QColor &color) const;
 
     int m_width = 10;
     int m_height = 10;

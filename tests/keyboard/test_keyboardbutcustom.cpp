@@ -1,6 +1,8 @@
 #include "keyboardbutcustom.h"
 #include "renderwidget.h"
+#include "sidelightbuttoncustom.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
 #include <QSignalSpy>
@@ -49,6 +51,28 @@ QImage strokedKey(int width, int height, const QColor &fill, const QColor &frame
     painter.fillRect(QRect(1, 1, width - 2, height - 2), fill);
     painter.setPen(QPen(frame, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawRoundedRect(QRect(0, 0, width, height), 6, 6);
+    return image;
+}
+
+// A side marker painted straight: a gradient from transparency to the colour and back,
+// rounded at the ends when asked.
+QImage paintedMarker(int width, int height, bool rounded, const QColor &color)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    const bool horizontal = width > height;
+    QLinearGradient gradient(0, 0, horizontal ? width : 0, horizontal ? 0 : height);
+    gradient.setColorAt(0, QColor(0, 0, 0, 0));
+    gradient.setColorAt(0.5, color);
+    gradient.setColorAt(1, QColor(0, 0, 0, 0));
+    painter.setBrush(gradient);
+    if (horizontal && rounded)
+        painter.drawRoundedRect(QRect(0, 0, width, height), height / 2 - 1, height / 2 - 1);
+    else
+        painter.drawRect(QRect(0, 0, width, height));
     return image;
 }
 
@@ -194,8 +218,8 @@ private slots:
         button.setCustomLightMode(false);
         button.setKeyMode(true);
         button.setSelected(true, false);
-        QVERIFY(largestDifference(renderWidget(button),
-                    strokedKey(34, 38, kSelectedFill, kSelectedFrame))
+        QVERIFY(largestDifference(
+                    renderWidget(button), strokedKey(34, 38, kSelectedFill, kSelectedFrame))
             <= 2);
         button.setMarked(true);
         QImage expected = strokedKey(34, 38, kHoverFill, kHoverFrame);
@@ -204,6 +228,35 @@ private slots:
             painter.drawImage(0, 0, strokedKey(34, 38, kSelectedFill, kSelectedFrame));
         }
         QVERIFY(largestDifference(renderWidget(button), expected) <= 2);
+    }
+
+    // Side markers too: as painted, following colour, size and rounding.
+    void markerFacesLookPainted()
+    {
+        sideLightButtonCustom marker;
+        const struct
+        {
+            int width;
+            int height;
+            bool rounded;
+            QColor color;
+        } steps[] = {
+            { 40, 8, false, QColor(255, 0, 0, 250) },
+            { 40, 8, false, QColor(0, 120, 255, 90) },
+            { 40, 8, true, QColor(0, 120, 255, 90) },
+            { 8, 30, false, QColor(0, 120, 255, 90) },
+            { 8, 30, false, QColor(30, 200, 20) },
+        };
+        for (const auto &step : steps) {
+            marker.setLightSize(step.width, step.height);
+            marker.setDrawRounded(step.rounded);
+            marker.setLightColor(step.color);
+            const int difference = largestDifference(renderWidget(marker),
+                paintedMarker(step.width, step.height, step.rounded, step.color));
+            QVERIFY2(difference <= 2,
+                QByteArray::number(step.width) + "x" + QByteArray::number(step.height) + " "
+                    + describe(step.color) + ": " + QByteArray::number(difference));
+        }
     }
 
     void themeColors()
