@@ -189,6 +189,9 @@ public:
     static QByteArray buildKeyboardLightReport(const colorInfoData &data);
     static QByteArray buildSideLightReport(const colorInfoData &data);
     static QByteArray buildMouseLightReport(int zone, const colorInfoData &data, bool linked);
+    // The light switch's report: the stored effect item with its full-colour flag as stored
+    // and byte 17 the new switch value (0 on, 1 off); 0x42 zone 0 for a mouse, else 0x07.
+    static QByteArray buildLightSwitchReport(bool mouse, const colorInfoData &item, int switched);
     // One custom-colour report (0x09): device slot 0..2, packet 0..7 and at most 54 colour
     // bytes (red, green, blue of 18 keys); a longer list is cut to 54.
     static QByteArray buildCustomLightReport(int slot, int packet, const QByteArray &colors);
@@ -340,6 +343,7 @@ protected:
     friend class TestDevicePageMouse;
     friend class TestDevicePageLoading;
     friend class TestDevicePageLighting;
+    friend class TestDevicePageLightSwitch;
     friend class TestDevicePageCustomLight;
     friend class TestDevicePageMouseKeys;
     friend class TestDevicePageDevices;
@@ -402,7 +406,13 @@ private:
     bool prepareProfileFile(const QString &hidName, const QString &serial);
     void createFirstProfile(int kind);
     void showProfileName();
-    void applyLightSwitchStyle();
+    // The switch button's picture: lights on (0) or off (any other value).
+    void applyLightSwitchStyle(int ledOpenOrClose);
+    // Clears (false) or sets the assignment mark of every key of the picture.
+    void markAllKeys(bool marked);
+    // A Scroll (1) or Logo (2) link change: flag, engine, effect page and, once the mouse's
+    // lights are loaded, the zone's report.
+    void setZoneLinkStatus(int zone, int status);
     // The buttons of the keyboard (also mouse Around), side and Scroll/Logo effect groups,
     // in the order of their ids.
     QList<CustomButton *> keyboardEffectButtons() const;

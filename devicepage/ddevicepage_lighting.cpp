@@ -259,11 +259,7 @@ void DDevicePage::showLightPage()
 {
     ui->lightOperateFrame->show();
     ui->pushButton_KeyboardLed->setChecked(true);
-    if (m_keyboardPage) {
-        const auto buttons = m_keyboardPage->getKeyButtonMap();
-        for (keyboardButCustom *button : buttons)
-            button->setMarked(false);
-    }
+    markAllKeys(false);
     m_colorWheelTool->loadCustomColors(
         QFile::encodeName(m_profileFilePath).constData(), m_xml, m_currentProfileIndex);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
@@ -286,7 +282,7 @@ void DDevicePage::showLightPage()
             = m_xml->readLightOpenOrClose(QFile::encodeName(m_profileFilePath).constData(),
                 QByteArray::number(m_currentProfileIndex).constData());
     ui->frame_Custom->setVisible(m_lightOpenOrClose == 0);
-    applyLightSwitchStyle();
+    applyLightSwitchStyle(m_lightOpenOrClose);
 }
 
 void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
@@ -335,16 +331,4 @@ void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
     m_colorWheelTool->selectLightZone(0, m_keyboardLightType, m_lightOpenOrClose);
     m_lightDealMain->setKeyboardLightConfig(m_colorWheelTool->getColorInfoData());
     m_lightDealMain->setMusicRhythmEnabled(m_keyboardLightType == kMusicEffect);
-}
-
-void DDevicePage::onScrollLinkStatus(int status)
-{
-    m_isScrollLinked = status == 1;
-    m_mouseLightDealMain->setScrollLinkStatus(m_isScrollLinked ? 1 : 0);
-}
-
-void DDevicePage::onLogoLinkStatus(int status)
-{
-    m_isLogoLinked = status == 1;
-    m_mouseLightDealMain->setLogoLinkStatus(m_isLogoLinked ? 1 : 0);
 }

@@ -283,9 +283,9 @@ void DDevicePage::createFirstProfile(int kind)
         m_xml->writeLightSynchronizeStatus(path.constData(), "1", 1);
 }
 
-void DDevicePage::applyLightSwitchStyle()
+void DDevicePage::applyLightSwitchStyle(int ledOpenOrClose)
 {
-    ui->pushButton_LightOnOff->setStyleSheet(m_lightOpenOrClose == 0
+    ui->pushButton_LightOnOff->setStyleSheet(ledOpenOrClose == 0
             ? "QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}"
             : "QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}");
 }
@@ -403,7 +403,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_sideLightType = m_xml->readLightUsingIndex(path.constData(), key.constData(), 1);
         m_deviceLink->setKeyboardLightMode(m_keyboardLightType);
         m_lightOpenOrClose = m_xml->readLightOpenOrClose(path.constData(), key.constData());
-        applyLightSwitchStyle();
+        applyLightSwitchStyle(m_lightOpenOrClose);
         m_lightSynchronizeStatus
             = m_xml->readLightSynchronizeStatus(path.constData(), key.constData());
         ui->checkBox_LightSynchronize->setChecked(m_lightSynchronizeStatus == 1);
@@ -440,7 +440,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_mouseLightPage->setProfileXmlInfo(path.constData(), m_xml);
         m_mouseLightPage->setProfileIndex(m_currentProfileIndex);
         m_lightOpenOrClose = m_xml->readLightOpenOrClose(path.constData(), key.constData());
-        applyLightSwitchStyle();
+        applyLightSwitchStyle(m_lightOpenOrClose);
         m_lightSynchronizeStatus
             = m_xml->readLightSynchronizeStatus(path.constData(), key.constData());
         ui->checkBox_LightSynchronize->setChecked(m_lightSynchronizeStatus == 1);

@@ -183,15 +183,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     if (m_deviceLink)
         m_deviceLink->setMouseLightMode(m_mouseAroundLightType);
     updateMouseDpiLightColors();
-    if (m_lightOpenOrClose == 0) {
-        ui->frame_Custom->show();
-        ui->pushButton_LightOnOff->setStyleSheet(
-            "QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}");
-    } else {
-        ui->frame_Custom->hide();
-        ui->pushButton_LightOnOff->setStyleSheet(
-            "QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}");
-    }
+    ui->frame_Custom->setVisible(m_lightOpenOrClose == 0);
+    applyLightSwitchStyle(m_lightOpenOrClose);
     m_colorWheelTool->selectLightZone(1, m_mouseScrollLightType, m_lightOpenOrClose);
     m_mouseLightDealMain->setScrollLightConfig(m_colorWheelTool->getColorInfoData());
     m_colorWheelTool->selectLightZone(2, m_mouseLogoLightType, m_lightOpenOrClose);

@@ -7,7 +7,3 @@
 // ---- Keys, mouse buttons, DPI and report rate ----
 
 // ---- Lighting ----
-void DDevicePage::onUpdateCustomLight() {}
-void DDevicePage::onLightOpenOrCloseType(int) {}
-void DDevicePage::onSelectMouseLightType(int) {}
-void DDevicePage::on_pushButton_LightOnOff_clicked() {}

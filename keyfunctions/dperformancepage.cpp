@@ -1,22 +1,28 @@
 #include "dperformancepage.h"
+#include "ui_dperformancepage.h"
 
+#include "ddatamanager.h"
+#include "desktopservices.h"
+#include "keyassignstyles.h"
+#include "widgetstyles.h"
 #include "xmlinterface.h"
+#include "xmltext.h"
 
+#include <QDebug>
 #include <QFile>
-#include <QHBoxLayout>
-#include <QPushButton>
 
 DPerformancePage::DPerformancePage(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::DPerformancePage)
 {
+    ui->setupUi(this);
     setFixedSize(700, 150);
-    auto *layout = new QHBoxLayout(this);
-    m_restore = new QPushButton(this);
-    m_restore->setObjectName("pushButton_Restore");
-    layout->addStretch();
-    layout->addWidget(m_restore);
-    connect(m_restore, &QPushButton::clicked, this, &DPerformancePage::sigResetoreCurrentProfile);
-    retranslate();
+    applyTheme();
+}
+
+DPerformancePage::~DPerformancePage()
+{
+    delete ui;
 }
 
 void DPerformancePage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
@@ -31,16 +37,111 @@ void DPerformancePage::setConfigPaths(const char *macroFilePath, const char *pro
     m_profileFilePath = profileFilePath ? QFile::decodeName(profileFilePath) : QString();
 }
 
+bool DPerformancePage::isTicked(const char *value)
+{
+    return xmltext::readNumber(value) != 0;
+}
+
 void DPerformancePage::loadFunctionSettings()
 {
     m_settings = FunctionSettingInfo();
+    for (char *field :
+        { m_settings.feature1, m_settings.feature2, m_settings.feature3, m_settings.feature4 })
+        qstrcpy(field, "0");
+    if (m_xml && !m_profileFilePath.isEmpty())
+        m_xml->readFunctionSetting(QFile::encodeName(m_profileFilePath).constData(),
+            QByteArray::number(m_profileIndex).constData(), &m_settings);
+    ui->checkBox_disableALT_TAB->setChecked(isTicked(m_settings.feature1));
+    ui->checkBox_disableALT_F4->setChecked(isTicked(m_settings.feature2));
+    ui->checkBox_disableSHIFT_TAB->setChecked(isTicked(m_settings.feature3));
+    ui->checkBox_disableWindowsKey->setChecked(isTicked(m_settings.feature4));
+}
+
+void DPerformancePage::saveFunctionSettings()
+{
+    const auto value = [](const QCheckBox *box) { return box->isChecked() ? "1" : "0"; };
+    const char *feature1 = value(ui->checkBox_disableALT_TAB);
+    const char *feature2 = value(ui->checkBox_disableALT_F4);
+    const char *feature3 = value(ui->checkBox_disableSHIFT_TAB);
+    const char *feature4 = value(ui->checkBox_disableWindowsKey);
+    qstrcpy(m_settings.feature1, feature1);
+    qstrcpy(m_settings.feature2, feature2);
+    qstrcpy(m_settings.feature3, feature3);
+    qstrcpy(m_settings.feature4, feature4);
     if (!m_xml || m_profileFilePath.isEmpty())
         return;
-    m_xml->readFunctionSetting(QFile::encodeName(m_profileFilePath).constData(),
-        QByteArray::number(m_profileIndex).constData(), &m_settings);
+    m_xml->writeFunctionSetting(QFile::encodeName(m_profileFilePath).constData(),
+        QByteArray::number(m_profileIndex).constData(), feature1, feature2, feature3, feature4);
+}
+
+void DPerformancePage::on_checkBox_disableALT_TAB_clicked()
+{
+    qDebug().noquote() << "--------------- disableALT_TAB -----------------";
+    saveFunctionSettings();
+}
+
+void DPerformancePage::on_checkBox_disableALT_F4_clicked()
+{
+    qDebug().noquote() << "--------------- disableALT_F4 -----------------";
+    saveFunctionSettings();
+}
+
+void DPerformancePage::on_checkBox_disableSHIFT_TAB_clicked()
+{
+    qDebug().noquote() << "--------------- disableSHIFT_TAB -----------------";
+    saveFunctionSettings();
+}
+
+void DPerformancePage::on_checkBox_disableWindowsKey_clicked()
+{
+    qDebug().noquote() << "--------------- disableWindowsKey -----------------";
+    saveFunctionSettings();
+}
+
+void DPerformancePage::on_pushButton_Restore_clicked()
+{
+    emit sigResetoreCurrentProfile();
+}
+
+void DPerformancePage::on_pushButton_keyboardProperties_clicked()
+{
+    // The desktop's keyboard settings start on their own; the page never waits for them.
+    QStringList command;
+    if (DesktopServices::instance().startFirstFound(
+            DesktopServices::keyboardSettingsCommands(), &command))
+        return;
+    if (command.isEmpty())
+        qDebug().noquote()
+            << "---------------- Keyboard Properties: no keyboard settings program found";
+    else
+        qDebug().noquote() << "---------------- Keyboard Properties: could not start"
+                           << command.join(QLatin1Char(' '));
 }
 
 void DPerformancePage::retranslate()
 {
-    m_restore->setText(tr("Restore"));
+    ui->retranslateUi(this);
+}
+
+QString DPerformancePage::styleSheet(const ThemeColorInfo &t)
+{
+    using WidgetStyles::rgbText;
+    // The button row's sheet first: its borderless frame gives way to the page's own.
+    return KeyAssignStyles::buttonRowSheet(t)
+        + QStringLiteral(
+            "QFrame#frame{border:1px solid rgb(%1);border-radius:8px;background:transparent;}"
+            "QLabel#label_11{color:rgb(%2);font:bold 10pt \"%4\";border:none;"
+            "background:transparent;}"
+            "QCheckBox{color:rgb(%2);font:bold 10pt \"%4\";spacing:6px;background:transparent;}"
+            "QCheckBox:checked{color:rgb(%3);}"
+            "QCheckBox::indicator{width:13px;height:13px;}"
+            "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
+            "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
+              .arg(rgbText(t.DeviceBorderColor), rgbText(t.TextDefaultColor),
+                  rgbText(t.TextCheckedColor), t.TextFont);
+}
+
+void DPerformancePage::applyTheme()
+{
+    setStyleSheet(styleSheet(DDataManager::getInstance()->getThemeColorInfo()));
 }

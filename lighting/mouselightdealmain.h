@@ -101,6 +101,7 @@ public:
     bool isEffectRunning() const { return m_aroundTickerOn; }
     bool isLightSynchronizeOn() const { return m_lightSyncOn; }
     int getDpiLevel() const { return m_dpiLevel; }
+    QList<QColor> getDpiColors() const { return m_dpiColors; }
     int clickPressCount() const { return m_clickPresses; }
     int respondLedCount() const { return m_respondLedCount; }
     // What slot `slot` shows on the picture and the mouse (the links decide slots 5 and 7).

@@ -17,13 +17,6 @@ QString rgb(const QString &themeText)
     return QStringLiteral("rgb(%1)").arg(WidgetStyles::rgbText(themeText));
 }
 
-QString iconButtonSheet(const QString &normal, const QString &hover)
-{
-    return QStringLiteral("QPushButton{border:none;background:transparent;image:url(%1);}"
-                          "QPushButton:hover,QPushButton:pressed{image:url(%2);}")
-        .arg(normal, hover);
-}
-
 } // namespace
 
 DCustomLightListItem::DCustomLightListItem(QWidget *parent)
@@ -44,10 +37,11 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
                        "checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image:url(:/images/publicIco/"
                        "checkBoxSel.png);}"));
-    ui->pushButton_Save->setStyleSheet(iconButtonSheet(QStringLiteral(":/images/macro/sureDef.png"),
-        QStringLiteral(":/images/macro/sureSel.png")));
+    ui->pushButton_Save->setStyleSheet(
+        WidgetStyles::iconButton(QStringLiteral(":/images/macro/sureDef.png"),
+            QStringLiteral(":/images/macro/sureSel.png")));
     ui->pushButton_Cancel->setStyleSheet(
-        iconButtonSheet(QStringLiteral(":/images/macro/cancelDef.png"),
+        WidgetStyles::iconButton(QStringLiteral(":/images/macro/cancelDef.png"),
             QStringLiteral(":/images/macro/cancelSel.png")));
     connect(ui->lineEdit_CustomItemName, &QLineEdit::textChanged, this,
         &DCustomLightListItem::onNameEdited);

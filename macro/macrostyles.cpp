@@ -15,9 +15,7 @@ QString rgb(const QString &text)
 
 QString iconButton(const QString &normal, const QString &hover)
 {
-    return QStringLiteral("QPushButton{border:none;background:transparent;image:url(%1);}"
-                          "QPushButton:hover,QPushButton:pressed{image:url(%2);}")
-        .arg(normal, hover);
+    return WidgetStyles::iconButton(normal, hover);
 }
 
 QString plainIcon()

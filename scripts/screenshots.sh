@@ -18,8 +18,9 @@ wanted=("$@")
 
 # Screens: name | simulated devices plugged in at start | steps that bring the window
 # there (see tests/simprogram/simprogram.cpp for the steps). A screen that leaves a
-# dialog open goes last among the screens of its devices. Add the screens of a new page
-# here.
+# dialog open goes last among the screens of its devices, and one that changes what the
+# later ones show (lights switched off, zones linked) goes after those it would change. Add
+# the screens of a new page here.
 SCREENS=(
     "home-empty||page:10;wait:800"
     "home|VK108,VM16|page:10;wait:800"
@@ -27,6 +28,7 @@ SCREENS=(
     "device-keyboard-light|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000"
     "device-keyboard-light-wave|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_Wave;wait:800"
     "device-keyboard-light-side|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_SideLed;wait:800"
+    "device-keyboard-keylocks|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_Performance;wait:800"
     "device-keyboard-light-custom|VK84|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_CustomLed;wait:800"
     "device-keyboard-light-custom-rename|VK84|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_CustomLed;wait:800;lightrename:2;wait:400"
     "device-keyboard-customlist|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_CustomList;wait:800"
@@ -60,6 +62,9 @@ SCREENS=(
     "onboard-vk61|VK61|device:0;wait:2500;click:pushButton_OnboardMode;wait:1200"
     "onboard-vk61-layoutmenu|VK61|click:pushButton_OnboardConfigMoreOperate;wait:600"
     "device-mouse-button|VK108,VM16|device:1;wait:2500;click:pushButton_Mouse2;wait:800"
+    "device-mouse-light-linked|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_ScrollType;wait:500;click:pushButton_LinkScroll;wait:800"
+    "device-keyboard-light-off|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_LightOnOff;wait:800"
+    "device-mouse-light-off|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_LightOnOff;wait:800"
     "macro|VK108,VM16|page:12;wait:800"
     "macro-events|VK108|macros;page:12;wait:800;row:3;wait:300"
     "macro-menu|VK108|macros;page:12;wait:800;click:pushButton_MacroOperate;wait:600"

@@ -21,6 +21,13 @@ QColor themeColor(const QString &text, int alpha, bool useOwnAlpha)
     return QColor(component(0), component(1), component(2), qBound(0, a, 255));
 }
 
+QString iconButton(const QString &normal, const QString &hover)
+{
+    return QStringLiteral("QPushButton{border:none;background:transparent;image:url(%1);}"
+                          "QPushButton:hover,QPushButton:pressed{image:url(%2);}")
+        .arg(normal, hover);
+}
+
 QString rgbText(const QString &text)
 {
     const QColor c = themeColor(text);

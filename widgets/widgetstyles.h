@@ -23,6 +23,9 @@ double contrast(const QString &a, const QString &b);
 // near-white, whichever stands out more; all as "r,g,b" texts.
 QString readable(const QString &preferred, const QString &background, double minRatio = 4.5);
 
+// A flat push button showing the image `normal`, and `hover` under the pointer or pressed.
+QString iconButton(const QString &normal, const QString &hover);
+
 // Popup menus of the macro list and of the profiles.
 QString macroMenuSheet(const ThemeColorInfo &theme);
 QString profileMenuSheet(const ThemeColorInfo &theme);

@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>فشل تنزيل الإعداد، يرجى المحاولة مرة أخرى</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>تم إطفاء الإضاءة</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>تم تشغيل الإضاءة</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>استعادة</translation>
+        <source>If Win Lock is on:</source>
+        <translation>عند تشغيل قفل Win:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>تعطيل ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>تعطيل ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>تعطيل SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>تعطيل مفتاح Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة تعيين ملف التعريف الحالي</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>خصائص لوحة مفاتيح Windows</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>Nahrání konfigurace selhalo, zkuste to znovu</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Podsvícení vypnuto</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Podsvícení zapnuto</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Obnovit</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Když je zapnut Win Lock:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Zakázat ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Zakázat ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Zakázat SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Zakázat klávesu Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Obnovit aktuální profil</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Vlastnosti klávesnice Windows</translation>
     </message>
 </context>
 <context>

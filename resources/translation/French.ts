@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>Échec du téléchargement de la configuration, veuillez réessayer</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Éclairage éteint</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Éclairage allumé</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Si Win Lock est activé :</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Bloquer ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Bloquer ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Bloquer MAJ+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Bloquer la touche Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Réinitialiser le profil actuel</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Propriétés du clavier</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>Übertragung der Konfiguration fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Beleuchtung ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Beleuchtung eingeschaltet</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Zurücksetzen</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Wenn Win Lock aktiv ist:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>ALT+TAB sperren</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>ALT+F4 sperren</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>SHIFT+TAB sperren</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Windows-Taste sperren</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Aktuelles Profil zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Windows-Tastatureigenschaften</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>Scaricamento della configurazione non riuscito, riprovare</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Illuminazione spenta</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Illuminazione accesa</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Ripristina</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Se Win Lock è attivo:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Blocca ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Blocca ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Blocca MAIUSC+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Blocca tasto Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Ripristina profilo corrente</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Proprietà tastiera di Windows</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>設定の書き込みに失敗しました。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>ライトをオフにしました</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>ライトをオンにしました</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>元に戻す</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Win Lock がオンのとき:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>ALT+TAB を無効化</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>ALT+F4 を無効化</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>SHIFT+TAB を無効化</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Windows キーを無効化</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>現在のプロファイルをリセット</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Windows キーボードのプロパティ</translation>
     </message>
 </context>
 <context>

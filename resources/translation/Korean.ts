@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>구성 다운로드에 실패했습니다. 다시 시도하십시오</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>조명을 껐습니다</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>조명을 켰습니다</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>복원</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Win Lock이 켜져 있을 때:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>ALT+TAB 비활성화</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>ALT+F4 비활성화</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>SHIFT+TAB 비활성화</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Windows 키 비활성화</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>현재 프로필 초기화</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Windows 키보드 속성</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>Nie udało się pobrać konfiguracji, spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Podświetlenie wyłączone</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Podświetlenie włączone</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Przywróć</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Gdy Win Lock jest włączony:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Wyłącz ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Wyłącz ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Wyłącz SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Wyłącz klawisz Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Resetuj bieżący profil</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Właściwości klawiatury</translation>
     </message>
 </context>
 <context>

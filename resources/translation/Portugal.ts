@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>Falha ao gravar a configuração, tente novamente</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Iluminação desligada</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Iluminação ligada</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Se o Win Lock estiver ativo:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Bloquear ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Bloquear ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Bloquear SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Bloquear tecla Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Repor perfil atual</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Propriedades do teclado</translation>
     </message>
 </context>
 <context>

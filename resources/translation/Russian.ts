@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>Не удалось записать конфигурацию, попробуйте ещё раз</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Подсветка выключена</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Подсветка включена</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Восстановить</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Если включён Win Lock:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Без ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Без ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Без SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Без клавиши Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Сбросить текущий профиль</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Свойства клавиатуры</translation>
     </message>
 </context>
 <context>

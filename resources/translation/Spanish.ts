@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>No se pudo descargar la configuración, inténtelo de nuevo</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Iluminación apagada</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Iluminación encendida</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Si Win Lock está activado:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Bloquear ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Bloquear ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Bloquear MAYÚS+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Bloquear tecla Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Restablecer perfil actual</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Propiedades del teclado</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>Не вдалося записати конфігурацію, спробуйте ще раз</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>Підсвічування вимкнено</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>Підсвічування увімкнено</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>Відновити</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Якщо увімкнено Win Lock:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Без ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Без ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Без SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Без клавіші Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Скинути поточний профіль</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Властивості клавіатури</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>下载配置失败,请重试</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>关闭灯光成功</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>打开灯光成功</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>恢复</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Win 锁开启时：</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>禁用 ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>禁用 ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>禁用 SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>禁用 Windows 键</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>重置当前配置文件</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Windows 键盘属性</translation>
     </message>
 </context>
 <context>

@@ -804,6 +804,14 @@
         <source>Download config failed, Please try again</source>
         <translation>下載配置失敗,請重試</translation>
     </message>
+    <message>
+        <source>Close light successful</source>
+        <translation>關閉燈光成功</translation>
+    </message>
+    <message>
+        <source>Open light successful</source>
+        <translation>開啟燈光成功</translation>
+    </message>
 </context>
 <context>
     <name>DMousePage</name>
@@ -960,8 +968,32 @@
 <context>
     <name>DPerformancePage</name>
     <message>
-        <source>Restore</source>
-        <translation>恢復</translation>
+        <source>If Win Lock is on:</source>
+        <translation>Win 鎖開啟時：</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>停用 ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>停用 ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>停用 SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>停用 Windows 鍵</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>重設目前設定檔</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Windows 鍵盤內容</translation>
     </message>
 </context>
 <context>

@@ -129,14 +129,17 @@ private slots:
         QCOMPARE(xml.readDpiUsingIndex(path.constData(), "1"), 3);
         QCOMPARE(xml.readFunctionFeature(path.constData(), "1", 0), 2);
 
+        // The zones' effects, then the Scroll and Logo links as loaded (unlinked).
         QTRY_COMPARE(commandsAmong(device, { 0x46, 0x42, 0x17 }),
-            QList<int>({ 0x46, 0x46, 0x42, 0x42, 0x42, 0x17 }));
+            QList<int>({ 0x46, 0x46, 0x42, 0x42, 0x42, 0x17, 0x42, 0x42 }));
         for (const QByteArray &rate : simhid::writtenWith(device, 0x46))
             QCOMPARE(int(rate.at(6)), 2);
         QList<int> zones;
         for (const QByteArray &zone : simhid::writtenWith(device, 0x42))
             zones << int(zone.at(2));
-        QCOMPARE(zones, QList<int>({ 0, 1, 2 }));
+        QCOMPARE(zones, QList<int>({ 0, 1, 2, 1, 2 }));
+        QCOMPARE(int(simhid::writtenWith(device, 0x42).at(3).at(18)), 1);
+        QCOMPARE(int(simhid::writtenWith(device, 0x42).at(4).at(18)), 1);
         QCOMPARE(int(simhid::writtenWith(device, 0x17).first().at(6)), 0);
 
         // The DPI view loaded the levels and sent them once, level 3 current.
