@@ -1,8 +1,13 @@
 #include "keyboardbutcustom.h"
 
+#include "keyface.h"
+
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
+#include <QtMath>
 
 namespace {
 
@@ -16,6 +21,8 @@ QColor withAlpha(QColor color, int alpha)
     color.setAlpha(alpha);
     return color;
 }
+
+enum Look { PlainKey, IsoKey };
 
 } // namespace
 
@@ -196,10 +203,8 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
             draw(painter, transparent, chosen);
         }
     } else if (m_keyMode) {
-        if (m_marked) {
-            painter.setBrush(Qt::transparent);
+        if (m_marked)
             draw(painter, m_markedFill, m_markedFrame);
-        }
         if (m_selected) {
             if (m_hover)
                 draw(painter, m_hoverFill, m_hoverFrame);
@@ -213,23 +218,55 @@ void keyboardButCustom::paintEvent(QPaintEvent *)
     }
 }
 
+// Draws the kept face in these colours, made the first time they are drawn on a key of this
+// shape.
 void keyboardButCustom::draw(QPainter &painter, const QColor &fill, const QColor &frame) const
 {
-    if (!m_isoEnter)
-        drawPlainFrame(painter, fill, frame);
-    else if (m_enterShape == 1)
-        drawIsoOutline(painter, fill, frame);
+    const bool iso = m_isoEnter;
+    if (iso && m_enterShape != 1)
+        return;
+    if (fill.alpha() == 0 && frame.alpha() == 0)
+        return;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const quint64 shape = iso
+        ? KeyFace::shapeKey(IsoKey, m_keyWidth, m_keyHeight, m_notchWidth << 12 | m_topHeight)
+        : KeyFace::shapeKey(PlainKey, m_keyWidth, m_keyHeight);
+    painter.drawImage(QPoint(0, 0), KeyFace::face(shape, ratio, frame, fill, [&](QImage &face) {
+        if (iso)
+            paintIsoFace(face, ratio, fill, frame);
+        else
+            composePlainFace(face, ratio, fill, frame);
+    }));
 }
 
-void keyboardButCustom::drawPlainFrame(
-    QPainter &painter, const QColor &fill, const QColor &frame) const
+// The fill inside, one pixel in from the edge, and over it the 3 px antialiased rounded frame.
+void keyboardButCustom::composePlainFace(
+    QImage &face, qreal ratio, const QColor &fill, const QColor &frame) const
 {
-    const QRect contents = contentsRect();
-    painter.fillRect(
-        QRect(contents.left() + 1, contents.top() + 1, contents.width() - 2, contents.height() - 2),
-        fill);
-    painter.setPen(framePen(frame, 3));
-    painter.drawRoundedRect(QRect(0, 0, m_keyWidth, m_keyHeight), 6, 6);
+    const int w = m_keyWidth;
+    const int h = m_keyHeight;
+    // Copies (shared data): a second shape kept may move the first.
+    const QImage frameCoverage
+        = KeyFace::coverage(KeyFace::shapeKey(PlainKey, w, h, 1), w, h, ratio, [&](QPainter &p) {
+              p.setPen(framePen(Qt::white, 3));
+              p.drawRoundedRect(QRect(0, 0, w, h), 6, 6);
+          });
+    const QImage fillCoverage = KeyFace::coverage(KeyFace::shapeKey(PlainKey, w, h, 2), w, h, ratio,
+        [&](QPainter &p) { p.fillRect(QRect(1, 1, w - 2, h - 2), Qt::white); });
+    KeyFace::compose(face, frameCoverage, frame, &fillCoverage, fill);
+}
+
+// The ISO outline is one key of a keyboard: painted as it is.
+void keyboardButCustom::paintIsoFace(
+    QImage &face, qreal ratio, const QColor &fill, const QColor &frame) const
+{
+    face = QImage(qMax(1, qCeil(m_keyWidth * ratio)), qMax(1, qCeil(m_keyHeight * ratio)),
+        QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(ratio);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    drawIsoOutline(painter, fill, frame);
 }
 
 void keyboardButCustom::drawIsoOutline(

@@ -9,6 +9,8 @@
 // fills: key mode (selection, marks, hover), light mode (the key's light colour) and
 // custom light mode (light colours being edited, with an accent frame on chosen keys).
 // An ISO Enter is drawn as two joined rectangles and clipped to that shape.
+class QImage;
+
 class keyboardButCustom : public QToolButton
 {
     Q_OBJECT
@@ -65,7 +67,8 @@ private:
     QPolygon isoOutline() const;
     void updateIsoMask();
     void draw(QPainter &painter, const QColor &fill, const QColor &frame) const;
-    void drawPlainFrame(QPainter &painter, const QColor &fill, const QColor &frame) const;
+    void composePlainFace(QImage &face, qreal ratio, const QColor &fill, const QColor &frame) const;
+    void paintIsoFace(QImage &face, qreal ratio, const QColor &fill, const QColor &frame) const;
     void drawIsoOutline(QPainter &painter, const QColor &fill, const QColor &frame) const;
 
     bool m_hover = false;

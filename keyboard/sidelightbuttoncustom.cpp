@@ -1,7 +1,16 @@
 #include "sidelightbuttoncustom.h"
 
+#include "keyface.h"
+
 #include <QLinearGradient>
 #include <QPainter>
+
+namespace {
+
+// Apart from the keys' looks (KeyFace keeps both).
+enum Look { Marker = 8, RoundedMarker };
+
+} // namespace
 
 sideLightButtonCustom::sideLightButtonCustom(QWidget *parent)
     : QToolButton(parent)
@@ -56,14 +65,32 @@ void sideLightButtonCustom::paintEvent(QPaintEvent *)
     const int h = m_height;
     if (w == h)
         return; // spare entries are square and never lit
+    if (m_color.alpha() == 0)
+        return;
 
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const bool rounded = w > h && m_rounded;
+    const quint64 shape = KeyFace::shapeKey(rounded ? RoundedMarker : Marker, w, h);
+    painter.drawImage(
+        QPoint(0, 0), KeyFace::face(shape, ratio, m_color, QColor(0, 0, 0, 0), [&](QImage &face) {
+            // The gradient runs from transparency to the colour and back: the marker is its
+            // white picture's coverage in the colour.
+            const QImage &coverage = KeyFace::coverage(
+                shape, w, h, ratio, [this](QPainter &onFace) { paintFace(onFace, Qt::white); });
+            KeyFace::compose(face, coverage, m_color, nullptr, QColor());
+        }));
+}
+
+void sideLightButtonCustom::paintFace(QPainter &painter, const QColor &color) const
+{
+    const int w = m_width;
+    const int h = m_height;
     painter.setPen(Qt::NoPen);
     const bool horizontal = w > h;
     QLinearGradient gradient(0, 0, horizontal ? w : 0, horizontal ? 0 : h);
     gradient.setColorAt(0, QColor(0, 0, 0, 0));
-    gradient.setColorAt(0.5, m_color);
+    gradient.setColorAt(0.5, color);
     gradient.setColorAt(1, QColor(0, 0, 0, 0));
     gradient.setSpread(QGradient::RepeatSpread);
     painter.setBrush(gradient);

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QToolButton>
 
+class QPainter;
+
 // Marker of one LED of a keyboard's side-light strip: a thin bar in the LED's colour,
 // brightest in its middle and fading to transparent at both ends.
 class sideLightButtonCustom : public QToolButton
@@ -32,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintFace(QPainter &painter, const QColor &color) const;
+
     int m_width = 10;
     int m_height = 10;
     int m_x = 0;

@@ -86,10 +86,13 @@ void KeyboardLightPicture::repaintLater(QWidget *button)
         button->update();
         return;
     }
-    QRegion &dirty = m_dirty[parent];
-    if (dirty.isEmpty())
+    QRect &dirty = m_dirty[parent];
+    if (dirty.isNull())
         m_dirtyParents.append(parent);
-    dirty += button->geometry();
+    // One rectangle around the changed buttons: clipping to a region of a hundred keys
+    // costs the painting of every widget beneath them far more than the few pixels
+    // between the keys.
+    dirty |= button->geometry();
     if (m_repaintQueued)
         return;
     // The engine hands out a whole frame in one go: the parent paints once, after it.

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
-#include <QRegion>
+#include <QRect>
 
 #include <memory>
 
@@ -18,7 +18,8 @@ class sideLightButtonCustom;
 // The device page fills it from the picture (a button in every grid slot) whenever it
 // shows the keyboard lighting view, and hands it to lightDealMain::setLightPicture.
 // Slots without a button read black and ignore colours. Only buttons whose colour changed
-// are painted again, all of a frame with one update of their parent once the frame is done.
+// are painted again, all of a frame with one update of their parent (the rectangle around
+// them) once the frame is done.
 class KeyboardLightPicture : public LightPicture
 {
 public:
@@ -49,7 +50,7 @@ private:
 
     keyboardButCustom *m_keys[6][22] = {};
     QList<sideLightButtonCustom *> m_side;
-    QHash<QWidget *, QRegion> m_dirty; // by parent
+    QHash<QWidget *, QRect> m_dirty; // by parent
     QList<QPointer<QWidget>> m_dirtyParents;
     bool m_repaintQueued = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

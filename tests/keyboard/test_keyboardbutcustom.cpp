@@ -1,6 +1,10 @@
 #include "keyboardbutcustom.h"
 #include "renderwidget.h"
+#include "sidelightbuttoncustom.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -35,6 +39,60 @@ QByteArray describe(const QColor &c)
 
 #define COMPARE_COLOR(actual, expected)                                                            \
     QVERIFY2(same(actual, expected), describe(actual) + " vs expected " + describe(expected))
+
+// A plain key painted straight onto a transparent image: the fill inside, the 3 px
+// antialiased rounded frame over it.
+QImage strokedKey(int width, int height, const QColor &fill, const QColor &frame)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(QRect(1, 1, width - 2, height - 2), fill);
+    painter.setPen(QPen(frame, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRoundedRect(QRect(0, 0, width, height), 6, 6);
+    return image;
+}
+
+// A side marker painted straight: a gradient from transparency to the colour and back,
+// rounded at the ends when asked.
+QImage paintedMarker(int width, int height, bool rounded, const QColor &color)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    const bool horizontal = width > height;
+    QLinearGradient gradient(0, 0, horizontal ? width : 0, horizontal ? 0 : height);
+    gradient.setColorAt(0, QColor(0, 0, 0, 0));
+    gradient.setColorAt(0.5, color);
+    gradient.setColorAt(1, QColor(0, 0, 0, 0));
+    painter.setBrush(gradient);
+    if (horizontal && rounded)
+        painter.drawRoundedRect(QRect(0, 0, width, height), height / 2 - 1, height / 2 - 1);
+    else
+        painter.drawRect(QRect(0, 0, width, height));
+    return image;
+}
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = qMax(largest,
+                qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))),
+                    qMax(qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q)))));
+        }
+    }
+    return largest;
+}
 
 void hover(QWidget &widget)
 {
@@ -117,6 +175,88 @@ private slots:
         const QImage image = renderWidget(button);
         COMPARE_COLOR(image.pixelColor(20, 20), centre);
         COMPARE_COLOR(image.pixelColor(0, 20), edge);
+    }
+
+    // Keys draw kept pictures of their faces: they look as if stroked, and follow every
+    // change of colour and size (one button, so a stale picture would show).
+    void facesLookStroked()
+    {
+        keyboardButCustom button;
+        button.setKeyMode(false);
+        const struct
+        {
+            int width;
+            int height;
+            QColor color;
+        } steps[] = {
+            { 34, 38, QColor(255, 0, 0, 180) },
+            { 34, 38, QColor(0, 0, 255, 180) },
+            { 34, 38, QColor(255, 0, 0, 180) },
+            { 75, 38, QColor(255, 0, 0, 180) },
+            { 75, 38, QColor(20, 240, 90) },
+            { 18, 20, QColor(20, 240, 90, 40) },
+        };
+        for (const auto &step : steps) {
+            button.setKeySize(step.width, step.height);
+            button.setLightColor(step.color);
+            const int difference = largestDifference(
+                renderWidget(button), strokedKey(step.width, step.height, step.color, step.color));
+            QVERIFY2(difference <= 2,
+                QByteArray::number(step.width) + "x" + QByteArray::number(step.height) + " "
+                    + describe(step.color) + ": " + QByteArray::number(difference));
+        }
+
+        // Fill and frame apart: the light colour in an accent frame, then key mode's
+        // faces, one over another (marked, then selected).
+        button.setKeySize(34, 38);
+        button.setCustomLightMode(true);
+        button.setDragChosen(true);
+        button.setLightColor(QColor(255, 0, 0, 180));
+        QVERIFY(largestDifference(
+                    renderWidget(button), strokedKey(34, 38, QColor(255, 0, 0, 180), kAccent))
+            <= 2);
+        button.setCustomLightMode(false);
+        button.setKeyMode(true);
+        button.setSelected(true, false);
+        QVERIFY(largestDifference(
+                    renderWidget(button), strokedKey(34, 38, kSelectedFill, kSelectedFrame))
+            <= 2);
+        button.setMarked(true);
+        QImage expected = strokedKey(34, 38, kHoverFill, kHoverFrame);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, strokedKey(34, 38, kSelectedFill, kSelectedFrame));
+        }
+        QVERIFY(largestDifference(renderWidget(button), expected) <= 2);
+    }
+
+    // Side markers too: as painted, following colour, size and rounding.
+    void markerFacesLookPainted()
+    {
+        sideLightButtonCustom marker;
+        const struct
+        {
+            int width;
+            int height;
+            bool rounded;
+            QColor color;
+        } steps[] = {
+            { 40, 8, false, QColor(255, 0, 0, 250) },
+            { 40, 8, false, QColor(0, 120, 255, 90) },
+            { 40, 8, true, QColor(0, 120, 255, 90) },
+            { 8, 30, false, QColor(0, 120, 255, 90) },
+            { 8, 30, false, QColor(30, 200, 20) },
+        };
+        for (const auto &step : steps) {
+            marker.setLightSize(step.width, step.height);
+            marker.setDrawRounded(step.rounded);
+            marker.setLightColor(step.color);
+            const int difference = largestDifference(renderWidget(marker),
+                paintedMarker(step.width, step.height, step.rounded, step.color));
+            QVERIFY2(difference <= 2,
+                QByteArray::number(step.width) + "x" + QByteArray::number(step.height) + " "
+                    + describe(step.color) + ": " + QByteArray::number(difference));
+        }
     }
 
     void themeColors()

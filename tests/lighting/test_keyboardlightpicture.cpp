@@ -118,6 +118,41 @@ private slots:
         QCOMPARE(markerPaints.paints, 1);
     }
 
+    // The keys a frame changed are painted once, with one paint of their parent around
+    // them; a key outside that rectangle is not painted.
+    void aFramePaintsOnceAroundTheChangedKeys()
+    {
+        QWidget holder;
+        holder.resize(320, 60);
+        QList<keyboardButCustom *> keys;
+        for (int column = 0; column < 3; ++column) {
+            auto *key = new keyboardButCustom(&holder);
+            key->setKeySize(36, 38);
+            key->move(column == 2 ? 260 : column * 40, 10);
+            key->setGridPos(0, column);
+            key->setKeyMode(false);
+            key->setLightRepaint(true);
+            keys << key;
+        }
+        KeyboardLightPicture picture;
+        picture.setKeyButtons(keys);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        PaintCounter holderPaints, paints[3];
+        holder.installEventFilter(&holderPaints);
+        for (int column = 0; column < 3; ++column)
+            keys.at(column)->installEventFilter(&paints[column]);
+
+        picture.setKeyLightColor(0, 0, Qt::red);
+        picture.setKeyLightColor(0, 1, Qt::green);
+        picture.setKeyLightColor(0, 2, keys.at(2)->getLightColor());
+        QTRY_VERIFY(paints[0].paints > 0 && paints[1].paints > 0);
+        QCOMPARE(paints[0].paints, 1);
+        QCOMPARE(paints[1].paints, 1);
+        QCOMPARE(paints[2].paints, 0);
+        QCOMPARE(holderPaints.paints, 1);
+    }
+
     // Shown means visible on its page and in a window that is neither hidden nor minimised.
     void shownFollowsPageAndWindow()
     {
