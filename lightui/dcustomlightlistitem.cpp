@@ -86,8 +86,11 @@ QString DCustomLightListItem::nameSheet(const ThemeColorInfo &theme, bool select
 
 QString DCustomLightListItem::editSheet(const ThemeColorInfo &theme)
 {
+    // The name is selected when the editor opens: the selection in the accent colour with the
+    // field's colour on it.
     return QStringLiteral("QLineEdit{color:%1;background-color:%2;border:1px solid %3;"
-                          "border-radius:2px;padding-left:4px;font:9pt \"%4\";}"
+                          "border-radius:2px;padding-left:4px;font:9pt \"%4\";"
+                          "selection-background-color:%5;selection-color:%2;}"
                           "QLineEdit:focus{border:1px solid %5;}")
         .arg(rgb(theme.TextDefaultColor), rgb(theme.AllBgColor), rgb(theme.DeviceBorderColor),
             theme.TextFont, rgb(theme.TextCheckedColor));

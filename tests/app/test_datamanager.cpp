@@ -154,7 +154,7 @@ private slots:
         QTest::addColumn<int>("indexAfter");
         QTest::addColumn<QString>("checkedColor");
         QTest::newRow("black") << 0 << 0 << "255,130,0";
-        QTest::newRow("light") << 1 << 1 << "175,20,25";
+        QTest::newRow("light") << 1 << 1 << "135,10,15";
         QTest::newRow("blue") << 2 << 2 << "225,245,255";
         QTest::newRow("pink") << 3 << 3 << "255,215,255";
         QTest::newRow("other without the user-config switch") << 4 << 0 << "255,130,0";

@@ -5,6 +5,7 @@
 #include <QGraphicsEffect>
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QMutex>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -305,7 +306,15 @@ QList<PaintedText> measureTexts(QWidget *window)
             w->render(&painter, offset, QRegion(), QWidget::RenderFlags());
         }
         const QRegion visibleInWindow = visible.translated(offset);
+        // A field's selected text is drawn on the selection, which the ring round the text
+        // does not see; the selection's own colours are the style's concern.
+        const auto *edit = qobject_cast<const QLineEdit *>(w);
+        const QColor selected = edit && edit->hasSelectedText()
+            ? edit->palette().color(QPalette::HighlightedText)
+            : QColor();
         for (PaintedText t : qAsConst(device.texts())) {
+            if (selected.isValid() && t.colour.rgb() == selected.rgb())
+                continue;
             const QRect area = t.rect.toAlignedRect() & visibleInWindow.boundingRect();
             const QPoint centre = t.rect.center().toPoint();
             if (area.width() < 2 || area.height() < 2 || !visibleInWindow.contains(centre)

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Every screen of scripts/screenshots.sh in one theme, English or German, checked: no style
-# sheet warning, no step that found nothing to act on, every screen checked. Texts below
-# their contrast are listed and counted; they fail the test when VELMARK_SHOT_CONTRAST=1
-# (the themes do not all reach it yet).
+# sheet warning, no text below its contrast, no step that found nothing to act on, every
+# screen checked.
 #   test_screens.sh <VelmarkKeyboardSim> <theme number> <en|de>
 set -u
 program=$1
@@ -10,7 +9,7 @@ theme=$2
 language=$3
 here=$(cd "$(dirname "$0")/../.." && pwd)
 command -v xvfb-run > /dev/null || { echo "FAIL: xvfb-run is missing (scripts/deps.sh installs it)"; exit 1; }
-export VELMARK_SIM_PROGRAM="$program" VELMARK_SHOT_CHECK=1
+export VELMARK_SIM_PROGRAM="$program" VELMARK_SHOT_CHECK=1 VELMARK_SHOT_CONTRAST=1
 if [ "$language" = de ]; then
     export VELMARK_SHOT_THEMES="" VELMARK_SHOT_GERMAN="$theme"
 else
