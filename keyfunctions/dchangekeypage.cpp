@@ -2,10 +2,8 @@
 #include "ui_dchangekeypage.h"
 
 #include "ddatamanager.h"
+#include "focusedkeycapture.h"
 #include "keyassignstyles.h"
-#include "windowshookinterface.h"
-
-#include <QEvent>
 
 namespace {
 
@@ -20,19 +18,19 @@ DChangeKeyPage::DChangeKeyPage(QWidget *parent)
     , ui(new Ui::DChangeKeyPage)
 {
     ui->setupUi(this);
-    m_hook = new WindowsHookInterface(this);
+    m_capture = new FocusedKeyCapture(ui->lineEdit_changForKey, kRemapHookMode, this);
+    connect(m_capture, &FocusedKeyCapture::focusChanged, this,
+        &DChangeKeyPage::sigChangKeyOrCombinationKeyFocusIn);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    ui->lineEdit_changForKey->installEventFilter(this);
     setButtonFrame(ui->frame);
     applyTheme();
 }
 
 DChangeKeyPage::~DChangeKeyPage()
 {
-    // Leaving with the focus in the field must not leave the hooks behind.
-    if (ui->lineEdit_changForKey->hasFocus())
-        m_hook->stopHook();
+    // Gone before the key field, so that the field's last focus change reaches no one.
+    delete m_capture;
     delete ui;
 }
 
@@ -40,20 +38,6 @@ void DChangeKeyPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
 {
     KeyAssignPage::setInterfaces(hid, xml);
     ui->lineEdit_changForKey->setFocus();
-}
-
-bool DChangeKeyPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->lineEdit_changForKey) {
-        if (event->type() == QEvent::FocusIn) {
-            emit sigChangKeyOrCombinationKeyFocusIn(true);
-            m_hook->startHook(kRemapHookMode);
-        } else if (event->type() == QEvent::FocusOut) {
-            emit sigChangKeyOrCombinationKeyFocusIn(false);
-            m_hook->stopHook();
-        }
-    }
-    return KeyAssignPage::eventFilter(watched, event);
 }
 
 void DChangeKeyPage::showName(const QString &name)

@@ -7,7 +7,7 @@
 namespace Ui {
 class DChangeKeyPage;
 }
-class WindowsHookInterface;
+class FocusedKeyCapture;
 
 // Key-function editor remapping a key to another key (function 0). The target is pressed
 // on the keyboard while the key field has the focus (the global hooks run exactly then)
@@ -37,9 +37,6 @@ public:
 signals:
     void sigChangKeyOrCombinationKeyFocusIn(bool isFocus);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private slots:
     void on_pushButton_OK_clicked();
     void on_pushButton_Cancel_clicked();
@@ -48,7 +45,7 @@ private:
     void showName(const QString &name);
 
     Ui::DChangeKeyPage *ui = nullptr;
-    WindowsHookInterface *m_hook = nullptr;
+    FocusedKeyCapture *m_capture = nullptr;
     int m_capturedKey = -1;
     QMap<int, QString> m_keyNameMap;
 };

@@ -2,10 +2,8 @@
 #include "ui_dkeycombinationpage.h"
 
 #include "ddatamanager.h"
+#include "focusedkeycapture.h"
 #include "keyassignstyles.h"
-#include "windowshookinterface.h"
-
-#include <QEvent>
 
 namespace {
 
@@ -29,18 +27,19 @@ DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
     , ui(new Ui::DKeyCombinationPage)
 {
     ui->setupUi(this);
-    m_hook = new WindowsHookInterface(this);
+    m_capture = new FocusedKeyCapture(ui->lineEdit_keyCombination, kCombinationHookMode, this);
+    connect(m_capture, &FocusedKeyCapture::focusChanged, this,
+        &DKeyCombinationPage::sigChangKeyOrCombinationKeyFocusIn);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    ui->lineEdit_keyCombination->installEventFilter(this);
     setButtonFrame(ui->frame);
     applyTheme();
 }
 
 DKeyCombinationPage::~DKeyCombinationPage()
 {
-    if (ui->lineEdit_keyCombination->hasFocus())
-        m_hook->stopHook();
+    // Gone before the key field, so that the field's last focus change reaches no one.
+    delete m_capture;
     delete ui;
 }
 
@@ -48,20 +47,6 @@ void DKeyCombinationPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml
 {
     KeyAssignPage::setInterfaces(hid, xml);
     ui->lineEdit_keyCombination->setFocus();
-}
-
-bool DKeyCombinationPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->lineEdit_keyCombination) {
-        if (event->type() == QEvent::FocusIn) {
-            emit sigChangKeyOrCombinationKeyFocusIn(true);
-            m_hook->startHook(kCombinationHookMode);
-        } else if (event->type() == QEvent::FocusOut) {
-            emit sigChangKeyOrCombinationKeyFocusIn(false);
-            m_hook->stopHook();
-        }
-    }
-    return KeyAssignPage::eventFilter(watched, event);
 }
 
 QString DKeyCombinationPage::shownText() const

@@ -8,7 +8,7 @@
 namespace Ui {
 class DKeyCombinationPage;
 }
-class WindowsHookInterface;
+class FocusedKeyCapture;
 
 // Key-function editor assigning a key combination (function 2): one or two modifiers, then
 // one key, pressed on the keyboard while the field has the focus (the global hooks run
@@ -45,9 +45,6 @@ signals:
     // The soft key of that usage goes back to normal.
     void sigResetSoftKeyStatusToDefault(int charDec);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private slots:
     void on_pushButton_OK_clicked();
     void on_pushButton_Cancel_clicked();
@@ -57,7 +54,7 @@ private:
     void clearCapture();
 
     Ui::DKeyCombinationPage *ui = nullptr;
-    WindowsHookInterface *m_hook = nullptr;
+    FocusedKeyCapture *m_capture = nullptr;
     QMap<int, QString> m_keyNameMap;
     bool m_capturing = false;
     QStringList m_names;
