@@ -54,7 +54,7 @@ SCREENS=(
     "device-mouse|VK108,VM16|device:1;wait:2500"
     "device-strip|VK108,VK61,VM16|device:1;wait:3500"
     "device-unplugged|VK61|device:0;wait:2500;unplug:0;wait:1500"
-    "device-damaged-profile|VK108|device:0;wait:2500;damage:0;replug:0;until:damaged-;wait:100"
+    "device-damaged-profile|VK108|device:0;wait:2500;damage:0;unplug:0;wait:1500;replug:0;until:damaged-;wait:100"
     "device-question|VK98|device:0;wait:2500;click:pushButton_Led;wait:800;click:toolButton_Breath;wait:800;click:pushButton_Home;wait:800"
     "device-mouse-light|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000"
     "device-mouse-dpi|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MouseDpiConfig;wait:800"
