@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -144,6 +145,24 @@ private slots:
         for (const PaintedText &t : lowContrastTexts(&w.top))
             low << t.text;
         QCOMPARE(low, QStringList({ "Weak", "Half" }));
+    }
+
+    // A field's selected text stands on the selection: only its unselected text is measured.
+    void selectedTextIsLeftToTheSelection()
+    {
+        Window w;
+        auto *field = new QLineEdit("Named");
+        field->setStyleSheet("QLineEdit{color:rgb(20,20,20);background-color:rgb(255,255,255);"
+                             "selection-background-color:rgb(20,20,20);"
+                             "selection-color:rgb(255,255,255);}");
+        w.layout->addWidget(field);
+        w.show();
+        field->setSelection(0, 2);
+        const QList<PaintedText> texts = w.texts("Named");
+        QVERIFY(!texts.isEmpty());
+        for (const PaintedText &t : texts)
+            QCOMPARE(t.shown, QColor(20, 20, 20));
+        QVERIFY(lowContrastTexts(&w.top).isEmpty());
     }
 
     // A four-value rgb() is reported, in the state whose rule holds it too.
