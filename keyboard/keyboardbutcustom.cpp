@@ -63,14 +63,14 @@ void keyboardButCustom::setGridPos(int row, int column)
 void keyboardButCustom::setMarked(bool marked)
 {
     m_marked = marked;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setSelected(bool selected, bool repaint)
 {
     m_selected = selected;
     if (repaint)
-        update();
+        repaintFace();
 }
 
 void keyboardButCustom::setEnterNotch(int notchWidth, int topHeight)
@@ -91,7 +91,7 @@ void keyboardButCustom::setThemeColors(const QColor &clickedColor, const QColor 
     m_markedFill = withAlpha(customColor, 50);
     m_markedFrame = customColor;
     m_accent = customColor;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setKeyMode(bool keyMode)
@@ -125,14 +125,14 @@ void keyboardButCustom::setLightRepaint(bool on)
 {
     // Colours taken while repainting was off show from now on.
     if (on && !m_lightRepaint)
-        update();
+        repaintFace();
     m_lightRepaint = on;
 }
 
 void keyboardButCustom::setLightColor(const QColor &color)
 {
     if (takeLightColor(color))
-        update();
+        repaintFace();
 }
 
 bool keyboardButCustom::takeLightColor(const QColor &color)
@@ -149,7 +149,7 @@ void keyboardButCustom::enterEvent(QEvent *event)
     m_hover = true;
     emit sigCustomButMouseEnter();
     QToolButton::enterEvent(event);
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::leaveEvent(QEvent *event)
@@ -157,7 +157,7 @@ void keyboardButCustom::leaveEvent(QEvent *event)
     m_hover = false;
     emit sigCustomButMouseLeave();
     QToolButton::leaveEvent(event);
-    update();
+    repaintFace();
 }
 
 // The ISO outline: the full-width top part and the lower part right of the notch.
@@ -188,50 +188,71 @@ bool keyboardButCustom::hitButton(const QPoint &pos) const
     return QToolButton::hitButton(pos);
 }
 
+void keyboardButCustom::setFaceCanvas(QWidget *canvas)
+{
+    m_faceCanvas = canvas;
+}
+
+void keyboardButCustom::repaintFace()
+{
+    if (m_faceCanvas)
+        m_faceCanvas->update(geometry()); // the canvas has the parent's coordinates
+    else
+        update();
+}
+
 void keyboardButCustom::paintEvent(QPaintEvent *)
 {
+    if (m_faceCanvas)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    paintFace(painter);
+}
+
+void keyboardButCustom::paintFace(QPainter &painter, const QPoint &at, qreal pixelRatio) const
+{
+    const qreal ratio = pixelRatio > 0 ? pixelRatio : painter.device()->devicePixelRatioF();
     const QColor transparent(0, 0, 0, 0);
 
     if (m_customLight) {
         const QColor chosen = (m_selected || m_hover) ? m_accent : transparent;
         if (m_lightColor.red() != 0 || m_lightColor.green() != 0 || m_lightColor.blue() != 0) {
             const QColor frame = (m_dragChosen || m_hover || m_selected) ? m_accent : m_lightColor;
-            draw(painter, m_lightColor, frame);
+            draw(painter, at, ratio, m_lightColor, frame);
         } else {
-            draw(painter, transparent, chosen);
+            draw(painter, at, ratio, transparent, chosen);
         }
     } else if (m_keyMode) {
         if (m_marked)
-            draw(painter, m_markedFill, m_markedFrame);
+            draw(painter, at, ratio, m_markedFill, m_markedFrame);
         if (m_selected) {
             if (m_hover)
-                draw(painter, m_hoverFill, m_hoverFrame);
+                draw(painter, at, ratio, m_hoverFill, m_hoverFrame);
             else
-                draw(painter, m_selectedFill, m_selectedFrame);
+                draw(painter, at, ratio, m_selectedFill, m_selectedFrame);
         } else if (m_hover) {
-            draw(painter, m_hoverFill, m_hoverFrame);
+            draw(painter, at, ratio, m_hoverFill, m_hoverFrame);
         }
     } else {
-        draw(painter, m_lightColor, m_lightColor);
+        draw(painter, at, ratio, m_lightColor, m_lightColor);
     }
 }
 
 // Draws the kept face in these colours, made the first time they are drawn on a key of this
 // shape.
-void keyboardButCustom::draw(QPainter &painter, const QColor &fill, const QColor &frame) const
+void keyboardButCustom::draw(QPainter &painter, const QPoint &at, qreal ratio, const QColor &fill,
+    const QColor &frame) const
 {
     const bool iso = m_isoEnter;
     if (iso && m_enterShape != 1)
         return;
     if (fill.alpha() == 0 && frame.alpha() == 0)
         return;
-    const qreal ratio = painter.device()->devicePixelRatioF();
     const quint64 shape = iso
         ? KeyFace::shapeKey(IsoKey, m_keyWidth, m_keyHeight, m_notchWidth << 12 | m_topHeight)
         : KeyFace::shapeKey(PlainKey, m_keyWidth, m_keyHeight);
-    painter.drawImage(QPoint(0, 0), KeyFace::face(shape, ratio, frame, fill, [&](QImage &face) {
+    painter.drawImage(at, KeyFace::face(shape, ratio, frame, fill, [&](QImage &face) {
         if (iso)
             paintIsoFace(face, ratio, fill, frame);
         else

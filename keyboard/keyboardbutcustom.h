@@ -10,6 +10,7 @@
 // custom light mode (light colours being edited, with an accent frame on chosen keys).
 // An ISO Enter is drawn as two joined rectangles and clipped to that shape.
 class QImage;
+class QPainter;
 
 class keyboardButCustom : public QToolButton
 {
@@ -37,6 +38,15 @@ public:
     // Takes the colour without painting; true when the button must be painted again for
     // it (the caller then updates its area, with others at once).
     bool takeLightColor(const QColor &color);
+    // With a canvas, the button paints nothing itself: the canvas (a widget over it, in its
+    // parent's coordinates) paints its face, and the button's repaints go to the canvas.
+    void setFaceCanvas(QWidget *canvas);
+    QWidget *faceCanvas() const { return m_faceCanvas; }
+    // Paints the face as the button shows it now, its top left corner at `at`, for the
+    // painter's device pixel ratio (given, or else asked of the device).
+    void paintFace(QPainter &painter, const QPoint &at = QPoint(), qreal pixelRatio = 0) const;
+    // An ISO Enter's outline: the button's mask (the notch is not part of it).
+    bool hasIsoOutline() const { return drawsIsoOutline(); }
 
     bool isSelected() const { return m_selected; }
     bool isMarked() const { return m_marked; }
@@ -63,10 +73,12 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 
 private:
+    void repaintFace();
     bool drawsIsoOutline() const { return m_isoEnter && m_enterShape == 1; }
     QPolygon isoOutline() const;
     void updateIsoMask();
-    void draw(QPainter &painter, const QColor &fill, const QColor &frame) const;
+    void draw(QPainter &painter, const QPoint &at, qreal ratio, const QColor &fill,
+        const QColor &frame) const;
     void composePlainFace(QImage &face, qreal ratio, const QColor &fill, const QColor &frame) const;
     void paintIsoFace(QImage &face, qreal ratio, const QColor &fill, const QColor &frame) const;
     void drawIsoOutline(QPainter &painter, const QColor &fill, const QColor &frame) const;
@@ -101,4 +113,5 @@ private:
     QColor m_lightColor = QColor(0, 0, 0, 0);
     QColor m_accent = QColor(255, 49, 53);
     bool m_dragChosen = false;
+    QWidget *m_faceCanvas = nullptr;
 };

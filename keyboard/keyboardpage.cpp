@@ -7,6 +7,7 @@
 #include "keyboardbutcustom.h"
 #include "keyboardkeytool.h"
 #include "keylayoutfile.h"
+#include "keylightcanvas.h"
 #include "modeltraits.h"
 #include "sidelightbuttoncustom.h"
 
@@ -45,6 +46,7 @@ keyboardPage::keyboardPage(QWidget *parent)
     connect(m_dragArea, &dragShowArea::sigDragArea, this, &keyboardPage::onDragArea);
     ui->horizontalLayout->addWidget(m_dragArea);
     m_dragArea->hide();
+    m_lightCanvas = new KeyLightCanvas(this);
     m_keyButtonMap.clear();
     applyTheme();
 }
@@ -57,6 +59,8 @@ keyboardPage::keyboardPage(int keyCount, QWidget *parent)
 
 keyboardPage::~keyboardPage()
 {
+    // The canvas lies beside the picture, in its parent.
+    delete m_lightCanvas;
     // The pop-ups have no parent: they go with the picture.
     for (ArrowWidget *popup : qAsConst(m_popups))
         delete popup;
@@ -248,6 +252,15 @@ void keyboardPage::setAllKeysCustomLightMode(bool on)
 {
     for (keyboardButCustom *button : qAsConst(m_keyButtonMap))
         button->setCustomLightMode(on);
+    m_customLightShown = on;
+    updateLightCanvas();
+}
+
+void keyboardPage::updateLightCanvas()
+{
+    // Keys show selections, hovers and marks there and the drag area lies beneath them:
+    // the buttons paint themselves.
+    m_lightCanvas->setWanted(!m_keyModeShown && !m_customLightShown);
 }
 
 void keyboardPage::setKeyDisplayMode(bool showSelected, bool keyMode)
@@ -256,6 +269,8 @@ void keyboardPage::setKeyDisplayMode(bool showSelected, bool keyMode)
         button->setKeyMode(keyMode);
     if (m_currentKey)
         m_currentKey->setSelected(showSelected, true);
+    m_keyModeShown = keyMode;
+    updateLightCanvas();
 }
 
 void keyboardPage::clearSelectedKey()
@@ -296,6 +311,7 @@ void keyboardPage::showSideLights(bool show)
         return;
     for (sideLightButtonCustom *marker : qAsConst(m_sideLights))
         marker->setVisible(show && marker->getValidStatus() == 1);
+    m_lightCanvas->update();
 }
 
 bool keyboardPage::isLockedKey(int keyDec) const
@@ -484,6 +500,8 @@ void keyboardPage::applyTheme()
     m_dragArea->setColor(custom.red(), custom.green(), custom.blue());
     if (!m_keyButtonMap.isEmpty())
         applyKeyThemeColors();
+    // The photo's surroundings follow the theme.
+    m_lightCanvas->refresh();
 }
 
 void keyboardPage::paintEvent(QPaintEvent *)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class ArrowWidget;
+class KeyLightCanvas;
 class QFrame;
 class dragShowArea;
 class keyboardButCustom;
@@ -82,6 +83,9 @@ public:
     dragShowArea *getDragArea() const { return m_dragArea; }
     // The frame inside the margins, parent of the drag area and the colour strip.
     QFrame *pictureFrame() const;
+    // Paints the light faces of all keys and markers at once while the picture shows light
+    // colours (neither key mode nor custom light editing).
+    KeyLightCanvas *lightCanvas() const { return m_lightCanvas; }
 
     // The button of every slot of the key grid (row 0..5, column 0..21); null for a slot
     // the layout leaves without entry. Placeholders have buttons without area.
@@ -111,6 +115,7 @@ private:
     void selectKey(keyboardButCustom *key);
     void applyKeyThemeColors();
     void dropPopup(ArrowWidget *popup);
+    void updateLightCanvas();
 
     Ui::keyboardPage *ui;
     bool m_sideLightHave = false;
@@ -136,4 +141,7 @@ private:
     int m_profileIndex = 1;
     QMap<int, QString> m_keyNameMap;
     int m_layoutId = 31;
+    KeyLightCanvas *m_lightCanvas = nullptr;
+    bool m_keyModeShown = true;
+    bool m_customLightShown = false;
 };

@@ -46,8 +46,17 @@ void sideLightButtonCustom::setDrawRounded(bool rounded)
 
 void sideLightButtonCustom::setLightColor(const QColor &color)
 {
-    if (takeLightColor(color))
+    if (!takeLightColor(color))
+        return;
+    if (m_faceCanvas)
+        m_faceCanvas->update(geometry()); // the canvas has the parent's coordinates
+    else
         update();
+}
+
+void sideLightButtonCustom::setFaceCanvas(QWidget *canvas)
+{
+    m_faceCanvas = canvas;
 }
 
 bool sideLightButtonCustom::takeLightColor(const QColor &color)
@@ -61,6 +70,14 @@ bool sideLightButtonCustom::takeLightColor(const QColor &color)
 
 void sideLightButtonCustom::paintEvent(QPaintEvent *)
 {
+    if (m_faceCanvas)
+        return;
+    QPainter painter(this);
+    paintFace(painter);
+}
+
+void sideLightButtonCustom::paintFace(QPainter &painter, const QPoint &at, qreal pixelRatio) const
+{
     const int w = m_width;
     const int h = m_height;
     if (w == h)
@@ -68,21 +85,20 @@ void sideLightButtonCustom::paintEvent(QPaintEvent *)
     if (m_color.alpha() == 0)
         return;
 
-    QPainter painter(this);
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    const qreal ratio = pixelRatio > 0 ? pixelRatio : painter.device()->devicePixelRatioF();
     const bool rounded = w > h && m_rounded;
     const quint64 shape = KeyFace::shapeKey(rounded ? RoundedMarker : Marker, w, h);
     painter.drawImage(
-        QPoint(0, 0), KeyFace::face(shape, ratio, m_color, QColor(0, 0, 0, 0), [&](QImage &face) {
+        at, KeyFace::face(shape, ratio, m_color, QColor(0, 0, 0, 0), [&](QImage &face) {
             // The gradient runs from transparency to the colour and back: the marker is its
             // white picture's coverage in the colour.
             const QImage &coverage = KeyFace::coverage(
-                shape, w, h, ratio, [this](QPainter &onFace) { paintFace(onFace, Qt::white); });
+                shape, w, h, ratio, [this](QPainter &onFace) { paintShape(onFace, Qt::white); });
             KeyFace::compose(face, coverage, m_color, nullptr, QColor());
         }));
 }
 
-void sideLightButtonCustom::paintFace(QPainter &painter, const QColor &color) const
+void sideLightButtonCustom::paintShape(QPainter &painter, const QColor &color) const
 {
     const int w = m_width;
     const int h = m_height;

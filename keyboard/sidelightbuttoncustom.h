@@ -23,6 +23,13 @@ public:
     // Takes the colour without painting; true when the marker must be painted again for
     // it (the caller then updates its area, with others at once).
     bool takeLightColor(const QColor &color);
+    // With a canvas, the marker paints nothing itself: the canvas (a widget over it, in its
+    // parent's coordinates) paints its face, and the marker's repaints go to the canvas.
+    void setFaceCanvas(QWidget *canvas);
+    QWidget *faceCanvas() const { return m_faceCanvas; }
+    // Paints the face as the marker shows it now, its top left corner at `at`, for the
+    // painter's device pixel ratio (given, or else asked of the device).
+    void paintFace(QPainter &painter, const QPoint &at = QPoint(), qreal pixelRatio = 0) const;
 
     int getValidStatus() const { return m_validStatus; }
     int getIndex() const { return m_index; }
@@ -34,7 +41,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintFace(QPainter &painter, const QColor &color) const;
+    void paintShape(QPainter &painter, const QColor &color) const;
 
     int m_width = 10;
     int m_height = 10;
@@ -45,4 +52,5 @@ private:
     QPoint m_pos;
     QColor m_color = QColor(0, 0, 0, 128);
     bool m_rounded = false;
+    QWidget *m_faceCanvas = nullptr;
 };

@@ -85,9 +85,18 @@ lightDealMain::lightDealMain(QObject *parent, LightTickerFactory *tickers)
         LightFrames::FixedTickerPeriod, LightFrames::FixedTickerPeriod, this);
     connect(m_keyTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllKeyColor);
     connect(m_sideTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllSideLightColor);
+    // One mirror frame: keys and markers (slots run in the order they were connected).
+    connect(m_mirrorTicker, &LightTicker::tick, this, [this] {
+        if (m_picture)
+            m_picture->beginFrame();
+    });
     connect(m_mirrorTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllKeyColorUI);
     connect(
         m_mirrorTicker, &LightTicker::tick, this, &lightDealMain::onDviceUpdateAllSideLightColorUI);
+    connect(m_mirrorTicker, &LightTicker::tick, this, [this] {
+        if (m_picture)
+            m_picture->endFrame();
+    });
     connect(m_sendTicker, &LightTicker::tick, this,
         &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
 

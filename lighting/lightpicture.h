@@ -20,6 +20,11 @@ public:
     virtual void setSideLightColor(int index, const QColor &color) = 0;
     // The marker's status in the layout: 1 when an LED is present there.
     virtual int sideMarkerValidStatus(int index) const = 0;
+
+    // The engine's mirror hands each frame, keys and markers, between beginFrame and
+    // endFrame: a picture may gather the frame's changes and show them at once at its end.
+    virtual void beginFrame() {}
+    virtual void endFrame() {}
 };
 
 // A key's grid slot with a colour (custom light colours taken from the picture).

@@ -1,6 +1,7 @@
 #include "keyboardlightpicture.h"
 
 #include "keyboardbutcustom.h"
+#include "keylightcanvas.h"
 #include "sidelightbuttoncustom.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ QList<KeyGridColor> KeyboardLightPicture::gridColors(const QList<keyboardButCust
 void KeyboardLightPicture::setKeyLightColor(int row, int column, const QColor &color)
 {
     if (inGrid(row, column) && m_keys[row][column] && m_keys[row][column]->takeLightColor(color))
-        repaintLater(m_keys[row][column]);
+        repaintLater(m_keys[row][column], m_keys[row][column]->faceCanvas());
 }
 
 QColor KeyboardLightPicture::keyLightColor(int row, int column) const
@@ -69,7 +70,7 @@ void KeyboardLightPicture::setSideLightColor(int index, const QColor &color)
 {
     if (index >= 0 && index < m_side.size() && m_side.at(index)
         && m_side.at(index)->takeLightColor(color))
-        repaintLater(m_side.at(index));
+        repaintLater(m_side.at(index), m_side.at(index)->faceCanvas());
 }
 
 int KeyboardLightPicture::sideMarkerValidStatus(int index) const
@@ -79,9 +80,9 @@ int KeyboardLightPicture::sideMarkerValidStatus(int index) const
     return 0;
 }
 
-void KeyboardLightPicture::repaintLater(QWidget *button)
+void KeyboardLightPicture::repaintLater(QWidget *button, QWidget *canvas)
 {
-    QWidget *parent = button->parentWidget();
+    QWidget *parent = canvas ? canvas : button->parentWidget();
     if (!parent) {
         button->update();
         return;
@@ -91,9 +92,9 @@ void KeyboardLightPicture::repaintLater(QWidget *button)
         m_dirtyParents.append(parent);
     // One rectangle around the changed buttons: clipping to a region of a hundred keys
     // costs the painting of every widget beneath them far more than the few pixels
-    // between the keys.
+    // between the keys. (A canvas has the coordinates of the buttons' parent.)
     dirty |= button->geometry();
-    if (m_repaintQueued)
+    if (m_repaintQueued || m_inFrame)
         return;
     // The engine hands out a whole frame in one go: the parent paints once, after it.
     m_repaintQueued = true;
@@ -106,11 +107,30 @@ void KeyboardLightPicture::repaintLater(QWidget *button)
         Qt::QueuedConnection);
 }
 
-void KeyboardLightPicture::repaintNow()
+void KeyboardLightPicture::beginFrame()
+{
+    m_inFrame = true;
+}
+
+void KeyboardLightPicture::endFrame()
+{
+    m_inFrame = false;
+    if (!m_repaintQueued)
+        repaintNow(true);
+}
+
+void KeyboardLightPicture::repaintNow(bool atOnce)
 {
     m_repaintQueued = false;
     for (const QPointer<QWidget> &parent : qAsConst(m_dirtyParents)) {
-        if (parent)
+        if (!parent)
+            continue;
+        // A canvas paints the frame alone: at once, it saves posting an update request.
+        // Buttons that paint themselves (and all beneath them) wait for the event loop,
+        // which paints whatever else changed with them.
+        if (atOnce && qobject_cast<KeyLightCanvas *>(parent))
+            parent->repaint(m_dirty.value(parent));
+        else
             parent->update(m_dirty.value(parent));
     }
     m_dirty.clear();

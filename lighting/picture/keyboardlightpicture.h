@@ -19,7 +19,8 @@ class sideLightButtonCustom;
 // shows the keyboard lighting view, and hands it to lightDealMain::setLightPicture.
 // Slots without a button read black and ignore colours. Only buttons whose colour changed
 // are painted again, all of a frame with one update of their parent (the rectangle around
-// them) once the frame is done.
+// them) once the frame is done; while a canvas paints the faces (KeyLightCanvas), of the
+// canvas instead.
 class KeyboardLightPicture : public LightPicture
 {
 public:
@@ -42,16 +43,22 @@ public:
     int sideMarkerCount() const override { return m_side.size(); }
     void setSideLightColor(int index, const QColor &color) override;
     int sideMarkerValidStatus(int index) const override;
+    // A frame's changes are painted right at its end (a canvas paints at once), without a
+    // round through the event loop.
+    void beginFrame() override;
+    void endFrame() override;
 
 private:
-    // Adds a button's area to what its parent paints again at the end of the frame.
-    void repaintLater(QWidget *button);
-    void repaintNow();
+    // Adds a button's area to what its canvas, or else its parent, paints again at the end
+    // of the frame.
+    void repaintLater(QWidget *button, QWidget *canvas);
+    void repaintNow(bool atOnce = false);
 
     keyboardButCustom *m_keys[6][22] = {};
     QList<sideLightButtonCustom *> m_side;
     QHash<QWidget *, QRect> m_dirty; // by parent
     QList<QPointer<QWidget>> m_dirtyParents;
     bool m_repaintQueued = false;
+    bool m_inFrame = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,6 +1,7 @@
 #include "arrowwidget.h"
 #include "dragshowarea.h"
 #include "keyboardbutcustom.h"
+#include "keylightcanvas.h"
 #include "keyboardkeytool.h"
 #include "keyboardpage.h"
 #include "keylayoutfile.h"
@@ -443,6 +444,18 @@ private slots:
         QVERIFY(!p.key(4)->isSelected());
         p.page.setKeyDisplayMode(true, true);
         QVERIFY(p.key(4)->isSelected());
+
+        // Light colours alone are painted by the light canvas; keys showing selections,
+        // hovers and marks, and custom light editing, paint themselves.
+        QVERIFY(!p.page.lightCanvas()->isWanted());
+        p.page.setKeyDisplayMode(false, false);
+        QVERIFY(p.page.lightCanvas()->isWanted());
+        p.page.setDragSelectMode(true);
+        QVERIFY(!p.page.lightCanvas()->isWanted());
+        p.page.setDragSelectMode(false);
+        QVERIFY(p.page.lightCanvas()->isWanted());
+        p.page.setKeyDisplayMode(true, true);
+        QVERIFY(!p.page.lightCanvas()->isWanted());
     }
 
     // The picture paints nothing of its own: the photo beneath shows through.

@@ -2,14 +2,19 @@
 // source.
 #include "keyboardbutcustom.h"
 #include "keyboardlightpicture.h"
+#include "keylightcanvas.h"
 #include "lightdealmain.h"
 #include "lightticker.h"
 #include "pictureshownwatch.h"
 #include "sidelightbuttoncustom.h"
 
+#include <QFrame>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -22,6 +27,82 @@ struct PaintCounter : QObject
         return false;
     }
 };
+
+// A keyboard picture laid out as the device page lays it: in an area with a photo beneath
+// the keys and another over their upper half (light shines through it), keys and a side
+// marker showing light colours, and the light canvas. The window's style sheet reaches
+// every widget, the canvas too, as the program's does.
+struct CanvasScene
+{
+    QWidget window;
+    QWidget *area = new QWidget(&window);
+    QFrame *below = new QFrame(area);
+    QWidget *picture = new QWidget(area);
+    QFrame *above = nullptr;
+    QList<keyboardButCustom *> keys;
+    sideLightButtonCustom *marker = nullptr;
+    KeyLightCanvas *canvas = nullptr;
+    KeyboardLightPicture lights;
+
+    CanvasScene()
+    {
+        window.setObjectName("window");
+        window.setStyleSheet("QWidget#window { background-color: rgb(30, 60, 90); }"
+                             "QWidget { background: transparent; }");
+        window.resize(300, 160);
+        area->setGeometry(10, 10, 280, 140);
+        below->setGeometry(0, 0, 280, 140);
+        below->setStyleSheet(
+            "QFrame { background-color: rgb(200, 180, 20); border: 3px solid rgb(0, 120, 0); }");
+        picture->setGeometry(0, 0, 280, 140);
+        for (int column = 0; column < 3; ++column) {
+            auto *key = new keyboardButCustom(picture);
+            key->setKeySize(36, 38);
+            key->move(20 + column * 40, 20);
+            key->setGridPos(0, column);
+            key->setKeyMode(false);
+            key->setLightRepaint(true);
+            key->setLightColor(QColor(255, 40 * column, 0, 180));
+            keys << key;
+        }
+        marker = new sideLightButtonCustom(picture);
+        marker->setLightSize(60, 8);
+        marker->move(20, 100);
+        marker->setIndexAndStatus(0, 1);
+        marker->setLightColor(QColor(0, 255, 0, 250));
+        above = new QFrame(area);
+        above->setGeometry(0, 0, 280, 45);
+        above->setStyleSheet("QFrame { background-color: rgba(0, 0, 0, 128); }");
+        canvas = new KeyLightCanvas(picture);
+        lights.setKeyButtons(keys);
+        lights.setSideLightButtonList({ marker });
+    }
+
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    QImage shot() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+// Largest difference of a colour channel between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)),
+                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)) });
+        }
+    }
+    return largest;
+}
 
 } // namespace
 
@@ -151,6 +232,109 @@ private slots:
         QCOMPARE(paints[1].paints, 1);
         QCOMPARE(paints[2].paints, 0);
         QCOMPARE(holderPaints.paints, 1);
+    }
+
+    // The canvas shows what the buttons would: the photo beneath, the faces, the photo over
+    // them. It lies over everything beside the picture and takes no clicks.
+    void canvasPaintsWhatTheButtonsWould()
+    {
+        CanvasScene scene;
+        QVERIFY(scene.show());
+        const QImage buttons = scene.shot();
+        scene.canvas->setWanted(true);
+        QTRY_VERIFY(scene.canvas->isPainting());
+        QCOMPARE(scene.area->children().last(), scene.canvas);
+        QVERIFY(scene.canvas->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(scene.keys.first()->faceCanvas() == scene.canvas);
+        QVERIFY(largestDifference(scene.shot(), buttons) <= 2);
+
+        scene.canvas->setWanted(false);
+        QVERIFY(!scene.canvas->isVisible());
+        QVERIFY(!scene.keys.first()->faceCanvas());
+        QVERIFY(!scene.marker->faceCanvas());
+        QVERIFY(largestDifference(scene.shot(), buttons) <= 2);
+    }
+
+    // A frame paints the canvas once, at its end, and nothing beneath or beside it (the
+    // window's style sheet reaches the canvas and must not make it see-through); colours
+    // set outside a frame are painted once the event loop comes round.
+    void aFramePaintsTheCanvasAlone()
+    {
+        CanvasScene scene;
+        QVERIFY(scene.show());
+        scene.canvas->setWanted(true);
+        QTRY_VERIFY(scene.canvas->isPainting());
+        QVERIFY(scene.canvas->testAttribute(Qt::WA_OpaquePaintEvent));
+        PaintCounter canvasPaints, otherPaints;
+        scene.canvas->installEventFilter(&canvasPaints);
+        QList<QWidget *> others { &scene.window, scene.area, scene.below, scene.picture,
+            scene.above, scene.marker };
+        for (keyboardButCustom *key : qAsConst(scene.keys))
+            others << key;
+        for (QWidget *other : qAsConst(others))
+            other->installEventFilter(&otherPaints);
+
+        scene.lights.beginFrame();
+        scene.lights.setKeyLightColor(0, 0, QColor(0, 0, 255, 180));
+        scene.lights.setKeyLightColor(0, 2, QColor(255, 255, 255, 180));
+        scene.lights.setSideLightColor(0, QColor(255, 255, 0, 250));
+        QCOMPARE(canvasPaints.paints, 0);
+        scene.lights.endFrame();
+        QCOMPARE(canvasPaints.paints, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(canvasPaints.paints, 1);
+        QCOMPARE(otherPaints.paints, 0);
+
+        scene.lights.setKeyLightColor(0, 1, QColor(0, 0, 0, 180));
+        QTRY_COMPARE(canvasPaints.paints, 2);
+        QCOMPARE(otherPaints.paints, 0);
+
+        const QImage canvas = scene.shot();
+        scene.canvas->setWanted(false);
+        QVERIFY(largestDifference(scene.shot(), canvas) <= 2);
+    }
+
+    // What lies around the faces is rendered again when it may have changed: a theme
+    // (refresh), a photo raised over the keys, the window resized, the picture hidden and
+    // shown. Meanwhile, and whenever the canvas is not painting, the buttons paint.
+    void surroundingsAreRenderedAgain()
+    {
+        CanvasScene scene;
+        QVERIFY(scene.show());
+        scene.canvas->setWanted(true);
+        QTRY_VERIFY(scene.canvas->isPainting());
+        const auto matchesTheButtons = [&] {
+            const QImage canvas = scene.shot();
+            scene.canvas->setWanted(false);
+            const QImage buttons = scene.shot();
+            scene.canvas->setWanted(true);
+            return largestDifference(canvas, buttons) <= 2;
+        };
+
+        scene.below->setStyleSheet("QFrame { background-color: rgb(250, 250, 250); }");
+        scene.canvas->refresh();
+        QVERIFY(!scene.canvas->isPainting());
+        QTRY_VERIFY(scene.canvas->isPainting());
+        QVERIFY(matchesTheButtons());
+        QTRY_VERIFY(scene.canvas->isPainting());
+
+        scene.above->raise();
+        QTRY_VERIFY(scene.canvas->isPainting());
+        QCOMPARE(scene.area->children().last(), scene.canvas);
+        QVERIFY(matchesTheButtons());
+        QTRY_VERIFY(scene.canvas->isPainting());
+
+        scene.window.resize(320, 170);
+        QTRY_VERIFY(scene.canvas->isPainting());
+        QVERIFY(matchesTheButtons());
+        QTRY_VERIFY(scene.canvas->isPainting());
+
+        scene.picture->hide();
+        QVERIFY(!scene.canvas->isVisible());
+        QVERIFY(!scene.keys.first()->faceCanvas());
+        scene.picture->show();
+        QTRY_VERIFY(scene.canvas->isPainting());
+        QCOMPARE(scene.canvas->geometry(), scene.picture->geometry());
     }
 
     // Shown means visible on its page and in a window that is neither hidden nor minimised.

@@ -3,7 +3,6 @@
 #include "simhid.h"
 
 #include <QMap>
-#include <QTimer>
 
 #include <memory>
 #include <mutex>
@@ -127,18 +126,25 @@ int bootloaderEndReports(int device)
 BootloaderSwap::BootloaderSwap(int keyboard, std::function<void(const QString &)> onArrival)
     : m_keyboard(keyboard)
     , m_onArrival(std::move(onArrival))
-    , m_timer(new QTimer(this))
 {
-    m_timer->setInterval(5);
-    connect(m_timer, &QTimer::timeout, this, [this] { poll(); });
-    m_timer->start();
+    // Told of the report when it is written (no polling: a program with simulated
+    // keyboards stays as quiet as with real ones); one written before counts as well.
+    m_watch = watchWrites(keyboard, 0x0B, [this] {
+        QMetaObject::invokeMethod(this, [this] { restart(); }, Qt::QueuedConnection);
+    });
+    if (!writtenWith(keyboard, 0x0B).isEmpty())
+        QMetaObject::invokeMethod(this, [this] { restart(); }, Qt::QueuedConnection);
 }
 
-void BootloaderSwap::poll()
+BootloaderSwap::~BootloaderSwap()
 {
-    if (writtenWith(m_keyboard, 0x0B).isEmpty())
-        return;
-    m_timer->stop();
+    unwatchWrites(m_watch);
+}
+
+void BootloaderSwap::restart()
+{
+    if (m_left)
+        return; // a second report on the way
     unplug(m_keyboard);
     m_left = true;
     if (!m_appears)

@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QTimer;
-
 // The bootloader a keyboard turns into for a firmware upgrade, on the simulated devices:
 // it answers every block report (0x0C) with a status reply whose byte 2 is scripted,
 // never answers the end report, and keeps the blocks it was sent.
@@ -45,6 +43,7 @@ class BootloaderSwap : public QObject
 {
 public:
     BootloaderSwap(int keyboard, std::function<void(const QString &path)> onArrival);
+    ~BootloaderSwap() override;
     // false: the keyboard leaves, but no bootloader ever appears.
     void setBootloaderAppears(bool on) { m_appears = on; }
     // The bootloader's device id once it appeared, else -1.
@@ -52,11 +51,11 @@ public:
     bool keyboardLeft() const { return m_left; }
 
 private:
-    void poll();
+    void restart();
 
     int m_keyboard;
     std::function<void(const QString &)> m_onArrival;
-    QTimer *m_timer;
+    int m_watch = 0;
     bool m_appears = true;
     bool m_left = false;
     int m_bootloader = -1;

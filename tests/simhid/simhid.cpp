@@ -70,6 +70,14 @@ struct Strict
 // test, without growing for as long as a program streams.
 constexpr int kHistoryLimit = 50000;
 
+struct WriteWatch
+{
+    int id;
+    int device;
+    unsigned char command;
+    std::function<void()> onWrite;
+};
+
 struct State
 {
     std::mutex mutex;
@@ -78,6 +86,8 @@ struct State
     Clock::time_point start = Clock::now();
     QList<simhid::Written> written;
     QList<simhid::Delivered> delivered;
+    std::vector<WriteWatch> writeWatches;
+    int nextWatch = 1;
     QMap<int, Strict> strict;
     QStringList strictProblems;
     QStringList misuse;
@@ -448,6 +458,10 @@ int hid_write(hid_device *dev, const unsigned char *data, size_t length)
     checkStrictLocked(d.id, report);
     if (report.size() > 1) {
         const unsigned char command = static_cast<unsigned char>(report.at(1));
+        for (const WriteWatch &watch : state().writeWatches) {
+            if (watch.device == d.id && watch.command == command)
+                watch.onWrite();
+        }
         const simhid::Answer answer = d.answers.contains(command) ? d.answers.value(command)
                                                                   : simhid::defaultAnswer(command);
         if (answer) {
@@ -721,6 +735,23 @@ QList<int> writtenCommands(int device)
     for (const Written &w : written(device))
         out << (w.report.size() > 1 ? static_cast<unsigned char>(w.report.at(1)) : -1);
     return out;
+}
+
+int watchWrites(int device, unsigned char command, std::function<void()> onWrite)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    const int id = state().nextWatch++;
+    state().writeWatches.push_back({ id, device, command, std::move(onWrite) });
+    return id;
+}
+
+void unwatchWrites(int watch)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    auto &watches = state().writeWatches;
+    watches.erase(std::remove_if(watches.begin(), watches.end(),
+                      [watch](const WriteWatch &w) { return w.id == watch; }),
+        watches.end());
 }
 
 void clearWritten()

@@ -166,6 +166,11 @@ QList<QByteArray> writtenWith(int device, unsigned char command);
 // Command bytes written to the device, in order.
 QList<int> writtenCommands(int device);
 void clearWritten();
+// Calls `onWrite` after every report written to the device with this command byte, on
+// the writing thread and with the library locked (it may only hand the news on, e.g.
+// post it to a thread), until unwatchWrites with the number returned.
+int watchWrites(int device, unsigned char command, std::function<void()> onWrite);
+void unwatchWrites(int watch);
 // Now on the clock of Written::atNs.
 qint64 nowNs();
 
