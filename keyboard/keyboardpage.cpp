@@ -59,8 +59,8 @@ keyboardPage::keyboardPage(int keyCount, QWidget *parent)
 
 keyboardPage::~keyboardPage()
 {
-    // The canvas lies beside the picture, in its parent.
-    delete m_lightCanvas;
+    // The canvas lies beside the picture, in its parent (unless the parent went first).
+    delete m_lightCanvas.data();
     // The pop-ups have no parent: they go with the picture.
     for (ArrowWidget *popup : qAsConst(m_popups))
         delete popup;
@@ -260,7 +260,8 @@ void keyboardPage::updateLightCanvas()
 {
     // Keys show selections, hovers and marks there and the drag area lies beneath them:
     // the buttons paint themselves.
-    m_lightCanvas->setWanted(!m_keyModeShown && !m_customLightShown);
+    if (m_lightCanvas)
+        m_lightCanvas->setWanted(!m_keyModeShown && !m_customLightShown);
 }
 
 void keyboardPage::setKeyDisplayMode(bool showSelected, bool keyMode)
@@ -311,7 +312,8 @@ void keyboardPage::showSideLights(bool show)
         return;
     for (sideLightButtonCustom *marker : qAsConst(m_sideLights))
         marker->setVisible(show && marker->getValidStatus() == 1);
-    m_lightCanvas->update();
+    if (m_lightCanvas)
+        m_lightCanvas->update();
 }
 
 bool keyboardPage::isLockedKey(int keyDec) const
@@ -501,7 +503,8 @@ void keyboardPage::applyTheme()
     if (!m_keyButtonMap.isEmpty())
         applyKeyThemeColors();
     // The photo's surroundings follow the theme.
-    m_lightCanvas->refresh();
+    if (m_lightCanvas)
+        m_lightCanvas->refresh();
 }
 
 void keyboardPage::paintEvent(QPaintEvent *)

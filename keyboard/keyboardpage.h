@@ -1,15 +1,17 @@
 #pragma once
 
 #include "keyboardinfo.h"
+#include "keylightcanvas.h"
 
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class ArrowWidget;
-class KeyLightCanvas;
+
 class QFrame;
 class dragShowArea;
 class keyboardButCustom;
@@ -85,7 +87,7 @@ public:
     QFrame *pictureFrame() const;
     // Paints the light faces of all keys and markers at once while the picture shows light
     // colours (neither key mode nor custom light editing).
-    KeyLightCanvas *lightCanvas() const { return m_lightCanvas; }
+    KeyLightCanvas *lightCanvas() const { return m_lightCanvas.data(); }
 
     // The button of every slot of the key grid (row 0..5, column 0..21); null for a slot
     // the layout leaves without entry. Placeholders have buttons without area.
@@ -141,7 +143,8 @@ private:
     int m_profileIndex = 1;
     QMap<int, QString> m_keyNameMap;
     int m_layoutId = 31;
-    KeyLightCanvas *m_lightCanvas = nullptr;
+    // Beside the picture: its parent may delete it first.
+    QPointer<KeyLightCanvas> m_lightCanvas;
     bool m_keyModeShown = true;
     bool m_customLightShown = false;
 };

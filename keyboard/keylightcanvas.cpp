@@ -37,6 +37,11 @@ KeyLightCanvas::KeyLightCanvas(QWidget *picture)
     setFocusPolicy(Qt::NoFocus);
     hide();
     picture->installEventFilter(this);
+    // Without its picture the canvas has nothing to show.
+    connect(picture, &QObject::destroyed, this, [this] {
+        handBack();
+        deleteLater();
+    });
 }
 
 KeyLightCanvas::~KeyLightCanvas()
@@ -84,7 +89,7 @@ void KeyLightCanvas::handBack()
 
 void KeyLightCanvas::takeOver()
 {
-    if (!m_wanted || !m_picture->isVisible() || m_picture->size().isEmpty())
+    if (!m_picture || !m_wanted || !m_picture->isVisible() || m_picture->size().isEmpty())
         return;
     followPicture();
     setGeometry(parentWidget() == m_picture ? m_picture->rect() : m_picture->geometry());
@@ -109,6 +114,8 @@ void KeyLightCanvas::takeOver()
 
 void KeyLightCanvas::followPicture()
 {
+    if (!m_picture)
+        return;
     QWidget *home = homeOf(m_picture);
     if (parentWidget() == home)
         return;
@@ -181,6 +188,8 @@ void KeyLightCanvas::renderAround(QImage &beneath, QImage &above)
 
 void KeyLightCanvas::setCanvasOfFaces(QWidget *canvas)
 {
+    if (!m_picture)
+        return;
     for (QObject *object : m_picture->children()) {
         if (auto *key = qobject_cast<keyboardButCustom *>(object))
             key->setFaceCanvas(canvas);
@@ -217,6 +226,8 @@ bool KeyLightCanvas::event(QEvent *event)
 
 void KeyLightCanvas::paintEvent(QPaintEvent *event)
 {
+    if (!m_picture)
+        return;
     QPainter painter(this);
     const QRect area = event->rect();
     const auto drawKept = [&](const QImage &image) {
@@ -257,6 +268,8 @@ void KeyLightCanvas::paintEvent(QPaintEvent *event)
 bool KeyLightCanvas::eventFilter(QObject *watched, QEvent *event)
 {
     const bool picture = watched == m_picture;
+    if (!m_picture)
+        return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Hide:
         if (picture)

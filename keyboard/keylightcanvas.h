@@ -52,7 +52,7 @@ private:
     void unwatchAll();
     void renderAround(QImage &beneath, QImage &above);
 
-    QWidget *m_picture;
+    QPointer<QWidget> m_picture; // gone first when their parent deletes both
     bool m_wanted = false;
     bool m_takeOverQueued = false;
     QImage m_beneath;

@@ -9,7 +9,9 @@
 # PROGRAM defaults to build/bin/VelmarkKeyboardSim (a Release build with symbols of our
 # own code); WINDOW_S (default 20) is how long instructions are counted after the settle.
 # Prints the instructions counted, the frames painted (the window's backing store syncs)
-# and instructions per frame, in total and for painting the key buttons.
+# and instructions per frame, in total and for painting the keyboard picture's light canvas.
+# Under valgrind Qt blends images with its plain C code, not the vector code the processor
+# runs: the count overstates what blending costs compared with the rest.
 set -u
 here=$(cd "$(dirname "$0")/../.." && pwd)
 program=${1:-$here/build/bin/VelmarkKeyboardSim}
@@ -67,10 +69,10 @@ calls() {
 }
 total=$(grep "PROGRAM TOTALS" "$work/tree" | awk '{ gsub(",", "", $1); print $1 }')
 frames=$(calls "QWidgetPrivate::syncBackingStore()")
-keys=$(inclusive "keyboardButCustom::paintEvent")
+canvas=$(inclusive "KeyLightCanvas::paintEvent")
 echo "instructions: $total over ${window} s"
 echo "frames painted: $frames"
 if [ "$frames" -gt 0 ]; then
     echo "instructions per frame: $((total / frames))"
-    echo "key buttons' painting per frame: $((${keys:-0} / frames))"
+    echo "light canvas painting per frame: $((${canvas:-0} / frames))"
 fi
