@@ -195,10 +195,7 @@ void keyboardButCustom::setFaceCanvas(QWidget *canvas)
 
 void keyboardButCustom::repaintFace()
 {
-    if (m_faceCanvas)
-        m_faceCanvas->update(geometry()); // the canvas has the parent's coordinates
-    else
-        update();
+    KeyFace::repaint(*this, m_faceCanvas);
 }
 
 void keyboardButCustom::paintEvent(QPaintEvent *)

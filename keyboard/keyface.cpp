@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QHash>
 #include <QPainter>
+#include <QWidget>
 #include <QtMath>
 
 namespace {
@@ -101,6 +102,14 @@ void compose(QImage &face, const QImage &top, const QColor &topColor, const QIma
         const QRgb beneath = b == 0 ? 0 : b == 255 ? underPixel : byteMul(underPixel, b);
         out[i] = over + byteMul(beneath, 255 - qAlpha(over));
     }
+}
+
+void repaint(QWidget &face, QWidget *canvas)
+{
+    if (canvas)
+        canvas->update(face.geometry());
+    else
+        face.update();
 }
 
 } // namespace KeyFace

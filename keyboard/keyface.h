@@ -6,6 +6,7 @@
 #include <functional>
 
 class QPainter;
+class QWidget;
 
 // The faces of key buttons and side markers: flat colours in antialiased shapes. The
 // lighting effects paint every key many times a second in ever new colours, and stroking a
@@ -30,6 +31,10 @@ void compose(QImage &face, const QImage &top, const QColor &topColor, const QIma
 // valid until the next call.
 const QImage &face(quint64 shape, qreal pixelRatio, const QColor &top, const QColor &under,
     const std::function<void(QImage &)> &make);
+
+// Paints a key button's or marker's face again: on its canvas when one paints the faces
+// (in the coordinates of the face's parent), else the face itself.
+void repaint(QWidget &face, QWidget *canvas);
 
 // A key for `coverage` and `face` from what the shape depends on.
 constexpr quint64 shapeKey(int look, int width, int height, int extra = 0)

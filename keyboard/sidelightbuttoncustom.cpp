@@ -46,12 +46,8 @@ void sideLightButtonCustom::setDrawRounded(bool rounded)
 
 void sideLightButtonCustom::setLightColor(const QColor &color)
 {
-    if (!takeLightColor(color))
-        return;
-    if (m_faceCanvas)
-        m_faceCanvas->update(geometry()); // the canvas has the parent's coordinates
-    else
-        update();
+    if (takeLightColor(color))
+        KeyFace::repaint(*this, m_faceCanvas);
 }
 
 void sideLightButtonCustom::setFaceCanvas(QWidget *canvas)
