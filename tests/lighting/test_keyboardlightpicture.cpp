@@ -6,6 +6,7 @@
 #include "lightdealmain.h"
 #include "lightticker.h"
 #include "pictureshownwatch.h"
+#include "renderwidget.h"
 #include "sidelightbuttoncustom.h"
 
 #include <QFrame>
@@ -13,8 +14,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -87,22 +86,6 @@ struct CanvasScene
     QImage shot() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
-// Largest difference of a colour channel between two pictures of one size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)),
-                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)) });
-        }
-    }
-    return largest;
-}
 
 } // namespace
 
