@@ -144,6 +144,8 @@ struct Slot
     QByteArray serial;
     int id = -1; // the simulated device now standing for it, -1 while it is away
     bool bootloader = false; // id is the bootloader the keyboard restarted into
+    // Waits for the keyboard's enter-bootloader report; gone with the device it stands for.
+    QPointer<simhid::BootloaderSwap> swap;
 };
 
 // Simulated devices in the order they were plugged in at start.
@@ -314,6 +316,7 @@ void leave(int n)
     Slot &slot = g_plugged[n];
     if (slot.id < 0)
         return;
+    delete slot.swap;
     simhid::unplug(slot.id);
     announceRemoval(slot.id);
     slot.id = -1;
@@ -339,7 +342,9 @@ void watchForBootloader(int n)
     if (slot.mouse || qEnvironmentVariable("VELMARK_SIM_BOOTLOADER") == QLatin1String("0"))
         return;
     const int keyboard = slot.id;
-    // The swap calls back once it plugged the bootloader in.
+    // Told of each report when it is written: no timer, so that the program with simulated
+    // keyboards sleeps as it does with real ones. The swap calls back once it plugged the
+    // bootloader in.
     auto self = std::make_shared<simhid::BootloaderSwap *>(nullptr);
     auto *swap = new simhid::BootloaderSwap(keyboard, [n, keyboard, self](const QString &path) {
         Slot &now = g_plugged[n];
@@ -347,38 +352,35 @@ void watchForBootloader(int n)
             return;
         announceRemoval(keyboard);
         now.bootloader = true;
-        now.id = (*self)->bootloader();
+        const int bootloader = (*self)->bootloader();
+        now.id = bootloader;
         simhid::setBootloaderReplyDelay(
-            now.id, qEnvironmentVariableIntValue("VELMARK_SIM_BOOTLOADER_BLOCK_MS"));
+            bootloader, qEnvironmentVariableIntValue("VELMARK_SIM_BOOTLOADER_BLOCK_MS"));
         g_notifier->arrive(path);
+        // Programmed once the end report is written: the bootloader restarts into the
+        // keyboard.
+        simhid::BootloaderSwap *swap = *self;
+        const int watch = simhid::watchWrites(bootloader, 0x0C, [swap, n, bootloader] {
+            QMetaObject::invokeMethod(
+                swap,
+                [swap, n, bootloader] {
+                    if (g_plugged.at(n).id != bootloader || g_plugged.at(n).swap != swap
+                        || simhid::bootloaderEndReports(bootloader) == 0)
+                        return;
+                    g_plugged[n].swap = nullptr;
+                    swap->deleteLater();
+                    QTimer::singleShot(300, QCoreApplication::instance(), [n, bootloader] {
+                        if (g_plugged.at(n).id == bootloader)
+                            plugAgain(n);
+                    });
+                },
+                Qt::QueuedConnection);
+        });
+        QObject::connect(swap, &QObject::destroyed, [watch] { simhid::unwatchWrites(watch); });
     });
     *self = swap;
     swap->setParent(QCoreApplication::instance());
-    // Bound to this keyboard: gone with it, or once its bootloader is done.
-    auto *watch = new QTimer(swap);
-    watch->setInterval(50);
-    QObject::connect(watch, &QTimer::timeout, swap, [n, keyboard, swap] {
-        const Slot &now = g_plugged.at(n);
-        const int bootloader = swap->bootloader();
-        if (bootloader < 0) {
-            if (now.id != keyboard && !swap->keyboardLeft())
-                swap->deleteLater(); // unplugged or plugged again by the script
-            return;
-        }
-        if (now.id != bootloader) {
-            swap->deleteLater();
-            return;
-        }
-        if (simhid::bootloaderEndReports(bootloader) > 0) {
-            // Programmed: the bootloader restarts into the keyboard.
-            swap->deleteLater();
-            QTimer::singleShot(300, QCoreApplication::instance(), [n, bootloader] {
-                if (g_plugged.at(n).id == bootloader)
-                    plugAgain(n);
-            });
-        }
-    });
-    watch->start();
+    g_plugged[n].swap = swap;
 }
 
 int threadCount()
