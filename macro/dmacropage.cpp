@@ -321,6 +321,9 @@ void DMacroPage::applyTheme()
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
 
+    // Polished first: a sheet set on a page not yet polished leaves children that were
+    // polished before it with the rules they had.
+    ensurePolished();
     setStyleSheet(MacroStyles::pageSheet(theme));
     m_scrollSheet = MacroStyles::scrollBarSheet(theme);
     ui->widget_5->setStyleSheet(m_scrollSheet);

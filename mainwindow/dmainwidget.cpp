@@ -246,6 +246,16 @@ DMainWidget::DMainWidget(QWidget *parent)
     createPages();
     m_devicePage->setMainWidget(this);
 
+    // The window's own sheets go on before the first scan builds the views of its devices:
+    // set later, each would re-polish all of them. The pages take theirs after the scan.
+    int theme = 0;
+    {
+        const QSettings present(m_userIniPath, QSettings::IniFormat);
+        if (present.contains(QLatin1String(kThemeKey)))
+            theme = present.value(QLatin1String(kThemeKey)).toInt();
+    }
+    applyTheme(theme);
+
     m_scanner = new MainHidInterFace(0, QStringLiteral("mainThread"));
     m_scanner->setSupportHidList(data->getHidNameList());
     connect(m_scanner, &MainHidInterFace::sigGetHidListSuccessful, this,
@@ -263,12 +273,6 @@ DMainWidget::DMainWidget(QWidget *parent)
     data->writeLog(QStringLiteral("********************--------------------END DMainWidget INIT:")
         + timeStamp());
 
-    int theme = 0;
-    {
-        const QSettings present(m_userIniPath, QSettings::IniFormat);
-        if (present.contains(QLatin1String(kThemeKey)))
-            theme = present.value(QLatin1String(kThemeKey)).toInt();
-    }
     onChangAppTheme(theme);
 
     // Every way out of the event loop (the last window closed, a session end) ends

@@ -21,6 +21,18 @@ void DMainWidget::onChangAppTheme(int index)
     m_devicePage->applyTheme();
 }
 
+namespace {
+
+// A style sheet set again re-polishes every widget beneath, even when it is the same text:
+// the window's frames hold the whole program.
+void setSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+} // namespace
+
 void DMainWidget::applyTheme(int themeIndex)
 {
     DDataManager *data = DDataManager::getInstance();
@@ -34,34 +46,34 @@ void DMainWidget::applyTheme(int themeIndex)
     QFont nameFont = data->getFont(0);
     nameFont.setPointSize(16);
     ui->label_AppName->setFont(nameFont);
-    ui->label_AppName->setStyleSheet(MainWindowStyles::appNameSheet(theme));
+    setSheet(ui->label_AppName, MainWindowStyles::appNameSheet(theme));
 
-    ui->frame_ChangPage->setStyleSheet(MainWindowStyles::pageButtonsSheet(theme));
+    setSheet(ui->frame_ChangPage, MainWindowStyles::pageButtonsSheet(theme));
     QFont pageFont = data->getFont(0);
     pageFont.setPointSize(14);
     for (QWidget *button : { ui->pushButton_Home, ui->pushButton_Device, ui->pushButton_Macro,
              ui->pushButton_Linkage })
         button->setFont(pageFont);
 
-    ui->pushButton->setStyleSheet(MainWindowStyles::titleLogoSheet(themeIndex));
-    ui->pushButton_Setting->setStyleSheet(
+    setSheet(ui->pushButton, MainWindowStyles::titleLogoSheet(themeIndex));
+    setSheet(ui->pushButton_Setting, 
         MainWindowStyles::titleButtonSheet(QStringLiteral("setting"), theme));
-    ui->pushButton_Min->setStyleSheet(
+    setSheet(ui->pushButton_Min, 
         MainWindowStyles::titleButtonSheet(QStringLiteral("minWindow"), theme));
-    ui->pushButton_Close->setStyleSheet(
+    setSheet(ui->pushButton_Close, 
         MainWindowStyles::titleButtonSheet(QStringLiteral("closeWindow"), theme));
-    ui->pushButton_Max->setStyleSheet(MainWindowStyles::titleButtonSheet(
+    setSheet(ui->pushButton_Max, MainWindowStyles::titleButtonSheet(
         isMaximized() || isFullScreen() ? QStringLiteral("intoMaxWindow")
                                         : QStringLiteral("maxWindow"),
         theme));
 
     if (data->isBgImageUsing()) {
         const QString folder = DDataManager::programDataDir();
-        ui->frame_Title->setStyleSheet(MainWindowStyles::titleImageSheet(folder, themeIndex));
-        ui->frame_Main->setStyleSheet(MainWindowStyles::mainImageSheet(folder, themeIndex));
+        setSheet(ui->frame_Title, MainWindowStyles::titleImageSheet(folder, themeIndex));
+        setSheet(ui->frame_Main, MainWindowStyles::mainImageSheet(folder, themeIndex));
     } else {
-        ui->frame_Title->setStyleSheet(MainWindowStyles::titleGradientSheet(theme));
-        ui->frame_Bg->setStyleSheet(MainWindowStyles::windowFrameSheet(theme));
-        ui->frame_Main->setStyleSheet(MainWindowStyles::mainAreaSheet(theme));
+        setSheet(ui->frame_Title, MainWindowStyles::titleGradientSheet(theme));
+        setSheet(ui->frame_Bg, MainWindowStyles::windowFrameSheet(theme));
+        setSheet(ui->frame_Main, MainWindowStyles::mainAreaSheet(theme));
     }
 }

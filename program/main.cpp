@@ -28,6 +28,9 @@ int main(int argc, char *argv[])
 
     if (getWindowsVersion() != 1)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // Every window paints with the raster engine; without this each top-level window is
+    // made ready for OpenGL children, which loads the GL driver at start.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 
     DAppllication app(QStringLiteral("VelmarkKeyboard1.0.0.0"), argc, argv, alreadyRunning);
     if (app.isOtherInstanceFound())
