@@ -64,8 +64,12 @@ void profileListItem::setItemInfo(QString index, QString name)
 void profileListItem::setSelected(bool selected)
 {
     m_selected = selected;
-    ui->frame->setStyleSheet(selected ? selectedFrameSheet(m_borderColor, m_selectedBgColor)
-                                      : normalFrameSheet(m_borderColor, m_hoverBgColor));
+    const QString sheet = selected ? selectedFrameSheet(m_borderColor, m_selectedBgColor)
+                                   : normalFrameSheet(m_borderColor, m_hoverBgColor);
+    // A switch selects one row of many: the others keep their sheet (setting it again
+    // would polish the row anew).
+    if (ui->frame->styleSheet() != sheet)
+        ui->frame->setStyleSheet(sheet);
 }
 
 void profileListItem::mousePressEvent(QMouseEvent *)

@@ -201,6 +201,30 @@ std::shared_ptr<TiXmlDocument> XmlDocumentCache::release(const char *path)
     return document;
 }
 
+std::shared_ptr<TiXmlDocument> XmlDocumentCache::takeParsed(const char *path)
+{
+    if (!path)
+        return nullptr;
+    const std::string key(path);
+    FileStamp stamp;
+    if (!stampOf(path, stamp))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_held.count(key))
+        return nullptr;
+    for (auto it = g_entries.begin(); it != g_entries.end(); ++it) {
+        if (it->path != key)
+            continue;
+        if (!(it->stamp == stamp) || it->document.use_count() != 1)
+            return nullptr;
+        // Every cached document was made as a changeable one (parseFile, a store's save).
+        auto document = std::const_pointer_cast<TiXmlDocument>(std::move(it->document));
+        g_entries.erase(it);
+        return document;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<TiXmlDocument> XmlDocumentCache::takeHeld(const char *path)
 {
     if (!path)

@@ -32,4 +32,9 @@ public:
     // Takes the held document of path for a change in place: only when no reader shares
     // it at the moment; null otherwise (the editor then works on a copy).
     static std::shared_ptr<TiXmlDocument> takeHeld(const char *path);
+    // Takes the parsed document of path, as load() would give it, for a change in place:
+    // only when no reader shares it at the moment and no batch holds one; null otherwise.
+    // The cache forgets it (the next load parses the file again, unless a save adopts the
+    // changed document).
+    static std::shared_ptr<TiXmlDocument> takeParsed(const char *path);
 };

@@ -153,6 +153,7 @@ XmlFile::XmlFile(const char *path, bool forEdit)
     if (forEdit && path && XmlSaveBatch::isActive()) {
         m_held = XmlDocumentCache::takeHeld(path);
         if (m_held) {
+            m_fromBatch = true;
             m_root = m_held->RootElement();
             return;
         }
@@ -160,6 +161,15 @@ XmlFile::XmlFile(const char *path, bool forEdit)
     // A batch may hold a newer document than the disk has (see XmlSaveBatch).
     if (!path || (!isRegularFile(path) && !XmlSaveBatch::isActive()))
         return;
+    // The parsed document itself when nobody else reads it: a profile file of fifty
+    // profiles takes longer to copy than the edit and its save together.
+    if (forEdit) {
+        m_held = XmlDocumentCache::takeParsed(path);
+        if (m_held) {
+            m_root = m_held->RootElement();
+            return;
+        }
+    }
     // A copy of the shared parsed document costs a fraction of a parse.
     if (const std::shared_ptr<const TiXmlDocument> shared = XmlDocumentCache::load(path)) {
         *m_doc = *shared;
@@ -169,8 +179,9 @@ XmlFile::XmlFile(const char *path, bool forEdit)
 
 XmlFile::~XmlFile()
 {
-    // Not saved: the batch keeps its document as it was.
-    if (m_held)
+    // Not saved: the batch keeps its document as it was; a document taken from the cache
+    // is dropped (the file is parsed again).
+    if (m_held && m_fromBatch)
         XmlDocumentCache::hold(m_path.c_str(), std::move(m_held));
 }
 
@@ -215,38 +226,138 @@ std::unique_ptr<TiXmlDocument> XmlFile::takeDocument()
     return std::move(m_doc);
 }
 
+namespace {
+
+// TinyXML's printed form (what TiXmlDocument::SaveFile writes) with CR LF line ends, built
+// straight into the bytes: the library prints through one formatted call per name,
+// attribute and indent, which made printing most of the time of a save. Every line end
+// becomes CR LF, those inside texts too: the file is written as a text file of the
+// platform whose files we exchange.
+class Printer
+{
+public:
+    QByteArray out;
+
+    void document(const TiXmlDocument &doc)
+    {
+        for (const TiXmlNode *node = doc.FirstChild(); node; node = node->NextSibling()) {
+            print(node, 0);
+            out.append("\r\n", 2);
+        }
+    }
+
+private:
+    void lineEnd() { out.append("\r\n", 2); }
+    void indent(int depth)
+    {
+        for (int i = 0; i < depth; ++i)
+            out.append("    ", 4);
+    }
+    // As the library's formatted printing does: a text ends at its first NUL.
+    void text(const std::string &value)
+    {
+        const char *at = value.c_str();
+        const char *const end = at + std::strlen(at);
+        while (at < end) {
+            const auto *newline
+                = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
+            if (!newline) {
+                out.append(at, int(end - at));
+                return;
+            }
+            out.append(at, int(newline - at));
+            lineEnd();
+            at = newline + 1;
+        }
+    }
+
+    void print(const TiXmlNode *node, int depth)
+    {
+        if (const TiXmlElement *element = node->ToElement()) {
+            printElement(element, depth);
+        } else if (const TiXmlText *textNode = node->ToText()) {
+            printText(textNode, depth);
+        } else if (const TiXmlComment *comment = node->ToComment()) {
+            indent(depth);
+            out.append("<!--", 4);
+            text(comment->ValueStr());
+            out.append("-->", 3);
+        } else if (const TiXmlDeclaration *declaration = node->ToDeclaration()) {
+            std::string printed;
+            declaration->Print(nullptr, depth, &printed);
+            text(printed);
+        } else if (const TiXmlUnknown *unknown = node->ToUnknown()) {
+            indent(depth);
+            out.append('<');
+            text(unknown->ValueStr());
+            out.append('>');
+        }
+    }
+
+    void printElement(const TiXmlElement *element, int depth)
+    {
+        indent(depth);
+        out.append('<');
+        text(element->ValueStr());
+        std::string attribute;
+        for (const TiXmlAttribute *a = element->FirstAttribute(); a; a = a->Next()) {
+            out.append(' ');
+            attribute.clear();
+            a->Print(nullptr, depth, &attribute);
+            text(attribute);
+        }
+        const TiXmlNode *first = element->FirstChild();
+        if (!first) {
+            out.append(" />", 3);
+        } else if (first == element->LastChild() && first->ToText()) {
+            out.append('>');
+            print(first, depth + 1);
+            out.append("</", 2);
+            text(element->ValueStr());
+            out.append('>');
+        } else {
+            out.append('>');
+            for (const TiXmlNode *child = first; child; child = child->NextSibling()) {
+                if (!child->ToText())
+                    lineEnd();
+                print(child, depth + 1);
+            }
+            lineEnd();
+            indent(depth);
+            out.append("</", 2);
+            text(element->ValueStr());
+            out.append('>');
+        }
+    }
+
+    void printText(const TiXmlText *node, int depth)
+    {
+        if (node->CDATA()) {
+            lineEnd();
+            indent(depth);
+            out.append("<![CDATA[", 9);
+            text(node->ValueStr());
+            out.append("]]>", 3);
+            lineEnd();
+        } else {
+            std::string encoded;
+            TiXmlBase::EncodeString(node->ValueStr(), &encoded);
+            text(encoded);
+        }
+    }
+};
+
+} // namespace
+
 QByteArray XmlFile::printed(const TiXmlDocument &doc)
 {
-    // TinyXML prints to a stream; ours appends what it prints to the bytes as it comes,
-    // turning every line end into CR LF on the way: the file is written as a text file of
-    // the platform whose files we exchange.
-    QByteArray bytes;
-    const cookie_io_functions_t appendCrLf { nullptr,
-        [](void *cookie, const char *data, size_t size) -> ssize_t {
-            auto *out = static_cast<QByteArray *>(cookie);
-            const char *at = data;
-            const char *const end = data + size;
-            while (at < end) {
-                const auto *lineEnd
-                    = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)));
-                if (!lineEnd) {
-                    out->append(at, int(end - at));
-                    break;
-                }
-                out->append(at, int(lineEnd - at));
-                out->append("\r\n", 2);
-                at = lineEnd + 1;
-            }
-            return ssize_t(size);
-        },
-        nullptr, nullptr };
-    FILE *stream = fopencookie(&bytes, "w", appendCrLf);
-    if (!stream)
-        return QByteArray();
-    std::setvbuf(stream, nullptr, _IOFBF, 1 << 16);
-    doc.SaveFile(stream);
-    std::fclose(stream);
-    return bytes;
+    // Room for the size the last document printed had: saves of one file follow each other.
+    static std::atomic<int> lastSize { 1 << 16 };
+    Printer printer;
+    printer.out.reserve(lastSize.load(std::memory_order_relaxed) + (1 << 12));
+    printer.document(doc);
+    lastSize.store(printer.out.size(), std::memory_order_relaxed);
+    return printer.out;
 }
 
 bool XmlFile::saveDocument(const TiXmlDocument &doc, const char *path)

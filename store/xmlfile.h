@@ -19,6 +19,8 @@ public:
     // without an element, leaves root() null: the file counts as missing. A file loaded
     // `forEdit` inside a save batch (XmlSaveBatch) takes the batch's document itself when
     // nobody else reads it, instead of a copy; it goes back to the batch unless saved.
+    // Otherwise `forEdit` takes the cache's parsed document when nobody else reads it
+    // (XmlDocumentCache::takeParsed); unless saved, it is dropped.
     explicit XmlFile(const char *path, bool forEdit = false);
     ~XmlFile();
     XmlFile(const XmlFile &) = delete;
@@ -66,7 +68,10 @@ public:
 private:
     std::string m_path;
     std::unique_ptr<TiXmlDocument> m_doc;
-    std::shared_ptr<TiXmlDocument> m_held; // the batch's document, taken for an edit
+    // Taken for an edit in place: the batch's document (m_fromBatch), or the parsed one
+    // of the cache that no reader shared.
+    std::shared_ptr<TiXmlDocument> m_held;
+    bool m_fromBatch = false;
     TiXmlElement *m_root = nullptr;
 };
 

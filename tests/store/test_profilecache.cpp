@@ -2,6 +2,8 @@
 // cached parse of the profile file: every change, through the store or on disk, must be
 // seen by the next read.
 #include "storefixture.h"
+#include "xmldocumentcache.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QFileInfo>
@@ -151,6 +153,38 @@ private slots:
         QCOMPARE(valueOf(xml, path), value);
         QCOMPARE(lockOf(xml, path), lock);
         QCOMPARE(stepsOf(xml, path), steps);
+    }
+
+    // An edit takes the cached parse for itself only when no reader holds it: a reader's
+    // document never changes under it, and an edit that is not saved is not seen.
+    void editsLeaveReadersAndTheDiskAlone()
+    {
+        StoreFixture files;
+        const QByteArray path = files.write("profile.xml", kProfile);
+        xmlInterface xml;
+        QCOMPARE(lockOf(xml, path), QByteArray("1"));
+
+        const std::shared_ptr<const TiXmlDocument> reading = XmlDocumentCache::load(path);
+        QVERIFY(reading);
+        xml.writeFunctionSetting(path, "1", "0", "0", "0", "0");
+        const auto lockIn = [](const TiXmlDocument &doc) {
+            const TiXmlElement *setting = doc.RootElement()
+                                              ->FirstChildElement("config")
+                                              ->FirstChildElement("function")
+                                              ->FirstChildElement("Setting");
+            return QByteArray(setting->Attribute("feature4"));
+        };
+        QCOMPARE(lockIn(*reading), QByteArray("1"));
+        QCOMPARE(lockOf(xml, path), QByteArray("0"));
+
+        for (int i = 0; i < 2; ++i) { // the second one finds the parse no reader holds
+            XmlFile edit(path, true);
+            QVERIFY(edit.root());
+            edit.root()->SetAttribute("profileIndex", 7);
+        }
+        const std::shared_ptr<const TiXmlDocument> after = XmlDocumentCache::load(path);
+        QCOMPARE(QByteArray(after->RootElement()->Attribute("profileIndex")), QByteArray("1"));
+        QCOMPARE(lockOf(xml, path), QByteArray("0"));
     }
 
     // Macro threads read bound macros while the GUI thread saves the same file: every
