@@ -111,6 +111,9 @@ void DmouseConfigView::applyTheme()
 {
     m_theme = DDataManager::getInstance()->getThemeColorInfo();
     m_wheel->setKnobColor(MouseStyles::color(m_theme.TextCheckedColor));
+    // The rows are made anew below: taken out of the view first, so that the sheets set
+    // here do not polish them on their way out.
+    clearDpiList(true);
     ui->frame->setStyleSheet(MouseStyles::dpiViewFrameSheet(m_theme));
     const QString listSheet = MouseStyles::dpiListSheet();
     ui->scrollArea_2->setStyleSheet(listSheet);
@@ -139,25 +142,27 @@ void DmouseConfigView::loadProfileConfig()
         m_palette->addCustomColorItem(color.index, color.colorR, color.colorG, color.colorB);
 }
 
-void DmouseConfigView::clearDpiList()
+void DmouseConfigView::clearDpiList(bool detach)
 {
     QLayout *list = ui->verticalLayout_17;
     while (list->count() > 1) {
         QLayoutItem *item = list->takeAt(0);
         if (QWidget *row = item->widget()) {
             row->hide();
+            if (detach)
+                row->setParent(nullptr);
             row->deleteLater();
         }
         delete item;
     }
+    m_rows.clear();
+    m_rowsByLevel.clear();
+    m_selectedRow = nullptr;
 }
 
 void DmouseConfigView::buildDpiList()
 {
     clearDpiList();
-    m_rows.clear();
-    m_rowsByLevel.clear();
-    m_selectedRow = nullptr;
     ui->verticalLayout_17->setSpacing(3);
     if (!hasProfile())
         return;

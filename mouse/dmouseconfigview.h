@@ -82,7 +82,9 @@ protected:
 private:
     bool hasProfile() const;
     QByteArray keyBytes() const;
-    void clearDpiList();
+    // Removes the rows (deleted later); `detach` takes them out of the view at once (never
+    // from a row's own signal).
+    void clearDpiList(bool detach = false);
     void buildDpiList();
     // Writes the row's level into the profile, then emits sigDpiConfigChanged.
     void saveDpiConfig(DDpiConfigListItem *row);
