@@ -5,6 +5,7 @@
 #include "customcolorstore.h"
 #include "ddatamanager.h"
 #include "ddpiconfiglistitem.h"
+#include "layoutitems.h"
 #include "mousestyles.h"
 #include "svcolorarea.h"
 #include "xmlinterface.h"
@@ -113,7 +114,7 @@ void DmouseConfigView::applyTheme()
     m_wheel->setKnobColor(MouseStyles::color(m_theme.TextCheckedColor));
     // The rows are made anew below: taken out of the view first, so that the sheets set
     // here do not polish them on their way out.
-    clearDpiList(true);
+    clearDpiList();
     ui->frame->setStyleSheet(MouseStyles::dpiViewFrameSheet(m_theme));
     const QString listSheet = MouseStyles::dpiListSheet();
     ui->scrollArea_2->setStyleSheet(listSheet);
@@ -142,19 +143,11 @@ void DmouseConfigView::loadProfileConfig()
         m_palette->addCustomColorItem(color.index, color.colorR, color.colorG, color.colorB);
 }
 
-void DmouseConfigView::clearDpiList(bool detach)
+void DmouseConfigView::clearDpiList()
 {
+    // Everything but the closing spacer; the rows leave the view at once.
     QLayout *list = ui->verticalLayout_17;
-    while (list->count() > 1) {
-        QLayoutItem *item = list->takeAt(0);
-        if (QWidget *row = item->widget()) {
-            row->hide();
-            if (detach)
-                row->setParent(nullptr);
-            row->deleteLater();
-        }
-        delete item;
-    }
+    removeLeadingLayoutItems(list, list->count() - 1);
     m_rows.clear();
     m_rowsByLevel.clear();
     m_selectedRow = nullptr;

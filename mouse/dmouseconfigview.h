@@ -82,9 +82,7 @@ protected:
 private:
     bool hasProfile() const;
     QByteArray keyBytes() const;
-    // Removes the rows (deleted later); `detach` takes them out of the view at once (never
-    // from a row's own signal).
-    void clearDpiList(bool detach = false);
+    void clearDpiList();
     void buildDpiList();
     // Writes the row's level into the profile, then emits sigDpiConfigChanged.
     void saveDpiConfig(DDpiConfigListItem *row);
