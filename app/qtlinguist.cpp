@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaEnum>
+#include "debuglines.h"
 
 QtLinguist::QtLinguist(QObject *parent)
     : QObject(parent)
@@ -20,7 +21,7 @@ void QtLinguist::buildLanguageFileMap()
         m_fileMap.insert(
             languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
     }
-    qDebug() << "--------------------language mapCount:" << m_fileMap.count();
+    qCDebug(velmarkDebug) << "--------------------language mapCount:" << m_fileMap.count();
 }
 
 int QtLinguist::getSystemLanguage() const

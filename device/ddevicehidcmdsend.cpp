@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QUuid>
+#include "debuglines.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ DDeviceHidCmdSend::DDeviceHidCmdSend(QObject *parent)
 void DDeviceHidCmdSend::send(HidCmdFrame &frame, const char *failureLine)
 {
     if (!m_hid || m_hid->writeHidCmd(frame.data(), HidCmdFrame::Size) < 0)
-        qDebug().noquote() << failureLine;
+        qCDebug(velmarkDebug).noquote() << failureLine;
 }
 
 QString DDeviceHidCmdSend::freshSerialNumber()

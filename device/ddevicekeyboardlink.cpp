@@ -5,6 +5,7 @@
 #include "mainhidinterface.h"
 
 #include <QDebug>
+#include "debuglines.h"
 
 namespace {
 
@@ -70,10 +71,10 @@ void DDeviceKeyboardLink::openDevice(const hidStructInfo &info)
 
     const QString path = QString::fromLatin1(info.hidPath);
     if (m_hid->hidOpenPath(path) != 0) {
-        qDebug().noquote() << "------------------------- *** Open hid device failed *** "
+        qCDebug(velmarkDebug).noquote() << "------------------------- *** Open hid device failed *** "
                               "--------------------------";
     } else {
-        qDebug().noquote() << "------------------------- *** Open hid device successful *** "
+        qCDebug(velmarkDebug).noquote() << "------------------------- *** Open hid device successful *** "
                               "--------------------------hidInfo.hidPath:"
                            << path;
         m_hid->start(QThread::TimeCriticalPriority);
@@ -90,13 +91,13 @@ void DDeviceKeyboardLink::setProfileStore(xmlInterface *store, const char *path)
 
 void DDeviceKeyboardLink::onOpenHidSuccessful()
 {
-    qDebug().noquote() << "USB serial port [Open] successful ..."
+    qCDebug(velmarkDebug).noquote() << "USB serial port [Open] successful ..."
                        << " Connect hidName:" << m_hidInfo.hidName;
 }
 
 void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 {
-    qDebug().noquote() << errorInfo;
+    qCDebug(velmarkDebug).noquote() << errorInfo;
 }
 
 bool DDeviceKeyboardLink::isValidSerialNumber(const QString &serial)
@@ -176,10 +177,10 @@ LightModeInfo DDeviceKeyboardLink::readModeList(const QByteArray &report, int &p
 LightModeInfo DDeviceKeyboardLink::readLoggedModeList(
     const QByteArray &report, const char *zone, const char *countLabel) const
 {
-    qDebug().noquote() << kModesReceived;
+    qCDebug(velmarkDebug).noquote() << kModesReceived;
     int pos = HidCmdFrame::PayloadOffset;
     const LightModeInfo info = readModeList(report, pos);
-    qDebug().noquote() << zone << m_hidInfo.hidName << countLabel << info.lightTypeList.size()
+    qCDebug(velmarkDebug).noquote() << zone << m_hidInfo.hidName << countLabel << info.lightTypeList.size()
                        << "  SpeedMax:" << info.speedMax
                        << "  BrightnessMax:" << info.brightnessMax;
     return info;
@@ -216,7 +217,7 @@ void DDeviceKeyboardLink::parseMouseLightModeLists(const QByteArray &report)
         { "----------------------------------- 03 logoLightTypeList.size:", m_mouseLogoModes },
     };
     for (const auto &log : logs) {
-        qDebug().noquote() << log.line << log.info.lightTypeList.size()
+        qCDebug(velmarkDebug).noquote() << log.line << log.info.lightTypeList.size()
                            << " Speed:" << log.info.speedMax << "Brightness"
                            << log.info.brightnessMax;
     }

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <iterator>
+#include "debuglines.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ void DDeviceKeyboardLink::runMouseButtonAction(int button, int press)
     if (f.type != KeyFunctionType::Macro)
         stopMacroThread(button);
     if (button == kDpiButton && f.type == -1) {
-        qDebug().noquote() << "----------------------- *** [DPI is pressed] *** "
+        qCDebug(velmarkDebug).noquote() << "----------------------- *** [DPI is pressed] *** "
                               "-----------------------";
         emit sigMouseTriggeredDPIkey();
     }
@@ -387,7 +388,7 @@ void DDeviceKeyboardLink::launchProgram(const QString &path, int press)
 
 void DDeviceKeyboardLink::runShortcut(int code, int press)
 {
-    qDebug().noquote() << "------------------------------------------ ***Start*** "
+    qCDebug(velmarkDebug).noquote() << "------------------------------------------ ***Start*** "
                           "------------------------------------------ flag:"
                        << press;
     if (code < 0 || code >= int(std::size(kShortcuts)))
@@ -395,7 +396,7 @@ void DDeviceKeyboardLink::runShortcut(int code, int press)
     if (code == kCloseWindowShortcut && press == 1
         && DesktopServices::instance().isOwnWindowActive()) {
         // Our own window: it minimises itself instead of closing, and no Alt+F4 goes out.
-        qDebug().noquote() << "---------------------------------- *** GetActiveWindow:" << true;
+        qCDebug(velmarkDebug).noquote() << "---------------------------------- *** GetActiveWindow:" << true;
         emit sigCloseWindowForThis();
         return;
     }

@@ -7,6 +7,7 @@
 #include "mainhidinterface.h"
 
 #include <QDebug>
+#include "debuglines.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void DDeviceKeyboardLink::parseKeyboardReport(const QByteArray &report)
         answerMultimedia();
         break;
     case WriteSn0x16Cmd:
-        qDebug().noquote() << "-------------------------- *** 0x16 write Successful *** "
+        qCDebug(velmarkDebug).noquote() << "-------------------------- *** 0x16 write Successful *** "
                               "-----------------------";
         break;
     case Onboard0x19Cmd:
@@ -144,7 +145,7 @@ void DDeviceKeyboardLink::compareMultimedia(const QByteArray &report)
         }
         m_previousMedia[g] = mask;
     }
-    qDebug().noquote() << "------------------------- [Media] TemporaryNum:"
+    qCDebug(velmarkDebug).noquote() << "------------------------- [Media] TemporaryNum:"
                        << m_reports.hostMedia(0)
                        << " [Browser]TemporaryNum:" << m_reports.hostMedia(1)
                        << " [Tools] TemporaryNum:" << m_reports.hostMedia(2);
@@ -175,13 +176,13 @@ void DDeviceKeyboardLink::handleMouseButtons(QByteArray report)
     const auto changes = [&](unsigned char pressed, unsigned char released) {
         for (int bit = 0; bit < kMouseButtonBits; ++bit) {
             if (pressed >> bit & 1) {
-                qDebug().noquote() << "-------- 1 Key Press:" << (1 << bit);
+                qCDebug(velmarkDebug).noquote() << "-------- 1 Key Press:" << (1 << bit);
                 runMouseButtonAction(1 << bit, 1);
             }
         }
         for (int bit = 0; bit < kMouseButtonBits; ++bit) {
             if (released >> bit & 1) {
-                qDebug().noquote() << "-------- 3 Key Release:" << (1 << bit);
+                qCDebug(velmarkDebug).noquote() << "-------- 3 Key Release:" << (1 << bit);
                 runMouseButtonAction(1 << bit, 0);
             }
         }
@@ -192,7 +193,7 @@ void DDeviceKeyboardLink::handleMouseButtons(QByteArray report)
             changes(buttons & ~previous, previous & ~buttons);
         previous = buttons;
         const unsigned char hostOwned = m_reports.hostMouse();
-        qDebug().noquote() << "------------------------- *** [MouseKey] m_temporaryNum:"
+        qCDebug(velmarkDebug).noquote() << "------------------------- *** [MouseKey] m_temporaryNum:"
                            << hostOwned;
         // The buttons whose function the host performs are taken out; those a button's
         // function presses are put in.
@@ -205,13 +206,13 @@ void DDeviceKeyboardLink::handleMouseButtons(QByteArray report)
         report[kMouseButtonsByte] = char(answer);
     } else {
         if (wheel != 0) {
-            qDebug().noquote() << (wheel == 1
+            qCDebug(velmarkDebug).noquote() << (wheel == 1
                     ? "-------------- MouseKey_Scroll Up 0x01 ------------"
                     : "-------------- MouseKey_Scroll Down 0xff ------------");
         }
         if (previous != 0) {
             // Also when the report carries a wheel step: a release is never lost.
-            qDebug().noquote() << "-------- End Key release:" << previous
+            qCDebug(velmarkDebug).noquote() << "-------- End Key release:" << previous
                                << "  data[6]:" << buttons;
             changes(0, previous);
             previous = 0;

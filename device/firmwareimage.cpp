@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include "debuglines.h"
 
 FirmwareGeometry firmwareGeometry(const QString &chipFamily, const QString &model)
 {
@@ -214,7 +215,7 @@ QByteArray loadFirmwareImage(const QString &path, const FirmwareGeometry &geomet
         return fail(QStringLiteral("no image"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Open hex file error";
+        qCDebug(velmarkDebug) << "Open hex file error";
         return fail(QStringLiteral("image cannot be opened"));
     }
     QByteArray image(geometry.imageSize, '\0');

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QRandomGenerator>
 #include <QTimer>
+#include "debuglines.h"
 
 int UpgradeReport::blockCount(int imageSize)
 {
@@ -71,7 +72,7 @@ void FirmwareUpgrader::setObserver(FirmwareUpgradeObserver *observer)
 bool FirmwareUpgrader::startUpgrade(const HidFirmwareInfo &device, const QString &serialNumber)
 {
     const QString model = QString::fromLatin1(device.hidName);
-    qDebug() << "----------------------------------------- strHidPath:" << device.hidPath
+    qCDebug(velmarkDebug) << "----------------------------------------- strHidPath:" << device.hidPath
              << "  strSN:" << serialNumber << "  strHidName:" << model;
     if (m_running.load()) {
         // The worker owns the current image until it ends.
@@ -102,7 +103,7 @@ void FirmwareUpgrader::cancelPending()
 void FirmwareUpgrader::onBootloaderArrived(const QString &devicePath)
 {
     if (!m_pending.load() || m_running.load() || m_searchScheduled.load()) {
-        qDebug() << "Bootloader arrived with no upgrade waiting for it:" << devicePath;
+        qCDebug(velmarkDebug) << "Bootloader arrived with no upgrade waiting for it:" << devicePath;
         return;
     }
     m_upgradeRetryCount = 0;
@@ -123,7 +124,7 @@ void FirmwareUpgrader::ontheHidIntoFirmwareUpgrade()
         if (hid && hid->isHidOpen())
             hid->hidClose();
     }
-    qDebug() << "-------------------------- ******** [ Hid into update firmware ] ******** "
+    qCDebug(velmarkDebug) << "-------------------------- ******** [ Hid into update firmware ] ******** "
                 "--------------------------";
     joinWorker();
     m_running = true;
@@ -140,12 +141,12 @@ bool FirmwareUpgrader::searchBootloader(BootloaderPort &port)
 {
     const QStringList paths = port.findBootloaders();
     for (const QString &path : paths) {
-        qDebug() << "-------------------------- ******** path:" << path;
+        qCDebug(velmarkDebug) << "-------------------------- ******** path:" << path;
         if (port.open(path))
             return true;
-        qDebug() << "Open bootloader device failed:" << path;
+        qCDebug(velmarkDebug) << "Open bootloader device failed:" << path;
     }
-    qDebug() << (paths.isEmpty() ? "Not find the upgrade device !" : "Open device failed !");
+    qCDebug(velmarkDebug) << (paths.isEmpty() ? "Not find the upgrade device !" : "Open device failed !");
     return false;
 }
 
@@ -153,7 +154,7 @@ void FirmwareUpgrader::firmwareThreadProc()
 {
     bool succeeded = false;
     if (!HidLibrary::ensureInitialised() || m_image.isEmpty()) {
-        qDebug() << "Open file error !";
+        qCDebug(velmarkDebug) << "Open file error !";
     } else {
         std::unique_ptr<BootloaderPort> port = m_portFactory();
         for (;;) {
@@ -162,14 +163,14 @@ void FirmwareUpgrader::firmwareThreadProc()
             const int code = writeFirmwareBlocks(*port);
             port->close();
             if (code == 0) {
-                qDebug() << "------------- *** WriteFile Stop succerssful *** --------------- ";
+                qCDebug(velmarkDebug) << "------------- *** WriteFile Stop succerssful *** --------------- ";
                 succeeded = true;
                 break;
             }
             if (code == 104)
-                qDebug() << "Upgrade failed !  ErrorCode[104]";
+                qCDebug(velmarkDebug) << "Upgrade failed !  ErrorCode[104]";
             else
-                qDebug() << QStringLiteral("Upgrade failed ! ErrorCode[%1]").arg(code);
+                qCDebug(velmarkDebug) << QStringLiteral("Upgrade failed ! ErrorCode[%1]").arg(code);
             if (m_upgradeRetryCount >= MaxRetries)
                 break;
             ++m_upgradeRetryCount;

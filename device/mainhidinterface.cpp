@@ -15,6 +15,7 @@
 #include <ctime>
 
 #include <hidapi/hidapi.h>
+#include "debuglines.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, const QString &name, QObject
 
 MainHidInterFace::~MainHidInterFace()
 {
-    qDebug().noquote() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    qCDebug(velmarkDebug).noquote() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
     // Never destroy a running loop: end it and release the device first.
     hidClose();
     wait();
@@ -57,19 +58,19 @@ MainHidInterFace::~MainHidInterFace()
 int MainHidInterFace::hidOpenPath(const QString &path)
 {
     m_strHidPath = path;
-    qDebug().noquote() << "________________________ MainHidInterFace hidOpenPath:" << path;
+    qCDebug(velmarkDebug).noquote() << "________________________ MainHidInterFace hidOpenPath:" << path;
     if (m_open.load()) {
-        qDebug().noquote() << "Device already open\n";
+        qCDebug(velmarkDebug).noquote() << "Device already open\n";
         return -1;
     }
     hid_device_ *handle
         = HidLibrary::ensureInitialised() ? hid_open_path(path.toLatin1().constData()) : nullptr;
     if (!handle) {
-        qDebug().noquote() << "Unable to open device\n";
+        qCDebug(velmarkDebug).noquote() << "Unable to open device\n";
         m_open = false;
         return -1;
     }
-    qDebug().noquote() << "Open device success\n";
+    qCDebug(velmarkDebug).noquote() << "Open device success\n";
     m_hidHandle = handle;
     {
         std::lock_guard<std::mutex> lock(m_waitMutex);
@@ -81,9 +82,9 @@ int MainHidInterFace::hidOpenPath(const QString &path)
 
     HidCmdFrame query(DeviceSn0x15Cmd);
     if (writeHidCmd(query.data(), HidCmdFrame::Size) < 0)
-        qDebug().noquote() << "---------- *** Inquire [Device SN] Failed *** ----------";
+        qCDebug(velmarkDebug).noquote() << "---------- *** Inquire [Device SN] Failed *** ----------";
     else
-        qDebug().noquote() << "----------------------------------------- *** Inquire [Device SN  "
+        qCDebug(velmarkDebug).noquote() << "----------------------------------------- *** Inquire [Device SN  "
                               "0x15] Successful *** ---------- ";
 
     m_ShakeHandsRunNum = 0;
@@ -267,7 +268,7 @@ void MainHidInterFace::waitForWork(HidReportWait &wait)
     if (wait.wait(timeoutMs) == HidReportWait::DeviceGone && !m_deviceGoneNoted) {
         // From now on only queued reports wake the loop, until the device is closed.
         m_deviceGoneNoted = true;
-        qDebug().noquote() << "---------- *** Device gone [MainHidInterFace] *** ---------- "
+        qCDebug(velmarkDebug).noquote() << "---------- *** Device gone [MainHidInterFace] *** ---------- "
                               "m_strHidName:"
                            << m_strHidName;
     }
@@ -353,7 +354,7 @@ void MainHidInterFace::onShakeHandsRuning()
     frame.setPayloadLength(1);
     frame[6] = m_appMode.load() ? 0 : 1;
     if (writeHidCmd(frame.data(), HidCmdFrame::Size) < 0) {
-        qDebug().noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- "
+        qCDebug(velmarkDebug).noquote() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- "
                               "m_strHidName:"
                            << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
     } else {

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include <hidapi/hidapi.h>
+#include "debuglines.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void MainHidInterFace::getHidList(int reason)
         const QString path = QString::fromLatin1(cur->path ? cur->path : "");
         const HidSupportInfo *match = nullptr;
         for (const HidSupportInfo &entry : support) {
-            qDebug().noquote() << "-------------------------- ************** cur_dev->path:"
+            qCDebug(velmarkDebug).noquote() << "-------------------------- ************** cur_dev->path:"
                                << path;
             if (hexNumber(entry.Vid) == cur->vendor_id && hexNumber(entry.Pid) == cur->product_id
                 && HidInterfaceRules::isVendorInterface(*cur)) {
@@ -114,7 +115,7 @@ void MainHidInterFace::getHidList(int reason)
         // A hidraw node lists one entry per top-level collection; it is one interface.
         if (!match || currentPaths.contains(path))
             continue;
-        qDebug().noquote() << "-------------------------- ************** vidNum:" << cur->vendor_id
+        qCDebug(velmarkDebug).noquote() << "-------------------------- ************** vidNum:" << cur->vendor_id
                            << " pidNum : " << cur->product_id << "  nucName:" << match->nucName;
         currentPaths << path;
         if (reason == FullScan || (reason == DeviceArrived && !m_previousPaths.contains(path))) {
@@ -159,7 +160,7 @@ void MainHidInterFace::getHidList(int reason)
 
     emit sigGetHidListSuccessful();
     m_isScanning = false;
-    qDebug().noquote() << "\n\n---------------------------------------------------- ***** [ "
+    qCDebug(velmarkDebug).noquote() << "\n\n---------------------------------------------------- ***** [ "
                           "Main_thread Get hid list over ] ****** "
                           "----------------------------------------------------\n\n";
 }
@@ -190,7 +191,7 @@ QString MainHidInterFace::getHidDeviceInfo(const QString &path)
             device = hid_open_path(pathBytes.constData());
     }
     if (!device) {
-        qDebug().noquote() << "\nUnable to open Hid\n";
+        qCDebug(velmarkDebug).noquote() << "\nUnable to open Hid\n";
         DDataManager::getInstance()->writeLog(
             QStringLiteral("Get hid device info start: [Open_path - Unable to open Hid]"));
         return QLatin1String(kOpenErrorName);
@@ -247,7 +248,7 @@ QString MainHidInterFace::getHidDeviceInfo(const QString &path)
                                     .arg(fields.mid(0, 4).join(QString()), modelName);
             const QString value = QStringLiteral("%1---%2").arg(
                 fields.at(5), DeviceInfoReply::buildDateText(buildDate));
-            qDebug().noquote() << "------------------------------- Key:" << key
+            qCDebug(velmarkDebug).noquote() << "------------------------------- Key:" << key
                                << "  Value:" << value;
             m_infoTextMap.insert(path, InfoText { key, value });
         }

@@ -18,6 +18,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QThread>
+#include "debuglines.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ QByteArray DDevicePage::buildCustomLightReport(int slot, int packet, const QByte
 void DDevicePage::sendCustomLightPacket(int slot, int packet, const QByteArray &colors)
 {
     if (queueReport(buildCustomLightReport(slot, packet, colors)) < 0)
-        qDebug().noquote() << "USB serial port [Write custom-Led] Failed ...";
+        qCDebug(velmarkDebug).noquote() << "USB serial port [Write custom-Led] Failed ...";
 }
 
 void DDevicePage::writeCustomLightToDevice(int slot)
@@ -75,7 +76,7 @@ void DDevicePage::writeCustomLightToDevice(int slot)
     // The keyboard takes the colours before it is told to show them.
     QThread::msleep(5);
     const colorInfoData record = m_colorWheelTool->getColorInfoData();
-    qDebug().noquote() << "--------------------------------------- ************ colorData info "
+    qCDebug(velmarkDebug).noquote() << "--------------------------------------- ************ colorData info "
                           "[colorData.ledType]:"
                        << record.ledType;
     send0x07Cmd(record);
@@ -224,14 +225,14 @@ void DDevicePage::onCustomLightUsingStatus(bool isUsing)
     m_lightDealMain->clearLed_WaveFullColor_TabSaveUpdateAll();
     const QString index = row->getCustomLightIndex();
     if (!isUsing) {
-        qDebug().noquote()
+        qCDebug(velmarkDebug).noquote()
             << "------------------------ *** isUsing == false *** ------------------------";
         const int slot = row->getUsingFlagIndex();
         releaseCustomLightSlot(row);
         applyCustomLightScheme(index, slot, true);
         return;
     }
-    qDebug().noquote()
+    qCDebug(velmarkDebug).noquote()
         << "------------------------ *** isUsing == true *** ------------------------";
     DCustomLightListItem *slot0 = nullptr;
     DCustomLightListItem *slot1 = nullptr;

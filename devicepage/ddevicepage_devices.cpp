@@ -18,6 +18,7 @@
 #include <QBoxLayout>
 #include <QDebug>
 #include <QFile>
+#include "debuglines.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void DDevicePage::handleHidDeviceChange(bool isInsert, QString hidPath)
 
 void DDevicePage::handleArrivals()
 {
-    qDebug().noquote() << "------------------------------------------ "
+    qCDebug(velmarkDebug).noquote() << "------------------------------------------ "
                           "****************************** Keyboard [ Insert ] "
                           "****************************** "
                           "--------------------------------------------";
@@ -177,7 +178,7 @@ void DDevicePage::handleArrivals()
         if (m_oldHidPathList.contains(path) || !m_hidInfoMap.contains(path))
             continue;
         m_oldHidPathList.append(path);
-        qDebug().noquote() << "------------------------------------------ InsertHidPath "
+        qCDebug(velmarkDebug).noquote() << "------------------------------------------ InsertHidPath "
                               "FindHidPath:"
                            << path;
         const hidStructInfo info = m_hidInfoMap.value(path);
@@ -193,7 +194,7 @@ void DDevicePage::handleArrivals()
 
 void DDevicePage::handleRemovals()
 {
-    qDebug().noquote() << "------------------------------------------ "
+    qCDebug(velmarkDebug).noquote() << "------------------------------------------ "
                           "****************************** Keyboard [ OutPut ] "
                           "****************************** "
                           "--------------------------------------------";
@@ -202,7 +203,7 @@ void DDevicePage::handleRemovals()
         if (m_newHidPathList.contains(path))
             continue;
         m_oldHidPathList.removeOne(path);
-        qDebug().noquote() << "------------------------------------------OutPutHidPath "
+        qCDebug(velmarkDebug).noquote() << "------------------------------------------OutPutHidPath "
                               "FindHidPath:"
                            << path;
         removeDevice(path);

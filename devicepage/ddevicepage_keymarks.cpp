@@ -16,6 +16,7 @@
 #include <QFile>
 
 #include <cstring>
+#include "debuglines.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void DDevicePage::onKeyboardAlreadyLoad(int keyDec)
     m_assignedKeyList.removeOne(QString::number(keyDec));
     button->setMarked(false);
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
-        qDebug().noquote()
+        qCDebug(velmarkDebug).noquote()
             << "------------------------ *** Into CustomList *** ------------------------";
     refreshAssignedKeyList();
 }

@@ -24,6 +24,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include "debuglines.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void DDevicePage::showKeyCustomisationPanel()
     if ((!ui->frame_Custom->isHidden() && m_stopPageIndexp == 0) || !m_hidInterface
         || !m_hidInterface->isHidOpen())
         return;
-    qDebug().noquote() << "------------------------ *** ui->frame_Custom->isHidden *** "
+    qCDebug(velmarkDebug).noquote() << "------------------------ *** ui->frame_Custom->isHidden *** "
                           "------------------------";
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
     ui->frame_Custom->show();
@@ -255,7 +256,7 @@ void DDevicePage::onClickedCancel()
 void DDevicePage::onHookKeyboardRecviveStreamToDevice(int dataFrom, int keyCode, int flag)
 {
     Q_UNUSED(dataFrom)
-    qDebug().noquote() << "------------------------- *** onHookKeyboardRecviveStreamToDevice ABS "
+    qCDebug(velmarkDebug).noquote() << "------------------------- *** onHookKeyboardRecviveStreamToDevice ABS "
                           "*** -------------------------keyCode:"
                        << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_stopPageIndexp
                        << " m_isChangKeyOrCombinationKeyFocusIn:"

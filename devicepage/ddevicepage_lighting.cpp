@@ -18,6 +18,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include "debuglines.h"
 
 namespace {
 
@@ -103,15 +104,15 @@ void DDevicePage::send0x07Cmd(colorInfoData colorData)
 {
     m_lightReportQueued = queueReport(buildKeyboardLightReport(colorData)) >= 0;
     if (!m_lightReportQueued)
-        qDebug().noquote() << "USB serial port [Write Led] Failed ...";
+        qCDebug(velmarkDebug).noquote() << "USB serial port [Write Led] Failed ...";
     else
-        qDebug().noquote() << QString("USB serial port [Write Led] Successful ... ledType:%1")
+        qCDebug(velmarkDebug).noquote() << QString("USB serial port [Write Led] Successful ... ledType:%1")
                                   .arg(colorData.ledType);
 }
 
 void DDevicePage::onSendSetKeyboardColorData()
 {
-    qDebug().noquote() << "------------------------ *** Keyboard onSendSetKeyboardColorData *** "
+    qCDebug(velmarkDebug).noquote() << "------------------------ *** Keyboard onSendSetKeyboardColorData *** "
                           "------------------------";
     const colorInfoData record = m_colorWheelTool->getColorInfoData();
     m_keyboardLightType = record.ledType;
@@ -132,15 +133,15 @@ void DDevicePage::onSendSetKeyboardColorData()
 
 void DDevicePage::onSendSetSideColorData()
 {
-    qDebug().noquote() << "------------------------ *** Side onSendSetSideColorData *** "
+    qCDebug(velmarkDebug).noquote() << "------------------------ *** Side onSendSetSideColorData *** "
                           "------------------------";
     const colorInfoData record = m_colorWheelTool->getColorInfoData();
     m_sideLightType = record.ledType;
     m_lightReportQueued = queueReport(buildSideLightReport(record)) >= 0;
     if (!m_lightReportQueued)
-        qDebug().noquote() << "USB serial port [Write Side Led] Failed ...";
+        qCDebug(velmarkDebug).noquote() << "USB serial port [Write Side Led] Failed ...";
     else
-        qDebug().noquote() << QString("USB serial port [Write Side Led] Successful ... ledType:%1")
+        qCDebug(velmarkDebug).noquote() << QString("USB serial port [Write Side Led] Successful ... ledType:%1")
                                   .arg(record.ledType);
 }
 
@@ -154,9 +155,9 @@ void DDevicePage::setMouseLightConfigLinkChanged(int ligetType, colorInfoData co
     const bool linked = (ligetType == 1 && m_isScrollLinked) || (ligetType == 2 && m_isLogoLinked);
     m_lightReportQueued = queueReport(buildMouseLightReport(ligetType, colorData, linked)) >= 0;
     if (!m_lightReportQueued)
-        qDebug().noquote() << "USB serial port [Write Side Led] Failed ...";
+        qCDebug(velmarkDebug).noquote() << "USB serial port [Write Side Led] Failed ...";
     else
-        qDebug().noquote() << QString(
+        qCDebug(velmarkDebug).noquote() << QString(
             "USB serial port [Write Mouse Light] Successful ... ledType:%1")
                                   .arg(colorData.ledType);
 }
@@ -287,7 +288,7 @@ void DDevicePage::showLightPage()
 
 void DDevicePage::onCurIndexChanged_LedSelect(int selIndex)
 {
-    qDebug().noquote() << "------------------------------------ *** onCurIndexChanged_LedSelect "
+    qCDebug(velmarkDebug).noquote() << "------------------------------------ *** onCurIndexChanged_LedSelect "
                           "*** -------------------------------------------";
     m_colorWheelTool->setSideLightPageSelected(selIndex != 0);
     const QString hidName = QString::fromLatin1(m_currentHidInfo.hidName);

@@ -14,6 +14,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include "debuglines.h"
 
 void DDevicePage::markAllKeys(bool marked)
 {
@@ -57,10 +58,10 @@ void DDevicePage::on_pushButton_LightOnOff_clicked()
     if (mouse && m_mouseLightPage)
         m_mouseLightPage->setLightDisabled(switched);
     if (queueReport(buildLightSwitchReport(mouse, item, switched)) < 0) {
-        qDebug().noquote() << "USB serial port [Write Led] Failed ...";
+        qCDebug(velmarkDebug).noquote() << "USB serial port [Write Led] Failed ...";
         return;
     }
-    qDebug().noquote()
+    qCDebug(velmarkDebug).noquote()
         << QString("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType);
     showNotice(switched == 1 ? tr("Close light successful") : tr("Open light successful"));
 }

@@ -45,6 +45,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QStackedLayout>
+#include "debuglines.h"
 
 namespace {
 
@@ -310,7 +311,7 @@ void DDevicePage::showProfileName()
 
 void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
 {
-    qDebug().noquote() << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
+    qCDebug(velmarkDebug).noquote() << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                           "--------------------------------- 001 connectFrom:"
                        << connectFrom;
     // The device may go while the wait runs events: the load then ends here.
@@ -319,14 +320,14 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         m_hidInterface = nullptr;
         return;
     }
-    qDebug().noquote() << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
+    qCDebug(velmarkDebug).noquote() << "-------------------------------- *** DDevicePage::onInitLoadHid *** "
                           "--------------------------------- 002";
     m_currentDeviceSnInfo = m_hidInterface->getSerialNumber();
     if (m_currentDeviceSnInfo.isEmpty()) {
         m_hidInterface = nullptr;
         return;
     }
-    qDebug().noquote() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:"
+    qCDebug(velmarkDebug).noquote() << "------------------------- onInitLoadHid m_currentDeviceSnInfo:"
                        << m_currentDeviceSnInfo;
     const int kind = m_currentHidInfo.kind;
 
@@ -424,13 +425,13 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList)
             m_customEventListPage->loadCustomEventList(
                 m_xml, path.constData(), m_currentProfileIndex, m_keyNameMap);
-        qDebug().noquote() << "------------------------------------------------------------ "
+        qCDebug(velmarkDebug).noquote() << "------------------------------------------------------------ "
                               "*** Light 01 *** ------------------------";
         onCurIndexChangedMainPage(1);
-        qDebug().noquote() << "------------------------------------------------------------ "
+        qCDebug(velmarkDebug).noquote() << "------------------------------------------------------------ "
                               "*** Light 02 *** ------------------------";
         onCurIndexChangedMainPage(0);
-        qDebug().noquote() << "------------------------------------------------------------ "
+        qCDebug(velmarkDebug).noquote() << "------------------------------------------------------------ "
                               "*** Light 03 *** ------------------------";
     } else {
         m_mouseLightDealMain->setHidInterface(m_hidInterface);
@@ -498,7 +499,7 @@ void DDevicePage::applyKeyboardProfile(int profileIndex)
     }
     showProfileName();
     if (ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList) {
-        qDebug().noquote()
+        qCDebug(velmarkDebug).noquote()
             << "------------------------ *** Into CustomList *** ------------------------";
         m_customEventListPage->loadCustomEventList(
             m_xml, path.constData(), profileIndex, m_keyNameMap);

@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include "debuglines.h"
 
 namespace {
 constexpr unsigned char kDpiCommand = 0x41;
@@ -75,9 +76,9 @@ void DDevicePage::onMouseDpiInfoSet()
                            reinterpret_cast<unsigned char *>(report.data()), report.size())
                                       : -1;
     if (result < 0)
-        qDebug().noquote() << "USB serial port [Write DPI] Failed ...";
+        qCDebug(velmarkDebug).noquote() << "USB serial port [Write DPI] Failed ...";
     else
-        qDebug().noquote() << "USB serial port [Write DPI] Successful ...";
+        qCDebug(velmarkDebug).noquote() << "USB serial port [Write DPI] Successful ...";
 }
 
 void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int valueNum)
@@ -90,9 +91,9 @@ void DDevicePage::onCurIndexChanged_MouseRateNumIndex(int valueNum)
                            reinterpret_cast<unsigned char *>(report.data()), report.size())
                                       : -1;
     if (result < 0)
-        qDebug().noquote() << "USB serial port [Mouse RateReturn] Failed ...";
+        qCDebug(velmarkDebug).noquote() << "USB serial port [Mouse RateReturn] Failed ...";
     else
-        qDebug().noquote() << "USB serial port [Mouse RateReturn] Successful ...";
+        qCDebug(velmarkDebug).noquote() << "USB serial port [Mouse RateReturn] Successful ...";
 }
 
 void DDevicePage::onMouseTriggeredDPIkey()

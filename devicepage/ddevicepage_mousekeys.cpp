@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QTimer>
+#include "debuglines.h"
 
 namespace {
 // Longest wait for the mouse's acknowledgement of one key-data report.
@@ -64,9 +65,9 @@ void DDevicePage::sendMouseKeyData(const MouseKeyData::Upload &upload)
         if (endReport)
             continue;
         if (result < 0)
-            qDebug().noquote() << "USB serial port [Mouse 0x47] Failed ...";
+            qCDebug(velmarkDebug).noquote() << "USB serial port [Mouse 0x47] Failed ...";
         else
-            qDebug().noquote() << "USB serial port [Mouse 0x47] Successful ...";
+            qCDebug(velmarkDebug).noquote() << "USB serial port [Mouse 0x47] Successful ...";
     }
 }
 
@@ -90,7 +91,7 @@ void DDevicePage::onRuningMouse0x47Cmd()
 
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
-    qDebug().noquote() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:"
+    qCDebug(velmarkDebug).noquote() << "---------------onMacroListHaveChangedSendToDevice  strMacroIndex:"
                        << strMacroIndex << " strMacroName:" << strMacroName;
     if (!m_xml)
         return;

@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QMouseEvent>
+#include "debuglines.h"
 
 namespace {
 // Build variant whose program has no APP/onboard mode strip.
@@ -275,7 +276,7 @@ void DDevicePage::on_pushButton_CloseProfile_clicked()
 void DDevicePage::openProfilePanel()
 {
     ui->lightOperateFrame->hide();
-    qDebug().noquote() << "-------------- Label [profile name] Clicked ---------------";
+    qCDebug(velmarkDebug).noquote() << "-------------- Label [profile name] Clicked ---------------";
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
     m_stopPageIndexp = 2;

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include "debuglines.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void DDevicePage::sendOnboardKeyData(const QByteArray &report)
     if (!m_onboard.m_isOnboardDownloadRunning || !m_hidInterface)
         return;
     if (queueReport(report) < 0) {
-        qDebug().noquote() << "Onboard key data refused by the transport";
+        qCDebug(velmarkDebug).noquote() << "Onboard key data refused by the transport";
         m_onboard.m_isOnboardDownloadRunning = false;
     }
 }

@@ -26,6 +26,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include "debuglines.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void DDevicePage::on_pushButton_Add_clicked()
         return;
     }
     if (!list.isEmpty())
-        qDebug() << " key:" << list.last().index << " Value:" << list.last().name;
+        qCDebug(velmarkDebug) << " key:" << list.last().index << " Value:" << list.last().name;
     const int index = ProfileFile::nextIndex(list);
     const QByteArray key = QByteArray::number(index);
     const QByteArray name = QStringLiteral("Profile%1").arg(index).toUtf8();
@@ -404,7 +405,7 @@ void DDevicePage::onResetoreCurrentProfile()
         return;
     m_keyboardLightType = 2;
     m_sideLightType = 2;
-    qDebug().noquote() << "--------------------------- Reset Profile ----------------------------";
+    qCDebug(velmarkDebug).noquote() << "--------------------------- Reset Profile ----------------------------";
     ProfileFile::replaceWithEmpty(*m_xml, m_profileFilePath, m_currentProfileIndex, false);
     writeDefaultKeyboardLights(m_currentProfileIndex);
     addDefaultCustomLights(m_currentProfileIndex);
@@ -412,9 +413,9 @@ void DDevicePage::onResetoreCurrentProfile()
     onCurIndexChanged_Key(0);
     ui->stackedWidget_Tool->setCurrentWidget(ui->page_Performance);
     if (queueReport(buildResetReport(false)) < 0)
-        qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
+        qCDebug(velmarkDebug).noquote() << "---------- *** [Reset] Failed *** ----------";
     else
-        qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
+        qCDebug(velmarkDebug).noquote() << "---------- *** [Reset] Successful *** ---------- ";
     showSavedNotice(tr("Reset the current profile successful"));
 }
 
@@ -431,8 +432,8 @@ void DDevicePage::onResetoreMouseCurrentProfile()
     if (m_mousePage)
         m_mousePage->resetButtonCaptions();
     if (queueReport(buildResetReport(true)) < 0)
-        qDebug().noquote() << "---------- *** [Reset] Failed *** ----------";
+        qCDebug(velmarkDebug).noquote() << "---------- *** [Reset] Failed *** ----------";
     else
-        qDebug().noquote() << "---------- *** [Reset] Successful *** ---------- ";
+        qCDebug(velmarkDebug).noquote() << "---------- *** [Reset] Successful *** ---------- ";
     showSavedNotice(tr("Reset the current profile successful"));
 }

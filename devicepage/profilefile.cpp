@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "debuglines.h"
 
 namespace ProfileFile {
 
@@ -55,7 +56,7 @@ bool importProfile(xmlInterface &xml, const QString &profilePath, const QString 
     IndexNameList pairs;
     xml.listProfileConfigs(source.constData(), pairs);
     for (const IndexNamePair &pair : qAsConst(pairs))
-        qDebug() << " key:" << pair.index << " Value:" << pair.name;
+        qCDebug(velmarkDebug) << " key:" << pair.index << " Value:" << pair.name;
     if (pairs.isEmpty())
         return false;
     return xml.importProfileConfig(

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
+#include "debuglines.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ void DSettingsDia::setFirmwareInfoMap(QMap<QString, QString> map)
 
 void DSettingsDia::showNoUpgradeableDevice()
 {
-    qDebug() << "--------------------------- None of them ------------------------";
+    qCDebug(velmarkDebug) << "--------------------------- None of them ------------------------";
     m_notice->showNotice(tr("No upgradeable devices found"), rect().center());
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include "debuglines.h"
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     : QWidget(parent)
@@ -110,9 +111,9 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 
     unsigned char report[MainHidInterFace::ReportSize] = { 0x01, 0x0B };
     if (m_hidInterface->writeHidCmd(report, MainHidInterFace::ReportSize) < 0) {
-        qDebug() << "USB serial port [Into firmware] Failed ...";
+        qCDebug(velmarkDebug) << "USB serial port [Into firmware] Failed ...";
         emit sigIntoBootloaderFailed();
     } else {
-        qDebug() << "USB serial port [Into firmware] Successful ...";
+        qCDebug(velmarkDebug) << "USB serial port [Into firmware] Successful ...";
     }
 }

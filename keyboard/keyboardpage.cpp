@@ -13,6 +13,7 @@
 
 #include <QDebug>
 #include <QStringList>
+#include "debuglines.h"
 
 namespace {
 
@@ -458,7 +459,7 @@ void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
         button->setSelected(false, true);
         button->setDragChosen(false);
     }
-    qDebug().nospace() << "-------------------------------- startX:" << startX
+    qCDebug(velmarkDebug).nospace() << "-------------------------------- startX:" << startX
                        << " startY:" << startY << " endX:" << endX << " endY:" << endY;
     m_selectedKeys.clear();
     const int left = qMin(startX, endX);

@@ -9,6 +9,7 @@
 #include <cjson/cJSON.h>
 
 #include <memory>
+#include "debuglines.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ bool KeyLayoutFile::readFile(const QString &path, QByteArray *text)
     text->clear();
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote()
+        qCDebug(velmarkDebug).noquote()
             << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
         return false;
     }

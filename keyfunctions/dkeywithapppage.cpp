@@ -6,6 +6,7 @@
 #include "prompts.h"
 
 #include <QDebug>
+#include "debuglines.h"
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     : KeyAssignPage(parent)
@@ -38,7 +39,7 @@ void DKeyWithAppPage::loadCustomKeyInfo()
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
 {
-    qDebug().noquote() << "--------------- selectAppPath -----------------";
+    qCDebug(velmarkDebug).noquote() << "--------------- selectAppPath -----------------";
     // Programs carry no name extension here: the box shows every file and only an
     // executable regular file is taken.
     const QString path = Prompts::instance().openFileName(

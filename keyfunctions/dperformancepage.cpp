@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include "debuglines.h"
 
 DPerformancePage::DPerformancePage(QWidget *parent)
     : QWidget(parent)
@@ -76,25 +77,25 @@ void DPerformancePage::saveFunctionSettings()
 
 void DPerformancePage::on_checkBox_disableALT_TAB_clicked()
 {
-    qDebug().noquote() << "--------------- disableALT_TAB -----------------";
+    qCDebug(velmarkDebug).noquote() << "--------------- disableALT_TAB -----------------";
     saveFunctionSettings();
 }
 
 void DPerformancePage::on_checkBox_disableALT_F4_clicked()
 {
-    qDebug().noquote() << "--------------- disableALT_F4 -----------------";
+    qCDebug(velmarkDebug).noquote() << "--------------- disableALT_F4 -----------------";
     saveFunctionSettings();
 }
 
 void DPerformancePage::on_checkBox_disableSHIFT_TAB_clicked()
 {
-    qDebug().noquote() << "--------------- disableSHIFT_TAB -----------------";
+    qCDebug(velmarkDebug).noquote() << "--------------- disableSHIFT_TAB -----------------";
     saveFunctionSettings();
 }
 
 void DPerformancePage::on_checkBox_disableWindowsKey_clicked()
 {
-    qDebug().noquote() << "--------------- disableWindowsKey -----------------";
+    qCDebug(velmarkDebug).noquote() << "--------------- disableWindowsKey -----------------";
     saveFunctionSettings();
 }
 
@@ -111,10 +112,10 @@ void DPerformancePage::on_pushButton_keyboardProperties_clicked()
             DesktopServices::keyboardSettingsCommands(), &command))
         return;
     if (command.isEmpty())
-        qDebug().noquote()
+        qCDebug(velmarkDebug).noquote()
             << "---------------- Keyboard Properties: no keyboard settings program found";
     else
-        qDebug().noquote() << "---------------- Keyboard Properties: could not start"
+        qCDebug(velmarkDebug).noquote() << "---------------- Keyboard Properties: could not start"
                            << command.join(QLatin1Char(' '));
 }
 

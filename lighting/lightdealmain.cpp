@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include "debuglines.h"
 
 namespace {
 
@@ -476,7 +477,7 @@ void lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll()
         for (QColor &c : row)
             c = QColor(0, 0, 0, 0);
     }
-    qDebug() << "--------------------------------------- ************ "
+    qCDebug(velmarkDebug) << "--------------------------------------- ************ "
                 "lightDealMain::clearLed_WaveFullColor_TabSaveUpdateAll [End] ************ "
                 "---------------------------------------";
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "debuglines.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void lightDealMain::initMusicRhythm(int keyCount, int bandCount, double lowHz, d
     }
     while (column < GridColumns)
         m_columnBand.insert(column++, 0);
-    qDebug() << "------------- Init [Musical Rhythm] Over ---------------";
+    qCDebug(velmarkDebug) << "------------- Init [Musical Rhythm] Over ---------------";
 }
 
 void lightDealMain::setMusicRhythmEnabled(bool on)
@@ -180,7 +181,7 @@ void lightDealMain::onSendCaptureAudioData(QByteArray data)
         const QByteArray block = m_audioBuffer.left(kAnalysisBytes);
         m_audioBuffer.clear();
         m_spectrumAnalyser.calculate(block, m_audioFormat);
-        qDebug().noquote() << "-------------------------*** onSendCaptureAudioData [Runing "
+        qCDebug(velmarkDebug).noquote() << "-------------------------*** onSendCaptureAudioData [Runing "
                               "Deal] ***-------------------------";
     }
     m_analysisCounter = (m_analysisCounter + 1) % kAnalysisEvery;

@@ -7,6 +7,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include "debuglines.h"
 
 using namespace LightSteps;
 
@@ -123,7 +124,7 @@ void lightDealMain::speedRespondPress()
             s.level = level;
             s.stage = 2;
         }
-        qDebug().nospace() << "------------------***responesRowCnt:" << responesRowCnt
+        qCDebug(velmarkDebug).nospace() << "------------------***responesRowCnt:" << responesRowCnt
                            << " row:" << row << " level:" << level;
     }
 }

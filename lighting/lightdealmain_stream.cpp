@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include "debuglines.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
     frame.setPayloadLength(1);
     frame[HidCmdFrame::PayloadOffset] = m_lightSyncOn ? 1 : 0;
     if (m_hid->writeHidCmd(frame.data(), HidCmdFrame::Size) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCDebug(velmarkDebug) << "USB serial port [ Into Light Synchronous ] Failed ...";
     else
-        qDebug() << "------------------------------ *** USB serial port [ Into Light Synchronous ] "
+        qCDebug(velmarkDebug) << "------------------------------ *** USB serial port [ Into Light Synchronous ] "
                     "Successful ...";
 }
 
@@ -117,7 +118,7 @@ void lightDealMain::sendColorPacket(quint8 target, quint8 packet, const quint8 *
     frame.setPayloadLength(quint8(count));
     std::memcpy(frame.data() + HidCmdFrame::PayloadOffset, bytes, size_t(count));
     if (m_hid && m_hid->writeLightData(frame.data(), HidCmdFrame::Size) < 0)
-        qDebug() << "USB serial port [Write keyboard Color] Failed ...";
+        qCDebug(velmarkDebug) << "USB serial port [Write keyboard Color] Failed ...";
     m_sending = false;
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include "debuglines.h"
 
 namespace {
 
@@ -313,7 +314,7 @@ void mouseLightDealMain::sendColorFrame(const quint8 *rgb, int count)
     frame.setPayloadLength(quint8(count));
     std::memcpy(frame.data() + HidCmdFrame::PayloadOffset, rgb, size_t(count));
     if (m_hid && m_hid->writeLightData(frame.data(), HidCmdFrame::Size) < 0)
-        qDebug() << "USB serial port [Write mouse Color] Failed ...";
+        qCDebug(velmarkDebug) << "USB serial port [Write mouse Color] Failed ...";
     m_sending = false;
 }
 
@@ -339,10 +340,10 @@ void mouseLightDealMain::onSendLightSynchronize0x17Cmd()
     frame.setPayloadLength(1);
     frame[HidCmdFrame::PayloadOffset] = m_lightSyncOn ? 1 : 0;
     if (!m_lightSyncOn)
-        qDebug().noquote() << "------------------------------ *** [ Into Mouse Light "
+        qCDebug(velmarkDebug).noquote() << "------------------------------ *** [ Into Mouse Light "
                               "Synchronous 0x17 buf[6]=0x00 ] *** ------------------------------";
     if (m_hid->writeHidCmd(frame.data(), HidCmdFrame::Size) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCDebug(velmarkDebug) << "USB serial port [ Into Light Synchronous ] Failed ...";
 }
 
 void mouseLightDealMain::setSendToDeviceEnabled(bool on)

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include "debuglines.h"
 
 ColorBuildUpSlider::ColorBuildUpSlider(int index, QWidget *parent)
     : QWidget(parent)
@@ -48,7 +49,7 @@ void ColorBuildUpSlider::mousePressEvent(QMouseEvent *event)
         emit sigSelectSliderStatus(true);
         update();
     } else if (event->button() == Qt::RightButton) {
-        qDebug().noquote() << "---------- RightButton ADD ---------";
+        qCDebug(velmarkDebug).noquote() << "---------- RightButton ADD ---------";
     }
     // The handle keeps the mouse until the release; the moves in between, which the
     // handle leaves unhandled, reach the editor.

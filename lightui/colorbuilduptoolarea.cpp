@@ -7,11 +7,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include "debuglines.h"
 
 ColorBuildUpToolArea::ColorBuildUpToolArea(QWidget *parent)
     : QWidget(parent)
 {
-    qDebug().noquote()
+    qCDebug(velmarkDebug).noquote()
         << "--------------------- ColorBuildUpToolArea init OVER -----------------------";
 }
 
@@ -79,13 +80,13 @@ void ColorBuildUpToolArea::resizeEvent(QResizeEvent *event)
 void ColorBuildUpToolArea::wheelEvent(QWheelEvent *event)
 {
     if (event->angleDelta().y() != 0)
-        qDebug().noquote() << "--------------------wheelEvent degrees:" << event->angleDelta().y();
+        qCDebug(velmarkDebug).noquote() << "--------------------wheelEvent degrees:" << event->angleDelta().y();
 }
 
 void ColorBuildUpToolArea::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
-        qDebug().noquote() << "---------- RightButton ---------";
+        qCDebug(velmarkDebug).noquote() << "---------- RightButton ---------";
     update();
 }
 

@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include <cstring>
+#include "debuglines.h"
 
 namespace {
 
@@ -258,11 +259,11 @@ void ColorWheelTool::writeRecord()
     if (!hasProfile() || m_ledSelMode < 0
         || !m_xml->readLightItem(pathBytes().constData(), keyBytes().constData(), m_ledSelMode,
             m_work.ledType, &stored)) {
-        qDebug().noquote() << "------------------- isHave == false ------------------ m_ledType:"
+        qCDebug(velmarkDebug).noquote() << "------------------- isHave == false ------------------ m_ledType:"
                            << m_work.ledType;
         return;
     }
-    qDebug().noquote() << "------------------- isHave == true ------------------ m_ledSelMode"
+    qCDebug(velmarkDebug).noquote() << "------------------- isHave == true ------------------ m_ledSelMode"
                        << m_ledSelMode << " m_ledType:" << m_work.ledType;
     // The file already holds these settings: nothing to save.
     if (std::memcmp(&stored, &m_record, sizeof stored) == 0)
@@ -282,7 +283,7 @@ void ColorWheelTool::saveLightConfig()
         else
             m_xml->addLightItem(pathBytes().constData(), keyBytes().constData(), m_record);
     }
-    qDebug().noquote() << "------------------- Light Config Save OK ------------------";
+    qCDebug(velmarkDebug).noquote() << "------------------- Light Config Save OK ------------------";
 }
 
 void ColorWheelTool::on_pushButton_OK_clicked()
@@ -307,7 +308,7 @@ void ColorWheelTool::confirmLightSettings()
 
 void ColorWheelTool::on_pushButton_Cancel_clicked()
 {
-    qDebug().noquote() << "------------------- Cancel ------------------";
+    qCDebug(velmarkDebug).noquote() << "------------------- Cancel ------------------";
     emit sigLightCancelSettings(m_ledSelMode);
 }
 

@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include "debuglines.h"
 
 namespace {
 
@@ -336,28 +337,28 @@ void ColorWheelTool::on_lineEdit_B_textChanged(const QString &text)
 
 void ColorWheelTool::onRedValueChangedSlot(int redNum)
 {
-    qDebug().noquote() << "------------------- *** redNum:" << redNum;
+    qCDebug(velmarkDebug).noquote() << "------------------- *** redNum:" << redNum;
     m_textEntry = true;
     onColorItemSelcSignal(colorFromBoxes());
 }
 
 void ColorWheelTool::onGreenValueChangedSlot(int greenNum)
 {
-    qDebug().noquote() << "------------------- *** greenNum:" << greenNum;
+    qCDebug(velmarkDebug).noquote() << "------------------- *** greenNum:" << greenNum;
     m_textEntry = true;
     onColorItemSelcSignal(colorFromBoxes());
 }
 
 void ColorWheelTool::onBlueValueChangedSlot(int blueNum)
 {
-    qDebug().noquote() << "------------------- *** blueNum:" << blueNum;
+    qCDebug(velmarkDebug).noquote() << "------------------- *** blueNum:" << blueNum;
     m_textEntry = true;
     onColorItemSelcSignal(colorFromBoxes());
 }
 
 void ColorWheelTool::onGetRGB(int r, int g, int b)
 {
-    qDebug().noquote() << "----------------onGetRGB --->>> r:" << r << "  g:" << g << "  b:" << b;
+    qCDebug(velmarkDebug).noquote() << "----------------onGetRGB --->>> r:" << r << "  g:" << g << "  b:" << b;
     const QColor color(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
     m_baseColor = color;
     setBoxes(color, false);
@@ -384,7 +385,7 @@ void ColorWheelTool::onSVColorAreaMouseIsPress(bool isMousePress)
 
 void ColorWheelTool::onCurIndexChanged_LedBeforeOrAfterColor(int selIndex)
 {
-    qDebug().noquote() << "------------------onCurIndexChanged_LedBeforeOrAfterColor->selIndex:"
+    qCDebug(velmarkDebug).noquote() << "------------------onCurIndexChanged_LedBeforeOrAfterColor->selIndex:"
                        << selIndex;
     m_colorChoice = selIndex == 1 ? 1 : 0;
     const QColor chosen = m_colorChoice == 0 ? foregroundColor() : backgroundColor();
@@ -401,21 +402,21 @@ void ColorWheelTool::on_checkBox_FullColorMode_clicked()
 
 void ColorWheelTool::onBrightnessSliderValueChanged(int valueBrightness)
 {
-    qDebug().noquote() << "------------------------------------valueBrightness:" << valueBrightness;
+    qCDebug(velmarkDebug).noquote() << "------------------------------------valueBrightness:" << valueBrightness;
     m_work.ledBrightness = valueBrightness;
     applyLightConfigChange(2);
 }
 
 void ColorWheelTool::onSpeedSliderValueChanged(int valueSpeed)
 {
-    qDebug().noquote() << "------------------------------------valueSpeed:" << valueSpeed;
+    qCDebug(velmarkDebug).noquote() << "------------------------------------valueSpeed:" << valueSpeed;
     m_work.ledSpeed = valueSpeed;
     applyLightConfigChange(3);
 }
 
 void ColorWheelTool::onCurIndexChanged_LedDirection(int selIndex)
 {
-    qDebug().noquote() << "----------------selIndex:" << selIndex;
+    qCDebug(velmarkDebug).noquote() << "----------------selIndex:" << selIndex;
     const QList<QAbstractButton *> buttons = m_directionGroup->buttons();
     for (QAbstractButton *button : buttons)
         button->setChecked(false);

@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QScrollBar>
+#include "debuglines.h"
 
 namespace {
 // Events a run adds at most to the list, and key-downs a macro counts at most.
@@ -147,7 +148,7 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
         return;
     }
     if (flag == 1 && m_recordMacroListDownOperateNum >= MaxDownEvents) {
-        qDebug().noquote() << "------------ *** the macro holds the most key-downs: key ignored ***"
+        qCDebug(velmarkDebug).noquote() << "------------ *** the macro holds the most key-downs: key ignored ***"
                               " ------------";
         return;
     }

@@ -4,6 +4,7 @@
 #include "keylayoutfile.h"
 
 #include <QDebug>
+#include "debuglines.h"
 
 bool KeyNameTables::build(const QByteArray &layoutText)
 {
@@ -19,7 +20,7 @@ bool KeyNameTables::build(const QByteArray &layoutText)
             usages[key.qtDec] = key.Dec;
         }
     }
-    qDebug().noquote() << "----------------------- *** Load Over *** ------------------------";
+    qCDebug(velmarkDebug).noquote() << "----------------------- *** Load Over *** ------------------------";
 
     struct Fixed
     {
@@ -51,7 +52,7 @@ bool KeyNameTables::load()
     QByteArray text;
     if (!KeyLayoutFile::readFile(
             KeyLayoutFile::resourcePath(KeyLayoutFile::ReferenceModel), &text)) {
-        qDebug().noquote() << "------------------------ loadKeyboardInfo => fp == NULL "
+        qCDebug(velmarkDebug).noquote() << "------------------------ loadKeyboardInfo => fp == NULL "
                               "-------------------------";
         return false;
     }

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <cstring>
+#include "debuglines.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void setOwnWindowFilter(bool on)
 
 void logInstallFailure(const char *which, long code, const QString &why)
 {
-    qDebug().noquote() << QString::asprintf("Set %s Hook error, error code=%ld", which, code);
+    qCDebug(velmarkDebug).noquote() << QString::asprintf("Set %s Hook error, error code=%ld", which, code);
     DDataManager::getInstance()->writeLog(
         QStringLiteral("Global %1 hook not installed: %2").arg(QLatin1String(which), why));
 }

@@ -35,6 +35,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include "debuglines.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ DMainWidget::DMainWidget(QWidget *parent)
         m_xmlInterface->readHidSupportList(
             deviceListPath(QStringLiteral("hidListSupport.xml"), tempDir).constData(), supported);
         data->setSupportHidList(supported);
-        qDebug().noquote() << "---------------------------- *** Get supportHid Over *** "
+        qCDebug(velmarkDebug).noquote() << "---------------------------- *** Get supportHid Over *** "
                               "--------------------------------";
     }
 
@@ -283,7 +284,7 @@ DMainWidget::DMainWidget(QWidget *parent)
                "***--------------------------------\n",
         stdout);
     std::fflush(stdout);
-    qDebug().noquote() << "---------------- *** Win *** ----------------";
+    qCDebug(velmarkDebug).noquote() << "---------------- *** Win *** ----------------";
 }
 
 DMainWidget::~DMainWidget()
@@ -580,13 +581,13 @@ void DMainWidget::registerDeviceNotifications()
     connect(&notifier, &DeviceChangeNotifier::deviceArrived, this, &DMainWidget::onDeviceArrived);
     connect(&notifier, &DeviceChangeNotifier::deviceRemoved, this, &DMainWidget::onDeviceRemoved);
     if (!notifier.start())
-        qDebug().noquote() << "Device notifications: registration failed, GetLastError:"
+        qCDebug(velmarkDebug).noquote() << "Device notifications: registration failed, GetLastError:"
                            << "no device-change notices on this system";
 }
 
 void DMainWidget::onDeviceArrived(const QString &path)
 {
-    qDebug().noquote() << "-------------------------- ******** Path:" << path;
+    qCDebug(velmarkDebug).noquote() << "-------------------------- ******** Path:" << path;
     if (findSupportedDevice(path, DDataManager::getInstance()->getSupportHidList()) >= 0) {
         QTimer::singleShot(kNoticeWaitMs, this, [this, path] {
             if (m_changeConnectionsMade)

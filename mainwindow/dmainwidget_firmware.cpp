@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QPointer>
 #include <QTimer>
+#include "debuglines.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool DMainWidget::findFirmwareCandidates(int kind)
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
-    qDebug() << "----------------------------- *** Firmware Upgrade Check *** "
+    qCDebug(velmarkDebug) << "----------------------------- *** Firmware Upgrade Check *** "
                 "-----------------------------";
     // The sender is looked up first: the check may run the firmware dialog modally.
     QPointer<DSettingsDia> settings = qobject_cast<DSettingsDia *>(sender());

@@ -11,10 +11,11 @@
 
 #include <QDebug>
 #include <QSettings>
+#include "debuglines.h"
 
 void DMainWidget::onChangAppTheme(int index)
 {
-    qDebug().noquote() << "------------------------selThemeIndex:" << index;
+    qCDebug(velmarkDebug).noquote() << "------------------------selThemeIndex:" << index;
     applyTheme(index);
     m_homePage->applyTheme();
     m_macroPage->applyTheme();

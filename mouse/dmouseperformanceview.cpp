@@ -6,6 +6,7 @@
 #include "mousestyles.h"
 
 #include <QDebug>
+#include "debuglines.h"
 
 DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     : QWidget(parent)
@@ -66,26 +67,26 @@ void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
     if (started)
         return;
     if (command.isEmpty())
-        qDebug().noquote() << "---------------- Mouse Properties: no mouse settings program found";
+        qCDebug(velmarkDebug).noquote() << "---------------- Mouse Properties: no mouse settings program found";
     else
-        qDebug().noquote() << "---------------- Mouse Properties: could not start"
+        qCDebug(velmarkDebug).noquote() << "---------------- Mouse Properties: could not start"
                            << command.join(QLatin1Char(' '));
 }
 
 void DMousePerformanceView::onValueChanged(int valueNum)
 {
     emit sigCurIndexChanged_MouseRateNumIndex(valueNum);
-    qDebug().noquote() << "---------------- Mouse RateReturn index:" << valueNum;
+    qCDebug(velmarkDebug).noquote() << "---------------- Mouse RateReturn index:" << valueNum;
 }
 
 void DMousePerformanceView::onSliderPressed()
 {
-    qDebug().noquote() << "---------------- Mouse RateReturn pressed:"
+    qCDebug(velmarkDebug).noquote() << "---------------- Mouse RateReturn pressed:"
                        << ui->horizontalSlider_RateReturn->value();
 }
 
 void DMousePerformanceView::onSliderReleased()
 {
-    qDebug().noquote() << "---------------- Mouse RateReturn released:"
+    qCDebug(velmarkDebug).noquote() << "---------------- Mouse RateReturn released:"
                        << ui->horizontalSlider_RateReturn->value();
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <thread>
 #include <vector>
+#include "debuglines.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ public:
         m_stream = pa_simple_new(nullptr, appName.constData(), PA_STREAM_RECORD,
             "@DEFAULT_MONITOR@", "Musical Rhythm", &spec, nullptr, &attr, &error);
         if (!m_stream) {
-            qDebug() << "loopback capture not started:" << pa_strerror(error);
+            qCDebug(velmarkDebug) << "loopback capture not started:" << pa_strerror(error);
             return -1;
         }
         m_stop = false;

@@ -21,6 +21,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include "debuglines.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     if (alreadyRunning && !m_otherInstanceFound) {
         // The segment outlived a copy that no longer answers (it was killed, or it
         // crashed): start in its place.
-        qDebug() << "--------------- no running copy answers, starting anyway -----------------";
+        qCDebug(velmarkDebug) << "--------------- no running copy answers, starting anyway -----------------";
         initLanguage();
     }
     updateCrashMessage();
@@ -122,7 +123,7 @@ void DAppllication::initSingleInstance()
     m_mainWidget = nullptr;
     m_serverName = QFileInfo(applicationFilePath()).fileName();
     m_channelFolder = instanceChannelFolder();
-    qDebug() << m_serverName << m_channelFolder;
+    qCDebug(velmarkDebug) << m_serverName << m_channelFolder;
     connectToRunningInstance();
 }
 

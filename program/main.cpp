@@ -8,6 +8,7 @@
 #include <QSharedMemory>
 
 #include <cstring>
+#include "debuglines.h"
 
 int main(int argc, char *argv[])
 {
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     const bool reopened = argc > 1 && std::strcmp(argv[argc - 1], "reopen") == 0;
     bool alreadyRunning = false;
     if (!createInstanceSegment(instanceSegment, reopened ? 10000 : 0)) {
-        qDebug() << "--------------- EXE already runing -----------------";
+        qCDebug(velmarkDebug) << "--------------- EXE already runing -----------------";
         alreadyRunning = true;
     }
 

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QMouseEvent>
+#include "debuglines.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void DDeviceListItem::on_pushButton_DeviceLogo_clicked()
 
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)
 {
-    qDebug() << "----------------- *** mousePressEvent *** --------------";
+    qCDebug(velmarkDebug) << "----------------- *** mousePressEvent *** --------------";
     emit sigDeviceItemPressed();
     QWidget::mousePressEvent(event);
 }
