@@ -397,3 +397,24 @@ void DMacroPage::showNotice(const QString &text)
 {
     m_notice->showNotice(text, rect().center());
 }
+
+void DMacroPage::noticeMacroFile(const QString &text)
+{
+    m_keptFileNotice = text;
+    showKeptFileNotice();
+}
+
+void DMacroPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Laid out first: the notice is placed from the page's size.
+    QTimer::singleShot(0, this, &DMacroPage::showKeptFileNotice);
+}
+
+void DMacroPage::showKeptFileNotice()
+{
+    if (!isVisible() || m_keptFileNotice.isEmpty())
+        return;
+    showNotice(m_keptFileNotice);
+    m_keptFileNotice.clear();
+}

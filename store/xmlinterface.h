@@ -64,6 +64,11 @@ public:
     // The root's `profileIndex`; 1 when the file, root or attribute is missing.
     int readProfileIndex(const char *path);
     void writeProfileIndex(const char *path, int index);
+    // The profile of a profile file that can be used: the `config` that `profileIndex`
+    // names, otherwise the first `config` (then *fellBack is set), into *index. Only a
+    // config whose `index` is a plain decimal number counts, under a `Parameters` root.
+    // False when there is none, or the file does not load.
+    bool findUsableProfile(const char *path, int *index, bool *fellBack);
     XmlRootChild findRootElement(const char *path, const char *key, const char *unused = nullptr);
     // Both save the file when it has a root, also when nothing matches.
     void removeRootElement(const char *path, const char *key, const char *unused = nullptr);

@@ -1,4 +1,5 @@
 #include "autostart.h"
+#include "cbnotice.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
@@ -181,6 +182,54 @@ private slots:
         QFile kept(macroInfo.dir().filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("kept as it is"));
+    }
+
+    // A macro file cut in half, beside leftovers of interrupted saves and a user's own
+    // backup: the leftovers go, the backup stays, the damaged bytes are kept aside and the
+    // macro page tells the user when it is opened.
+    void damagedMacroFileIsToldOnTheMacroPage()
+    {
+        const QFileInfo macroInfo(macroFile());
+        const QString folder = macroInfo.absolutePath();
+        { DMainWidget first; }
+        QFile macro(macroFile());
+        QVERIFY(macro.open(QIODevice::ReadOnly));
+        const QByteArray whole = macro.readAll() + "<macro index=\"1\" name=\"M\" />";
+        macro.close();
+        const QByteArray half = whole.left(whole.size() / 2);
+        const auto put = [](const QString &name, const QByteArray &bytes) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put(macroFile(), half);
+        const QStringList leftovers { ".quorexMacro.xml.tmp-a1B2c3", ".quorexMacro.xml.tmp-ZZZZZZ" };
+        const QStringList kept { "quorexMacro.xml.backup", ".quorexMacro.xml.tmp-notmine",
+            ".quorexMacro.xml.tmp-12345", ".quorexProFile.xml.tmp-abcdef" };
+        for (const QString &name : leftovers + kept)
+            put(folder + "/" + name, "leftover");
+
+        DMainWidget window;
+        for (const QString &name : leftovers)
+            QVERIFY2(!QFile::exists(folder + "/" + name), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFile::exists(folder + "/" + name), qPrintable(name));
+        const QStringList aside
+            = QDir(folder).entryList({ macroInfo.fileName() + ".damaged-*" }, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile keptAside(folder + "/" + aside.first());
+        QVERIFY(keptAside.open(QIODevice::ReadOnly));
+        QCOMPARE(keptAside.readAll(), half);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.macroPage()->notice()->text(), QString());
+        window.findChild<QAbstractButton *>("pushButton_Macro")->click();
+        QTRY_COMPARE(window.macroPage()->notice()->text(),
+            QString("The macro file could not be read; it was kept as %1 and a new one was made")
+                .arg(aside.first()));
+        for (const QString &name : kept + aside)
+            QFile::remove(folder + "/" + name);
     }
 
     void minimumSize_data()
