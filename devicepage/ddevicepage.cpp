@@ -142,6 +142,10 @@ DDevicePage::DDevicePage(QWidget *parent)
 
 DDevicePage::~DDevicePage()
 {
+    // The key fields tell the page when they lose the focus, which closing the page's
+    // widgets takes away after this part of the page is gone.
+    disconnect(m_changeKeyPage, nullptr, this, nullptr);
+    disconnect(m_keyCombinationPage, nullptr, this, nullptr);
     // Each link closes its device and ends its transport thread.
     qDeleteAll(m_deviceLinkMap);
     delete m_lightDealMain;

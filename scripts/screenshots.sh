@@ -78,6 +78,7 @@ SCREENS=(
     "settings|VK108,VM16|click:pushButton_Setting;wait:1000"
     "settings-about|VK108,VM16|closedialogs;wait:300;click:pushButton_Setting;wait:1000;click:pushButton_About;wait:500"
     "settings-firmwarecheck|VK108,VM16|closedialogs;wait:300;click:pushButton_Setting;wait:1000;click:pushButton_UpgradeCheck;wait:400"
+    "device-damaged-profile-late|VK68|page:10;wait:2500;damage:0;unplug:0;wait:1500;replug:0;wait:6000;page:11;until:damaged-;wait:100"
 )
 THEME_NAMES=(dark light blue pink other)
 

@@ -243,12 +243,15 @@ private slots:
         }
 
         // A lighting change and a key record.
+        ui(p)->pushButton_Led->click();
         ui(p)->toolButton_Static->click();
         p.page.m_colorWheelTool->findChild<QPushButton *>("pushButton_OK")->click();
         if (!saved)
             QTRY_COMPARE(notice(p), QString("The change could not be saved"));
         p.page.m_notice->showNotice(QString(), QPoint());
-        p.page.m_changeKeyPage->setCurrentKey(41, "Esc");
+        p.page.onKeyboardClicked(41, "Esc");
+        ui(p)->toolButton_RemapKey->click();
+        QCOMPARE(p.page.m_changeKeyPage->currentKeyCode(), 41);
         p.page.m_changeKeyPage->saveKeyRecord(DChangeKeyPage::OperateType, "4");
         QFile::setPermissions(
             p.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -280,7 +283,7 @@ private slots:
         bytes.replace("name=\"Profile1\"", "name=\"Mine\"");
         QByteArray junk;
         for (int i = 0; junk.size() < 4096; ++i)
-            junk += char(" <>&x\xff\x01\n"[i % 11]);
+            junk += " <>&x\xff\x01\n"[i % 8];
         bytes += junk;
         QDir().mkpath(p.folder());
         writeAll(p.file(), bytes);

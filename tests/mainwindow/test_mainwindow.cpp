@@ -191,6 +191,9 @@ private slots:
     {
         const QFileInfo macroInfo(macroFile());
         const QString folder = macroInfo.absolutePath();
+        for (const QString &name :
+            QDir(folder).entryList({ macroInfo.fileName() + ".damaged-*" }, QDir::Files))
+            QFile::remove(folder + "/" + name);
         { DMainWidget first; }
         QFile macro(macroFile());
         QVERIFY(macro.open(QIODevice::ReadOnly));
