@@ -309,7 +309,8 @@ QString DMainWidget::prepareMacroFile()
                 QStringLiteral("Macro file could not be read nor set aside: %1").arg(path));
             return tr("The macro file cannot be used; changes to it will not be saved");
         }
-        data->writeLog(QStringLiteral("Macro file could not be read: %1; kept as %2").arg(path, aside));
+        data->writeLog(
+            QStringLiteral("Macro file could not be read: %1; kept as %2").arg(path, aside));
         notice = tr("The macro file could not be read; it was kept as %1 and a new one was made")
                      .arg(aside);
     }

@@ -163,8 +163,8 @@ template<typename Find, typename Edit> bool edit(const char *path, Find find, Ed
     }
     if (!changed) {
         const QString unloadable = file.root() ? QString() : XmlFile::whyUnloadable(path);
-        XmlFile::reportUnsaved(path,
-            unloadable.isEmpty() ? QStringLiteral("no element to change") : unloadable);
+        XmlFile::reportUnsaved(
+            path, unloadable.isEmpty() ? QStringLiteral("no element to change") : unloadable);
         return false;
     }
     return file.saveAndShare();
