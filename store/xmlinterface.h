@@ -34,9 +34,12 @@ private:
 // and drops it. The readers that run on every key press or list reload (readKeyRecord,
 // readFunctionSetting, readBindMacroSteps, listKeyCodes, readProfileInfo) take the file's
 // parsed document from XmlDocumentCache instead, which every save and every change of the
-// file on disk renews, so their results are the same. A file that is absent, empty, unreadable or not well-formed counts
-// as missing: readers then leave the caller's records and lists as they were and return their
-// default, writers write nothing. So only createFile creates files.
+// file on disk renews, so their results are the same. A file that is absent, empty,
+// unreadable or not well-formed counts as missing: readers then leave the caller's records
+// and lists as they were and return their default, writers write nothing. So only
+// createFile creates files. A writer that finds no file, or not the element it changes,
+// reports the change as a failed save (XmlFile::reportUnsaved): logged with the file and
+// why, counted and announced through XmlSaveFailures.
 //
 // A writer saves the whole file as soon as its walk reaches its saving level (the root,
 // the profile's `config`, ...), also when nothing further had to change. Saves replace

@@ -230,8 +230,8 @@ private slots:
             << noFunction << QByteArray("feature") << "no element to change";
         QTest::newRow("profile without bound macros")
             << noFunction << QByteArray("bind macro") << "no element to change";
-        QTest::newRow("macro not there") << kGoodProfile << QByteArray("macro steps")
-                                         << "no element to change";
+        QTest::newRow("macro not there")
+            << kGoodProfile << QByteArray("macro steps") << "no element to change";
     }
     void changeWithoutItsElementFails()
     {
@@ -341,10 +341,9 @@ private slots:
             << QByteArray("<Parameters profileIndex=\"1\"><config index=\"one\" /><config "
                           "index=\" 1\" /><config index=\"01\" /></Parameters>")
             << false << 0 << false;
-        QTest::newRow("only the second config numbered")
-            << QByteArray("<Parameters profileIndex=\"x\"><config index=\"x\" /><config "
-                          "index=\"4\" /></Parameters>")
-            << true << 4 << true;
+        QTest::newRow("only the second config numbered") << QByteArray(
+            "<Parameters profileIndex=\"x\"><config index=\"x\" /><config "
+            "index=\"4\" /></Parameters>") << true << 4 << true;
         QTest::newRow("another root")
             << "<Settings profileIndex=\"3\">" + two + "</Settings>" << false << 0 << false;
         QTest::newRow("no configs") << QByteArray("<Parameters profileIndex=\"1\"><macro "
