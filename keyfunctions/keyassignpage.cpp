@@ -122,7 +122,8 @@ bool KeyAssignPage::saveKeyRecord(int operateType, const QString &value, int rep
             valueText.constData());
     }
 
-    // The store reports nothing: the record is there only when it reads back as written.
+    // The record is there only when it reads back as written (a write the store could not
+    // make is also announced by the store as a failed save).
     CustomKeyInfo written;
     const bool saved
         = readKeyRecord(&written) && type == written.operateType && valueText == written.Value;

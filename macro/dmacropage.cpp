@@ -395,7 +395,9 @@ void DMacroPage::emitMacroChanged()
 
 void DMacroPage::showNotice(const QString &text)
 {
-    m_notice->showNotice(text, rect().center());
+    // In the upper part of the page, clear of the empty record list's centred text, which
+    // would show through the notice.
+    m_notice->showNotice(text, QPoint(rect().center().x(), rect().height() / 4));
 }
 
 void DMacroPage::noticeMacroFile(const QString &text)
