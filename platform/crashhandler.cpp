@@ -19,8 +19,8 @@ extern char **environ;
 
 // Everything the signal handler touches is prepared beforehand in static storage: it
 // calls only async-signal-safe functions (time, mkdir, open, write, close, backtrace
-// after a warm-up call, fork, sigprocmask, execve, _exit, sigaction, raise) and formats
-// numbers and dates itself.
+// after a warm-up call, fork, sigprocmask, close_range, execve, _exit, sigaction, raise) and
+// formats numbers and dates itself.
 namespace {
 
 const int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
@@ -267,15 +267,31 @@ bool namesDisplay(char **environment)
     return false;
 }
 
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+#define VELMARK_HAS_FORK_AND_CLOSE_RANGE 1
+#endif
+
 pid_t forkFromHandler()
 {
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+#ifdef VELMARK_HAS_FORK_AND_CLOSE_RANGE
     // Skips the fork handlers and the allocator's locks, which a crash inside the
     // allocator may still hold.
     return _Fork();
 #else
     return fork();
 #endif
+}
+
+// Closes everything but standard input, output and error: the new program must not hold
+// the crashed copy's devices, log or sockets open.
+void closeInheritedFiles()
+{
+#ifdef VELMARK_HAS_FORK_AND_CLOSE_RANGE
+    if (close_range(3, ~0U, 0) == 0)
+        return;
+#endif
+    for (int fd = 3; fd < 4096; ++fd)
+        close(fd);
 }
 
 // Starts the message program and leaves it running on its own; the crashing process
@@ -291,6 +307,7 @@ void startMessageProgram()
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    closeInheritedFiles();
     execve(g_program[slot].argv[0], g_program[slot].argv, environ);
     _exit(127);
 }
