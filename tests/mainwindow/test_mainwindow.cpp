@@ -2,6 +2,7 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
+#include "debuglines.h"
 #include "dhomepage.h"
 #include "dlinkagepage.h"
 #include "dmacropage.h"
@@ -91,7 +92,7 @@ public:
 private:
     static void collect(QtMsgType, const QMessageLogContext &context, const QString &text)
     {
-        if (context.category && QByteArray(context.category) == "velmark.debug")
+        if (context.category && qstrcmp(context.category, velmarkDebug().categoryName()) == 0)
             s_lines << text;
     }
     static QStringList s_lines;
@@ -135,9 +136,6 @@ class TestMainWindow : public QObject
 private slots:
     void initTestCase()
     {
-        // The trace lines are asserted on: on whatever the environment's rules say (a rule
-        // names the category and then, optionally, the message type).
-        QLoggingCategory::setFilterRules(QStringLiteral("velmark.debug.debug=true"));
         QCoreApplication::setApplicationName(QStringLiteral("VelmarkKeyboard"));
         DDataManager::getInstance();
     }
