@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Select application</translation>
+        <translation>Select Application</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1663,7 +1663,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Select application</translation>
+        <translation>Select Application</translation>
     </message>
     <message>
         <source>OK</source>

@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Scorri su</translation>
+        <translation>Rotella su</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Scorri giù</translation>
+        <translation>Rotella giù</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Player</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Percorso del programma: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Percorso del programma: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinazione</translation>
+        <translation>Combinazione di tasti</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Avvia app</translation>
+        <translation>Avvia applicazione</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Percorso del programma：/usr/bin/gedit</translation>
+        <translation>Percorso del programma: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -871,11 +871,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Scorri su</translation>
+        <translation>Rotella su</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Scorri giù</translation>
+        <translation>Rotella giù</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Proprietà del mouse di Windows</translation>
+        <translation>Proprietà del mouse</translation>
     </message>
 </context>
 <context>
@@ -995,11 +995,11 @@
     </message>
     <message>
         <source>Reset current profile</source>
-        <translation>Ripristina profilo corrente</translation>
+        <translation>Ripristina il profilo corrente</translation>
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Proprietà tastiera di Windows</translation>
+        <translation>Proprietà della tastiera</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Aggiornamento</translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1314,7 +1314,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Player</source>
@@ -1543,7 +1543,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Next track</source>
@@ -1655,7 +1655,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Scegli applicazione</translation>
+        <translation>Seleziona applicazione</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1663,7 +1663,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleziona programma</translation>
+        <translation>Seleziona applicazione</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1675,7 +1675,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Scegli un programma</translation>
+        <translation>Seleziona programma</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>combinazione di tasti</translation>
+        <translation>Combinazione di tasti</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1911,7 +1911,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2067,11 +2067,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Cartella di destinazione</translation>
+        <translation>Cartella di salvataggio</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Seleziona prima una cartella</translation>
+        <translation>Seleziona prima una cartella di salvataggio</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2114,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>

@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Прокрутка вверх</translation>
+        <translation>Колесо вверх</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Прокрутка вниз</translation>
+        <translation>Колесо вниз</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Путь к программе: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Путь к программе: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Переназначить</translation>
+        <translation>Переназначить клавишу</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -502,19 +502,19 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Сочетание</translation>
+        <translation>Сочетание клавиш</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Программа</translation>
+        <translation>Запустить приложение</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлыки</translation>
+        <translation>Сочетания клавиш</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Смена профиля</translation>
+        <translation>Сменить профиль</translation>
     </message>
     <message>
         <source>Static</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Путь к программе：/usr/bin/gedit</translation>
+        <translation>Путь к программе: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -823,7 +823,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>Левый клик</translation>
+        <translation>Левый щелчок</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -839,11 +839,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый клик</translation>
+        <translation>Правый щелчок</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний клик</translation>
+        <translation>Средний щелчок</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -871,11 +871,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Прокрутка вверх</translation>
+        <translation>Колесо вверх</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Прокрутка вниз</translation>
+        <translation>Колесо вниз</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Свойства мыши Windows</translation>
+        <translation>Свойства мыши</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Обновление</translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1274,11 +1274,11 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Запуск приложения</translation>
+        <translation>Запустить приложение</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлыки</translation>
+        <translation>Сочетания клавиш</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1429,7 +1429,7 @@
     <name>DHotKeyPage</name>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлыки</translation>
+        <translation>Сочетания клавиш</translation>
     </message>
     <message>
         <source>Show desktop</source>
@@ -1655,7 +1655,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Выбор приложения</translation>
+        <translation>Выбрать программу</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1675,7 +1675,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Выберите программу</translation>
+        <translation>Выбрать программу</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>сочетание клавиш</translation>
+        <translation>Сочетание клавиш</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1755,7 +1755,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Сочетания</translation>
+        <translation>Сочетания клавиш</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1911,7 +1911,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 мс</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2067,11 +2067,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Папка сохранения</translation>
+        <translation>Папка для сохранения</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Сначала выберите папку</translation>
+        <translation>Сначала выберите папку для сохранения</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2114,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 мс</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2152,11 +2152,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Непрерывно вкл./выкл.</translation>
+        <translation>Непрерывное воспроизведение вкл/выкл</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Пока нажата клавиша</translation>
+        <translation>Воспроизводить, пока клавиша нажата</translation>
     </message>
     <message>
         <source>Assign Macro</source>

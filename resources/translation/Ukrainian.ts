@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Пристрій не під&apos;єднано</translation>
+        <translation>Пристрій не під’єднано</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Прокрутка вгору</translation>
+        <translation>Коліщатко вгору</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Прокрутка вниз</translation>
+        <translation>Коліщатко вниз</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Шлях до програми: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Шлях до програми: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Типово</translation>
+        <translation>За замовчуванням</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Перепризначити</translation>
+        <translation>Перепризначити клавішу</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -502,19 +502,19 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Комбінація</translation>
+        <translation>Комбінація клавіш</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Програма</translation>
+        <translation>Запустити застосунок</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлики</translation>
+        <translation>Сполучення клавіш</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Зміна профілю</translation>
+        <translation>Змінити профіль</translation>
     </message>
     <message>
         <source>Static</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Шлях до програми：/usr/bin/gedit</translation>
+        <translation>Шлях до програми: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -871,11 +871,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Прокрутка вгору</translation>
+        <translation>Коліщатко вгору</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Прокрутка вниз</translation>
+        <translation>Коліщатко вниз</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Властивості миші Windows</translation>
+        <translation>Властивості миші</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1129,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Оновлення</translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1274,11 +1274,11 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Запуск програми</translation>
+        <translation>Запустити застосунок</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлики</translation>
+        <translation>Сполучення клавіш</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1429,7 +1429,7 @@
     <name>DHotKeyPage</name>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлики</translation>
+        <translation>Сполучення клавіш</translation>
     </message>
     <message>
         <source>Show desktop</source>
@@ -1655,7 +1655,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Вибір програми</translation>
+        <translation>Вибрати програму</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1675,7 +1675,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Виберіть програму</translation>
+        <translation>Вибрати програму</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>комбінація клавіш</translation>
+        <translation>Комбінація клавіш</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1755,7 +1755,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Скорочення</translation>
+        <translation>Сполучення клавіш</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1911,7 +1911,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 мс</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2067,11 +2067,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Тека збереження</translation>
+        <translation>Тека для збереження</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Спочатку виберіть теку</translation>
+        <translation>Спочатку виберіть теку для збереження</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2114,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 мс</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2152,11 +2152,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Безперервно ввімк./вимк.</translation>
+        <translation>Безперервне відтворення увімк./вимк.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Поки натиснута клавіша</translation>
+        <translation>Відтворювати, поки клавішу натиснуто</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -2198,7 +2198,7 @@
     <name>DResetDefaultPage</name>
     <message>
         <source>Default</source>
-        <translation>Типово</translation>
+        <translation>За замовчуванням</translation>
     </message>
     <message>
         <source>OK</source>
