@@ -1727,7 +1727,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>kombinace kláves</translation>
+        <translation>Kombinace kláves</translation>
     </message>
     <message>
         <source>Multimedia</source>
