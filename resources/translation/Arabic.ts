@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>فشل تنزيل الإعداد، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>تعذّر حفظ التغيير</translation>
     </message>

@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Nahrání konfigurace selhalo, zkuste to znovu</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Změnu nebylo možné uložit</translation>
     </message>

@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Config download failed, please try again</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>The change could not be saved</translation>
     </message>

@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Échec du téléchargement de la configuration, veuillez réessayer</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>La modification n&apos;a pas pu être enregistrée</translation>
     </message>

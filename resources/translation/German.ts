@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Übertragung der Konfiguration fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Die Änderung konnte nicht gespeichert werden</translation>
     </message>

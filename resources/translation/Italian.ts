@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Scaricamento della configurazione non riuscito, riprovare</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Impossibile salvare la modifica</translation>
     </message>

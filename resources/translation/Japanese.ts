@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>設定の書き込みに失敗しました。もう一度お試しください</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>変更を保存できませんでした</translation>
     </message>

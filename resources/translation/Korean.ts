@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>구성 다운로드에 실패했습니다. 다시 시도하십시오</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>변경 사항을 저장하지 못했습니다</translation>
     </message>

@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Nie udało się pobrać konfiguracji, spróbuj ponownie</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Nie udało się zapisać zmiany</translation>
     </message>

@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Falha ao gravar a configuração, tente novamente</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Não foi possível guardar a alteração</translation>
     </message>

@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Не удалось записать конфигурацию, попробуйте ещё раз</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Не удалось сохранить изменение</translation>
     </message>

@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>No se pudo descargar la configuración, inténtelo de nuevo</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>No se pudo guardar el cambio</translation>
     </message>

@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Не вдалося записати конфігурацію, спробуйте ще раз</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Не вдалося зберегти зміну</translation>
     </message>

@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>下载配置失败,请重试</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>更改未能保存</translation>
     </message>

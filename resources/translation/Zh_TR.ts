@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>下載配置失敗,請重試</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>變更未能儲存</translation>
     </message>

@@ -45,13 +45,21 @@ class TestTranslations : public QObject
         QString context;
         QString source;
         QString text;
+        int sources = 0;
+        bool malformed = false;
         while (!xml.atEnd()) {
             xml.readNext();
             if (!xml.isStartElement())
                 continue;
             if (xml.name() == QLatin1String("name")) {
                 context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("message")) {
+                sources = 0;
             } else if (xml.name() == QLatin1String("source")) {
+                // A message pairs one source with one translation: a second source in
+                // the same message hides the first from the compiled file.
+                if (++sources > 1)
+                    malformed = true;
                 source = xml.readElementText();
                 text = context + QLatin1Char('/') + source;
                 result.texts.insert(text);
@@ -63,7 +71,7 @@ class TestTranslations : public QObject
                 result.bySource[source] << translation + QLatin1String(" (") + context + ')';
             }
         }
-        result.readable = !xml.hasError();
+        result.readable = !xml.hasError() && !malformed;
         return result;
     }
 
