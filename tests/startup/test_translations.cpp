@@ -64,7 +64,14 @@ class TestTranslations : public QObject
                 text = context + QLatin1Char('/') + source;
                 result.texts.insert(text);
             } else if (xml.name() == QLatin1String("translation")) {
-                const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+                const QStringRef type = xml.attributes().value(QLatin1String("type"));
+                if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) {
+                    // Kept for the translators by the update; no longer a text of the program.
+                    result.texts.remove(text);
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const bool finished = type.isEmpty();
                 const QString translation = xml.readElementText();
                 if (!finished || translation.isEmpty())
                     result.untranslated << text;
