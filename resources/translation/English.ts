@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Profile name</source>
-        <translation>Profile name</translation>
+        <translation>Profile Name</translation>
     </message>
     <message>
         <source>Profile Name</source>
@@ -1830,7 +1830,7 @@
     <name>onboardExplainDia</name>
     <message>
         <source>APP mode:</source>
-        <translation>APP mode:</translation>
+        <translation>App mode:</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
