@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap/vyp</translation>
+        <translation>Nepřetržitě zap./vyp.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat, dokud je klávesa stisknuta</translation>
+        <translation>Přehrávat při stisku klávesy</translation>
     </message>
     <message>
         <source>Mouse Left</source>
@@ -1420,11 +1420,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap/vyp</translation>
+        <translation>Nepřetržitě zap./vyp.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat, dokud je klávesa stisknuta</translation>
+        <translation>Přehrávat při stisku klávesy</translation>
     </message>
 </context>
 <context>
@@ -2154,11 +2154,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap/vyp</translation>
+        <translation>Nepřetržitě zap./vyp.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat, dokud je klávesa stisknuta</translation>
+        <translation>Přehrávat při stisku klávesy</translation>
     </message>
     <message>
         <source>Assign Macro</source>

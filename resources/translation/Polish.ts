@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Zmień przypisanie klawisza</translation>
+        <translation>Zmień klawisz</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1244,7 +1244,7 @@
     <name>KeyFunctionType</name>
     <message>
         <source>Remap key</source>
-        <translation>Zmień przypisanie klawisza</translation>
+        <translation>Zmień klawisz</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1619,7 +1619,7 @@
     <name>DChangeKeyPage</name>
     <message>
         <source>Remap Key</source>
-        <translation>Zmień przypisanie klawisza</translation>
+        <translation>Zmień klawisz</translation>
     </message>
     <message>
         <source>Remap with key ？</source>
@@ -1721,7 +1721,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>Zmień przypisanie klawisza</translation>
+        <translation>Zmień klawisz</translation>
     </message>
     <message>
         <source>Macro</source>

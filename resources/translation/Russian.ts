@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Непрерывное воспроизведение вкл/выкл</translation>
+        <translation>Непрерывно вкл./выкл.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Воспроизводить, пока клавиша нажата</translation>
+        <translation>Пока нажата клавиша</translation>
     </message>
     <message>
         <source>Mouse Left</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Переназначить клавишу</translation>
+        <translation>Переназначить</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Сочетания клавиш</translation>
+        <translation>Быстрые действия</translation>
     </message>
     <message>
         <source>Switch profile</source>
@@ -825,7 +825,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>Левый щелчок</translation>
+        <translation>Левый клик</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -841,11 +841,11 @@
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый щелчок</translation>
+        <translation>Правый клик</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний щелчок</translation>
+        <translation>Средний клик</translation>
     </message>
     <message>
         <source>Forward_R</source>
@@ -1244,7 +1244,7 @@
     <name>KeyFunctionType</name>
     <message>
         <source>Remap key</source>
-        <translation>Переназначить клавишу</translation>
+        <translation>Переназначить</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1280,7 +1280,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Сочетания клавиш</translation>
+        <translation>Быстрые действия</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1420,18 +1420,18 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Непрерывное воспроизведение вкл/выкл</translation>
+        <translation>Непрерывно вкл./выкл.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Воспроизводить, пока клавиша нажата</translation>
+        <translation>Пока нажата клавиша</translation>
     </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
     <message>
         <source>Shortcuts</source>
-        <translation>Сочетания клавиш</translation>
+        <translation>Быстрые действия</translation>
     </message>
     <message>
         <source>Show desktop</source>
@@ -1619,7 +1619,7 @@
     <name>DChangeKeyPage</name>
     <message>
         <source>Remap Key</source>
-        <translation>Переназначить клавишу</translation>
+        <translation>Переназначить</translation>
     </message>
     <message>
         <source>Remap with key ？</source>
@@ -1721,7 +1721,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>Переназначить клавишу</translation>
+        <translation>Переназначить</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Сочетания клавиш</translation>
+        <translation>Быстрые действия</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1957,15 +1957,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Левый щелчок</translation>
+        <translation>Левый клик</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний щелчок</translation>
+        <translation>Средний клик</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый щелчок</translation>
+        <translation>Правый клик</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -2120,15 +2120,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Левый щелчок</translation>
+        <translation>Левый клик</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний щелчок</translation>
+        <translation>Средний клик</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый щелчок</translation>
+        <translation>Правый клик</translation>
     </message>
 </context>
 <context>
@@ -2154,11 +2154,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Непрерывное воспроизведение вкл/выкл</translation>
+        <translation>Непрерывно вкл./выкл.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Воспроизводить, пока клавиша нажата</translation>
+        <translation>Пока нажата клавиша</translation>
     </message>
     <message>
         <source>Assign Macro</source>

@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Безперервне відтворення увімк./вимк.</translation>
+        <translation>Безперервно ввімк./вимк.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Відтворювати, поки клавішу натиснуто</translation>
+        <translation>Поки натиснута клавіша</translation>
     </message>
     <message>
         <source>Mouse Left</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Сполучення клавіш</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Switch profile</source>
@@ -1244,7 +1244,7 @@
     <name>KeyFunctionType</name>
     <message>
         <source>Remap key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1280,7 +1280,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Сполучення клавіш</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1288,7 +1288,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1420,18 +1420,18 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Безперервне відтворення увімк./вимк.</translation>
+        <translation>Безперервно ввімк./вимк.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Відтворювати, поки клавішу натиснуто</translation>
+        <translation>Поки натиснута клавіша</translation>
     </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
     <message>
         <source>Shortcuts</source>
-        <translation>Сполучення клавіш</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Show desktop</source>
@@ -1619,7 +1619,7 @@
     <name>DChangeKeyPage</name>
     <message>
         <source>Remap Key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Remap with key ？</source>
@@ -1721,7 +1721,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Сполучення клавіш</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1765,7 +1765,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Empty</source>
@@ -1776,7 +1776,7 @@
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
@@ -2154,11 +2154,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Безперервне відтворення увімк./вимк.</translation>
+        <translation>Безперервно ввімк./вимк.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Відтворювати, поки клавішу натиснуто</translation>
+        <translation>Поки натиснута клавіша</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -2200,7 +2200,7 @@
     <name>DResetDefaultPage</name>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>OK</source>
