@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>تقديم_يسار</translation>
+        <translation>تقديم (يسار)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>رجوع_يسار</translation>
+        <translation>رجوع (يسار)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>تقديم_يمين</translation>
+        <translation>تقديم (يمين)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>رجوع_يمين</translation>
+        <translation>رجوع (يمين)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>خصائص الماوس</translation>
+        <translation>إعدادات الماوس</translation>
     </message>
 </context>
 <context>

@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Vpřed_L</translation>
+        <translation>Vpřed (L)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Zpět_L</translation>
+        <translation>Zpět (L)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Vpřed_P</translation>
+        <translation>Vpřed (P)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Zpět_P</translation>
+        <translation>Zpět (P)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Vlastnosti myši</translation>
+        <translation>Nastavení myši</translation>
     </message>
 </context>
 <context>

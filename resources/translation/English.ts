@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Mouse Properties</translation>
+        <translation>Mouse Settings</translation>
     </message>
 </context>
 <context>

@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Suivant_G</translation>
+        <translation>Suivant (G)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Précédent_G</translation>
+        <translation>Précédent (G)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Suivant_D</translation>
+        <translation>Suivant (D)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Précédent_D</translation>
+        <translation>Précédent (D)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Propriétés de la souris</translation>
+        <translation>Paramètres de la souris</translation>
     </message>
 </context>
 <context>

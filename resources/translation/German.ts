@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Vorwärts_L</translation>
+        <translation>Vorwärts (L)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Zurück_L</translation>
+        <translation>Zurück (L)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Vorwärts_R</translation>
+        <translation>Vorwärts (R)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Zurück_R</translation>
+        <translation>Zurück (R)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Mauseigenschaften</translation>
+        <translation>Mauseinstellungen</translation>
     </message>
 </context>
 <context>

@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Avanti_S</translation>
+        <translation>Avanti (S)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Indietro_S</translation>
+        <translation>Indietro (S)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Avanti_D</translation>
+        <translation>Avanti (D)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Indietro_D</translation>
+        <translation>Indietro (D)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Proprietà del mouse</translation>
+        <translation>Impostazioni del mouse</translation>
     </message>
 </context>
 <context>

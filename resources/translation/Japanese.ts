@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>進む_左</translation>
+        <translation>進む（左）</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>戻る_左</translation>
+        <translation>戻る（左）</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>進む_右</translation>
+        <translation>進む（右）</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>戻る_右</translation>
+        <translation>戻る（右）</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>マウスのプロパティ</translation>
+        <translation>マウスの設定</translation>
     </message>
 </context>
 <context>

@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>앞으로_왼쪽</translation>
+        <translation>앞으로 (왼쪽)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>뒤로_왼쪽</translation>
+        <translation>뒤로 (왼쪽)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>앞으로_오른쪽</translation>
+        <translation>앞으로 (오른쪽)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>뒤로_오른쪽</translation>
+        <translation>뒤로 (오른쪽)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>마우스 속성</translation>
+        <translation>마우스 설정</translation>
     </message>
 </context>
 <context>

@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Dalej_L</translation>
+        <translation>Dalej (L)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Wstecz_L</translation>
+        <translation>Wstecz (L)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Dalej_P</translation>
+        <translation>Dalej (P)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Wstecz_P</translation>
+        <translation>Wstecz (P)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Właściwości myszy</translation>
+        <translation>Ustawienia myszy</translation>
     </message>
 </context>
 <context>

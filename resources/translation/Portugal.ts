@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Avançar_E</translation>
+        <translation>Avançar (E)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Recuar_E</translation>
+        <translation>Recuar (E)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Avançar_D</translation>
+        <translation>Avançar (D)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Recuar_D</translation>
+        <translation>Recuar (D)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Propriedades do rato</translation>
+        <translation>Definições do rato</translation>
     </message>
 </context>
 <context>

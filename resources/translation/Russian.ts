@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Вперёд_Л</translation>
+        <translation>Вперёд (Л)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Назад_Л</translation>
+        <translation>Назад (Л)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Вперёд_П</translation>
+        <translation>Вперёд (П)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Назад_П</translation>
+        <translation>Назад (П)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Свойства мыши</translation>
+        <translation>Настройки мыши</translation>
     </message>
 </context>
 <context>

@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Adelante_I</translation>
+        <translation>Adelante (I)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Atrás_I</translation>
+        <translation>Atrás (I)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Adelante_D</translation>
+        <translation>Adelante (D)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Atrás_D</translation>
+        <translation>Atrás (D)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Propiedades del ratón</translation>
+        <translation>Configuración del ratón</translation>
     </message>
 </context>
 <context>

@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>前进_左</translation>
+        <translation>前进（左）</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>后退_左</translation>
+        <translation>后退（左）</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>前进_右</translation>
+        <translation>前进（右）</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>后退_右</translation>
+        <translation>后退（右）</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>鼠标属性</translation>
+        <translation>鼠标设置</translation>
     </message>
 </context>
 <context>

@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>前進_左</translation>
+        <translation>前進（左）</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>後退_左</translation>
+        <translation>後退（左）</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>前進_右</translation>
+        <translation>前進（右）</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>後退_右</translation>
+        <translation>後退（右）</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>滑鼠內容</translation>
+        <translation>滑鼠設定</translation>
     </message>
 </context>
 <context>
