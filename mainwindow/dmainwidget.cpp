@@ -214,8 +214,15 @@ DMainWidget::DMainWidget(QWidget *parent)
     {
         const QSettings present(m_userIniPath, QSettings::IniFormat);
         if (!present.contains(QLatin1String(kAutoStartKey))) {
-            m_userSettings->setValue(QLatin1String(kAutoStartKey), true);
-            if (!AutoStart::instance().setProgramEnabled(true))
+            // A program tried out from its build tree is not set up to start at every
+            // login; the settings dialog can still switch it on.
+            const bool buildTree = DDataManager::runsFromBuildTree();
+            m_userSettings->setValue(QLatin1String(kAutoStartKey), !buildTree);
+            if (buildTree)
+                data->writeLog(QStringLiteral("Start with the system: off, the program runs from "
+                                              "its build tree (%1)")
+                                   .arg(QCoreApplication::applicationDirPath()));
+            else if (!AutoStart::instance().setProgramEnabled(true))
                 data->writeLog(QStringLiteral("Start with the system: the autostart entry could "
                                               "not be written"));
         }
@@ -280,10 +287,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     // cleanly too.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::shutDown);
 
-    std::fputs("----------------------------------*** Quorex Runing "
-               "***--------------------------------\n",
-        stdout);
-    std::fflush(stdout);
+    qCDebug(velmarkDebug).noquote() << "----------------------------------*** Quorex Runing "
+                                       "***--------------------------------";
     qCDebug(velmarkDebug).noquote() << "---------------- *** Win *** ----------------";
 }
 

@@ -129,8 +129,16 @@ private slots:
         // Installed, but its share folder is missing: the executable's own folder.
         QCOMPARE(DDataManager::programDataDirFor(prefix + "/bin"), prefix + "/bin");
         QVERIFY(QDir().mkpath(prefix + "/share/VelmarkKeyboard/translation"));
-        QCOMPARE(
-            DDataManager::programDataDirFor(prefix + "/bin"), prefix + "/share/VelmarkKeyboard");
+        QCOMPARE(DDataManager::programDataDirFor(prefix + "/bin"),
+            prefix + "/share/VelmarkKeyboard");
+
+        // Only a build folder (its cache beside bin/) counts as a build tree.
+        QVERIFY(!DDataManager::runsFromBuildTreeAt(build));
+        QFile cache(root.filePath("build/CMakeCache.txt"));
+        QVERIFY(cache.open(QIODevice::WriteOnly));
+        cache.close();
+        QVERIFY(DDataManager::runsFromBuildTreeAt(build));
+        QVERIFY(!DDataManager::runsFromBuildTreeAt(prefix + "/bin"));
     }
 
     // German is there, Polish is not: a failed load falls back to English, an unknown
