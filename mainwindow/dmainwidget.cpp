@@ -34,7 +34,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cstdio>
 #include <cstring>
 #include "debuglines.h"
 
