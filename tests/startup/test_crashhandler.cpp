@@ -214,16 +214,17 @@ private slots:
         QTest::addColumn<bool>("dumpFolderMade");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        const QString english = "I'm very sorroy for this crash !";
-        QTest::newRow("X display") << "DISPLAY"
-                                   << ":97" << 0 << true << "Exe Crash" << english;
-        QTest::newRow("Wayland display") << "WAYLAND_DISPLAY"
-                                         << "wayland-97" << 0 << true << "Exe Crash" << english;
-        QTest::newRow("German settings") << "DISPLAY"
-                                         << ":97" << 10 << true << "Programmabsturz"
+        // English is the English translation's wording; without a language in the
+        // settings, the system's (C here) decides, which is English too.
+        const QString title = "Program crash";
+        const QString english = "We are very sorry for this crash!";
+        QTest::newRow("X display, English settings")
+            << "DISPLAY" << ":97" << 3 << true << title << english;
+        QTest::newRow("Wayland display, no settings")
+            << "WAYLAND_DISPLAY" << "wayland-97" << 0 << true << title << english;
+        QTest::newRow("German settings") << "DISPLAY" << ":97" << 10 << true << "Programmabsturz"
                                          << "Dieser Absturz tut uns sehr leid!";
-        QTest::newRow("no dump folder") << "DISPLAY"
-                                        << ":97" << 0 << false << "Exe Crash" << english;
+        QTest::newRow("no dump folder") << "DISPLAY" << ":97" << 0 << false << title << english;
     }
     void crashShowsTheMessage()
     {
@@ -250,7 +251,7 @@ private slots:
             args << blocker.fileName() + "/dump";
         }
         const Crash crash = runCrash(args, QString(),
-            { { display, value }, { "QT_QPA_PLATFORM", "offscreen" },
+            { { display, value }, { "QT_QPA_PLATFORM", "offscreen" }, { "LC_ALL", "C" },
                 { "VELMARK_TRACE_WINDOW", "1" } });
         QFile::remove(ini);
         blocker.remove();
