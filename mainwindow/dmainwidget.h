@@ -161,6 +161,8 @@ private:
     void createTrayIcon();
     void createTrayMenu();
     void registerDeviceNotifications();
+    // Suspend and resume are written as trace lines and change nothing else.
+    void registerPowerNotifications();
     void createPages();
     // Readies the macro file at start: leftovers of interrupted saves removed, content
     // after its document copied aside, an unreadable file set aside and a new one made.

@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Nach oben scrollen</translation>
+        <translation>Rad nach oben</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Nach unten scrollen</translation>
+        <translation>Rad nach unten</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Programmpfad: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Programmpfad: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Product</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Taste umbelegen</translation>
+        <translation>Taste neu belegen</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Kombination</translation>
+        <translation>Tastenkombination</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>App starten</translation>
+        <translation>Programm starten</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Programmpfad：/usr/bin/gedit</translation>
+        <translation>Programmpfad: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Übertragung der Konfiguration fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Die Änderung konnte nicht gespeichert werden</translation>
     </message>
@@ -839,11 +841,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Vorwärts_L</translation>
+        <translation>Vorwärts (L)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Zurück_L</translation>
+        <translation>Zurück (L)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -855,11 +857,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Vorwärts_R</translation>
+        <translation>Vorwärts (R)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Zurück_R</translation>
+        <translation>Zurück (R)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -879,11 +881,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Nach oben scrollen</translation>
+        <translation>Rad nach oben</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Nach unten scrollen</translation>
+        <translation>Rad nach unten</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -930,7 +932,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Windows-Mauseigenschaften</translation>
+        <translation>Mauseinstellungen</translation>
     </message>
 </context>
 <context>
@@ -1007,7 +1009,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Windows-Tastatureigenschaften</translation>
+        <translation>Tastatureigenschaften</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1151,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Aktualisierung</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1298,7 +1300,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Verknüpfungen</translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1449,7 +1451,7 @@
     <name>DHotKeyPage</name>
     <message>
         <source>Shortcuts</source>
-        <translation>Verknüpfungen</translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Show desktop</source>
@@ -1501,7 +1503,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1548,7 +1550,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1611,7 +1613,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1630,7 +1632,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1649,7 +1651,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1668,14 +1670,14 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Programm wählen</translation>
+        <translation>Programm auswählen</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1691,7 +1693,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Select exe</source>
@@ -1714,7 +1716,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1771,7 +1773,7 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Anwendung starten</translation>
+        <translation>Programm starten</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -1931,7 +1933,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2087,11 +2089,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Zielordner</translation>
+        <translation>Speicherordner</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Bitte zuerst einen Zielordner wählen</translation>
+        <translation>Bitte zuerst einen Speicherordner wählen</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2134,7 +2136,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>

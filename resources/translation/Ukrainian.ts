@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Пристрій не під&apos;єднано</translation>
+        <translation>Пристрій не під’єднано</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Безперервне відтворення увімк./вимк.</translation>
+        <translation>Безперервно ввімк./вимк.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Відтворювати, поки клавішу натиснуто</translation>
+        <translation>Поки натиснута клавіша</translation>
     </message>
     <message>
         <source>Mouse Left</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Прокрутка вгору</translation>
+        <translation>Коліщатко вгору</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Прокрутка вниз</translation>
+        <translation>Коліщатко вниз</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Шлях до програми: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Шлях до програми: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -502,19 +502,19 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Комбінація</translation>
+        <translation>Комбінація клавіш</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Програма</translation>
+        <translation>Запустити застосунок</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлики</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Зміна профілю</translation>
+        <translation>Змінити профіль</translation>
     </message>
     <message>
         <source>Static</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Шлях до програми：/usr/bin/gedit</translation>
+        <translation>Шлях до програми: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Не вдалося записати конфігурацію, спробуйте ще раз</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Не вдалося зберегти зміну</translation>
     </message>
@@ -839,11 +841,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Вперед_Л</translation>
+        <translation>Вперед (Л)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Назад_Л</translation>
+        <translation>Назад (Л)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -855,11 +857,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Вперед_П</translation>
+        <translation>Вперед (П)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Назад_П</translation>
+        <translation>Назад (П)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -879,11 +881,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Прокрутка вгору</translation>
+        <translation>Коліщатко вгору</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Прокрутка вниз</translation>
+        <translation>Коліщатко вниз</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -930,7 +932,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Властивості миші Windows</translation>
+        <translation>Налаштування миші</translation>
     </message>
 </context>
 <context>
@@ -1149,7 +1151,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Оновлення</translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1262,7 +1264,7 @@
     <name>KeyFunctionType</name>
     <message>
         <source>Remap key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1294,11 +1296,11 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Запуск програми</translation>
+        <translation>Запустити застосунок</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлики</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1306,7 +1308,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1438,18 +1440,18 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Безперервне відтворення увімк./вимк.</translation>
+        <translation>Безперервно ввімк./вимк.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Відтворювати, поки клавішу натиснуто</translation>
+        <translation>Поки натиснута клавіша</translation>
     </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлики</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Show desktop</source>
@@ -1637,7 +1639,7 @@
     <name>DChangeKeyPage</name>
     <message>
         <source>Remap Key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Remap with key ？</source>
@@ -1675,7 +1677,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Вибір програми</translation>
+        <translation>Вибрати програму</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1695,7 +1697,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Виберіть програму</translation>
+        <translation>Вибрати програму</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1739,7 +1741,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1747,7 +1749,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>комбінація клавіш</translation>
+        <translation>Комбінація клавіш</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1775,7 +1777,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Скорочення</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1783,7 +1785,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Empty</source>
@@ -1794,7 +1796,7 @@
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
@@ -1931,7 +1933,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 мс</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2087,11 +2089,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Тека збереження</translation>
+        <translation>Тека для збереження</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Спочатку виберіть теку</translation>
+        <translation>Спочатку виберіть теку для збереження</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2134,7 +2136,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 мс</translation>
     </message>
     <message>
         <source>Left Click</source>
