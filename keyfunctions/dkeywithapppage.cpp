@@ -1,6 +1,8 @@
 #include "dkeywithapppage.h"
 #include "ui_dkeywithapppage.h"
 
+#include "textroom.h"
+
 #include "ddatamanager.h"
 #include "keyassignstyles.h"
 #include "prompts.h"
@@ -13,6 +15,8 @@ DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     , ui(new Ui::DKeyWithAppPage)
 {
     ui->setupUi(this);
+    // The column's width is fixed: a long translation takes a smaller type.
+    TextRoom::shrinkWhereNarrow(ui->pushButton_selectAppPath->parentWidget());
     setButtonFrame(ui->frame);
     applyTheme();
 }

@@ -3,6 +3,7 @@
 
 #include "ddatamanager.h"
 #include "keyassignstyles.h"
+#include "textroom.h"
 
 DMouseKeyPage::DMouseKeyPage(QWidget *parent)
     : KeyChoicePage(OperateType, DefaultCode, parent)
@@ -20,6 +21,8 @@ DMouseKeyPage::DMouseKeyPage(QWidget *parent)
     addChoice(ui->radioButton_SniperKey, 7);
     setButtonFrame(ui->frame);
     ui->radioButton_SniperKey->hide();
+    // The choices stand in the editor's fixed column: the longest take a smaller type there.
+    TextRoom::shrinkWhereNarrow(ui->frame_9);
     applyTheme();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "keyassignstyles.h"
+#include "textroom.h"
 #include "xmlinterface.h"
 #include "xmlsavebatch.h"
 
@@ -51,6 +52,8 @@ void KeyAssignPage::setAutoApply(int autoApply)
 void KeyAssignPage::setButtonFrame(QWidget *frame)
 {
     m_buttonFrame = frame;
+    // OK and Cancel as wide as their texts in every language.
+    TextRoom::keepButtonsWide(frame);
     if (m_buttonFrame)
         m_buttonFrame->setVisible(m_autoApply != 1);
 }

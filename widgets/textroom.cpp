@@ -1,0 +1,158 @@
+#include "textroom.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+namespace {
+
+QString shownText(const QAbstractButton *button)
+{
+    QString text = button->text();
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0x1), QLatin1Char('&'));
+    return text;
+}
+
+void widen(QAbstractButton *button)
+{
+    const int needed = button->sizeHint().width();
+    if (button->maximumWidth() < needed)
+        button->setMaximumWidth(needed);
+    if (button->minimumWidth() < needed)
+        button->setMinimumWidth(needed);
+}
+
+// The width the style leaves for a check box's or radio button's text, else the width.
+int textRoom(const QAbstractButton *button, const QFont &font)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.fontMetrics = QFontMetrics(font);
+    option.text = button->text();
+    if (qobject_cast<const QRadioButton *>(button))
+        return button->style()
+            ->subElementRect(QStyle::SE_RadioButtonContents, &option, button)
+            .width();
+    if (qobject_cast<const QCheckBox *>(button))
+        return button->style()
+            ->subElementRect(QStyle::SE_CheckBoxContents, &option, button)
+            .width();
+    if (qobject_cast<const QPushButton *>(button))
+        return button->style()
+            ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+            .width();
+    return button->width();
+}
+
+// A style sheet's font wins over setFont: the smaller size goes in the button's own sheet,
+// which wins over its parents' rules. The size the theme gives is kept the first time.
+void shrink(QAbstractButton *button, int smallestPoints)
+{
+    const QString text = shownText(button);
+    if (text.isEmpty() || button->width() <= 0)
+        return;
+    // A sheet of the button's own, other than this one's, is left alone.
+    const char *sheetKey = "textRoomSheet";
+    if (!button->styleSheet().isEmpty()
+        && button->styleSheet() != button->property(sheetKey).toString())
+        return;
+    const char *fullKey = "textRoomFullPoints";
+    if (!button->property(fullKey).isValid()) {
+        button->ensurePolished();
+        button->setProperty(fullKey, button->font().pointSize());
+    }
+    const int full = button->property(fullKey).toInt();
+    if (full <= 0)
+        return; // a size in pixels: left as it is
+    QFont font = button->font();
+    font.setPointSize(full);
+    while (font.pointSize() > smallestPoints
+        && QFontMetrics(font).horizontalAdvance(text) > textRoom(button, font))
+        font.setPointSize(font.pointSize() - 1);
+    const QString sheet = font.pointSize() == full
+        ? QString()
+        : QStringLiteral("font-size:%1pt;").arg(font.pointSize());
+    button->setProperty(sheetKey, sheet);
+    if (button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
+}
+
+// Fits the buttons again after the changes that can make a text longer or its room smaller.
+class Keeper : public QObject
+{
+public:
+    Keeper(QWidget *area, bool widen, int smallestPoints)
+        : QObject(area)
+        , m_area(area)
+        , m_widen(widen)
+        , m_smallestPoints(smallestPoints)
+    {
+        area->installEventFilter(this);
+        fit();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::LayoutRequest:
+        case QEvent::Polish:
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::LanguageChange:
+            if (watched == m_area && !m_fitting)
+                fit();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        if (!m_area)
+            return;
+        m_fitting = true;
+        for (QAbstractButton *button : m_area->findChildren<QAbstractButton *>()) {
+            if (m_widen)
+                widen(button);
+            else
+                shrink(button, m_smallestPoints);
+        }
+        m_fitting = false;
+    }
+
+    QPointer<QWidget> m_area;
+    bool m_widen;
+    int m_smallestPoints;
+    bool m_fitting = false;
+};
+
+} // namespace
+
+namespace TextRoom {
+
+void keepButtonsWide(QWidget *area)
+{
+    if (area)
+        new Keeper(area, true, 0);
+}
+
+void shrinkWhereNarrow(QWidget *area, int smallestPoints)
+{
+    if (area)
+        new Keeper(area, false, smallestPoints);
+}
+
+} // namespace TextRoom
