@@ -13,7 +13,7 @@ namespace {
 
 // The most a custom light colour covers the cap with: over a legend (a light grey) and its
 // cap, white, yellow or blue alike leave the legend 3:1 or better.
-constexpr int kCustomTintAlpha = 72;
+constexpr int kCustomTintAlpha = 56;
 
 QPen framePen(const QColor &color, int width)
 {

@@ -1,8 +1,6 @@
 #include "dkeywithapppage.h"
 #include "ui_dkeywithapppage.h"
 
-#include "textroom.h"
-
 #include "ddatamanager.h"
 #include "keyassignstyles.h"
 #include "prompts.h"
@@ -15,8 +13,6 @@ DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     , ui(new Ui::DKeyWithAppPage)
 {
     ui->setupUi(this);
-    // The column's width is fixed: a long translation takes a smaller type.
-    TextRoom::shrinkWhereNarrow(ui->pushButton_selectAppPath->parentWidget());
     setButtonFrame(ui->frame);
     applyTheme();
 }
@@ -82,7 +78,9 @@ void DKeyWithAppPage::retranslate()
 void DKeyWithAppPage::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
-    ui->frame_12->setStyleSheet(KeyAssignStyles::fieldSheet(theme));
-    ui->pushButton_selectAppPath->setStyleSheet(KeyAssignStyles::formButtonSheet(theme));
+    // The button's rules on its frame: its own sheet stays free for a smaller type where a
+    // translation is wider than the column.
+    ui->frame_12->setStyleSheet(
+        KeyAssignStyles::fieldSheet(theme) + KeyAssignStyles::formButtonSheet(theme));
     applyButtonTheme();
 }

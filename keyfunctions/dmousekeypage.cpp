@@ -3,7 +3,6 @@
 
 #include "ddatamanager.h"
 #include "keyassignstyles.h"
-#include "textroom.h"
 
 DMouseKeyPage::DMouseKeyPage(QWidget *parent)
     : KeyChoicePage(OperateType, DefaultCode, parent)
@@ -21,8 +20,6 @@ DMouseKeyPage::DMouseKeyPage(QWidget *parent)
     addChoice(ui->radioButton_SniperKey, 7);
     setButtonFrame(ui->frame);
     ui->radioButton_SniperKey->hide();
-    // The choices stand in the editor's fixed column: the longest take a smaller type there.
-    TextRoom::shrinkWhereNarrow(ui->frame_9);
     applyTheme();
 }
 

@@ -22,6 +22,9 @@ KeyAssignPage::KeyAssignPage(QWidget *parent)
     : QWidget(parent)
 {
     presetUnread(&m_keyInfo);
+    // The editors stand in a column of fixed width: a long translation of a title, choice
+    // or button takes a smaller type there.
+    TextRoom::shrinkWhereNarrow(this);
 }
 
 void KeyAssignPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)

@@ -15,8 +15,9 @@
 #   VELMARK_SHOT_LANGUAGE_THEMES  theme numbers of those languages (default "0")
 #   VELMARK_SHOT_CHECK    1: after each shot, check the screen: print every text below its
 #                         contrast, every style sheet warning, every cut text ("fit"), key
-#                         legend ("legend") and icon ("icon") below 3:1; fail on any of them
-#                         but text contrast, and on a step that found nothing to act on
+#                         legend ("legend") and icon ("icon") below 3:1; fail on a style sheet
+#                         warning, a cut text, a legend below 3:1 and a step that found
+#                         nothing to act on (icons are printed only, until every icon reads)
 #   VELMARK_SHOT_CONTRAST 1 (with VELMARK_SHOT_CHECK): fail on low contrast too
 #   VELMARK_SIM_STEP_MS   deadline of each step's wait in the program (default 60000)
 #
@@ -174,7 +175,7 @@ run() {
             fi
         done
         if [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] \
-            && grep -qE "^(no |unknown|script|css${VELMARK_SHOT_CONTRAST:+|contrast})" \
+            && grep -qE "^(no |unknown|script|css|fit|legend${VELMARK_SHOT_CONTRAST:+|contrast})" \
                 "$home/program.err"; then
             status=1
         fi

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -30,13 +33,17 @@ void widen(QAbstractButton *button)
         button->setMinimumWidth(needed);
 }
 
-// The width the style leaves for a check box's or radio button's text, else the width.
-int textRoom(const QAbstractButton *button, const QFont &font)
+// The width the style leaves for a check box's, radio button's or push button's text, a
+// label's contents, else the width.
+int textRoom(const QWidget *button, const QFont &font)
 {
+    if (const auto *label = qobject_cast<const QLabel *>(button))
+        return label->contentsRect().width() - 2 * label->margin();
     QStyleOptionButton option;
     option.initFrom(button);
     option.fontMetrics = QFontMetrics(font);
-    option.text = button->text();
+    if (const auto *abstract = qobject_cast<const QAbstractButton *>(button))
+        option.text = abstract->text();
     if (qobject_cast<const QRadioButton *>(button))
         return button->style()
             ->subElementRect(QStyle::SE_RadioButtonContents, &option, button)
@@ -54,9 +61,8 @@ int textRoom(const QAbstractButton *button, const QFont &font)
 
 // A style sheet's font wins over setFont: the smaller size goes in the button's own sheet,
 // which wins over its parents' rules. The size the theme gives is kept the first time.
-void shrink(QAbstractButton *button, int smallestPoints)
+void shrink(QWidget *button, const QString &text, int smallestPoints)
 {
-    const QString text = shownText(button);
     if (text.isEmpty() || button->width() <= 0)
         return;
     // A sheet of the button's own, other than this one's, is left alone.
@@ -109,8 +115,14 @@ public:
         case QEvent::StyleChange:
         case QEvent::FontChange:
         case QEvent::LanguageChange:
-            if (watched == m_area && !m_fitting)
-                fit();
+            // After the area's layout has placed the widgets and texts are set.
+            if (watched == m_area && !m_queued) {
+                m_queued = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_queued = false;
+                    fit();
+                });
+            }
             break;
         default:
             break;
@@ -123,20 +135,27 @@ private:
     {
         if (!m_area)
             return;
-        m_fitting = true;
         for (QAbstractButton *button : m_area->findChildren<QAbstractButton *>()) {
             if (m_widen)
                 widen(button);
             else
-                shrink(button, m_smallestPoints);
+                shrink(button, shownText(button), m_smallestPoints);
         }
-        m_fitting = false;
+        if (m_widen)
+            return;
+        for (QLabel *label : m_area->findChildren<QLabel *>()) {
+            // Plain one-line texts only: wrapped and rich ones lay out otherwise.
+            if (!label->wordWrap() && label->pixmap(Qt::ReturnByValue).isNull()
+                && !Qt::mightBeRichText(label->text())
+                && !label->text().contains(QLatin1Char('\n')))
+                shrink(label, label->text(), m_smallestPoints);
+        }
     }
 
     QPointer<QWidget> m_area;
     bool m_widen;
     int m_smallestPoints;
-    bool m_fitting = false;
+    bool m_queued = false;
 };
 
 } // namespace

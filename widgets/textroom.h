@@ -11,9 +11,11 @@ namespace TextRoom {
 // or the language changes; a maximum width narrower than that grows to it.
 void keepButtonsWide(QWidget *area);
 
-// Sets the font of each button in `area` whose text is wider than its room, where the
-// width must stay, one point smaller at a time down to `smallestPoints` until the text
-// fits; again whenever a text, the font, the style or the language changes.
+// Sets the font of each button and one-line label in `area` whose text is wider than its
+// room, where the width must stay, one point smaller at a time down to `smallestPoints`
+// until the text fits (in the widget's own style sheet, which wins over its parents'
+// font rules; widgets with a sheet of their own are left alone); again whenever the area
+// is shown or resized, or the font, style or language changes.
 void shrinkWhereNarrow(QWidget *area, int smallestPoints = 7);
 
 } // namespace TextRoom

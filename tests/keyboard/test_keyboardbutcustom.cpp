@@ -134,7 +134,7 @@ private slots:
             << CustomLight << int(DragChosen) << black << kNone << kNone;
         // A custom colour lies over the cap and its legend as a tint; its frame shows it
         // whole.
-        const QColor redTint(255, 0, 0, 72);
+        const QColor redTint(255, 0, 0, 56);
         QTest::newRow("custom, red, idle") << CustomLight << 0 << red << redTint << red;
         QTest::newRow("custom, red, drag-chosen")
             << CustomLight << int(DragChosen) << red << redTint << kAccent;
@@ -201,7 +201,7 @@ private slots:
         button.setDragChosen(true);
         button.setLightColor(QColor(255, 0, 0, 180));
         QVERIFY(largestDifference(
-                    renderWidget(button), strokedKey(34, 38, QColor(255, 0, 0, 72), kAccent))
+                    renderWidget(button), strokedKey(34, 38, QColor(255, 0, 0, 56), kAccent))
             <= 2);
         button.setCustomLightMode(false);
         button.setKeyMode(true);

@@ -643,16 +643,36 @@ QList<IconContrast> measureIcons(QWidget *window)
     EffectsOff effectsOff(window);
     const QImage picture = windowPicture(window);
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (!shownInWindow(button, window) || !button->isEnabled() || button->icon().isNull()
+        if (!shownInWindow(button, window) || !button->isEnabled()
             || button->visibleRegion().isEmpty())
             continue;
         // Only icons that stand for a text: those beside a text are read with it.
         const auto *tool = qobject_cast<QToolButton *>(button);
-        if (!withoutMnemonic(button->text()).trimmed().isEmpty()
-            && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+        const bool textless = withoutMnemonic(button->text()).trimmed().isEmpty();
+        if (!textless && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
             continue;
         const QPoint offset = button->mapTo(window, QPoint(0, 0));
         const QRect whole(offset, button->size());
+        // A picture its style sheet gives fills the button: measured against what the
+        // button sits on.
+        if (button->icon().isNull()) {
+            if (!textless || !button->styleSheet().contains(QLatin1String("image"))
+                || whole.width() < 6 || whole.height() < 6
+                || coveredBySibling(window, button, whole.center()))
+                continue;
+            IconContrast measured;
+            measured.rect = whole;
+            measured.widget = widgetPath(button, window);
+            const QRegion around = (QRegion(whole.adjusted(-3, -3, 3, 3)) - QRegion(whole))
+                & QRegion(picture.rect());
+            if (around.isEmpty())
+                continue;
+            measured.background = mostFrequentColour(picture, around);
+            measured.ratio = inkRatio(picture, whole, measured.background, &measured.ink);
+            if (measured.ink != measured.background)
+                out << measured;
+            continue;
+        }
         QSize size = button->iconSize().boundedTo(button->size());
         const QSize actual = button->icon().actualSize(size);
         if (!actual.isEmpty())

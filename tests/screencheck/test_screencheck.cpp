@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -363,6 +364,10 @@ private slots:
         QTest::newRow("pale icon on white") << QColor(200, 200, 200) << "" << 1 << false;
         QTest::newRow("yellow icon on white") << QColor(255, 220, 0) << "" << 1 << false;
         QTest::newRow("beside its text") << QColor(200, 200, 200) << "Add" << 0 << true;
+        QTest::newRow("pale picture of a style sheet")
+            << QColor(200, 200, 200) << "sheet" << 1 << false;
+        QTest::newRow("dark picture of a style sheet")
+            << QColor(60, 60, 60) << "sheet" << 1 << true;
     }
     void icons()
     {
@@ -378,6 +383,24 @@ private slots:
             p.setPen(QPen(ink, 3));
             p.drawLine(3, 10, 17, 10);
             p.drawLine(10, 3, 10, 17);
+        }
+        if (text == "sheet") {
+            // The picture as a style sheet gives it, in place of an icon.
+            QTemporaryDir dir;
+            const QString file = dir.filePath("icon.png");
+            QVERIFY(pixmap.save(file));
+            auto *pictured = new QPushButton;
+            pictured->setStyleSheet(
+                QString("QPushButton{border:none;background:transparent;image:url(%1);}")
+                    .arg(file));
+            pictured->setFixedSize(20, 20);
+            w.layout->addWidget(pictured);
+            w.show();
+            const QList<IconContrast> measured = measureIcons(&w.top);
+            QCOMPARE(measured.size(), found);
+            QVERIFY2((measured.first().ratio >= kIconRatio) == reads,
+                qPrintable(measured.first().describe()));
+            return;
         }
         auto *button = new QToolButton;
         button->setIcon(QIcon(pixmap));
