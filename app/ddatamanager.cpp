@@ -214,6 +214,17 @@ QString DDataManager::programDataDirFor(const QString &appDir)
     return appDir;
 }
 
+bool DDataManager::runsFromBuildTree()
+{
+    return runsFromBuildTreeAt(QCoreApplication::applicationDirPath());
+}
+
+bool DDataManager::runsFromBuildTreeAt(const QString &appDir)
+{
+    return QFileInfo(appDir + QStringLiteral("/translation")).isDir()
+        && QFileInfo(appDir + QStringLiteral("/../CMakeCache.txt")).isFile();
+}
+
 void DDataManager::writeLog(const QString &text)
 {
     m_logCollect->writeLogLine(text.toLocal8Bit());

@@ -88,6 +88,10 @@ public:
     // The rule of programDataDir for an executable in `appDir`: `appDir` when it holds a
     // "translation" folder, else the installed share folder when that does; else `appDir`.
     static QString programDataDirFor(const QString &appDir);
+    // True for a program started from a build tree (its translations beside it, nothing
+    // installed under a prefix): such a program is tried out, not set up for the session.
+    static bool runsFromBuildTree();
+    static bool runsFromBuildTreeAt(const QString &appDir);
     // Theme file for a theme index, as chosen by loadThemeConfig.
     QString themeFilePath(int index) const;
 

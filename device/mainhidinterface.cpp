@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -229,7 +228,7 @@ void MainHidInterFace::sleepMicroseconds(unsigned microseconds)
     int error;
     while ((error = clock_nanosleep(CLOCK_MONOTONIC, 0, &wait, &wait)) == EINTR) { }
     if (error != 0)
-        std::printf("Error : %d", error);
+        qCDebug(velmarkDebug) << "Error :" << error;
 }
 
 void MainHidInterFace::run()

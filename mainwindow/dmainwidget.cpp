@@ -11,6 +11,7 @@
 #include "dmacropage.h"
 #include "firmwareupgrader.h"
 #include "mainhidinterface.h"
+#include "powernotifier.h"
 #include "ui_dmainwidget.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
@@ -33,7 +34,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cstdio>
 #include <cstring>
 #include "debuglines.h"
 
@@ -214,8 +214,15 @@ DMainWidget::DMainWidget(QWidget *parent)
     {
         const QSettings present(m_userIniPath, QSettings::IniFormat);
         if (!present.contains(QLatin1String(kAutoStartKey))) {
-            m_userSettings->setValue(QLatin1String(kAutoStartKey), true);
-            if (!AutoStart::instance().setProgramEnabled(true))
+            // A program tried out from its build tree is not set up to start at every
+            // login; the settings dialog can still switch it on.
+            const bool buildTree = DDataManager::runsFromBuildTree();
+            m_userSettings->setValue(QLatin1String(kAutoStartKey), !buildTree);
+            if (buildTree)
+                data->writeLog(QStringLiteral("Start with the system: off, the program runs from "
+                                              "its build tree (%1)")
+                                   .arg(QCoreApplication::applicationDirPath()));
+            else if (!AutoStart::instance().setProgramEnabled(true))
                 data->writeLog(QStringLiteral("Start with the system: the autostart entry could "
                                               "not be written"));
         }
@@ -235,6 +242,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     createTrayIcon();
     m_firmwareUpgrader = new FirmwareUpgrader(this);
     registerDeviceNotifications();
+    registerPowerNotifications();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->pushButton_Home, 10);
@@ -280,10 +288,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     // cleanly too.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &DMainWidget::shutDown);
 
-    std::fputs("----------------------------------*** Quorex Runing "
-               "***--------------------------------\n",
-        stdout);
-    std::fflush(stdout);
+    qCDebug(velmarkDebug).noquote() << "----------------------------------*** Quorex Runing "
+                                       "***--------------------------------";
     qCDebug(velmarkDebug).noquote() << "---------------- *** Win *** ----------------";
 }
 
@@ -583,6 +589,22 @@ void DMainWidget::registerDeviceNotifications()
     if (!notifier.start())
         qCDebug(velmarkDebug).noquote() << "Device notifications: registration failed, GetLastError:"
                            << "no device-change notices on this system";
+}
+
+void DMainWidget::registerPowerNotifications()
+{
+    PowerNotifier &notifier = PowerNotifier::instance();
+    connect(&notifier, &PowerNotifier::suspending, this, [] {
+        qCDebug(velmarkDebug).noquote()
+            << "------------------------ Computer is sleep -------------------------";
+    });
+    connect(&notifier, &PowerNotifier::resumed, this, [] {
+        qCDebug(velmarkDebug).noquote() << "------------------------ Computer is regain "
+                                           "consciousness -------------------------";
+    });
+    QString why;
+    if (!notifier.start(&why))
+        DDataManager::getInstance()->writeLog(why);
 }
 
 void DMainWidget::onDeviceArrived(const QString &path)

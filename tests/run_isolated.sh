@@ -13,7 +13,7 @@ export XDG_CACHE_HOME="$scratch/cache"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # The trace lines are off by default; tests see them (some assert on them).
-export QT_LOGGING_RULES="${QT_LOGGING_RULES:-velmark.debug=true}"
+export QT_LOGGING_RULES="${QT_LOGGING_RULES:-velmark.trace=true}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:exitcode=23}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:exitcode=24}"
 cd "$scratch"

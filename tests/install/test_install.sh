@@ -37,22 +37,43 @@ else
     echo "desktop-file-validate not installed: entry not validated"
 fi
 
-# The installed program finds its translations under share/.
+# The installed program finds its translations under share/. Started as from a terminal
+# (no logging rules), it prints no trace line.
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export VELMARK_TRACE_WINDOW=1 LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE=
-"$prefix/bin/VelmarkKeyboard" > program.out 2> program.err &
-pid=$!
-for _ in $(seq 1 300); do
-    grep -q '^window login' program.err && break
-    sleep 0.1
-done
-grep -q '^window login' program.err || { cat program.err; kill -9 $pid; fail "program did not start"; }
+autostart="${XDG_CONFIG_HOME:-$HOME/.config}/autostart/VelmarkKeyboard.desktop"
+rm -f "$autostart"
+# start_program <output name> [VAR=value ...]: starts the installed program and waits
+# until its window is up, then ends it with SIGTERM.
+start_program() {
+    local name=$1 pid code
+    shift
+    env -u QT_LOGGING_RULES "$@" "$prefix/bin/VelmarkKeyboard" > "$name.out" 2> "$name.err" &
+    pid=$!
+    for _ in $(seq 1 600); do
+        grep -q '^window login' "$name.err" && break
+        sleep 0.1
+    done
+    grep -q '^window login' "$name.err" || { cat "$name.err"; kill -9 $pid; fail "program did not start"; }
+    kill -TERM $pid
+    wait $pid
+    code=$?
+    test $code = 0 || { tail -20 "$name.err"; fail "exit code $code after SIGTERM"; }
+}
+start_program program
 grep -qx "translation 10 loaded=1 folder=$share/translation" program.err \
-    || { grep '^translation' program.err; kill $pid; fail "translation not found"; }
-kill -TERM $pid
-wait $pid
-code=$?
-test $code = 0 || { tail -20 program.err; fail "exit code $code after SIGTERM"; }
+    || { grep '^translation' program.err; fail "translation not found"; }
+# (A trace line is text framed by dashes; the sanitizer's own rulers are dashes alone.)
+if grep -qE -- '-{5}.*[[:alnum:]]' program.out program.err; then
+    grep -E -- '-{5}.*[[:alnum:]]' program.out program.err | head -5
+    fail "trace lines on the terminal without QT_LOGGING_RULES"
+fi
+# Installed, the first start sets the program up to start with the session.
+grep -qx 'Exec="'"$prefix"'/bin/VelmarkKeyboard" "--AutoUp"' "$autostart" \
+    || fail "no autostart entry for the installed program: $(cat "$autostart" 2>&1)"
+# A developer asks for the trace lines.
+start_program traced QT_LOGGING_RULES=velmark.trace=true
+grep -q -- 'Get supportHid Over' traced.err || { tail -20 traced.err; fail "no trace line asked for"; }
 
 # The installed program shows the keyboard's photo: the same program linked with a
 # simulated keyboard, started from the installed bin folder, finds its pictures under share/.

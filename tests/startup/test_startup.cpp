@@ -136,8 +136,9 @@ private slots:
             << QVariant(true) << QStringList { "--autoup" } << true;
         QTest::newRow("no marker") << QVariant(true) << QStringList {} << true;
         QTest::newRow("auto start off") << QVariant(false) << QStringList { "--AutoUp" } << true;
-        // The window writes the first-run default (on) before the start decides.
-        QTest::newRow("auto start never set") << QVariant() << QStringList { "--AutoUp" } << false;
+        // The window writes the first-run default before the start decides: off for the
+        // program in its build tree, as here.
+        QTest::newRow("auto start never set") << QVariant() << QStringList { "--AutoUp" } << true;
     }
 
     void automaticStart()
@@ -283,13 +284,13 @@ private slots:
 
         QVERIFY(QFileInfo(userIni()).isFile());
         QVERIFY(QFileInfo(dataDir() + "/UserConfig/quorexMacro.xml").isFile());
-        QFile entry(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            + "/autostart/VelmarkKeyboard.desktop");
-        QVERIFY(entry.open(QIODevice::ReadOnly));
-        QVERIFY(entry.readAll().contains(
-            "\nExec=\"" + QFile::encodeName(QFileInfo(VELMARK_EXECUTABLE).canonicalFilePath())
-            + "\" \"--AutoUp\"\n"));
-        entry.remove();
+        // Started from the build tree, the program is not set up to start at every login
+        // (the installed program is: tests/install).
+        QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + "/autostart/VelmarkKeyboard.desktop"));
+        QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("AutoStart/isAutoStart").toString(),
+            QString("false"));
+        QVERIFY(lines.contains("Start with the system: off, the program runs from its build tree"));
     }
 
     void channelFolderIsTheUsersAlone_data()
