@@ -80,8 +80,14 @@ void shrink(QWidget *button, const QString &text, int smallestPoints)
         return; // a size in pixels: left as it is
     QFont font = button->font();
     font.setPointSize(full);
-    while (font.pointSize() > smallestPoints
-        && QFontMetrics(font).horizontalAdvance(text) > textRoom(button, font))
+    // The widest line: a text may come in lines of its own.
+    const auto needed = [&text](const QFont &f) {
+        int widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = qMax(widest, QFontMetrics(f).horizontalAdvance(line));
+        return widest;
+    };
+    while (font.pointSize() > smallestPoints && needed(font) > textRoom(button, font))
         font.setPointSize(font.pointSize() - 1);
     const QString sheet = font.pointSize() == full
         ? QString()

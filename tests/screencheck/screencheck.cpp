@@ -349,6 +349,11 @@ QList<PaintedText> measureTexts(QWidget *window)
 
 QString CutText::describe() const
 {
+    // One line, whatever lines the text comes in.
+    const auto oneLine
+        = [](QString t) { return t.replace(QLatin1Char('\n'), QLatin1String("\\n")); };
+    const QString text = oneLine(this->text);
+    const QString shown = oneLine(this->shown);
     return QStringLiteral("%1 \"%2\"%3 needs %4 px, has %5 at %6,%7 in %8")
         .arg(why, text,
             shown.isEmpty() || shown == text ? QString()
