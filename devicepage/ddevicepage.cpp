@@ -1,6 +1,8 @@
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
+#include "textroom.h"
+
 #include "cbnotice.h"
 #include "colorwheeltool.h"
 #include "dchangekeypage.h"
@@ -61,6 +63,9 @@ DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
     , ui(new Ui::DDevicePage)
 {
     ui->setupUi(this);
+    // The lighting panel's two tabs share its fixed column: a long translation ("Éclairage
+    // latéral") takes a smaller type there.
+    TextRoom::shrinkWhereNarrow(ui->pushButton_SideLed->parentWidget());
 
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
