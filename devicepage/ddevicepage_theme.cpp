@@ -30,6 +30,7 @@
 #include "dresetdefaultpage.h"
 #include "dsoftkeyboardpage.h"
 #include "keyboardpage.h"
+#include "widgetstyles.h"
 
 #include <QFile>
 #include <QHash>
@@ -121,6 +122,18 @@ void DDevicePage::applyTheme()
     for (QPushButton *close : { ui->pushButton_CloseKeyCustom, ui->pushButton_CloseLedCustom,
              ui->pushButton_CloseProfile })
         close->setStyleSheet(closeSheet);
+    // Side and help icons in colours that read on the panels they sit on.
+    const QString left = WidgetStyles::rgbText(theme.DeviceLeftBgColor);
+    WidgetStyles::setLegibleIconButton(ui->pushButton_Custom,
+        QStringLiteral(":/images/customMadeDef.png"), QStringLiteral(":/images/customMadeSel.png"),
+        left);
+    WidgetStyles::setLegibleIconButton(ui->pushButton_Led, QStringLiteral(":/images/ledDef.png"),
+        QStringLiteral(":/images/ledSel.png"), left);
+    WidgetStyles::setLegibleIconButton(ui->pushButton_PerformanceChang,
+        QStringLiteral(":/images/capabilityDef.png"), QString(), left);
+    WidgetStyles::setLegibleIconButton(ui->toolButton_Explain,
+        QStringLiteral(":/images/publicIco/question.png"), QString(),
+        WidgetStyles::rgbText(theme.DeviceCenterBgColor));
     QFont tipFont = bold;
     tipFont.setPointSize(22);
     // The label's form sheet gave it a font of its own; once the new sheet is polished in,

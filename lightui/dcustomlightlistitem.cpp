@@ -37,12 +37,6 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
                        "checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image:url(:/images/publicIco/"
                        "checkBoxSel.png);}"));
-    ui->pushButton_Save->setStyleSheet(
-        WidgetStyles::iconButton(QStringLiteral(":/images/macro/sureDef.png"),
-            QStringLiteral(":/images/macro/sureSel.png")));
-    ui->pushButton_Cancel->setStyleSheet(
-        WidgetStyles::iconButton(QStringLiteral(":/images/macro/cancelDef.png"),
-            QStringLiteral(":/images/macro/cancelSel.png")));
     connect(ui->lineEdit_CustomItemName, &QLineEdit::textChanged, this,
         &DCustomLightListItem::onNameEdited);
     applyTheme();
@@ -128,6 +122,15 @@ void DCustomLightListItem::setSelected(bool selected)
     m_selected = selected;
     ui->frame_5->setStyleSheet(frameSheet(m_theme, selected));
     ui->label_CustomItemName->setStyleSheet(nameSheet(m_theme, selected));
+    // Save and Cancel read on the row's colour (the list's panel under an unselected row).
+    const QString background = WidgetStyles::rgbText(
+        selected ? m_theme.DeviceLeftAreaItemSelectedColor : m_theme.DeviceLeftBgColor);
+    WidgetStyles::setLegibleIconButton(ui->pushButton_Save,
+        QStringLiteral(":/images/macro/sureDef.png"), QStringLiteral(":/images/macro/sureSel.png"),
+        background);
+    WidgetStyles::setLegibleIconButton(ui->pushButton_Cancel,
+        QStringLiteral(":/images/macro/cancelDef.png"),
+        QStringLiteral(":/images/macro/cancelSel.png"), background);
 }
 
 void DCustomLightListItem::setCheckBoxChecked(bool checked)

@@ -74,23 +74,6 @@ DMacroPage::DMacroPage(QWidget *parent)
     connect(bar, &QScrollBar::valueChanged, this, &DMacroPage::onScrollAreaValueChanged);
     connect(bar, &QScrollBar::sliderReleased, this, &DMacroPage::onSliderReleased);
 
-    ui->pushButton_Import->setStyleSheet(
-        MacroStyles::iconButton(QStringLiteral(":/images/macro/downloadDef.png"),
-            QStringLiteral(":/images/macro/downloadSel.png")));
-    ui->pushButton_Add->setStyleSheet(MacroStyles::iconButton(
-        QStringLiteral(":/images/macro/addDef.png"), QStringLiteral(":/images/macro/addSel.png")));
-    ui->pushButton_ClearMacroLst->setStyleSheet(
-        MacroStyles::iconButton(QStringLiteral(":/images/macro/clearMacroDef.png"),
-            QStringLiteral(":/images/macro/clearMacroSel.png")));
-    ui->pushButton_MoveUp->setStyleSheet(
-        MacroStyles::iconButton(QStringLiteral(":/images/macro/moveUpDef.png"),
-            QStringLiteral(":/images/macro/moveUpSel.png")));
-    ui->pushButton_MoveDown->setStyleSheet(
-        MacroStyles::iconButton(QStringLiteral(":/images/macro/moveDownDef.png"),
-            QStringLiteral(":/images/macro/moveDownSel.png")));
-    ui->pushButton_2->setStyleSheet(
-        MacroStyles::iconButton(QStringLiteral(":/images/macro/timeDef.png"),
-            QStringLiteral(":/images/macro/timeSel.png")));
     ui->frame_RecordIco->setStyleSheet(MacroStyles::pictureFrame(
         QStringLiteral("frame_RecordIco"), QStringLiteral(":/images/macro/recordDef.png")));
 }
@@ -326,6 +309,24 @@ void DMacroPage::applyTheme()
     ensurePolished();
     setStyleSheet(MacroStyles::pageSheet(theme));
     m_scrollSheet = MacroStyles::scrollBarSheet(theme);
+    // The toolbar icons in a colour that reads on the panel they sit on.
+    const struct {
+        QPushButton *button;
+        const char *picture;
+        const QString &background;
+    } toolbar[] = {
+        { ui->pushButton_Import, "download", theme.MacroLeftBgColor },
+        { ui->pushButton_Add, "add", theme.MacroLeftBgColor },
+        { ui->pushButton_ClearMacroLst, "clearMacro", theme.MacroCenterBgColor },
+        { ui->pushButton_MoveUp, "moveUp", theme.MacroCenterBgColor },
+        { ui->pushButton_MoveDown, "moveDown", theme.MacroCenterBgColor },
+        { ui->pushButton_2, "time", theme.MacroCenterBgColor },
+    };
+    for (const auto &tool : toolbar) {
+        const QString base = QStringLiteral(":/images/macro/%1").arg(QLatin1String(tool.picture));
+        WidgetStyles::setLegibleIconButton(tool.button, base + QStringLiteral("Def.png"),
+            base + QStringLiteral("Sel.png"), WidgetStyles::rgbText(tool.background));
+    }
     ui->widget_5->setStyleSheet(m_scrollSheet);
 
     DDataManager *data = DDataManager::getInstance();

@@ -8,6 +8,7 @@
 #include "dmacropage.h"
 #include "mainwindowstyles.h"
 #include "ui_dmainwidget.h"
+#include "widgetstyles.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -56,7 +57,15 @@ void DMainWidget::applyTheme(int themeIndex)
              ui->pushButton_Linkage })
         button->setFont(pageFont);
 
-    setSheet(ui->pushButton, MainWindowStyles::titleLogoSheet(themeIndex));
+    // The wordmark in a colour that reads on the title bar (halfway along its gradient).
+    const QColor titleStart = WidgetStyles::themeColor(theme.MainWidgetTitleColorStart);
+    const QColor titleStop = WidgetStyles::themeColor(theme.MainWidgetTitleColorStop);
+    const QString titleMiddle = QStringLiteral("%1,%2,%3")
+                                    .arg((titleStart.red() + titleStop.red()) / 2)
+                                    .arg((titleStart.green() + titleStop.green()) / 2)
+                                    .arg((titleStart.blue() + titleStop.blue()) / 2);
+    WidgetStyles::setLegibleIconButton(
+        ui->pushButton, MainWindowStyles::titleLogo(themeIndex), QString(), titleMiddle);
     setSheet(ui->pushButton_Setting, 
         MainWindowStyles::titleButtonSheet(QStringLiteral("setting"), theme));
     setSheet(ui->pushButton_Min, 

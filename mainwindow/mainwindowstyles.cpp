@@ -61,10 +61,9 @@ QString titleButtonSheet(const QString &icon, const ThemeColorInfo &theme)
         .arg(icon, variant);
 }
 
-QString titleLogoSheet(int themeIndex)
+QString titleLogo(int themeIndex)
 {
-    return QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}")
-        .arg(themeName(themeIndex));
+    return QStringLiteral(":/images/mainpage/leftTopLogo_%1.png").arg(themeName(themeIndex));
 }
 
 QString titleGradientSheet(const ThemeColorInfo &theme)

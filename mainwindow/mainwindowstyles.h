@@ -13,7 +13,8 @@ QString themeName(int index);
 QString appNameSheet(const ThemeColorInfo &theme);
 // The page buttons: plain text, hover and pressed colours, the checked one underlined.
 QString pageButtonsSheet(const ThemeColorInfo &theme);
-QString titleLogoSheet(int themeIndex);
+// The title bar's wordmark picture of the theme.
+QString titleLogo(int themeIndex);
 // A title button ("setting", "minWindow", "maxWindow", "intoMaxWindow", "closeWindow"):
 // its resting icon drawn to read on the theme's title, the accent icon under the mouse.
 QString titleButtonSheet(const QString &icon, const ThemeColorInfo &theme);

@@ -1,5 +1,7 @@
 #include "widgetstyles.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QImage>
 #include <QPixmap>
 
@@ -115,6 +117,73 @@ QIcon legibleIcon(const QString &file, const QString &background, double minRati
             line[x] = qRgba(shown.red(), shown.green(), shown.blue(), qAlpha(line[x]));
     }
     return QIcon(QPixmap::fromImage(image));
+}
+
+namespace {
+
+// Shows one icon on a button, another while the pointer is over it, it is held down or it
+// is checked.
+class HoverIcon : public QObject
+{
+public:
+    explicit HoverIcon(QAbstractButton *button)
+        : QObject(button)
+        , m_button(button)
+    {
+        setObjectName(QStringLiteral("legibleIconHover"));
+        button->installEventFilter(this);
+        connect(button, &QAbstractButton::pressed, this, &HoverIcon::update);
+        connect(button, &QAbstractButton::released, this, &HoverIcon::update);
+        connect(button, &QAbstractButton::toggled, this, &HoverIcon::update);
+    }
+
+    void setIcons(const QIcon &normal, const QIcon &hover)
+    {
+        m_normal = normal;
+        m_hover = hover;
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_button
+            && (event->type() == QEvent::Enter || event->type() == QEvent::Leave
+                || event->type() == QEvent::EnabledChange))
+            update();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void update()
+    {
+        const bool lit = m_button->isEnabled()
+            && (m_button->underMouse() || m_button->isDown() || m_button->isChecked())
+            && !m_hover.isNull();
+        m_button->setIcon(lit ? m_hover : m_normal);
+    }
+
+    QAbstractButton *m_button;
+    QIcon m_normal;
+    QIcon m_hover;
+};
+
+} // namespace
+
+void setLegibleIconButton(
+    QAbstractButton *button, const QString &normal, const QString &hover, const QString &background)
+{
+    button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"
+                                         "QToolButton{border:none;background:transparent;}"));
+    const QSize size = QImage(normal).size();
+    if (!size.isEmpty())
+        button->setIconSize(size);
+    auto *hoverIcon = button->findChild<HoverIcon *>(
+        QStringLiteral("legibleIconHover"), Qt::FindDirectChildrenOnly);
+    if (!hoverIcon)
+        hoverIcon = new HoverIcon(button);
+    hoverIcon->setIcons(legibleIcon(normal, background),
+        hover.isEmpty() ? QIcon() : legibleIcon(hover, background));
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "themecolorinfo.h"
 
 #include <QColor>
+
+class QAbstractButton;
 #include <QIcon>
 #include <QString>
 
@@ -28,6 +30,13 @@ QString readable(const QString &preferred, const QString &background, double min
 // colour stands out at `minRatio` with room for its antialiased edges (half as much
 // again), else in its colour darkened (or lightened) just enough.
 QIcon legibleIcon(const QString &file, const QString &background, double minRatio = 3.0);
+
+// Makes `button` a flat icon button showing `normal` recoloured to read on `background`
+// (an "r,g,b" text), and `hover` (likewise, may be empty) under the pointer, pressed or
+// checked. Called again (a
+// new theme), it replaces what it set before.
+void setLegibleIconButton(
+    QAbstractButton *button, const QString &normal, const QString &hover, const QString &background);
 
 // A flat push button showing the image `normal`, and `hover` under the pointer or pressed.
 QString iconButton(const QString &normal, const QString &hover);

@@ -10,6 +10,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -20,6 +22,38 @@ QString describe(const QColor &c)
 }
 
 // Every shared widget's style after applyTheme, as one text per widget.
+// A one-colour picture (a ring, so it has antialiased-looking transparent parts) in `dir`.
+QString ringPicture(const QTemporaryDir &dir, const QString &name, const QColor &colour)
+{
+    QImage image(18, 18, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x)
+            if (x < 3 || y < 3 || x > 14 || y > 14)
+                image.setPixel(x, y, colour.rgba());
+    const QString file = dir.filePath(name);
+    image.save(file);
+    return file;
+}
+
+// The most opaque colour of the icon the button shows now.
+QColor shownInk(const QPushButton &button)
+{
+    const QImage image
+        = button.icon().pixmap(button.iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    QRgb ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > qAlpha(ink))
+                ink = image.pixel(x, y);
+    return QColor::fromRgb(ink);
+}
+
+QString rgbOf(const QColor &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
 QStringList styleOfAll()
 {
     macroMenuToolWidget macroMenu;
@@ -110,6 +144,51 @@ private slots:
             QVERIFY2(dark.at(i) != light.at(i), qPrintable(QString("widget %1").arg(i)));
         for (const QString &style : dark)
             QVERIFY(!style.contains("%"));
+    }
+
+    // An icon button reads at 3:1 on its background at rest, and shows its second picture,
+    // also legible, under the pointer and when checked; a new theme replaces both.
+    void legibleIconButton_data()
+    {
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("lit");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("grey on light grey") << QColor(185, 185, 185) << QColor(255, 49, 53)
+                                            << "225,225,225";
+        QTest::newRow("grey on white") << QColor(185, 185, 185) << QColor(255, 49, 53)
+                                       << "255,255,255";
+        QTest::newRow("blue on blue") << QColor(0, 0, 255) << QColor(255, 255, 0)
+                                      << "65,102,176";
+        QTest::newRow("grey on dark") << QColor(185, 185, 185) << QColor(255, 49, 53)
+                                      << "35,35,35";
+    }
+
+    void legibleIconButton()
+    {
+        QFETCH(QColor, ink);
+        QFETCH(QColor, lit);
+        QFETCH(QString, background);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString normal = ringPicture(dir, "normal.png", ink);
+        const QString hover = ringPicture(dir, "hover.png", lit);
+        QPushButton button;
+        button.setCheckable(true);
+        // A first theme on white, then the one under test: the second call replaces the first.
+        WidgetStyles::setLegibleIconButton(&button, normal, hover, "255,255,255");
+        WidgetStyles::setLegibleIconButton(&button, normal, hover, background);
+        QCOMPARE(button.iconSize(), QSize(18, 18));
+        const QColor rest = shownInk(button);
+        QVERIFY2(WidgetStyles::contrast(rgbOf(rest), background) >= 3.0,
+            qPrintable(rgbOf(rest) + " on " + background));
+
+        button.setChecked(true);
+        const QColor checked = shownInk(button);
+        QVERIFY2(checked != rest, qPrintable(rgbOf(checked)));
+        QVERIFY2(WidgetStyles::contrast(rgbOf(checked), background) >= 3.0,
+            qPrintable(rgbOf(checked) + " on " + background));
+        button.setChecked(false);
+        QCOMPARE(shownInk(button), rest);
     }
 
     // Restyling the same row again gives the same sheet, carrying the theme colour.
