@@ -29,11 +29,13 @@ QString pictureFrame(const QString &objectName, const QString &picture)
         .arg(objectName, picture);
 }
 
-QString eventRowFrame(const QString &borderColor, const QString &background)
+QString eventRowFrame(
+    const QString &borderColor, const QString &background, const QString &marker)
 {
+    // The left edge is always there, so a row keeps its place when it is marked.
     return QStringLiteral("QFrame#frame{border:none;border-bottom:1px solid %1;"
-                          "background-color:%2;}")
-        .arg(rgb(borderColor), rgb(background));
+                          "border-left:4px solid %3;background-color:%2;}")
+        .arg(rgb(borderColor), rgb(background), rgb(marker.isEmpty() ? background : marker));
 }
 
 QString eventRowDelayFrame(const QString &borderColor, const QString &background)
@@ -113,6 +115,13 @@ QString pageSheet(const ThemeColorInfo &theme)
         "QRadioButton{color:%5;background:transparent;}"
         "QRadioButton:checked{color:%6;}"
         "QRadioButton:disabled,QLabel:disabled{color:%7;}"
+        // The indicator drawn in the text's colour: the style's own is white on white in
+        // light themes.
+        "QRadioButton::indicator{width:10px;height:10px;border:2px solid %5;border-radius:7px;"
+        "background:transparent;}"
+        "QRadioButton::indicator:checked{border-color:%6;background:qradialgradient(cx:0.5,"
+        "cy:0.5,radius:0.5,fx:0.5,fy:0.5,stop:0 %6,stop:0.5 %6,stop:0.6 transparent);}"
+        "QRadioButton::indicator:disabled{border-color:%7;}"
         "QLineEdit{color:%5;background-color:%8;border:1px solid %4;border-radius:3px;"
         "padding-left:4px;}"
         "QLineEdit:focus{border:1px solid %6;}"
