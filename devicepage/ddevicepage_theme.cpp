@@ -134,6 +134,11 @@ void DDevicePage::applyTheme()
     WidgetStyles::setLegibleIconButton(ui->toolButton_Explain,
         QStringLiteral(":/images/publicIco/question.png"), QString(),
         WidgetStyles::rgbText(theme.DeviceCenterBgColor));
+    for (QPushButton *more :
+        { ui->pushButton_OnboardMoreOperate, ui->pushButton_OnboardConfigMoreOperate })
+        WidgetStyles::setLegibleIconButton(more, QStringLiteral(":/images/publicIco/dianDef.png"),
+            QStringLiteral(":/images/publicIco/dianSel.png"),
+            WidgetStyles::rgbText(theme.DeviceOnboardButColor));
     QFont tipFont = bold;
     tipFont.setPointSize(22);
     // The label's form sheet gave it a font of its own; once the new sheet is polished in,

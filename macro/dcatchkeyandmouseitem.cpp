@@ -120,7 +120,7 @@ void DCatchKeyAndMouseItem::applyLook(bool highlighted, bool checkedText)
         showIcons();
     }
     ui->frame->setStyleSheet(MacroStyles::eventRowFrame(
-        m_borderColor, background, highlighted ? m_checkedTextColor : QString()));
+        m_borderColor, background, checkedText ? m_checkedTextColor : QString()));
     ui->frame_2->setStyleSheet(MacroStyles::eventRowDelayFrame(m_borderColor, background));
     const QString text
         = MacroStyles::eventRowLabel(checkedText ? m_checkedTextColor : m_textColor, m_textFont);

@@ -5,6 +5,7 @@
 #include "ddatamanager.h"
 #include "macromenutoolwidget.h"
 #include "macrostyles.h"
+#include "widgetstyles.h"
 #include "xmlinterface.h"
 
 #include <cstring>
@@ -21,15 +22,7 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     ui->label_MacroName->setStyleSheet(MacroStyles::macroListRowLabel(theme));
     ui->lineEdit_MacroName->setStyleSheet(MacroStyles::macroListRowEdit(theme));
     ui->lineEdit_MacroName->setMaxLength(MaxNameLength);
-    ui->pushButton_MacroOperate->setStyleSheet(
-        MacroStyles::iconButton(QStringLiteral(":/images/publicIco/dianDef.png"),
-            QStringLiteral(":/images/publicIco/dianSel.png")));
-    ui->pushButton_Save->setStyleSheet(
-        MacroStyles::iconButton(QStringLiteral(":/images/macro/sureDef.png"),
-            QStringLiteral(":/images/macro/sureSel.png")));
-    ui->pushButton_Cancel->setStyleSheet(
-        MacroStyles::iconButton(QStringLiteral(":/images/macro/cancelDef.png"),
-            QStringLiteral(":/images/macro/cancelSel.png")));
+    m_listColor = theme.MacroLeftBgColor;
     setSelected(false);
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
 }
@@ -58,6 +51,20 @@ void DMacroListItem::setSelected(bool selected)
 {
     ui->frame_5->setStyleSheet(
         MacroStyles::macroListRowFrame(m_borderColor, m_hoverColor, m_selectedColor, selected));
+    // The row's icons read on its colour (the list's under an unselected row).
+    const QString background = WidgetStyles::rgbText(selected ? m_selectedColor : m_listColor);
+    const struct {
+        QPushButton *button;
+        const char *normal, *lit;
+    } icons[] = {
+        { ui->pushButton_MacroOperate, ":/images/publicIco/dianDef.png",
+            ":/images/publicIco/dianSel.png" },
+        { ui->pushButton_Save, ":/images/macro/sureDef.png", ":/images/macro/sureSel.png" },
+        { ui->pushButton_Cancel, ":/images/macro/cancelDef.png", ":/images/macro/cancelSel.png" },
+    };
+    for (const auto &icon : icons)
+        WidgetStyles::setLegibleIconButton(icon.button, QLatin1String(icon.normal),
+            QLatin1String(icon.lit), background);
 }
 
 bool DMacroListItem::isRenaming() const

@@ -64,4 +64,5 @@ private:
     QString m_borderColor;
     QString m_selectedColor;
     QString m_hoverColor;
+    QString m_listColor;
 };
