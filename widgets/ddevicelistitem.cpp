@@ -53,11 +53,10 @@ void DDeviceListItem::setInfo(int vendorId, int productId, const QString &hidPat
     m_boardCode = boardCode;
 
     if (kind == 0)
-        ui->pushButton_DeviceLogo->setStyleSheet(
-            QStringLiteral("QPushButton{border-image:url(:/images/softKeyboardDef.png);}"));
+        m_logo = QStringLiteral(":/images/softKeyboardDef.png");
     else if (kind == 1)
-        ui->pushButton_DeviceLogo->setStyleSheet(
-            QStringLiteral("QPushButton{border-image:url(:/images/MouseDef.png);}"));
+        m_logo = QStringLiteral(":/images/MouseDef.png");
+    showLogo();
 
     DDataManager *data = DDataManager::getInstance();
     m_productName = data->getProductNameMap().value(hidName);
@@ -123,8 +122,17 @@ void DDeviceListItem::setInfo(const hidStructInfo &info)
         QString::fromUtf8(info.hidName), info.kind, QString::fromUtf8(info.boardCode));
 }
 
+// The device's picture in a colour that reads on the device list.
+void DDeviceListItem::showLogo()
+{
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    WidgetStyles::setLegibleIconButton(ui->pushButton_DeviceLogo, m_logo, QString(),
+        WidgetStyles::rgbText(theme.DeviceListAreaDefaultBgColor));
+}
+
 void DDeviceListItem::applyTheme()
 {
+    showLogo();
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     ui->frame->setStyleSheet(WidgetStyles::deviceListItemBarSheet(theme));
     ui->frame_Device->setStyleSheet(WidgetStyles::deviceListItemFrameSheet(theme));

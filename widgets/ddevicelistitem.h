@@ -58,6 +58,7 @@ private:
     // Width of everything in the row but the display name.
     int widthBesideName() const;
     void showName();
+    void showLogo();
 
     Ui::DDeviceListItem *ui;
     int m_vendorId = 0;
@@ -70,4 +71,5 @@ private:
     QString m_productName;
     QString m_boardCode;
     int m_kind = 0;
+    QString m_logo = QStringLiteral(":/images/softKeyboardDef.png");
 };

@@ -175,7 +175,11 @@ void setLegibleIconButton(
 {
     button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"
                                          "QToolButton{border:none;background:transparent;}"));
-    const QSize size = QImage(normal).size();
+    // The picture's own size, shrunk to fit a button made smaller than it.
+    QSize size = QImage(normal).size();
+    const QSize room = button->maximumSize();
+    if (size.width() > room.width() || size.height() > room.height())
+        size.scale(room, Qt::KeepAspectRatio);
     if (!size.isEmpty())
         button->setIconSize(size);
     auto *hoverIcon = button->findChild<HoverIcon *>(

@@ -67,9 +67,18 @@ private slots:
         if (kind == 7)
             item.setInfo(0, 0, "p", "", "", "VK84", 1, ""); // a mouse first: kind 7 keeps it
         item.setInfo(0x3151, 0x4002, "path", "maker", "product", "VK84", kind, "board");
-        const QString sheet = item.findChild<QPushButton *>("pushButton_DeviceLogo")->styleSheet();
         const QString expected = kind == 7 ? ":/images/MouseDef.png" : icon;
-        QVERIFY2(sheet.contains(expected), qPrintable(sheet));
+        // The picture shown is the expected one's shape (its colour may be changed to read
+        // on the list).
+        const auto *logo = item.findChild<QPushButton *>("pushButton_DeviceLogo");
+        const QSize size = logo->iconSize();
+        const QImage shown
+            = logo->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage wanted
+            = QIcon(expected).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), wanted.size());
+        QCOMPARE(shown.convertToFormat(QImage::Format_Alpha8),
+            wanted.convertToFormat(QImage::Format_Alpha8));
         QVERIFY(!QPixmap(icon).isNull());
         QCOMPARE(item.getDeviceKind(), kind);
     }
