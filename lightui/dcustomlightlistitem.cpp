@@ -30,13 +30,6 @@ DCustomLightListItem::DCustomLightListItem(QWidget *parent)
     setMaximumWidth(400);
     ui->pushButton_CustomOperate->hide();
     ui->checkBox->setChecked(false);
-    ui->checkBox->setStyleSheet(
-        QStringLiteral("QCheckBox{background:transparent;}"
-                       "QCheckBox::indicator{width:13px;height:13px;}"
-                       "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/"
-                       "checkBoxDef.png);}"
-                       "QCheckBox::indicator:checked{image:url(:/images/publicIco/"
-                       "checkBoxSel.png);}"));
     connect(ui->lineEdit_CustomItemName, &QLineEdit::textChanged, this,
         &DCustomLightListItem::onNameEdited);
     applyTheme();
@@ -122,6 +115,15 @@ void DCustomLightListItem::setSelected(bool selected)
     m_selected = selected;
     ui->frame_5->setStyleSheet(frameSheet(m_theme, selected));
     ui->label_CustomItemName->setStyleSheet(nameSheet(m_theme, selected));
+    // The box drawn in the name's colour, filled when checked: it reads wherever the name does.
+    ui->checkBox->setStyleSheet(
+        QStringLiteral("QCheckBox{background:transparent;}"
+                       "QCheckBox::indicator{width:7px;height:7px;padding:1px;border:2px solid %1;"
+                       "border-radius:2px;background:transparent;}"
+                       "QCheckBox::indicator:checked{background-color:%1;"
+                       "background-clip:content;}")
+            .arg(rgb(selected ? m_theme.DeviceLeftAreaItemTextSelectedColor
+                              : m_theme.DeviceLeftAreaItemTextDefaultColor)));
     // Save and Cancel read on the row's colour (the list's panel under an unselected row).
     const QString background = WidgetStyles::rgbText(
         selected ? m_theme.DeviceLeftAreaItemSelectedColor : m_theme.DeviceLeftBgColor);
