@@ -53,7 +53,8 @@ void DMacroListItem::setSelected(bool selected)
         MacroStyles::macroListRowFrame(m_borderColor, m_hoverColor, m_selectedColor, selected));
     // The row's icons read on its colour (the list's under an unselected row).
     const QString background = WidgetStyles::rgbText(selected ? m_selectedColor : m_listColor);
-    const struct {
+    const struct
+    {
         QPushButton *button;
         const char *normal, *lit;
     } icons[] = {
@@ -63,8 +64,8 @@ void DMacroListItem::setSelected(bool selected)
         { ui->pushButton_Cancel, ":/images/macro/cancelDef.png", ":/images/macro/cancelSel.png" },
     };
     for (const auto &icon : icons)
-        WidgetStyles::setLegibleIconButton(icon.button, QLatin1String(icon.normal),
-            QLatin1String(icon.lit), background);
+        WidgetStyles::setLegibleIconButton(
+            icon.button, QLatin1String(icon.normal), QLatin1String(icon.lit), background);
 }
 
 bool DMacroListItem::isRenaming() const

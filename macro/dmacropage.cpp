@@ -310,7 +310,8 @@ void DMacroPage::applyTheme()
     setStyleSheet(MacroStyles::pageSheet(theme));
     m_scrollSheet = MacroStyles::scrollBarSheet(theme);
     // The toolbar icons in a colour that reads on the panel they sit on.
-    const struct {
+    const struct
+    {
         QPushButton *button;
         const char *picture;
         const QString &background;

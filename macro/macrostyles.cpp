@@ -29,8 +29,7 @@ QString pictureFrame(const QString &objectName, const QString &picture)
         .arg(objectName, picture);
 }
 
-QString eventRowFrame(
-    const QString &borderColor, const QString &background, const QString &marker)
+QString eventRowFrame(const QString &borderColor, const QString &background, const QString &marker)
 {
     // The left edge is always there, so a row keeps its place when it is marked.
     return QStringLiteral("QFrame#frame{border:none;border-bottom:1px solid %1;"

@@ -18,8 +18,8 @@ QString pictureFrame(const QString &objectName, const QString &picture);
 // Event rows: the row frame with its bottom line, the delay cell with its right line,
 // and the two bold labels. `marker` (when given) colours the row's left edge: the selected
 // row's sign, which stands out where the theme's selection colour is close to the rows'.
-QString eventRowFrame(const QString &borderColor, const QString &background,
-    const QString &marker = QString());
+QString eventRowFrame(
+    const QString &borderColor, const QString &background, const QString &marker = QString());
 QString eventRowDelayFrame(const QString &borderColor, const QString &background);
 QString eventRowLabel(const QString &textColor, const QString &fontFamily);
 

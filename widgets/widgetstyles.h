@@ -35,8 +35,8 @@ QIcon legibleIcon(const QString &file, const QString &background, double minRati
 // (an "r,g,b" text), and `hover` (likewise, may be empty) under the pointer, pressed or
 // checked. Called again (a
 // new theme), it replaces what it set before.
-void setLegibleIconButton(
-    QAbstractButton *button, const QString &normal, const QString &hover, const QString &background);
+void setLegibleIconButton(QAbstractButton *button, const QString &normal, const QString &hover,
+    const QString &background);
 
 // A flat push button showing the image `normal`, and `hover` under the pointer or pressed.
 QString iconButton(const QString &normal, const QString &hover);

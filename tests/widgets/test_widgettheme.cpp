@@ -153,14 +153,12 @@ private slots:
         QTest::addColumn<QColor>("ink");
         QTest::addColumn<QColor>("lit");
         QTest::addColumn<QString>("background");
-        QTest::newRow("grey on light grey") << QColor(185, 185, 185) << QColor(255, 49, 53)
-                                            << "225,225,225";
-        QTest::newRow("grey on white") << QColor(185, 185, 185) << QColor(255, 49, 53)
-                                       << "255,255,255";
-        QTest::newRow("blue on blue") << QColor(0, 0, 255) << QColor(255, 255, 0)
-                                      << "65,102,176";
-        QTest::newRow("grey on dark") << QColor(185, 185, 185) << QColor(255, 49, 53)
-                                      << "35,35,35";
+        QTest::newRow("grey on light grey")
+            << QColor(185, 185, 185) << QColor(255, 49, 53) << "225,225,225";
+        QTest::newRow("grey on white")
+            << QColor(185, 185, 185) << QColor(255, 49, 53) << "255,255,255";
+        QTest::newRow("blue on blue") << QColor(0, 0, 255) << QColor(255, 255, 0) << "65,102,176";
+        QTest::newRow("grey on dark") << QColor(185, 185, 185) << QColor(255, 49, 53) << "35,35,35";
     }
 
     void legibleIconButton()
