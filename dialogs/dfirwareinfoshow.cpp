@@ -52,7 +52,8 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     ui->frame_26->setStyleSheet(DialogStyles::infoHeadingSheet(theme));
     ui->frame_2->setStyleSheet(DialogStyles::infoListSheet(theme));
     ui->scrollAreaWidgetContents_2->setStyleSheet(DialogStyles::infoContentsSheet(theme));
-    ui->widget_4->setStyleSheet(DialogStyles::infoScrollSheet());
+    ui->widget_4->setStyleSheet(DialogStyles::infoScrollSheet(theme));
+    setStyleSheet(DialogStyles::infoDialogSheet(theme));
 }
 
 DFirwareInfoShow::~DFirwareInfoShow()

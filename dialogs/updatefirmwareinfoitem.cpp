@@ -7,6 +7,9 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QPushButton>
+
+#include <algorithm>
 #include "debuglines.h"
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
@@ -27,6 +30,17 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     // The bar gives way first when the captions of a language are long.
     ui->progressBar->setMinimumWidth(40);
     ui->progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The button and the label that replaces it take the room of their longest text in
+    // the language shown, and never less than the form gives them.
+    QPushButton *button = ui->pushButton_Update;
+    button->ensurePolished();
+    ui->label_SuccessfulTip->ensurePolished();
+    const int room = std::max({ button->minimumWidth(),
+        button->fontMetrics().horizontalAdvance(button->text()) + 24,
+        ui->label_SuccessfulTip->fontMetrics().horizontalAdvance(ui->label_SuccessfulTip->text())
+            + 12 });
+    button->setMinimumWidth(room);
+    button->setMaximumWidth(room);
 }
 
 UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()
@@ -69,6 +83,8 @@ void UpdateFirmwareInfoItem::setProgressNum(int percent)
 
 void UpdateFirmwareInfoItem::showSuccessful()
 {
+    // The keyboard now runs the image just written.
+    ui->label_OldVer->setText(ui->label_NewVer->text());
     ui->stackedWidget->setCurrentWidget(ui->page_2);
     m_isUpgrading = false;
 }
@@ -85,6 +101,11 @@ bool UpdateFirmwareInfoItem::eventFilter(QObject *object, QEvent *event)
         label->setText(label->fontMetrics().elidedText(m_likeName, Qt::ElideRight, label->width()));
     }
     return QWidget::eventFilter(object, event);
+}
+
+QString UpdateFirmwareInfoItem::currentVersionText() const
+{
+    return ui->label_OldVer->text();
 }
 
 QString UpdateFirmwareInfoItem::progressText() const

@@ -89,8 +89,16 @@ private slots:
         DSettingsDia *settings = new DSettingsDia(&window);
         connect(settings, &DSettingsDia::sigFirmwareUpgradeCheck, &window,
             &DMainWidget::onFirmwareUpgradeCheck);
-        settings->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+        settings->show();
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QPushButton *check = settings->findChild<QPushButton *>("pushButton_UpgradeCheck");
+        check->click();
         QCOMPARE(settings->notice()->text(), QStringLiteral("No upgradeable devices found"));
+        // The answer leaves the button it answers in sight, inside the dialog.
+        const QRect button(check->mapTo(settings, QPoint()), check->size());
+        QVERIFY(settings->notice()->isVisible());
+        QVERIFY(!settings->notice()->geometry().intersects(button));
+        QVERIFY(settings->rect().contains(settings->notice()->geometry()));
         QVERIFY(window.firmwareCandidates().isEmpty());
         QVERIFY(!window.firmwareDialog());
         QVERIFY(window.findFirmwareCandidates(0));
@@ -148,10 +156,12 @@ private slots:
         bool complete = false;
         bool allEnabled = false;
         int progress = -1;
+        QStringList versions; // current version offered, then after the upgrade
         whenDialogOpens(window, [&](DUpdateFirmwareDia *dialog) {
             QCOMPARE(dialog->items().size(), 1);
             UpdateFirmwareInfoItem *row = dialog->items().first();
             QCOMPARE(row->likeNameText(), QStringLiteral("Velmark Strike 108"));
+            versions << row->currentVersionText();
             serial = row->getSerialNumber();
             connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, dialog,
                 [&](QString p, QString sn, QString model) {
@@ -172,6 +182,7 @@ private slots:
             bootloader = swap.bootloader();
             QTRY_VERIFY_WITH_TIMEOUT(row->isShowingSuccess(), 20000);
             progress = row->progressValue();
+            versions << row->currentVersionText();
             complete = true;
             allEnabled = true;
             for (UpdateFirmwareInfoItem *r : dialog->items())
@@ -182,6 +193,8 @@ private slots:
         QCOMPARE(started, QStringList({ path, serial, "VK108", "0" }));
         QVERIFY(!serial.isEmpty());
         QCOMPARE(progress, 100);
+        // The row shows what the keyboard runs now, not what it ran before.
+        QCOMPARE(versions, QStringList({ "V1.01", "V1.02.00" }));
         QVERIFY(allEnabled);
         QCOMPARE(simhid::writtenWith(kb, 0x0B).size(), 1);
         QCOMPARE(simhid::bootloaderImage(bootloader),
