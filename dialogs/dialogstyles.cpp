@@ -158,7 +158,7 @@ QString upgradeRowSheet(const ThemeColorInfo &t)
 QString upgradeProgressSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral("QProgressBar{background-color:rgb(%1);border:none;border-radius:6px;}"
-                          "QProgressBar::chunk{background-color:rgb(%2);border-radius:6px;}")
+                          "QProgressBar::chunk{background-color:rgb(%2);border-radius:3px;}")
         .arg(rgbText(t.UpgradeProgressBarTopColor), rgbText(t.UpgradeProgressBarBottomColor));
 }
 
@@ -229,9 +229,10 @@ QString infoScrollSheet(const ThemeColorInfo &t)
 
 QString infoDialogSheet(const ThemeColorInfo &t)
 {
-    return QStringLiteral("QDialog#DFirwareInfoShow{background-color:rgb(%1);}"
+    return QStringLiteral("QDialog#DFirwareInfoShow{background-color:rgb(%1);"
+                          "border:1px solid rgb(%2);}"
                           "QScrollArea{background:transparent;border:none;}")
-        .arg(rgbText(t.SettingsBgColor));
+        .arg(rgbText(t.SettingsBgColor), rgbText(t.SettingsControlBorderColor));
 }
 
 QString infoRowSheet(const ThemeColorInfo &t)

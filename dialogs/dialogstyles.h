@@ -39,7 +39,9 @@ QString infoHeadingSheet(const ThemeColorInfo &theme);
 QString infoListSheet(const ThemeColorInfo &theme);
 QString infoContentsSheet(const ThemeColorInfo &theme);
 QString infoScrollSheet(const ThemeColorInfo &theme);
-// The dialog itself: the settings dialog's background, around and behind the list.
+// The dialog itself: the settings dialog's background, around and behind the list, in
+// the frame colour of the settings controls (it shows no frame of its own without a
+// window manager).
 QString infoDialogSheet(const ThemeColorInfo &theme);
 QString infoRowSheet(const ThemeColorInfo &theme);
 QString infoRowLabelSheet(const ThemeColorInfo &theme);

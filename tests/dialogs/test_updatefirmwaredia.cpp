@@ -390,6 +390,8 @@ private slots:
         const int nameEnd = name->mapTo(row, QPoint(name->width(), 0)).x();
         const int captionStart = caption->mapTo(row, QPoint(caption->width(), 0)).x()
             - caption->fontMetrics().horizontalAdvance(caption->text());
+        // The name has the room the row leaves: shown whole, not elided.
+        QCOMPARE(name->text(), row->likeNameText());
         QVERIFY2(captionStart - nameEnd >= 8,
             qPrintable(QStringLiteral("%1 %2").arg(nameEnd).arg(captionStart)));
         QCoreApplication::removeTranslator(&translator);
