@@ -56,7 +56,7 @@ void makeGroup(DDevicePage *page, const QList<QPair<QAbstractButton *, int>> &bu
 
 } // namespace
 
-DDevicePage::DDevicePage(QWidget *parent)
+DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
     : QWidget(parent)
     , ui(new Ui::DDevicePage)
 {
@@ -106,7 +106,7 @@ DDevicePage::DDevicePage(QWidget *parent)
         &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
 
-    m_lightDealMain = new lightDealMain;
+    m_lightDealMain = new lightDealMain(nullptr, lightTickers);
     m_mouseLightDealMain = new mouseLightDealMain;
 
     ui->frame_Custom->hide();

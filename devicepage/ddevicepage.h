@@ -27,6 +27,7 @@ class CbNotice;
 class CustomButton;
 class ColorWheelTool;
 class KeyAssignPage;
+class LightTickerFactory;
 class DChangProfilePage;
 class DChangeKeyPage;
 class DCustomEventListPage;
@@ -70,7 +71,9 @@ class DDevicePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DDevicePage(QWidget *parent = nullptr);
+    // `lightTickers` makes the keyboard lighting engine's tickers (the program's timers
+    // when null; tests give manual ones).
+    explicit DDevicePage(QWidget *parent = nullptr, LightTickerFactory *lightTickers = nullptr);
     ~DDevicePage() override;
 
     // ---- Called by the main window ----------------------------------------------------
@@ -168,6 +171,8 @@ public:
     // Default custom-light file of a model's key-count code.
     static QString defaultCustomLightFile(int keyNum);
     void updateMouseDpiLightColors();
+    // A click on a key of the picture: the lighting view shows the running key effect
+    // answering it as it answers a press of that key on the keyboard.
     void previewKeyReactive(keyboardButCustom *button);
 
     // ---- Mouse commands ---------------------------------------------------------------

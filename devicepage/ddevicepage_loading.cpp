@@ -206,6 +206,8 @@ void DDevicePage::createKeyboardViews(const QString &hidName)
         &DDevicePage::onUpdateCustomLight);
     connect(
         m_keyboardPage, &keyboardPage::sigKeyboardClicked, this, &DDevicePage::onKeyboardClicked);
+    connect(
+        m_keyboardPage, &keyboardPage::sigKeyButtonPressed, this, &DDevicePage::previewKeyReactive);
     // Photo and key buttons lie over each other; the stacking order decides which is seen
     // on top (child widgets: no window flags, which would turn them into hidden windows).
     auto *stack = new QStackedLayout(m_keyboardArea);

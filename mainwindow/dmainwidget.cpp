@@ -11,6 +11,7 @@
 #include "dmacropage.h"
 #include "firmwareupgrader.h"
 #include "mainhidinterface.h"
+#include "powernotifier.h"
 #include "ui_dmainwidget.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
@@ -241,6 +242,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     createTrayIcon();
     m_firmwareUpgrader = new FirmwareUpgrader(this);
     registerDeviceNotifications();
+    registerPowerNotifications();
 
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->addButton(ui->pushButton_Home, 10);
@@ -587,6 +589,22 @@ void DMainWidget::registerDeviceNotifications()
     if (!notifier.start())
         qCDebug(velmarkDebug).noquote() << "Device notifications: registration failed, GetLastError:"
                            << "no device-change notices on this system";
+}
+
+void DMainWidget::registerPowerNotifications()
+{
+    PowerNotifier &notifier = PowerNotifier::instance();
+    connect(&notifier, &PowerNotifier::suspending, this, [] {
+        qCDebug(velmarkDebug).noquote()
+            << "------------------------ Computer is sleep -------------------------";
+    });
+    connect(&notifier, &PowerNotifier::resumed, this, [] {
+        qCDebug(velmarkDebug).noquote() << "------------------------ Computer is regain "
+                                           "consciousness -------------------------";
+    });
+    QString why;
+    if (!notifier.start(&why))
+        DDataManager::getInstance()->writeLog(why);
 }
 
 void DMainWidget::onDeviceArrived(const QString &path)

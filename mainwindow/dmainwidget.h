@@ -161,6 +161,8 @@ private:
     void createTrayIcon();
     void createTrayMenu();
     void registerDeviceNotifications();
+    // Suspend and resume are written as trace lines and change nothing else.
+    void registerPowerNotifications();
     void createPages();
     void onDeviceArrived(const QString &path);
     void onBootloaderArrived(const QString &path);

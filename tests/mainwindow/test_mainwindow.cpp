@@ -2,14 +2,18 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
+#include "debuglines.h"
 #include "dhomepage.h"
-#include "dmacropage.h"
 #include "dlinkagepage.h"
+#include "dmacropage.h"
 #include "dmainwidget.h"
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
 #include "fakeinputhookbackend.h"
+#include "fakepowernotifier.h"
+#include "hidcmdframe.h"
 #include "mainhidinterface.h"
+#include "powernotifier.h"
 #include "simhid.h"
 #include "xmlinterface.h"
 
@@ -73,6 +77,29 @@ QStringList listPaths(const QList<hidStructInfo> &list)
     return paths;
 }
 
+// The trace lines written while it lives.
+class TraceLines
+{
+public:
+    TraceLines()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(collect);
+    }
+    ~TraceLines() { qInstallMessageHandler(m_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext &context, const QString &text)
+    {
+        if (context.category && qstrcmp(context.category, velmarkDebug().categoryName()) == 0)
+            s_lines << text;
+    }
+    static QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+QStringList TraceLines::s_lines;
+
 HidSupportInfo supported(const char *vid, const char *pid)
 {
     HidSupportInfo info;
@@ -89,6 +116,7 @@ class TestMainWindow : public QObject
 
     std::unique_ptr<FakeAutoStart> m_autoStart;
     std::unique_ptr<FakeDeviceChangeNotifier> m_notifier;
+    std::unique_ptr<FakePowerNotifier> m_power;
 
     // Waits until no scan runs and none is queued.
     static bool settle(DMainWidget &window, int timeoutMs = 15000)
@@ -117,10 +145,12 @@ private slots:
         simhid::reset();
         m_autoStart = std::make_unique<FakeAutoStart>();
         m_notifier = std::make_unique<FakeDeviceChangeNotifier>();
+        m_power = std::make_unique<FakePowerNotifier>();
     }
 
     void cleanup()
     {
+        m_power.reset();
         m_notifier.reset();
         m_autoStart.reset();
         QFile::remove(userIni());
@@ -449,6 +479,66 @@ private slots:
         QVERIFY(!window.macroPage()->isPageActive());
         QVERIFY(!window.macroPage()->isRecording());
         QVERIFY(window.findChild<QAbstractButton *>("pushButton_Device")->isChecked());
+    }
+
+    // Suspend and resume are written as one trace line each; nothing else happens.
+    void powerNoticesOnlyTrace()
+    {
+        const int device = simhid::plugKeyboard();
+        DMainWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(settle(window));
+        QCOMPARE(m_power->startCalls, 1);
+        const QImage before = window.grab().toImage();
+        // Everything but the keep-alive report that the link writes on its own.
+        const auto commands = [device] {
+            QList<int> all = simhid::writtenCommands(device);
+            all.removeAll(int(ShakeHands0x01Cmd));
+            return all;
+        };
+        const QList<int> written = commands();
+        const QByteArray log = todaysLog();
+
+        TraceLines trace;
+        m_power->suspend();
+        QCOMPARE(trace.lines(),
+            QStringList { "------------------------ Computer is sleep -------------------------" });
+        m_power->resume();
+        QCOMPARE(trace.lines(),
+            (QStringList { "------------------------ Computer is sleep -------------------------",
+                "------------------------ Computer is regain consciousness "
+                "-------------------------" }));
+
+        QVERIFY(settle(window));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.grab().toImage(), before);
+        QCOMPARE(commands(), written);
+        QCOMPARE(todaysLog(), log);
+    }
+
+    // No system bus: one log line says so, and the window starts as before.
+    void powerNoticesWithoutSystemBus()
+    {
+        m_power.reset();
+        const QByteArray address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS",
+            "unix:path=" + QFile::encodeName(QDir::home().filePath("no-such-bus")));
+        {
+            DMainWidget window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(window.isVisible());
+        }
+        if (address.isNull())
+            qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+        const QList<QByteArray> lines = todaysLog().split('\n');
+        const int notices = int(std::count_if(lines.begin(), lines.end(),
+            [](const QByteArray &line) { return line.contains("Power notices:"); }));
+        QCOMPARE(notices, 1);
+        QVERIFY2(todaysLog().contains("Power notices: no system bus"), todaysLog().constData());
     }
 };
 
