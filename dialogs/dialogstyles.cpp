@@ -158,7 +158,7 @@ QString upgradeRowSheet(const ThemeColorInfo &t)
 QString upgradeProgressSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral("QProgressBar{background-color:rgb(%1);border:none;border-radius:6px;}"
-                          "QProgressBar::chunk{background-color:rgb(%2);border-radius:3px;}")
+                          "QProgressBar::chunk{background-color:rgb(%2);border-radius:6px;}")
         .arg(rgbText(t.UpgradeProgressBarTopColor), rgbText(t.UpgradeProgressBarBottomColor));
 }
 
