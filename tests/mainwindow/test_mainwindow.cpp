@@ -3,12 +3,13 @@
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
 #include "dhomepage.h"
-#include "dmacropage.h"
 #include "dlinkagepage.h"
+#include "dmacropage.h"
 #include "dmainwidget.h"
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
 #include "fakeinputhookbackend.h"
+#include "logfiles.h"
 #include "mainhidinterface.h"
 #include "simhid.h"
 #include "xmlinterface.h"
@@ -37,18 +38,6 @@ QString userIni()
 QString macroFile()
 {
     return DDataManager::getInstance()->getUserConfigDir() + "/quorexMacro.xml";
-}
-
-QByteArray todaysLog()
-{
-    const QDate d = QDate::currentDate();
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/%1/LogCollect/%2-%3-%4_Log.txt")
-              .arg(QCoreApplication::applicationName())
-              .arg(d.year())
-              .arg(d.month())
-              .arg(d.day()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList linkPaths(DMainWidget &window)
@@ -90,19 +79,10 @@ class TestMainWindow : public QObject
     std::unique_ptr<FakeAutoStart> m_autoStart;
     std::unique_ptr<FakeDeviceChangeNotifier> m_notifier;
 
-    // Waits until no scan runs and none is queued.
-    static bool settle(DMainWidget &window, int timeoutMs = 15000)
+    // Waits until every device notice has been acted on and no scan runs or is queued.
+    static bool settle(DMainWidget &window, int timeoutMs = 30000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        int quiet = 0;
-        while (timer.elapsed() < timeoutMs) {
-            QTest::qWait(50);
-            quiet = window.isRescanRunning() ? 0 : quiet + 1;
-            if (quiet >= 10) // half a second without a scan: nothing is waiting either
-                return true;
-        }
-        return false;
+        return QTest::qWaitFor([&] { return window.isDeviceChangeSettled(); }, timeoutMs);
     }
 
 private slots:
@@ -257,7 +237,8 @@ private slots:
         // A notice that names no supported device starts nothing.
         m_notifier->arrive(QStringLiteral("/sys/devices/pci0000:00/usb1/1-4"));
         m_notifier->remove(QStringLiteral("vid_046d&pid_c52b"));
-        QTest::qWait(700);
+        QCOMPARE(window.deviceNoticesWaiting(), 0);
+        QVERIFY(window.isDeviceChangeSettled());
         QCOMPARE(scans.count(), 1);
         QVERIFY(!window.isRescanRunning());
 
@@ -284,7 +265,8 @@ private slots:
         const int second = simhid::plugMouse();
         m_notifier->arrive(simhid::path(second));
         m_notifier->arrive(simhid::path(second)); // a second notice of the same change
-        QTest::qWait(600);
+        QCOMPARE(window.deviceNoticesWaiting(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(window.deviceNoticesWaiting(), 0, 20000);
         QVERIFY(window.isRescanRunning());
         simhid::holdWrites(first, false);
 
@@ -313,7 +295,8 @@ private slots:
         m_notifier->remove(simhid::path(keyboard));
         const int replugged = simhid::plugKeyboard();
         m_notifier->arrive(simhid::path(replugged));
-        QTest::qWait(600);
+        QTRY_COMPARE_WITH_TIMEOUT(window.deviceNoticesWaiting(), 0, 20000);
+        QVERIFY(window.isRescanRunning());
         simhid::holdWrites(other, false);
 
         QVERIFY(settle(window));
@@ -348,7 +331,7 @@ private slots:
         QVERIFY(!window.macroPage()->isRecording());
         QVERIFY(!window.isVisible());
         QCOMPARE(simhid::openHandles(), 0);
-        const QByteArray log = todaysLog();
+        const QByteArray log = testsupport::logText();
         QVERIFY(log.contains("__********************--------------------Into DMainWidget INIT:"));
         QVERIFY(log.contains("__********************--------------------END DMainWidget INIT:"));
         QVERIFY(log.trimmed().split('\n').last().contains(
@@ -374,7 +357,8 @@ private slots:
 
         window.findChild<QAbstractButton *>("pushButton_Close")->click();
         QVERIFY(!window.isVisible());
-        QVERIFY(todaysLog().trimmed().split('\n').last().contains("*** Stop collect log:"));
+        QVERIFY(
+            testsupport::logText().trimmed().split('\n').last().contains("*** Stop collect log:"));
     }
 
     void linkagePageKeepsItsColours()
