@@ -2,6 +2,7 @@
 #include "ui_dcatchkeyandmouseitem.h"
 
 #include "ddatamanager.h"
+#include "macroevents.h"
 #include "macrostyles.h"
 
 #include <QIcon>
@@ -61,7 +62,7 @@ void DCatchKeyAndMouseItem::setMacroEvent(int delay, const QString &type, int ke
     m_keyCode = QString::number(keyCode);
     m_codeName = codeName;
     m_operateExplain = operateExplain;
-    ui->label_DelayTime->setText(m_delay + QStringLiteral(" MS"));
+    ui->label_DelayTime->setText(MacroEvents::delayLabel(delay));
     ui->label_CatchEventExplain->setText(explainText());
 }
 
@@ -85,13 +86,14 @@ QString DCatchKeyAndMouseItem::delayText() const
 
 void DCatchKeyAndMouseItem::retranslate()
 {
+    ui->label_DelayTime->setText(MacroEvents::delayLabel(m_delay.toInt()));
     ui->label_CatchEventExplain->setText(explainText());
 }
 
 void DCatchKeyAndMouseItem::setDelay(int ms)
 {
     m_delay = QString::number(ms);
-    ui->label_DelayTime->setText(m_delay + QStringLiteral(" MS"));
+    ui->label_DelayTime->setText(MacroEvents::delayLabel(ms));
 }
 
 void DCatchKeyAndMouseItem::setPairHighlight(bool on)

@@ -244,7 +244,7 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
 
     clearEventRows();
     m_CatchKeyAndMouseItemList.clear();
-    ui->label_TotalTime->setText(QStringLiteral("0 MS"));
+    ui->label_TotalTime->setText(MacroEvents::delayLabel(0));
 
     QList<MacroInfo> steps;
     if (m_xmlInterface)
@@ -266,7 +266,7 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
         m_lastEventDelay = event.delay;
         m_totalTime += event.delay;
     }
-    ui->label_TotalTime->setText(QString::number(m_totalTime) + QStringLiteral(" MS"));
+    ui->label_TotalTime->setText(MacroEvents::delayLabel(m_totalTime));
 }
 
 DCatchKeyAndMouseItem *DMacroPage::makeEventRow(const QString &mark, int delay, const QString &type,

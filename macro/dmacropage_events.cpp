@@ -81,7 +81,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
         m_xmlInterface->removeMacroSteps(m_macroXmlPath, m_currentMacroIndex.toUtf8().constData(),
             nullptr, mark.toLatin1().constData());
     m_totalTime -= delay;
-    ui->label_TotalTime->setText(QString::number(m_totalTime) + QStringLiteral(" MS"));
+    ui->label_TotalTime->setText(MacroEvents::delayLabel(m_totalTime));
     for (DCatchKeyAndMouseItem *partner : qAsConst(m_CatchKeyAndMouseItemList)) {
         if (partner->getMark() == mark) {
             m_CatchKeyAndMouseItemList.removeOne(partner);
@@ -89,7 +89,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
             partner->hide();
             partner->deleteLater();
             m_totalTime -= partner->getDelay().toInt();
-            ui->label_TotalTime->setText(QString::number(m_totalTime) + QStringLiteral(" MS"));
+            ui->label_TotalTime->setText(MacroEvents::delayLabel(m_totalTime));
             break;
         }
     }
@@ -253,7 +253,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     event.delay = qBound(0, ui->lineEdit_DelayNum->text().toInt(), MacroEvents::MaxDelay);
 
     m_totalTime = m_totalTime - row->getDelay().toInt() + event.delay;
-    ui->label_TotalTime->setText(QString::number(m_totalTime) + QStringLiteral(" MS"));
+    ui->label_TotalTime->setText(MacroEvents::delayLabel(m_totalTime));
     const QByteArray index = m_currentMacroIndex.toUtf8();
     const QByteArray mark = m_selectedMark.toLatin1();
     row->setDelay(event.delay);

@@ -127,7 +127,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     m_totalTime = 0;
     clearEventRows();
     m_CatchKeyAndMouseItemList.clear();
-    ui->label_TotalTime->setText(QStringLiteral("0 MS"));
+    ui->label_TotalTime->setText(MacroEvents::delayLabel(0));
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
 }
 
@@ -150,7 +150,7 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     m_eventSelected = false;
     m_selectedEventItem = nullptr;
     m_totalTime = 0;
-    ui->label_TotalTime->setText(QStringLiteral("0 MS"));
+    ui->label_TotalTime->setText(MacroEvents::delayLabel(0));
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
     showNotice(tr("Clear record macro successful"));
     emitMacroChanged();

@@ -70,7 +70,7 @@ int DMacroPage::toggleRecordMacro()
         m_lastEventDelay = 0;
         // A key held from an earlier run or macro never lends its mark to this run.
         m_pendingKeyDownMarks.clear();
-        ui->label_TotalTime->setText(QString::number(m_totalTime) + QStringLiteral(" MS"));
+        ui->label_TotalTime->setText(MacroEvents::delayLabel(m_totalTime));
         ui->frame_6->setEnabled(false);
         ui->frame_5->setEnabled(false);
         ui->frame_Center->setEnabled(false);
@@ -257,7 +257,7 @@ void DMacroPage::addMacroEvent(const QString &mark, int delay, const QString &ty
     event.operateExplain = operateExplain;
     m_macroInfoList.append(MacroEvents::toMacroInfo(event));
     m_totalTime += delay;
-    ui->label_TotalTime->setText(QString::number(m_totalTime) + QStringLiteral(" MS"));
+    ui->label_TotalTime->setText(MacroEvents::delayLabel(m_totalTime));
 
     DCatchKeyAndMouseItem *row = makeEventRow(mark, delay, type, keyCode, codeName, operateExplain);
     m_eventListLayout->insertWidget(m_eventListLayout->count() - 1, row);

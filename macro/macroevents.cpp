@@ -1,5 +1,6 @@
 #include "macroevents.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 #include <cstring>
@@ -107,6 +108,13 @@ MacroEvent fromMacroInfo(const MacroInfo &info)
         = QString::fromUtf8(info.codeName, int(strnlen(info.codeName, sizeof info.codeName)));
     event.operateExplain = fieldText(info.operateExplain, sizeof info.operateExplain);
     return event;
+}
+
+QString delayLabel(int milliseconds)
+{
+    // The unit is the one the page's delay fields show beside them.
+    return QString::number(milliseconds) + QLatin1Char(' ')
+        + QCoreApplication::translate("DMacroPage", "MS");
 }
 
 } // namespace MacroEvents

@@ -36,6 +36,9 @@ QString mouseCodeName(int message);
 MacroInfo toMacroInfo(const MacroEvent &event);
 MacroEvent fromMacroInfo(const MacroInfo &info);
 
+// A delay as the page shows it: the number and the unit in the user's language ("120 ms").
+QString delayLabel(int milliseconds);
+
 // The largest delay an event can hold, in milliseconds.
 constexpr int MaxDelay = 65535;
 

@@ -33,7 +33,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cstdio>
 #include <cstring>
 #include "debuglines.h"
 

@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>التمرير لأعلى</translation>
+        <translation>العجلة لأعلى</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>التمرير لأسفل</translation>
+        <translation>العجلة لأسفل</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>مسار البرنامج: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>مسار البرنامج: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Multimedia</source>
-        <translation>وسائط متعددة</translation>
+        <translation>الوسائط المتعددة</translation>
     </message>
     <message>
         <source>key combination</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>مسار البرنامج：/usr/bin/gedit</translation>
+        <translation>مسار البرنامج: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>فشل تنزيل الإعداد، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>تعذّر حفظ التغيير</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>تقديم_يسار</translation>
+        <translation>تقديم (يسار)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>رجوع_يسار</translation>
+        <translation>رجوع (يسار)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -847,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>تقديم_يمين</translation>
+        <translation>تقديم (يمين)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>رجوع_يمين</translation>
+        <translation>رجوع (يمين)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>التمرير لأعلى</translation>
+        <translation>العجلة لأعلى</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>التمرير لأسفل</translation>
+        <translation>العجلة لأسفل</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>خصائص ماوس Windows</translation>
+        <translation>إعدادات الماوس</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1001,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>خصائص لوحة مفاتيح Windows</translation>
+        <translation>خصائص لوحة المفاتيح</translation>
     </message>
 </context>
 <context>
@@ -1044,7 +1046,7 @@
     </message>
     <message>
         <source>MACRO</source>
-        <translation>الماكرو</translation>
+        <translation>ماكرو</translation>
     </message>
     <message>
         <source>LINKAGE</source>
@@ -1129,7 +1131,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>الترقية</translation>
+        <translation>ترقية</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1655,7 +1657,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>اختر تطبيقًا</translation>
+        <translation>اختيار التطبيق</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1675,7 +1677,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>اختر برنامجًا</translation>
+        <translation>اختيار البرنامج</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1731,7 +1733,7 @@
     </message>
     <message>
         <source>Multimedia</source>
-        <translation>وسائط متعددة</translation>
+        <translation>الوسائط المتعددة</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -1747,7 +1749,7 @@
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>تبديل ملف التعريف</translation>
+        <translation>تبديل الملف الشخصي</translation>
     </message>
     <message>
         <source>Launch application</source>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 مللي ث</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2071,7 +2073,7 @@
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>اختر مجلد الحفظ أولًا</translation>
+        <translation>يرجى اختيار مجلد الحفظ أولاً</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 مللي ث</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2152,11 +2154,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>تشغيل مستمر تشغيل/إيقاف</translation>
+        <translation>التشغيل المستمر تشغيل/إيقاف</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>تشغيل أثناء الضغط على المفتاح</translation>
+        <translation>التشغيل أثناء الضغط على المفتاح</translation>
     </message>
     <message>
         <source>Assign Macro</source>

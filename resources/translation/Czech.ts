@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap/vyp</translation>
+        <translation>Nepřetržitě zap./vyp.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat, dokud je klávesa stisknuta</translation>
+        <translation>Přehrávat při stisku klávesy</translation>
     </message>
     <message>
         <source>Mouse Left</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Posun nahoru</translation>
+        <translation>Kolečko nahoru</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Posun dolů</translation>
+        <translation>Kolečko dolů</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Cesta k programu: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Cesta k programu: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Přemapovat</translation>
+        <translation>Přemapovat klávesu</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Cesta k programu：/usr/bin/gedit</translation>
+        <translation>Cesta k programu: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Nahrání konfigurace selhalo, zkuste to znovu</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Změnu nebylo možné uložit</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Vpřed_L</translation>
+        <translation>Vpřed (L)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Zpět_L</translation>
+        <translation>Zpět (L)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -847,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Vpřed_P</translation>
+        <translation>Vpřed (P)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Zpět_P</translation>
+        <translation>Zpět (P)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Posun nahoru</translation>
+        <translation>Kolečko nahoru</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Posun dolů</translation>
+        <translation>Kolečko dolů</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Vlastnosti myši Windows</translation>
+        <translation>Nastavení myši</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1001,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Vlastnosti klávesnice Windows</translation>
+        <translation>Vlastnosti klávesnice</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1131,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Aktualizace</translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1418,11 +1420,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Nepřetržité přehrávání zap/vyp</translation>
+        <translation>Nepřetržitě zap./vyp.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat, dokud je klávesa stisknuta</translation>
+        <translation>Přehrávat při stisku klávesy</translation>
     </message>
 </context>
 <context>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Vybrat program</translation>
+        <translation>Vybrat aplikaci</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1675,7 +1677,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Vyberte program</translation>
+        <translation>Vybrat program</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1727,7 +1729,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>kombinace kláves</translation>
+        <translation>Kombinace kláves</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2027,7 +2029,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Zastavit</translation>
     </message>
     <message>
         <source>Please select a specific location first</source>
@@ -2067,11 +2069,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Cílová složka</translation>
+        <translation>Složka pro uložení</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Nejprve vyberte složku</translation>
+        <translation>Nejprve vyberte složku pro uložení</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>

@@ -5,11 +5,11 @@
     <name>DAppllication</name>
     <message>
         <source>Exe Crash</source>
-        <translation>Exe Crash</translation>
+        <translation>Program crash</translation>
     </message>
     <message>
         <source>I&apos;m very sorroy for this crash !</source>
-        <translation>I&apos;m very sorroy for this crash !</translation>
+        <translation>We are very sorry for this crash!</translation>
     </message>
 </context>
 <context>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Full color</source>
-        <translation>Full color</translation>
+        <translation>Full Color</translation>
     </message>
     <message>
         <source>Top Color</source>
@@ -135,7 +135,7 @@
     <name>keyboardKeyTool</name>
     <message>
         <source>Profile:</source>
-        <translation>Profile: </translation>
+        <translation>Profile:</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Modify Name</source>
-        <translation>Modify Name</translation>
+        <translation>Rename</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Modify Name</source>
-        <translation>Modify Name</translation>
+        <translation>Rename</translation>
     </message>
 </context>
 <context>
@@ -218,23 +218,23 @@
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation>Left button</translation>
+        <translation>Left Button</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation>Middle button</translation>
+        <translation>Middle Button</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation>Right button</translation>
+        <translation>Right Button</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Scroll Up</translation>
+        <translation>Wheel Up</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Scroll Down</translation>
+        <translation>Wheel Down</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Backward</source>
-        <translation>Backward</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Sniper Key</source>
@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>Volume Up</source>
-        <translation>Volume up</translation>
+        <translation>Volume Up</translation>
     </message>
     <message>
         <source>Volume Down</source>
-        <translation>Volume down</translation>
+        <translation>Volume Down</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -270,11 +270,11 @@
     </message>
     <message>
         <source>Next track</source>
-        <translation>Next track</translation>
+        <translation>Next Track</translation>
     </message>
     <message>
         <source>Prev track</source>
-        <translation>Previous track</translation>
+        <translation>Previous Track</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Please select one Key first!</source>
-        <translation>Please select one Key first!</translation>
+        <translation>Please select a key first</translation>
     </message>
     <message>
         <source>Empty</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Operate successful</source>
-        <translation>Operate successful</translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>The macro is too long for the mouse</source>
@@ -326,11 +326,11 @@
     </message>
     <message>
         <source>Key Custom</source>
-        <translation>Key Custom</translation>
+        <translation>Custom Keys</translation>
     </message>
     <message>
         <source>Light Setting</source>
-        <translation>Light Setting</translation>
+        <translation>Light Settings</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Profile name</source>
-        <translation>Profile name</translation>
+        <translation>Profile Name</translation>
     </message>
     <message>
         <source>Profile Name</source>
@@ -382,15 +382,15 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>App path：D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>App path: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
-        <translation>Select application</translation>
+        <translation>Select Application</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>APP mode</source>
-        <translation>APP mode</translation>
+        <translation>App mode</translation>
     </message>
     <message>
         <source>Onboard Editor</source>
@@ -426,11 +426,11 @@
     </message>
     <message>
         <source>Light Synchronize</source>
-        <translation>Light Synchronize</translation>
+        <translation>Light Sync</translation>
     </message>
     <message>
         <source>Log infomsg</source>
-        <translation>Log infomsg</translation>
+        <translation>Log info</translation>
     </message>
     <message>
         <source>Restore factory settings</source>
@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>DPI Config</source>
-        <translation>DPI Config</translation>
+        <translation>DPI Settings</translation>
     </message>
     <message>
         <source>Soft Keyboard</source>
@@ -466,11 +466,11 @@
     </message>
     <message>
         <source>Please open hid first!</source>
-        <translation>Please open hid first!</translation>
+        <translation>Please connect the device first</translation>
     </message>
     <message>
         <source>Currently in On-board mode, please exit first</source>
-        <translation>Currently in On-board mode, please exit first</translation>
+        <translation>Onboard mode is on: leave it first</translation>
     </message>
     <message>
         <source>Default</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Remap key</translation>
+        <translation>Remap Key</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>key combination</translation>
+        <translation>Key Combination</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Launch application</translation>
+        <translation>Launch Application</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Switch profile</translation>
+        <translation>Switch Profile</translation>
     </message>
     <message>
         <source>Static</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>Breath</source>
-        <translation>Breath</translation>
+        <translation>Breathing</translation>
     </message>
     <message>
         <source>Wave</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>Snack</source>
-        <translation>Snack</translation>
+        <translation>Snake</translation>
     </message>
     <message>
         <source>Radar</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Speed Respond</source>
-        <translation>Speed Respond</translation>
+        <translation>Speed Response</translation>
     </message>
     <message>
         <source>Reactive</source>
@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>Set light effect successfully</source>
-        <translation>Set light effect successfully</translation>
+        <translation>Lighting effect set</translation>
     </message>
     <message>
         <source>Custom light name can&apos;t be empty</source>
@@ -586,11 +586,11 @@
     </message>
     <message>
         <source>Modify custom light name successful</source>
-        <translation>Modify custom light name successful</translation>
+        <translation>Custom light renamed</translation>
     </message>
     <message>
         <source>Alphabets</source>
-        <translation>Alphabets</translation>
+        <translation>Letters</translation>
     </message>
     <message>
         <source>WASD+Arrows</source>
@@ -602,35 +602,35 @@
     </message>
     <message>
         <source>The number of profile has reached the maximum</source>
-        <translation>The number of profile has reached the maximum</translation>
+        <translation>The number of profiles has reached the maximum</translation>
     </message>
     <message>
         <source>Add profile successful</source>
-        <translation>Add profile successful</translation>
+        <translation>Profile added</translation>
     </message>
     <message>
         <source>Need keep at least one profile</source>
-        <translation>Need keep at least one profile</translation>
+        <translation>At least one profile must remain</translation>
     </message>
     <message>
         <source>Delete profile successful</source>
-        <translation>Delete profile successful</translation>
+        <translation>Profile deleted</translation>
     </message>
     <message>
         <source>Profile name can&apos;t empty</source>
-        <translation>Profile name can&apos;t empty</translation>
+        <translation>Profile name can&apos;t be empty</translation>
     </message>
     <message>
         <source>Modify profile info successful</source>
-        <translation>Modify profile info successful</translation>
+        <translation>Profile changed</translation>
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Select exe</translation>
+        <translation>Select Program</translation>
     </message>
     <message>
         <source>App(*.exe)</source>
-        <translation>App(*.exe)</translation>
+        <translation>Programs (*.exe)</translation>
     </message>
     <message>
         <source>Save directory</source>
@@ -638,15 +638,15 @@
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Please select save directory first</translation>
+        <translation>Please select a save directory first</translation>
     </message>
     <message>
         <source>Export profile successful</source>
-        <translation>Export profile successful</translation>
+        <translation>Profile exported</translation>
     </message>
     <message>
         <source>Export profile failed</source>
-        <translation>Export profile failed</translation>
+        <translation>Profile export failed</translation>
     </message>
     <message>
         <source>Open profile file</source>
@@ -654,19 +654,19 @@
     </message>
     <message>
         <source>Profile files(*.xml)</source>
-        <translation>Profile files(*.xml)</translation>
+        <translation>Profile files (*.xml)</translation>
     </message>
     <message>
         <source>Please select import file first</source>
-        <translation>Please select import file first</translation>
+        <translation>Please select a file to import first</translation>
     </message>
     <message>
         <source>Import profile successful</source>
-        <translation>Import profile successful</translation>
+        <translation>Profile imported</translation>
     </message>
     <message>
         <source>Import profile failed</source>
-        <translation>Import profile failed</translation>
+        <translation>Profile import failed</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Whether to reset the current profile?</source>
-        <translation>Whether to reset the current profile?</translation>
+        <translation>Reset the current profile?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -686,31 +686,31 @@
     </message>
     <message>
         <source>Reset the current profile successful</source>
-        <translation>Reset the current profile successful</translation>
+        <translation>Current profile reset</translation>
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>App path：/usr/bin/gedit</translation>
+        <translation>App path: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
-        <translation>The device is not support On-board</translation>
+        <translation>The device does not support onboard memory</translation>
     </message>
     <message>
         <source>Create new config successful</source>
-        <translation>Create new config successful</translation>
+        <translation>New config created</translation>
     </message>
     <message>
         <source>Need keep at least one config</source>
-        <translation>Need keep at least one config</translation>
+        <translation>At least one config must remain</translation>
     </message>
     <message>
         <source>Delete config successful</source>
-        <translation>Delete config successful</translation>
+        <translation>Config deleted</translation>
     </message>
     <message>
         <source>Restore config successful</source>
-        <translation>Restore config successful</translation>
+        <translation>Config restored</translation>
     </message>
     <message>
         <source>Config name can&apos;t be empty</source>
@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>Modify config name successful</source>
-        <translation>Modify config name successful</translation>
+        <translation>Config renamed</translation>
     </message>
     <message>
         <source>Fast config failed</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Fast config successful</source>
-        <translation>Fast config successful</translation>
+        <translation>Fast config applied</translation>
     </message>
     <message>
         <source>Do you want to keep the FN key setting?</source>
@@ -746,35 +746,35 @@
     </message>
     <message>
         <source>Clean layer successful</source>
-        <translation>Clean layer successful</translation>
+        <translation>Layer cleared</translation>
     </message>
     <message>
         <source>Empty the key successful</source>
-        <translation>Empty the key successful</translation>
+        <translation>Key cleared</translation>
     </message>
     <message>
         <source>Set FN key successful</source>
-        <translation>Set FN key successful</translation>
+        <translation>FN key set</translation>
     </message>
     <message>
         <source>Set FN1 key successful</source>
-        <translation>Set FN1 key successful</translation>
+        <translation>FN1 key set</translation>
     </message>
     <message>
         <source>Whether to restore the factory settings?</source>
-        <translation>Whether to restore the factory settings?</translation>
+        <translation>Restore the factory settings?</translation>
     </message>
     <message>
         <source>Restore the factory settings failed</source>
-        <translation>Restore the factory settings failed</translation>
+        <translation>Restoring the factory settings failed</translation>
     </message>
     <message>
         <source>Restore the factory settings successful</source>
-        <translation>Restore the factory settings successful</translation>
+        <translation>Factory settings restored</translation>
     </message>
     <message>
         <source>Onboard Download [Failed]</source>
-        <translation>Onboard Download [Failed]</translation>
+        <translation>Onboard download failed</translation>
     </message>
     <message>
         <source>No keyboard layout is loaded, nothing to download</source>
@@ -790,19 +790,21 @@
     </message>
     <message>
         <source>Write Start</source>
-        <translation>Write Start</translation>
+        <translation>Writing started</translation>
     </message>
     <message>
         <source>Download config successful</source>
-        <translation>Download config successful</translation>
+        <translation>Config downloaded</translation>
     </message>
     <message>
         <source>Write Over</source>
-        <translation>Write Over</translation>
+        <translation>Writing finished</translation>
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation>Download config failed, Please try again</translation>
+        <translation>Config download failed, please try again</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>The change could not be saved</translation>
     </message>
@@ -812,11 +814,11 @@
     </message>
     <message>
         <source>Close light successful</source>
-        <translation>Close light successful</translation>
+        <translation>Light turned off</translation>
     </message>
     <message>
         <source>Open light successful</source>
-        <translation>Open light successful</translation>
+        <translation>Light turned on</translation>
     </message>
 </context>
 <context>
@@ -827,15 +829,15 @@
     </message>
     <message>
         <source>Dpi Loop</source>
-        <translation>Dpi Loop</translation>
+        <translation>DPI Loop</translation>
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Forward_L</translation>
+        <translation>Forward (L)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Backward_L</translation>
+        <translation>Back (L)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -843,39 +845,39 @@
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Center Click</translation>
+        <translation>Middle Click</translation>
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Forward_R</translation>
+        <translation>Forward (R)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Backward_R</translation>
+        <translation>Back (R)</translation>
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation>Mouse Left</translation>
+        <translation>Left Button</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation>Mouse Center</translation>
+        <translation>Middle Button</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation>Mouse Right</translation>
+        <translation>Right Button</translation>
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Scroll Up</translation>
+        <translation>Wheel Up</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Scroll Down</translation>
+        <translation>Wheel Down</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -883,7 +885,7 @@
     </message>
     <message>
         <source>Backward</source>
-        <translation>Backward</translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Sniper Key</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Windows mouse Properties</translation>
+        <translation>Mouse Settings</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1001,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Wimdows Keyboard Properties</translation>
+        <translation>Keyboard Properties</translation>
     </message>
 </context>
 <context>
@@ -1018,11 +1020,11 @@
     </message>
     <message>
         <source>Link Scroll to Around</source>
-        <translation>Link Scroll to Around</translation>
+        <translation>Link Scroll to Light Around</translation>
     </message>
     <message>
         <source>Link Logo to Around</source>
-        <translation>Link Logo to Around</translation>
+        <translation>Link Logo to Light Around</translation>
     </message>
 </context>
 <context>
@@ -1060,7 +1062,7 @@
     </message>
     <message>
         <source>Revert(&amp;R)</source>
-        <translation>Revert(&amp;R)</translation>
+        <translation>Restore(&amp;R)</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
@@ -1082,7 +1084,7 @@
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
-        <translation>Firmware Info</translation>
+        <translation>Firmware Information</translation>
     </message>
 </context>
 <context>
@@ -1113,19 +1115,19 @@
     </message>
     <message>
         <source>Auto start</source>
-        <translation>Auto start</translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Launch applications when the system starts (Minimized)</translation>
+        <translation>Start with the system (minimized)</translation>
     </message>
     <message>
         <source>Minimize startup to tray</source>
-        <translation>Minimize startup to tray</translation>
+        <translation>Minimize to tray</translation>
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Close startup to tray</translation>
+        <translation>Close to tray</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1145,7 +1147,7 @@
     </message>
     <message>
         <source>SendFeedback</source>
-        <translation>SendFeedback</translation>
+        <translation>Send Feedback</translation>
     </message>
     <message>
         <source>Application software</source>
@@ -1153,7 +1155,7 @@
     </message>
     <message>
         <source>Check Update</source>
-        <translation>Check Update</translation>
+        <translation>Check for Updates</translation>
     </message>
     <message>
         <source>No upgradeable devices found</source>
@@ -1185,11 +1187,11 @@
     </message>
     <message>
         <source>Set config success</source>
-        <translation>Set config success</translation>
+        <translation>Setting saved</translation>
     </message>
     <message>
         <source>Set config failed</source>
-        <translation>Set config failed</translation>
+        <translation>Setting could not be saved</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1202,7 @@
     </message>
     <message>
         <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>If the firmware is being upgraded, do not unplug the device!</translation>
+        <translation>While the firmware is being upgraded, do not unplug the device!</translation>
     </message>
     <message>
         <source>Upgrade successful</source>
@@ -1215,7 +1217,7 @@
     <name>UpdateFirmwareInfoItem</name>
     <message>
         <source>Like name:</source>
-        <translation>Like name:</translation>
+        <translation>Device:</translation>
     </message>
     <message>
         <source>Current version:</source>
@@ -1242,7 +1244,7 @@
     <name>KeyFunctionType</name>
     <message>
         <source>Remap key</source>
-        <translation>Remap key</translation>
+        <translation>Remap Key</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1250,7 +1252,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>key combination</translation>
+        <translation>Key Combination</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1270,11 +1272,11 @@
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Switch profile</translation>
+        <translation>Switch Profile</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Launch application</translation>
+        <translation>Launch Application</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -1282,7 +1284,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1306,11 +1308,11 @@
     </message>
     <message>
         <source>Next track</source>
-        <translation>Next track</translation>
+        <translation>Next Track</translation>
     </message>
     <message>
         <source>Prev track</source>
-        <translation>Prev track</translation>
+        <translation>Previous Track</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1338,15 +1340,15 @@
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation>Mouse Left</translation>
+        <translation>Left Button</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation>Mouse Center</translation>
+        <translation>Middle Button</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation>Mouse Right</translation>
+        <translation>Right Button</translation>
     </message>
     <message>
         <source>Wheel Up</source>
@@ -1358,27 +1360,27 @@
     </message>
     <message>
         <source>Mouse left side key-Go</source>
-        <translation>Mouse left side key-Go</translation>
+        <translation>Forward Button</translation>
     </message>
     <message>
         <source>Mouse left side key-Back</source>
-        <translation>Mouse left side key-Back</translation>
+        <translation>Back Button</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation>Close window</translation>
+        <translation>Close Window</translation>
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Show desktop</translation>
+        <translation>Show Desktop</translation>
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Open my computer</translation>
+        <translation>Open My Computer</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Lock computer</translation>
+        <translation>Lock Computer</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1390,7 +1392,7 @@
     </message>
     <message>
         <source>Stick</source>
-        <translation>Stick</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -1418,7 +1420,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -1433,19 +1435,19 @@
     </message>
     <message>
         <source>Show desktop</source>
-        <translation>Show desktop</translation>
+        <translation>Show Desktop</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation>Close window</translation>
+        <translation>Close Window</translation>
     </message>
     <message>
         <source>Lock computer</source>
-        <translation>Lock computer</translation>
+        <translation>Lock Computer</translation>
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Open my computer</translation>
+        <translation>Open My Computer</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1453,7 +1455,7 @@
     </message>
     <message>
         <source>Stick</source>
-        <translation>Stick</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Find</source>
@@ -1492,23 +1494,23 @@
     </message>
     <message>
         <source>Mouse Left</source>
-        <translation>Mouse Left</translation>
+        <translation>Left Button</translation>
     </message>
     <message>
         <source>Mouse Center</source>
-        <translation>Mouse Center</translation>
+        <translation>Middle Button</translation>
     </message>
     <message>
         <source>Mouse Right</source>
-        <translation>Mouse Right</translation>
+        <translation>Right Button</translation>
     </message>
     <message>
         <source>Mouse left side key-Back</source>
-        <translation>Mouse left side key-Back</translation>
+        <translation>Back Button</translation>
     </message>
     <message>
         <source>Mouse left side key-Go</source>
-        <translation>Mouse left side key-Go</translation>
+        <translation>Forward Button</translation>
     </message>
     <message>
         <source>Wheel Down</source>
@@ -1547,11 +1549,11 @@
     </message>
     <message>
         <source>Next track</source>
-        <translation>Next track</translation>
+        <translation>Next Track</translation>
     </message>
     <message>
         <source>Prev track</source>
-        <translation>Prev track</translation>
+        <translation>Previous Track</translation>
     </message>
     <message>
         <source>Volume Down</source>
@@ -1621,7 +1623,7 @@
     </message>
     <message>
         <source>Remap with key ？</source>
-        <translation>Remap with key ？</translation>
+        <translation>Remap to which key?</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1636,11 +1638,11 @@
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
-        <translation>key combination</translation>
+        <translation>Key Combination</translation>
     </message>
     <message>
         <source>Enter key？</source>
-        <translation>Enter key？</translation>
+        <translation>Enter the keys</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1655,7 +1657,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Select app</translation>
+        <translation>Select Application</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Select application</translation>
+        <translation>Select Application</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1675,7 +1677,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Select exe</translation>
+        <translation>Select Program</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1686,7 +1688,7 @@
     <name>DChangProfilePage</name>
     <message>
         <source>Assign proFile</source>
-        <translation>Assign proFile</translation>
+        <translation>Assign Profile</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1719,7 +1721,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>Remap key</translation>
+        <translation>Remap Key</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1727,7 +1729,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>key combination</translation>
+        <translation>Key Combination</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1747,11 +1749,11 @@
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Switch profile</translation>
+        <translation>Switch Profile</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Launch application</translation>
+        <translation>Launch Application</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -1759,7 +1761,7 @@
     </message>
     <message>
         <source>Unknow</source>
-        <translation>Unknow</translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1805,7 +1807,7 @@
     </message>
     <message>
         <source>Modify Name</source>
-        <translation>Modify Name</translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>QWERTY</source>
@@ -1821,14 +1823,14 @@
     </message>
     <message>
         <source>Clean layer</source>
-        <translation>Clean layer</translation>
+        <translation>Clear Layer</translation>
     </message>
 </context>
 <context>
     <name>onboardExplainDia</name>
     <message>
         <source>APP mode:</source>
-        <translation>APP mode:</translation>
+        <translation>App mode:</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
@@ -1836,7 +1838,7 @@
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>In onboard editing mode, the interactive light effect is invalid.</translation>
+        <translation>In onboard editing mode, the interactive light effects do not work.</translation>
     </message>
     <message>
         <source>Layers:</source>
@@ -1844,23 +1846,23 @@
     </message>
     <message>
         <source>Default Layer.</source>
-        <translation>Default Layer.</translation>
+        <translation>Default layer.</translation>
     </message>
     <message>
         <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>FN Layer – Factory Preset FN functions.</translation>
+        <translation>FN layer – the factory preset FN functions.</translation>
     </message>
     <message>
         <source>FN1 Layer – Can be customized.</source>
-        <translation>FN1 Layer – Can be customized.</translation>
+        <translation>FN1 layer – can be customized.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, customized keys work only while the program is running. The customization is saved on the computer and cannot be downloaded to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In onboard mode, customized keys are downloaded to the keyboard and saved there. The keyboard has two layers: the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1875,7 +1877,7 @@
     </message>
     <message>
         <source>Delay setting</source>
-        <translation>Delay setting</translation>
+        <translation>Delay Setting</translation>
     </message>
     <message>
         <source>Recording delay</source>
@@ -1895,7 +1897,7 @@
     </message>
     <message>
         <source>MS</source>
-        <translation>MS</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1907,11 +1909,11 @@
     </message>
     <message>
         <source>Record is empty</source>
-        <translation>Record is empty</translation>
+        <translation>The recording is empty</translation>
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -1947,7 +1949,7 @@
     </message>
     <message>
         <source>Operate</source>
-        <translation>Operate</translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Please enter a key</source>
@@ -1959,7 +1961,7 @@
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Center Click</translation>
+        <translation>Middle Click</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -1967,7 +1969,7 @@
     </message>
     <message>
         <source>Please enter delay number</source>
-        <translation>Please enter delay number</translation>
+        <translation>Please enter a delay</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -2019,11 +2021,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Start record macro</translation>
+        <translation>Start recording</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Stop record macro</translation>
+        <translation>Stop recording</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2031,19 +2033,19 @@
     </message>
     <message>
         <source>Please select a specific location first</source>
-        <translation>Please select a specific location first</translation>
+        <translation>Please select a position first</translation>
     </message>
     <message>
         <source>The record of events has reached the limit</source>
-        <translation>The record of events has reached the limit</translation>
+        <translation>The recording has reached its event limit</translation>
     </message>
     <message>
         <source>Insert successful</source>
-        <translation>Insert successful</translation>
+        <translation>Event inserted</translation>
     </message>
     <message>
         <source>Modify successful</source>
-        <translation>Modify successful</translation>
+        <translation>Event changed</translation>
     </message>
     <message>
         <source>Stop the recording first</source>
@@ -2055,15 +2057,15 @@
     </message>
     <message>
         <source>Macro files(*.xml)</source>
-        <translation>Macro files(*.xml)</translation>
+        <translation>Macro files (*.xml)</translation>
     </message>
     <message>
         <source>Import macro failed</source>
-        <translation>Import macro failed</translation>
+        <translation>Macro import failed</translation>
     </message>
     <message>
         <source>Import macro successful</source>
-        <translation>Import macro successful</translation>
+        <translation>Macro imported</translation>
     </message>
     <message>
         <source>Save directory</source>
@@ -2071,23 +2073,23 @@
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Please select save directory first</translation>
+        <translation>Please select a save directory first</translation>
     </message>
     <message>
         <source>Export macro successful</source>
-        <translation>Export macro successful</translation>
+        <translation>Macro exported</translation>
     </message>
     <message>
         <source>Export macro failed</source>
-        <translation>Export macro failed</translation>
+        <translation>Macro export failed</translation>
     </message>
     <message>
         <source>Add macro successful</source>
-        <translation>Add macro successful</translation>
+        <translation>Macro added</translation>
     </message>
     <message>
         <source>Delete macro successful</source>
-        <translation>Delete macro successful</translation>
+        <translation>Macro deleted</translation>
     </message>
     <message>
         <source>Please select a macro first</source>
@@ -2095,7 +2097,7 @@
     </message>
     <message>
         <source>Clear record macro successful</source>
-        <translation>Clear record macro successful</translation>
+        <translation>Macro events cleared</translation>
     </message>
     <message>
         <source>Macro name can&apos;t be empty</source>
@@ -2103,7 +2105,7 @@
     </message>
     <message>
         <source>Modify macro name successful</source>
-        <translation>Modify macro name successful</translation>
+        <translation>Macro renamed</translation>
     </message>
 </context>
 <context>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2122,7 +2124,7 @@
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Center Click</translation>
+        <translation>Middle Click</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -2152,7 +2154,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Continous playback on/off</translation>
+        <translation>Continuous playback on/off</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
@@ -2164,11 +2166,11 @@
     </message>
     <message>
         <source>Play Number</source>
-        <translation>Play Number</translation>
+        <translation>Play Count</translation>
     </message>
     <message>
         <source>Play Number 1,2,3...</source>
-        <translation>Play Number 1,2,3...</translation>
+        <translation>Play count 1, 2, 3…</translation>
     </message>
     <message>
         <source>OK</source>

@@ -53,7 +53,7 @@
     <name>DTipInfoDia</name>
     <message>
         <source>Tip</source>
-        <translation>Conseil</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Do you want to save the current light mode to the device?</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Défilement haut</translation>
+        <translation>Molette vers le haut</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Défilement bas</translation>
+        <translation>Molette vers le bas</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Chemin du programme : D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Chemin du programme : /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Appareil non connecté</translation>
+        <translation>Périphérique non connecté</translation>
     </message>
     <message>
         <source>Please open hid first!</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Réaffecter</translation>
+        <translation>Réaffecter la touche</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinaison</translation>
+        <translation>Combinaison de touches</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Lancer l’appli</translation>
+        <translation>Lancer une application</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Chemin du programme：/usr/bin/gedit</translation>
+        <translation>Chemin du programme : /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Échec du téléchargement de la configuration, veuillez réessayer</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>La modification n&apos;a pas pu être enregistrée</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Suivant_G</translation>
+        <translation>Suivant (G)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Précédent_G</translation>
+        <translation>Précédent (G)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -843,15 +845,15 @@
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Clic central</translation>
+        <translation>Clic milieu</translation>
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Suivant_D</translation>
+        <translation>Suivant (D)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Précédent_D</translation>
+        <translation>Précédent (D)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Défilement haut</translation>
+        <translation>Molette vers le haut</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Défilement bas</translation>
+        <translation>Molette vers le bas</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Propriétés de la souris Windows</translation>
+        <translation>Paramètres de la souris</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1131,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Mise à niveau</translation>
+        <translation>Mettre à niveau</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Choisir le programme</translation>
+        <translation>Choisir une application</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1675,7 +1677,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Choisir un programme</translation>
+        <translation>Choisir le programme</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1719,7 +1721,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>Réassigner la touche</translation>
+        <translation>Réaffecter la touche</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1727,7 +1729,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>combinaison de touches</translation>
+        <translation>Combinaison de touches</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1778,7 +1780,7 @@
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation>Ne peut pas être réassignée</translation>
+        <translation>Non réaffectable</translation>
     </message>
 </context>
 <context>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2027,7 +2029,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Arrêter</translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Please select a specific location first</source>
@@ -2067,11 +2069,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Dossier de destination</translation>
+        <translation>Dossier d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Choisissez d’abord un dossier</translation>
+        <translation>Veuillez d&apos;abord choisir un dossier</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2152,7 +2154,7 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Lecture continue marche/arrêt</translation>
+        <translation>Lecture continue activée/désactivée</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>

@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Nach oben scrollen</translation>
+        <translation>Rad nach oben</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Nach unten scrollen</translation>
+        <translation>Rad nach unten</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Programmpfad: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Programmpfad: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Product</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>Taste umbelegen</translation>
+        <translation>Taste neu belegen</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Kombination</translation>
+        <translation>Tastenkombination</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>App starten</translation>
+        <translation>Programm starten</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Programmpfad：/usr/bin/gedit</translation>
+        <translation>Programmpfad: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Übertragung der Konfiguration fehlgeschlagen, bitte erneut versuchen</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Die Änderung konnte nicht gespeichert werden</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Vorwärts_L</translation>
+        <translation>Vorwärts (L)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Zurück_L</translation>
+        <translation>Zurück (L)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -847,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Vorwärts_R</translation>
+        <translation>Vorwärts (R)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Zurück_R</translation>
+        <translation>Zurück (R)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Nach oben scrollen</translation>
+        <translation>Rad nach oben</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Nach unten scrollen</translation>
+        <translation>Rad nach unten</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Windows-Mauseigenschaften</translation>
+        <translation>Mauseinstellungen</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1001,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Windows-Tastatureigenschaften</translation>
+        <translation>Tastatureigenschaften</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1131,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Aktualisierung</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1278,7 +1280,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Verknüpfungen</translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1429,7 +1431,7 @@
     <name>DHotKeyPage</name>
     <message>
         <source>Shortcuts</source>
-        <translation>Verknüpfungen</translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Show desktop</source>
@@ -1481,7 +1483,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1528,7 +1530,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1591,7 +1593,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1612,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1629,7 +1631,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1648,14 +1650,14 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Programm wählen</translation>
+        <translation>Programm auswählen</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1671,7 +1673,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Select exe</source>
@@ -1694,7 +1696,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1751,7 +1753,7 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Anwendung starten</translation>
+        <translation>Programm starten</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2067,11 +2069,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Zielordner</translation>
+        <translation>Speicherordner</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Bitte zuerst einen Zielordner wählen</translation>
+        <translation>Bitte zuerst einen Speicherordner wählen</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>

@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Scorri su</translation>
+        <translation>Rotella su</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Scorri giù</translation>
+        <translation>Rotella giù</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Player</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Percorso del programma: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Percorso del programma: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinazione</translation>
+        <translation>Combinazione di tasti</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Avvia app</translation>
+        <translation>Avvia applicazione</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Percorso del programma：/usr/bin/gedit</translation>
+        <translation>Percorso del programma: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Scaricamento della configurazione non riuscito, riprovare</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Impossibile salvare la modifica</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Avanti_S</translation>
+        <translation>Avanti (S)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Indietro_S</translation>
+        <translation>Indietro (S)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -847,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Avanti_D</translation>
+        <translation>Avanti (D)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Indietro_D</translation>
+        <translation>Indietro (D)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Scorri su</translation>
+        <translation>Rotella su</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Scorri giù</translation>
+        <translation>Rotella giù</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Proprietà del mouse di Windows</translation>
+        <translation>Impostazioni del mouse</translation>
     </message>
 </context>
 <context>
@@ -995,11 +997,11 @@
     </message>
     <message>
         <source>Reset current profile</source>
-        <translation>Ripristina profilo corrente</translation>
+        <translation>Ripristina il profilo corrente</translation>
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Proprietà tastiera di Windows</translation>
+        <translation>Proprietà della tastiera</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1131,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Aggiornamento</translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1314,7 +1316,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Player</source>
@@ -1543,7 +1545,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <source>Next track</source>
@@ -1655,7 +1657,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Scegli applicazione</translation>
+        <translation>Seleziona applicazione</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleziona programma</translation>
+        <translation>Seleziona applicazione</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1675,7 +1677,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Scegli un programma</translation>
+        <translation>Seleziona programma</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1727,7 +1729,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>combinazione di tasti</translation>
+        <translation>Combinazione di tasti</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2067,11 +2069,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Cartella di destinazione</translation>
+        <translation>Cartella di salvataggio</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Seleziona prima una cartella</translation>
+        <translation>Seleziona prima una cartella di salvataggio</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>

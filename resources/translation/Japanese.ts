@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>上にスクロール</translation>
+        <translation>ホイール上</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>下にスクロール</translation>
+        <translation>ホイール下</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>プログラムのパス：D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>プログラムのパス：/usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Remap key</source>
-        <translation>キーの割り当て</translation>
+        <translation>キーの再割り当て</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>無効化</translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>アプリを起動</translation>
+        <translation>アプリケーションを起動</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>設定の書き込みに失敗しました。もう一度お試しください</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>変更を保存できませんでした</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>進む_左</translation>
+        <translation>進む（左）</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>戻る_左</translation>
+        <translation>戻る（左）</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -847,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>進む_右</translation>
+        <translation>進む（右）</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>戻る_右</translation>
+        <translation>戻る（右）</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>上にスクロール</translation>
+        <translation>ホイール上</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>下にスクロール</translation>
+        <translation>ホイール下</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Windows のマウスのプロパティ</translation>
+        <translation>マウスの設定</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1001,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Windows キーボードのプロパティ</translation>
+        <translation>キーボードのプロパティ</translation>
     </message>
 </context>
 <context>
@@ -1231,7 +1233,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>更新</translation>
+        <translation>アップグレード</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -1655,7 +1657,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>アプリを選択</translation>
+        <translation>アプリケーションを選択</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>プログラムを選択</translation>
+        <translation>アプリケーションを選択</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1675,7 +1677,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>プログラムの選択</translation>
+        <translation>プログラムを選択</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1747,7 +1749,7 @@
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>プロファイル切り替え</translation>
+        <translation>プロファイル切替</translation>
     </message>
     <message>
         <source>Launch application</source>
@@ -1778,7 +1780,7 @@
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation>再割り当てできません</translation>
+        <translation>再割り当て不可</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +1807,7 @@
     </message>
     <message>
         <source>Modify Name</source>
-        <translation>名前の変更</translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <source>QWERTY</source>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2071,7 +2073,7 @@
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>先に保存先を選択してください</translation>
+        <translation>先に保存先フォルダーを選択してください</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2198,7 +2200,7 @@
     <name>DResetDefaultPage</name>
     <message>
         <source>Default</source>
-        <translation>既定</translation>
+        <translation>デフォルト</translation>
     </message>
     <message>
         <source>OK</source>

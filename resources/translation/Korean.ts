@@ -16,7 +16,7 @@
     <name>DHomePage</name>
     <message>
         <source>Form</source>
-        <translation>양식</translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -31,7 +31,7 @@
     <name>DLoginWidget</name>
     <message>
         <source>Form</source>
-        <translation>양식</translation>
+        <translation>폼</translation>
     </message>
     <message>
         <source>Login</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>위로 스크롤</translation>
+        <translation>휠 위로</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>아래로 스크롤</translation>
+        <translation>휠 아래로</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>프로그램 경로: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>프로그램 경로: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>장치가 연결되지 않았습니다</translation>
+        <translation>장치가 연결되지 않음</translation>
     </message>
     <message>
         <source>Please open hid first!</source>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>앱 실행</translation>
+        <translation>응용 프로그램 실행</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>프로그램 경로：/usr/bin/gedit</translation>
+        <translation>프로그램 경로: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>구성 다운로드에 실패했습니다. 다시 시도하십시오</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>변경 사항을 저장하지 못했습니다</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>앞으로_왼쪽</translation>
+        <translation>앞으로 (왼쪽)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>뒤로_왼쪽</translation>
+        <translation>뒤로 (왼쪽)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -847,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>앞으로_오른쪽</translation>
+        <translation>앞으로 (오른쪽)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>뒤로_오른쪽</translation>
+        <translation>뒤로 (오른쪽)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>위로 스크롤</translation>
+        <translation>휠 위로</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>아래로 스크롤</translation>
+        <translation>휠 아래로</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -891,7 +893,7 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>비활성화</translation>
+        <translation>사용 안 함</translation>
     </message>
 </context>
 <context>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Windows 마우스 속성</translation>
+        <translation>마우스 설정</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1001,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Windows 키보드 속성</translation>
+        <translation>키보드 속성</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1264,7 @@
     </message>
     <message>
         <source>Disable</source>
-        <translation>비활성화</translation>
+        <translation>사용 안 함</translation>
     </message>
     <message>
         <source>Text</source>
@@ -1655,7 +1657,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>앱 선택</translation>
+        <translation>응용 프로그램 선택</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>프로그램 선택</translation>
+        <translation>응용 프로그램 선택</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1719,7 +1721,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>키 재지정</translation>
+        <translation>키 재할당</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1778,7 +1780,7 @@
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation>재지정할 수 없습니다</translation>
+        <translation>재할당할 수 없음</translation>
     </message>
 </context>
 <context>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2027,7 +2029,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>중지</translation>
+        <translation>정지</translation>
     </message>
     <message>
         <source>Please select a specific location first</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>

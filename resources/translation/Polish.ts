@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Przewiń w górę</translation>
+        <translation>Kółko w górę</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Przewiń w dół</translation>
+        <translation>Kółko w dół</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Empty</source>
-        <translation>Pusty</translation>
+        <translation>Puste</translation>
     </message>
     <message>
         <source>Operate successful</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Ścieżka programu: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Ścieżka programu: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Kombinacja</translation>
+        <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Uruchom</translation>
+        <translation>Uruchom aplikację</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Zmień profil</translation>
+        <translation>Przełącz profil</translation>
     </message>
     <message>
         <source>Static</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Ścieżka programu：/usr/bin/gedit</translation>
+        <translation>Ścieżka programu: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Nie udało się pobrać konfiguracji, spróbuj ponownie</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Nie udało się zapisać zmiany</translation>
     </message>
@@ -823,7 +825,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>Lewy przycisk</translation>
+        <translation>Lewy klik</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -831,27 +833,27 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Dalej_L</translation>
+        <translation>Dalej (L)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Wstecz_L</translation>
+        <translation>Wstecz (L)</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Prawy przycisk</translation>
+        <translation>Prawy klik</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Środkowy przycisk</translation>
+        <translation>Środkowy klik</translation>
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Dalej_P</translation>
+        <translation>Dalej (P)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Wstecz_P</translation>
+        <translation>Wstecz (P)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Przewiń w górę</translation>
+        <translation>Kółko w górę</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Przewiń w dół</translation>
+        <translation>Kółko w dół</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Właściwości myszy systemu Windows</translation>
+        <translation>Ustawienia myszy</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1131,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Aktualizacja</translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1242,7 +1244,7 @@
     <name>KeyFunctionType</name>
     <message>
         <source>Remap key</source>
-        <translation>Zmień przypisanie klawisza</translation>
+        <translation>Zmień klawisz</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1617,7 +1619,7 @@
     <name>DChangeKeyPage</name>
     <message>
         <source>Remap Key</source>
-        <translation>Zmień przypisanie klawisza</translation>
+        <translation>Zmień klawisz</translation>
     </message>
     <message>
         <source>Remap with key ？</source>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Wybierz program</translation>
+        <translation>Wybierz aplikację</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1719,7 +1721,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>Przypisz klawisz</translation>
+        <translation>Zmień klawisz</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1727,7 +1729,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>kombinacja klawiszy</translation>
+        <translation>Kombinacja klawiszy</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1778,7 +1780,7 @@
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation>Nie można przypisać</translation>
+        <translation>Nie można zmienić</translation>
     </message>
 </context>
 <context>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2027,7 +2029,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Please select a specific location first</source>
@@ -2067,11 +2069,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Folder docelowy</translation>
+        <translation>Folder zapisu</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Najpierw wybierz folder</translation>
+        <translation>Najpierw wybierz folder zapisu</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2152,11 +2154,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Ciągłe odtwarzanie wł./wył.</translation>
+        <translation>Odtwarzanie ciągłe wł./wył.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz wciśnięty</translation>
+        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
     </message>
     <message>
         <source>Assign Macro</source>
@@ -2198,7 +2200,7 @@
     <name>DResetDefaultPage</name>
     <message>
         <source>Default</source>
-        <translation>Domyślny</translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>OK</source>

@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Deslocar para cima</translation>
+        <translation>Roda para cima</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Deslocar para baixo</translation>
+        <translation>Roda para baixo</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Caminho do programa: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Caminho do programa: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo não ligado</translation>
+        <translation>Dispositivo não conectado</translation>
     </message>
     <message>
         <source>Please open hid first!</source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinação</translation>
+        <translation>Combinação de teclas</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Abrir aplicação</translation>
+        <translation>Iniciar aplicação</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Caminho do programa：/usr/bin/gedit</translation>
+        <translation>Caminho do programa: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Falha ao gravar a configuração, tente novamente</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Não foi possível guardar a alteração</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Avançar_E</translation>
+        <translation>Avançar (E)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Recuar_E</translation>
+        <translation>Recuar (E)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -843,15 +845,15 @@
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Clique central</translation>
+        <translation>Clique do meio</translation>
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Avançar_D</translation>
+        <translation>Avançar (D)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Recuar_D</translation>
+        <translation>Recuar (D)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Deslocar para cima</translation>
+        <translation>Roda para cima</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Deslocar para baixo</translation>
+        <translation>Roda para baixo</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Propriedades do rato do Windows</translation>
+        <translation>Definições do rato</translation>
     </message>
 </context>
 <context>
@@ -995,7 +997,7 @@
     </message>
     <message>
         <source>Reset current profile</source>
-        <translation>Repor perfil atual</translation>
+        <translation>Repor o perfil atual</translation>
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
@@ -1129,7 +1131,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Atualização</translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1242,7 +1244,7 @@
     <name>KeyFunctionType</name>
     <message>
         <source>Remap key</source>
-        <translation>Reatribuir tecla</translation>
+        <translation>Remapear tecla</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1286,7 +1288,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Predefinido</translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1617,7 +1619,7 @@
     <name>DChangeKeyPage</name>
     <message>
         <source>Remap Key</source>
-        <translation>Reatribuir tecla</translation>
+        <translation>Remapear tecla</translation>
     </message>
     <message>
         <source>Remap with key ？</source>
@@ -1655,7 +1657,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Escolher aplicação</translation>
+        <translation>Selecionar aplicação</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Selecionar programa</translation>
+        <translation>Selecionar aplicação</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1675,7 +1677,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Escolha um programa</translation>
+        <translation>Selecionar programa</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1727,15 +1729,15 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>combinação de teclas</translation>
+        <translation>Combinação de teclas</translation>
     </message>
     <message>
         <source>Multimedia</source>
-        <translation>Multimídia</translation>
+        <translation>Multimédia</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation>Mouse</translation>
+        <translation>Rato</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -1747,11 +1749,11 @@
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Trocar perfil</translation>
+        <translation>Mudar de perfil</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Abrir aplicativo</translation>
+        <translation>Iniciar aplicação</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -1778,7 +1780,7 @@
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation>Não pode ser remapeada</translation>
+        <translation>Não pode ser reatribuída</translation>
     </message>
 </context>
 <context>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -1987,7 +1989,7 @@
     </message>
     <message>
         <source>Mouse</source>
-        <translation>Mouse</translation>
+        <translation>Rato</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -2071,7 +2073,7 @@
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Selecione primeiro uma pasta</translation>
+        <translation>Selecione primeiro a pasta de destino</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>
@@ -2152,11 +2154,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Reprodução contínua liga/desliga</translation>
+        <translation>Reprodução contínua lig./desl.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir enquanto a tecla é pressionada</translation>
+        <translation>Reproduzir enquanto a tecla é premida</translation>
     </message>
     <message>
         <source>Assign Macro</source>

@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Непрерывное воспроизведение вкл/выкл</translation>
+        <translation>Непрерывно вкл./выкл.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Воспроизводить, пока клавиша нажата</translation>
+        <translation>Пока нажата клавиша</translation>
     </message>
     <message>
         <source>Mouse Left</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Прокрутка вверх</translation>
+        <translation>Колесо вверх</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Прокрутка вниз</translation>
+        <translation>Колесо вниз</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Путь к программе: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Путь к программе: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -502,19 +502,19 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Сочетание</translation>
+        <translation>Сочетание клавиш</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Программа</translation>
+        <translation>Запустить приложение</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлыки</translation>
+        <translation>Быстрые действия</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Смена профиля</translation>
+        <translation>Сменить профиль</translation>
     </message>
     <message>
         <source>Static</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Путь к программе：/usr/bin/gedit</translation>
+        <translation>Путь к программе: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Не удалось записать конфигурацию, попробуйте ещё раз</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Не удалось сохранить изменение</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Вперёд_Л</translation>
+        <translation>Вперёд (Л)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Назад_Л</translation>
+        <translation>Назад (Л)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -847,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Вперёд_П</translation>
+        <translation>Вперёд (П)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Назад_П</translation>
+        <translation>Назад (П)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Прокрутка вверх</translation>
+        <translation>Колесо вверх</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Прокрутка вниз</translation>
+        <translation>Колесо вниз</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Свойства мыши Windows</translation>
+        <translation>Настройки мыши</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1131,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Обновление</translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1242,7 +1244,7 @@
     <name>KeyFunctionType</name>
     <message>
         <source>Remap key</source>
-        <translation>Переназначить клавишу</translation>
+        <translation>Переназначить</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1274,11 +1276,11 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Запуск приложения</translation>
+        <translation>Запустить приложение</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлыки</translation>
+        <translation>Быстрые действия</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1418,18 +1420,18 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Непрерывное воспроизведение вкл/выкл</translation>
+        <translation>Непрерывно вкл./выкл.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Воспроизводить, пока клавиша нажата</translation>
+        <translation>Пока нажата клавиша</translation>
     </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлыки</translation>
+        <translation>Быстрые действия</translation>
     </message>
     <message>
         <source>Show desktop</source>
@@ -1617,7 +1619,7 @@
     <name>DChangeKeyPage</name>
     <message>
         <source>Remap Key</source>
-        <translation>Переназначить клавишу</translation>
+        <translation>Переназначить</translation>
     </message>
     <message>
         <source>Remap with key ？</source>
@@ -1655,7 +1657,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Выбор приложения</translation>
+        <translation>Выбрать программу</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1675,7 +1677,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Выберите программу</translation>
+        <translation>Выбрать программу</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1719,7 +1721,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>Переназначить клавишу</translation>
+        <translation>Переназначить</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1727,7 +1729,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>сочетание клавиш</translation>
+        <translation>Сочетание клавиш</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1755,7 +1757,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Сочетания</translation>
+        <translation>Быстрые действия</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 мс</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -1955,15 +1957,15 @@
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Левый щелчок</translation>
+        <translation>Левый клик</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний щелчок</translation>
+        <translation>Средний клик</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый щелчок</translation>
+        <translation>Правый клик</translation>
     </message>
     <message>
         <source>Please enter delay number</source>
@@ -2067,11 +2069,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Папка сохранения</translation>
+        <translation>Папка для сохранения</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Сначала выберите папку</translation>
+        <translation>Сначала выберите папку для сохранения</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,19 +2116,19 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 мс</translation>
     </message>
     <message>
         <source>Left Click</source>
-        <translation>Левый щелчок</translation>
+        <translation>Левый клик</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>Средний щелчок</translation>
+        <translation>Средний клик</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>Правый щелчок</translation>
+        <translation>Правый клик</translation>
     </message>
 </context>
 <context>

@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Desplazar arriba</translation>
+        <translation>Rueda arriba</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Desplazar abajo</translation>
+        <translation>Rueda abajo</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Ruta del programa: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Ruta del programa: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -502,11 +502,11 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Combinación</translation>
+        <translation>Combinación de teclas</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Abrir aplicación</translation>
+        <translation>Iniciar aplicación</translation>
     </message>
     <message>
         <source>Shortcuts</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Ruta del programa：/usr/bin/gedit</translation>
+        <translation>Ruta del programa: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>No se pudo descargar la configuración, inténtelo de nuevo</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>No se pudo guardar el cambio</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Adelante_I</translation>
+        <translation>Adelante (I)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Atrás_I</translation>
+        <translation>Atrás (I)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -847,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Adelante_D</translation>
+        <translation>Adelante (D)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Atrás_D</translation>
+        <translation>Atrás (D)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Desplazar arriba</translation>
+        <translation>Rueda arriba</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Desplazar abajo</translation>
+        <translation>Rueda abajo</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Propiedades del ratón de Windows</translation>
+        <translation>Configuración del ratón</translation>
     </message>
 </context>
 <context>
@@ -995,7 +997,7 @@
     </message>
     <message>
         <source>Reset current profile</source>
-        <translation>Restablecer perfil actual</translation>
+        <translation>Restablecer el perfil actual</translation>
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
@@ -1129,7 +1131,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Actualización</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1278,7 +1280,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Accesos directos</translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1429,7 +1431,7 @@
     <name>DHotKeyPage</name>
     <message>
         <source>Shortcuts</source>
-        <translation>Accesos directos</translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Show desktop</source>
@@ -1655,7 +1657,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Elegir aplicación</translation>
+        <translation>Seleccionar aplicación</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>Seleccionar programa</translation>
+        <translation>Seleccionar aplicación</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1675,7 +1677,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Elija un programa</translation>
+        <translation>Seleccionar programa</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1727,7 +1729,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>combinación de teclas</translation>
+        <translation>Combinación de teclas</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2071,7 +2073,7 @@
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Seleccione primero una carpeta</translation>
+        <translation>Seleccione primero una carpeta de destino</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 ms</translation>
     </message>
     <message>
         <source>Left Click</source>

@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Пристрій не під&apos;єднано</translation>
+        <translation>Пристрій не під’єднано</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Безперервне відтворення увімк./вимк.</translation>
+        <translation>Безперервно ввімк./вимк.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Відтворювати, поки клавішу натиснуто</translation>
+        <translation>Поки натиснута клавіша</translation>
     </message>
     <message>
         <source>Mouse Left</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Прокрутка вгору</translation>
+        <translation>Коліщатко вгору</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Прокрутка вниз</translation>
+        <translation>Коліщатко вниз</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Шлях до програми: D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>Шлях до програми: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -502,19 +502,19 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>Комбінація</translation>
+        <translation>Комбінація клавіш</translation>
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Програма</translation>
+        <translation>Запустити застосунок</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлики</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>Зміна профілю</translation>
+        <translation>Змінити профіль</translation>
     </message>
     <message>
         <source>Static</source>
@@ -690,7 +690,7 @@
     </message>
     <message>
         <source>App path：/usr/bin/gedit</source>
-        <translation>Шлях до програми：/usr/bin/gedit</translation>
+        <translation>Шлях до програми: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>The device is not support On-board</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>Не вдалося записати конфігурацію, спробуйте ще раз</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>Не вдалося зберегти зміну</translation>
     </message>
@@ -831,11 +833,11 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>Вперед_Л</translation>
+        <translation>Вперед (Л)</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>Назад_Л</translation>
+        <translation>Назад (Л)</translation>
     </message>
     <message>
         <source>Right Click</source>
@@ -847,11 +849,11 @@
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>Вперед_П</translation>
+        <translation>Вперед (П)</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>Назад_П</translation>
+        <translation>Назад (П)</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>Прокрутка вгору</translation>
+        <translation>Коліщатко вгору</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>Прокрутка вниз</translation>
+        <translation>Коліщатко вниз</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Властивості миші Windows</translation>
+        <translation>Налаштування миші</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1131,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Оновлення</translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1242,7 +1244,7 @@
     <name>KeyFunctionType</name>
     <message>
         <source>Remap key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1274,11 +1276,11 @@
     </message>
     <message>
         <source>Launch application</source>
-        <translation>Запуск програми</translation>
+        <translation>Запустити застосунок</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлики</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1286,7 +1288,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Volume Up</source>
@@ -1418,18 +1420,18 @@
     </message>
     <message>
         <source>Continous playback on/off</source>
-        <translation>Безперервне відтворення увімк./вимк.</translation>
+        <translation>Безперервно ввімк./вимк.</translation>
     </message>
     <message>
         <source>Play while assigned key is pressed</source>
-        <translation>Відтворювати, поки клавішу натиснуто</translation>
+        <translation>Поки натиснута клавіша</translation>
     </message>
 </context>
 <context>
     <name>DHotKeyPage</name>
     <message>
         <source>Shortcuts</source>
-        <translation>Ярлики</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Show desktop</source>
@@ -1617,7 +1619,7 @@
     <name>DChangeKeyPage</name>
     <message>
         <source>Remap Key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Remap with key ？</source>
@@ -1655,7 +1657,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>Вибір програми</translation>
+        <translation>Вибрати програму</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1675,7 +1677,7 @@
     </message>
     <message>
         <source>Select exe</source>
-        <translation>Виберіть програму</translation>
+        <translation>Вибрати програму</translation>
     </message>
     <message>
         <source>Programs (*)</source>
@@ -1719,7 +1721,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>Перепризначити клавішу</translation>
+        <translation>Перепризначити</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1727,7 +1729,7 @@
     </message>
     <message>
         <source>key combination</source>
-        <translation>комбінація клавіш</translation>
+        <translation>Комбінація клавіш</translation>
     </message>
     <message>
         <source>Multimedia</source>
@@ -1755,7 +1757,7 @@
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation>Скорочення</translation>
+        <translation>Швидкі дії</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -1763,7 +1765,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Empty</source>
@@ -1774,7 +1776,7 @@
     <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
-        <translation>За замовчуванням</translation>
+        <translation>Типово</translation>
     </message>
     <message>
         <source>Cannot be remapped</source>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 мс</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2067,11 +2069,11 @@
     </message>
     <message>
         <source>Save directory</source>
-        <translation>Тека збереження</translation>
+        <translation>Тека для збереження</translation>
     </message>
     <message>
         <source>Please select save directory first</source>
-        <translation>Спочатку виберіть теку</translation>
+        <translation>Спочатку виберіть теку для збереження</translation>
     </message>
     <message>
         <source>Export macro successful</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 мс</translation>
     </message>
     <message>
         <source>Left Click</source>

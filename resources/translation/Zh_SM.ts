@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>向上滚动</translation>
+        <translation>滚轮向上</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>向下滚动</translation>
+        <translation>滚轮向下</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>程序路径：D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>程序路径：/usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>下载配置失败,请重试</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>更改未能保存</translation>
     </message>
@@ -823,7 +825,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>左键</translation>
+        <translation>左键单击</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -831,27 +833,27 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>前进_左</translation>
+        <translation>前进（左）</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>后退_左</translation>
+        <translation>后退（左）</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>右键</translation>
+        <translation>右键单击</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>中键</translation>
+        <translation>中键单击</translation>
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>前进_右</translation>
+        <translation>前进（右）</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>后退_右</translation>
+        <translation>后退（右）</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>向上滚动</translation>
+        <translation>滚轮向上</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>向下滚动</translation>
+        <translation>滚轮向下</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Windows 鼠标属性</translation>
+        <translation>鼠标设置</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1001,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Windows 键盘属性</translation>
+        <translation>键盘属性</translation>
     </message>
 </context>
 <context>
@@ -1655,7 +1657,7 @@
     <name>DKeyWithAppPage</name>
     <message>
         <source>Select app</source>
-        <translation>选择应用</translation>
+        <translation>选择应用程序</translation>
     </message>
     <message>
         <source>Example: /usr/bin/gedit</source>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>选择程序</translation>
+        <translation>选择应用程序</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 毫秒</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 毫秒</translation>
     </message>
     <message>
         <source>Left Click</source>

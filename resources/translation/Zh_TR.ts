@@ -16,7 +16,7 @@
     <name>DHomePage</name>
     <message>
         <source>Form</source>
-        <translation>表單</translation>
+        <translation>窗體</translation>
     </message>
     <message>
         <source>Device not connected</source>
@@ -31,7 +31,7 @@
     <name>DLoginWidget</name>
     <message>
         <source>Form</source>
-        <translation>表單</translation>
+        <translation>窗體</translation>
     </message>
     <message>
         <source>Login</source>
@@ -146,7 +146,7 @@
     <name>keyboardPage</name>
     <message>
         <source>Form</source>
-        <translation>視窗</translation>
+        <translation>窗體</translation>
     </message>
     <message>
         <source>한자</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>向上捲動</translation>
+        <translation>滾輪向上</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>向下捲動</translation>
+        <translation>滾輪向下</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>程式路徑：D:/Program Files/Notepad++/notepad++.exe</translation>
+        <translation>程式路徑：/usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -803,6 +803,8 @@
     <message>
         <source>Download config failed, Please try again</source>
         <translation>下載配置失敗,請重試</translation>
+    </message>
+    <message>
         <source>The change could not be saved</source>
         <translation>變更未能儲存</translation>
     </message>
@@ -823,7 +825,7 @@
     <name>DMousePage</name>
     <message>
         <source>Left Click</source>
-        <translation>左鍵</translation>
+        <translation>左鍵按一下</translation>
     </message>
     <message>
         <source>Dpi Loop</source>
@@ -831,27 +833,27 @@
     </message>
     <message>
         <source>Forward_L</source>
-        <translation>前進_左</translation>
+        <translation>前進（左）</translation>
     </message>
     <message>
         <source>Backward_L</source>
-        <translation>後退_左</translation>
+        <translation>後退（左）</translation>
     </message>
     <message>
         <source>Right Click</source>
-        <translation>右鍵</translation>
+        <translation>右鍵按一下</translation>
     </message>
     <message>
         <source>Center Click</source>
-        <translation>中鍵</translation>
+        <translation>中鍵按一下</translation>
     </message>
     <message>
         <source>Forward_R</source>
-        <translation>前進_右</translation>
+        <translation>前進（右）</translation>
     </message>
     <message>
         <source>Backward_R</source>
-        <translation>後退_右</translation>
+        <translation>後退（右）</translation>
     </message>
     <message>
         <source>Unknow</source>
@@ -871,11 +873,11 @@
     </message>
     <message>
         <source>Scroll Up</source>
-        <translation>向上捲動</translation>
+        <translation>滾輪向上</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation>向下捲動</translation>
+        <translation>滾輪向下</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -922,7 +924,7 @@
     </message>
     <message>
         <source>Windows mouse Properties</source>
-        <translation>Windows 滑鼠內容</translation>
+        <translation>滑鼠設定</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1001,7 @@
     </message>
     <message>
         <source>Wimdows Keyboard Properties</source>
-        <translation>Windows 鍵盤內容</translation>
+        <translation>鍵盤內容</translation>
     </message>
 </context>
 <context>
@@ -1663,7 +1665,7 @@
     </message>
     <message>
         <source>Select application</source>
-        <translation>選擇程式</translation>
+        <translation>選擇應用程式</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1719,7 +1721,7 @@
     <name>DOnboardPage</name>
     <message>
         <source>Remap key</source>
-        <translation>按鍵重映射</translation>
+        <translation>按鍵重新對應</translation>
     </message>
     <message>
         <source>Macro</source>
@@ -1747,7 +1749,7 @@
     </message>
     <message>
         <source>Switch profile</source>
-        <translation>切換配置</translation>
+        <translation>切換設定檔</translation>
     </message>
     <message>
         <source>Launch application</source>
@@ -1778,7 +1780,7 @@
     </message>
     <message>
         <source>Cannot be remapped</source>
-        <translation>不可重映射</translation>
+        <translation>無法重新對應</translation>
     </message>
 </context>
 <context>
@@ -1911,7 +1913,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 毫秒</translation>
     </message>
     <message>
         <source>Insert Macro</source>
@@ -2114,7 +2116,7 @@
     </message>
     <message>
         <source>99999 MS</source>
-        <translation>99999 MS</translation>
+        <translation>99999 毫秒</translation>
     </message>
     <message>
         <source>Left Click</source>

@@ -1,9 +1,11 @@
 #include "ddatamanager.h"
+#include "macroevents.h"
 #include "qtlinguist.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMetaEnum>
 #include <QSet>
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@ class TestTranslations : public QObject
         bool readable = false;
         QSet<QString> texts; // "context/source"
         QStringList untranslated; // texts without a finished, non-empty translation
+        QHash<QString, QStringList> bySource; // source -> "translation (context)" of each use
     };
 
     static TsFile readTs(const QString &path)
@@ -40,23 +43,42 @@ class TestTranslations : public QObject
             return result;
         QXmlStreamReader xml(&file);
         QString context;
+        QString source;
         QString text;
+        int sources = 0;
+        bool malformed = false;
         while (!xml.atEnd()) {
             xml.readNext();
             if (!xml.isStartElement())
                 continue;
             if (xml.name() == QLatin1String("name")) {
                 context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("message")) {
+                sources = 0;
             } else if (xml.name() == QLatin1String("source")) {
-                text = context + QLatin1Char('/') + xml.readElementText();
+                // A message pairs one source with one translation: a second source in
+                // the same message hides the first from the compiled file.
+                if (++sources > 1)
+                    malformed = true;
+                source = xml.readElementText();
+                text = context + QLatin1Char('/') + source;
                 result.texts.insert(text);
             } else if (xml.name() == QLatin1String("translation")) {
-                const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-                if (!finished || xml.readElementText().isEmpty())
+                const QStringRef type = xml.attributes().value(QLatin1String("type"));
+                if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) {
+                    // Kept for the translators by the update; no longer a text of the program.
+                    result.texts.remove(text);
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const bool finished = type.isEmpty();
+                const QString translation = xml.readElementText();
+                if (!finished || translation.isEmpty())
                     result.untranslated << text;
+                result.bySource[source] << translation + QLatin1String(" (") + context + ')';
             }
         }
-        result.readable = !xml.hasError();
+        result.readable = !xml.hasError() && !malformed;
         return result;
     }
 
@@ -163,6 +185,105 @@ private slots:
         QVERIFY2(source.untranslated.isEmpty(), qPrintable(source.untranslated.join(", ")));
         // Every file carries the same texts as the English one.
         QCOMPARE(source.texts, readTs(QStringLiteral(VELMARK_TS_DIR "/English.ts")).texts);
+    }
+
+    // One English text reads the same wherever it appears: "Cancel" is one word in every
+    // dialog of a language. "Dark" names both a theme and the dark end of the brightness
+    // scale, which some languages word apart.
+    void oneTranslationPerText_data() { shippedTranslations_data(); }
+
+    void oneTranslationPerText()
+    {
+        QFETCH(QString, key);
+        const TsFile source = readTs(QStringLiteral(VELMARK_TS_DIR "/%1.ts").arg(key));
+        QVERIFY(source.readable);
+        QStringList clashes;
+        for (auto it = source.bySource.cbegin(); it != source.bySource.cend(); ++it) {
+            if (it.key() == QLatin1String("Dark"))
+                continue;
+            QSet<QString> words;
+            for (const QString &use : it.value())
+                words.insert(use.left(use.lastIndexOf(QLatin1String(" ("))));
+            if (words.size() > 1)
+                clashes << it.key() + QLatin1String(": ") + it.value().join(QLatin1String(", "));
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+    }
+
+    // The program's own texts keep their words as the translations' keys; the English
+    // translation shows them as they should read.
+    void englishReadsRight_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("keyboard settings") << "DPerformancePage"
+                                           << "Wimdows Keyboard Properties"
+                                           << "Keyboard Properties";
+        QTest::newRow("effect") << "DDevicePage"
+                                << "Snack"
+                                << "Snake";
+        QTest::newRow("paste") << "KeyFunctionType"
+                               << "Stick"
+                               << "Paste";
+        QTest::newRow("shortcut paste") << "DHotKeyPage"
+                                        << "Stick"
+                                        << "Paste";
+        QTest::newRow("playback") << "DMacroCmdPage"
+                                  << "Continous playback on/off"
+                                  << "Continuous playback on/off";
+        QTest::newRow("profile title") << "DChangProfilePage"
+                                       << "Assign proFile"
+                                       << "Assign Profile";
+        QTest::newRow("key list") << "DDevicePage"
+                                  << "key combination"
+                                  << "Key Combination";
+        QTest::newRow("firmware row") << "UpdateFirmwareInfoItem"
+                                      << "Like name:"
+                                      << "Device:";
+        QTest::newRow("unit") << "DMacroPage"
+                              << "MS"
+                              << "ms";
+        QTest::newRow("unknown") << "KeyFunctionType"
+                                 << "Unknow"
+                                 << "Unknown";
+    }
+
+    void englishReadsRight()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, shown);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(VELMARK_TRANSLATION_DIR "/English.qm")));
+        QCOMPARE(english.translate(qPrintable(context), qPrintable(source)), shown);
+    }
+
+    // A delay shows the unit of the delay fields beside it, in the language chosen.
+    void delayUnit_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << "English"
+                                 << "120 ms";
+        QTest::newRow("German") << "German"
+                                << "120 ms";
+        QTest::newRow("Russian") << "Russian"
+                                 << "120 мс";
+        QTest::newRow("Chinese") << "Zh_SM"
+                                 << "120 毫秒";
+    }
+
+    void delayUnit()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, shown);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(VELMARK_TRANSLATION_DIR "/%1.qm").arg(key)));
+        QCoreApplication::installTranslator(&translator);
+        const QString label = MacroEvents::delayLabel(120);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(label, shown);
     }
 };
 
