@@ -6,8 +6,8 @@
 // - the time from a command queued with writeHidCmd to its report written on the device.
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
-#include "simhid.h"
 #include "percentile.h"
+#include "simhid.h"
 
 #include <QCoreApplication>
 #include <QDir>

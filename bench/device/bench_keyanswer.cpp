@@ -6,10 +6,10 @@
 #include "ddevicekeyboardlink.h"
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
+#include "percentile.h"
 #include "profilefixture.h"
 #include "simhid.h"
 #include "xmlinterface.h"
-#include "percentile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -12,9 +12,9 @@
 #include "ddevicekeyboardlink.h"
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
+#include "percentile.h"
 #include "simhid.h"
 #include "xmlinterface.h"
-#include "percentile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -14,10 +14,10 @@
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
 #include "modeltables.h"
+#include "percentile.h"
 #include "simhid.h"
 #include "xmlinterface.h"
 #include "xmltext.h"
-#include "percentile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

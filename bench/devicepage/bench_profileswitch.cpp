@@ -5,11 +5,11 @@
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "modeltables.h"
+#include "percentile.h"
 #include "profilefixture.h"
 #include "profilelistitem.h"
 #include "simhid.h"
 #include "xmlinterface.h"
-#include "percentile.h"
 
 #include <QApplication>
 #include <QDir>
