@@ -414,9 +414,10 @@ void DDevicePage::onSendLight0x17Cmd()
 
 void DDevicePage::previewKeyReactive(keyboardButCustom *button)
 {
-    if (!button || isMouse())
+    // Only the lighting view answers, and only with the key effect it shows running.
+    if (!button || isMouse() || m_stopPageIndexp != 1)
         return;
-    const int effect = m_colorWheelTool->getColorInfoData().ledType;
+    const int effect = m_lightDealMain->getKeyMode();
     if (!KeyReactiveFeed::isReactiveEffect(effect))
         return;
     // Speed Respond lights from the keyboard as a whole, not from the key.

@@ -337,6 +337,7 @@ void keyboardPage::onKeyButtonClicked()
     // Placeholders have no area and never answer.
     if (!key || key->width() <= 0 || key->height() <= 0)
         return;
+    emit sigKeyButtonPressed(key);
     if (!m_multiSelect) {
         if (key == m_currentKey)
             return;

@@ -96,6 +96,8 @@ public:
 signals:
     void sigKeyboardAlreadyLoad();
     void sigKeyboardClicked(int keyDec, QString keyCharacter);
+    // Any click on a key of the picture, whatever the selection mode makes of it.
+    void sigKeyButtonPressed(keyboardButCustom *key);
     void sigUpdateCustomLight();
     // The gradient given to setColorBuildUp, for the colour strip.
     void sigColorBuildUp(QList<double> listColorScale, QList<QColor> listColor);

@@ -169,7 +169,13 @@ private:
     void createTrayIcon();
     void createTrayMenu();
     void registerDeviceNotifications();
+    // Suspend and resume are written as trace lines and change nothing else.
+    void registerPowerNotifications();
     void createPages();
+    // Readies the macro file at start: leftovers of interrupted saves removed, content
+    // after its document copied aside, an unreadable file set aside and a new one made.
+    // Returns the notice the macro page shows the user (empty when all is well).
+    QString prepareMacroFile();
     void onDeviceArrived(const QString &path);
     void onBootloaderArrived(const QString &path);
     void onDeviceRemoved(const QString &path);
@@ -210,6 +216,8 @@ private:
     QWidget *m_firmwareOverlay = nullptr;
     MainHidInterFace *m_scanner = nullptr;
     char m_macroFilePath[256] = {};
+    // What the macro page tells the user about the macro file when next shown.
+    QString m_macroFileNotice;
     xmlInterface *m_xmlInterface = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;

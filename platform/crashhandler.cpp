@@ -1,6 +1,7 @@
 #include "crashhandler.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <atomic>
 #include <csignal>
@@ -11,11 +12,15 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
+
+extern char **environ;
 
 // Everything the signal handler touches is prepared beforehand in static storage: it
 // calls only async-signal-safe functions (time, mkdir, open, write, close, backtrace
-// after a warm-up call, sigaction, raise) and formats numbers and dates itself.
+// after a warm-up call, fork, sigprocmask, close_range, execve, _exit, sigaction, raise) and
+// formats numbers and dates itself.
 namespace {
 
 const int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
@@ -40,12 +45,24 @@ const char *signalName(int sig)
 
 constexpr int kFolderBytes = PATH_MAX;
 constexpr int kMessageBytes = 1024;
+constexpr int kProgramBytes = PATH_MAX + 1024;
+constexpr int kProgramArguments = 16;
+
+// The message program's command line: its texts one after another in `bytes`, and
+// `argv` pointing at them, closed by a null pointer as execve wants it.
+struct ProgramLine
+{
+    char bytes[kProgramBytes];
+    char *argv[kProgramArguments + 1];
+};
 
 // Two slots each, so that a new value is complete before the handler can see it.
 char g_folder[2][kFolderBytes];
 char g_message[2][kMessageBytes];
 std::atomic<int> g_folderSlot { -1 };
 std::atomic<int> g_messageSlot { -1 };
+ProgramLine g_program[2];
+std::atomic<int> g_programSlot { -1 };
 // Seconds east of UTC, taken outside the handler (localtime is not safe inside it).
 std::atomic<long> g_utcOffset { 0 };
 
@@ -66,6 +83,31 @@ void publish(char (&buffers)[2][Bytes], std::atomic<int> &current, const QByteAr
     const int next = current.load() == 0 ? 1 : 0;
     std::memcpy(buffers[next], text.constData(), size_t(text.size()) + 1);
     current.store(next);
+}
+
+// Stores the command line in the free slot of g_program and publishes it. One that does
+// not fit is dropped (slot -1): no message program rather than a cut one.
+void publishProgram(const QList<QByteArray> &line)
+{
+    int total = 0;
+    for (const QByteArray &text : line)
+        total += text.size() + 1;
+    if (line.isEmpty() || line.first().isEmpty() || line.size() > kProgramArguments
+        || total > kProgramBytes) {
+        g_programSlot.store(-1);
+        return;
+    }
+    const int next = g_programSlot.load() == 0 ? 1 : 0;
+    ProgramLine &program = g_program[next];
+    char *at = program.bytes;
+    int count = 0;
+    for (const QByteArray &text : line) {
+        std::memcpy(at, text.constData(), size_t(text.size()) + 1);
+        program.argv[count++] = at;
+        at += text.size() + 1;
+    }
+    program.argv[count] = nullptr;
+    g_programSlot.store(next);
 }
 
 void refreshUtcOffset()
@@ -205,6 +247,71 @@ void writeDump(int sig)
     close(fd);
 }
 
+bool isSetting(const char *entry, const char *name)
+{
+    while (*name && *entry == *name) {
+        ++entry;
+        ++name;
+    }
+    // The name and its '=' matched, and a value follows.
+    return !*name && entry[0] != '\0';
+}
+
+// Whether the environment names an X or a Wayland display to show a window on.
+bool namesDisplay(char **environment)
+{
+    for (char **entry = environment; entry && *entry; ++entry) {
+        if (isSetting(*entry, "DISPLAY=") || isSetting(*entry, "WAYLAND_DISPLAY="))
+            return true;
+    }
+    return false;
+}
+
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+#define VELMARK_HAS_FORK_AND_CLOSE_RANGE 1
+#endif
+
+pid_t forkFromHandler()
+{
+#ifdef VELMARK_HAS_FORK_AND_CLOSE_RANGE
+    // Skips the fork handlers and the allocator's locks, which a crash inside the
+    // allocator may still hold.
+    return _Fork();
+#else
+    return fork();
+#endif
+}
+
+// Closes everything but standard input, output and error: the new program must not hold
+// the crashed copy's devices, log or sockets open.
+void closeInheritedFiles()
+{
+#ifdef VELMARK_HAS_FORK_AND_CLOSE_RANGE
+    if (close_range(3, ~0U, 0) == 0)
+        return;
+#endif
+    for (int fd = 3; fd < 4096; ++fd)
+        close(fd);
+}
+
+// Starts the message program and leaves it running on its own; the crashing process
+// does not wait for it.
+void startMessageProgram()
+{
+    const int slot = g_programSlot.load();
+    if (slot < 0 || !namesDisplay(environ))
+        return;
+    if (forkFromHandler() != 0)
+        return; // this process (or no new one could be made)
+    // The new process: a clean signal mask, then the program in place of this copy.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    closeInheritedFiles();
+    execve(g_program[slot].argv[0], g_program[slot].argv, environ);
+    _exit(127);
+}
+
 void onFatalSignal(int sig)
 {
     static volatile sig_atomic_t handling = 0;
@@ -216,6 +323,7 @@ void onFatalSignal(int sig)
             writeText(STDERR_FILENO, g_message[slot]);
             writeText(STDERR_FILENO, "\n");
         }
+        startMessageProgram();
     }
     // End the process the way the signal would have without this handler.
     struct sigaction action;
@@ -267,6 +375,14 @@ public:
             bytes.truncate(kMessageBytes - 1);
         publish(g_message, g_messageSlot, bytes);
         refreshUtcOffset();
+    }
+
+    void setMessageProgram(const QString &program, const QStringList &arguments) override
+    {
+        QList<QByteArray> line { QFile::encodeName(program) };
+        for (const QString &argument : arguments)
+            line << argument.toLocal8Bit();
+        publishProgram(line);
     }
 
 private:

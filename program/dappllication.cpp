@@ -8,6 +8,7 @@
 #include "startup.h"
 #include "systeminfo.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -16,9 +17,11 @@
 #include <QFont>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include "debuglines.h"
@@ -26,6 +29,25 @@
 namespace {
 
 const char *const kLanguageKey = "Language/selectLanguageIndex";
+
+void setApplicationFont()
+{
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+// The language the user ini names, or `fallback` when it names none (or the user
+// configuration folder does not exist yet).
+int storedLanguage(const QSettings &settings, int fallback)
+{
+    if (!QFileInfo(DDataManager::userConfigDirPath()).isDir())
+        return fallback;
+    const QString key = QLatin1String(kLanguageKey);
+    const int stored = settings.contains(key) ? settings.value(key).toInt() : -1;
+    return stored != -1 ? stored : fallback;
+}
 
 } // namespace
 
@@ -39,10 +61,7 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
     qsrand(uint(QDateTime::currentMSecsSinceEpoch() & 0xffffffffu));
     QT_WARNING_POP
 
-    QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    setApplicationFont();
 
     if (!alreadyRunning)
         initLanguage();
@@ -91,20 +110,11 @@ void DAppllication::initLanguage()
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     setQuitOnLastWindowClosed(true);
 
-    const int systemLanguage = linguist()->getSystemLanguage();
     // The data manager does not exist yet; its static paths do.
-    const QString configDir = DDataManager::userConfigDirPath();
     DDataManager::setAsideDamagedUserIni();
     m_languageSettings
         = std::make_unique<QSettings>(DDataManager::userIniPath(), QSettings::IniFormat);
-    int chosen = systemLanguage;
-    if (QFileInfo(configDir).isDir()) {
-        const QString key = QLatin1String(kLanguageKey);
-        const int stored
-            = m_languageSettings->contains(key) ? m_languageSettings->value(key).toInt() : -1;
-        if (stored != -1)
-            chosen = stored;
-    }
+    const int chosen = storedLanguage(*m_languageSettings, linguist()->getSystemLanguage());
     const bool loaded = linguist()->loadLanguage(chosen);
     if (!qEnvironmentVariableIsEmpty("VELMARK_TRACE_WINDOW")) {
         std::fprintf(stderr, "translation %d loaded=%d folder=%s\n", chosen, int(loaded),
@@ -215,6 +225,46 @@ void DAppllication::updateCrashMessage()
 {
     CrashHandler::instance().setMessage(
         tr("Exe Crash") + QStringLiteral(": ") + tr("I'm very sorroy for this crash !"));
+}
+
+QMessageBox *DAppllication::createCrashMessageBox()
+{
+    const QString text = QStringLiteral("<FONT size=3><div><b>%1</b></div>")
+                             .arg(tr("I'm very sorroy for this crash !").toHtmlEscaped());
+    return new QMessageBox(QMessageBox::Critical, tr("Exe Crash"), text, QMessageBox::Ok);
+}
+
+int DAppllication::showCrashMessage(int &argc, char **argv)
+{
+    QApplication app(argc, argv);
+    setApplicationFont();
+    QtLinguist linguist;
+    {
+        // Read only: a damaged ini stays as it is for the next start to deal with.
+        const QSettings settings(DDataManager::userIniPath(), QSettings::IniFormat);
+        linguist.loadLanguage(storedLanguage(settings, linguist.getSystemLanguage()));
+    }
+    std::unique_ptr<QMessageBox> box(createCrashMessageBox());
+    const bool traced = !qEnvironmentVariableIsEmpty("VELMARK_TRACE_WINDOW");
+    if (traced) {
+        // Lets the crash tests, which can't reach this process's screen, see the box and
+        // close it as its user would.
+        QTimer::singleShot(0, box.get(), [&box] {
+            std::fprintf(stderr, "crash box pid=%lld shown=%d parent=%d icon=%d buttons=%d\n",
+                qint64(QCoreApplication::applicationPid()), int(box->isVisible()),
+                int(box->parentWidget() != nullptr), int(box->icon()), int(box->standardButtons()));
+            std::fprintf(stderr, "crash box title=%s\ncrash box text=%s\n",
+                box->windowTitle().toUtf8().constData(), box->text().toUtf8().constData());
+            std::fflush(stderr);
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+    box->exec();
+    if (traced) {
+        std::fprintf(stderr, "crash box closed\n");
+        std::fflush(stderr);
+    }
+    return 0;
 }
 
 void DAppllication::traceWindow(const char *when) const

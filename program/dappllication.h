@@ -8,6 +8,7 @@
 class DLoginWidget;
 class DMainWidget;
 class QLocalServer;
+class QMessageBox;
 class QSettings;
 class QtLinguist;
 
@@ -37,6 +38,13 @@ public:
     // Loads a language (a QtLinguist::Language value); the result of the load. Callable
     // through the meta-object system by code that can't include this header.
     Q_INVOKABLE bool setLanguageIndex(int index);
+
+    // The crash message: a critical box without parent, one OK button (caller owns it).
+    static QMessageBox *createCrashMessageBox();
+    // The whole run of a program started as the crash message of a copy that crashed:
+    // the box in the language the user's settings name, until OK. Nothing else starts
+    // (no instance check, no window, nothing written).
+    static int showCrashMessage(int &argc, char **argv);
 
     DMainWidget *mainWidget() const { return m_mainWidget; }
     // Full name of the local socket the channel uses (in the user's runtime folder).

@@ -12,7 +12,14 @@
 
 int main(int argc, char *argv[])
 {
+    // Started by the crash handler of a copy that crashed: only its message, nothing else.
+    if (isCrashMessageStart(argc, argv))
+        return DAppllication::showCrashMessage(argc, argv);
+
     CrashHandler::instance().install(crashDumpFolder(argv[0]));
+    // Prepared now: after a crash the handler may only start it.
+    CrashHandler::instance().setMessageProgram(
+        ownExecutablePath(), { QString::fromLatin1(kCrashMessageArgument) });
     // From here on SIGTERM, SIGINT and SIGHUP wait for the event loop, which ends the
     // program through the window's quit path.
     QuitSignals::install();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSharedMemory>
 #include <QStandardPaths>
@@ -12,10 +13,13 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 const char *const kInstanceKey = "VelmarkKeyboard1.0";
+const char *const kCrashMessageArgument = "--crash-message";
 
 QString instanceKey()
 {
@@ -34,6 +38,16 @@ QString crashDumpFolder(const char *argv0)
     if (!program.isEmpty())
         folder += QLatin1Char('/') + QFile::decodeName(program);
     return folder + QStringLiteral("/dump");
+}
+
+bool isCrashMessageStart(int argc, char **argv)
+{
+    return argc == 2 && argv[1] && std::strcmp(argv[1], kCrashMessageArgument) == 0;
+}
+
+QString ownExecutablePath()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
 }
 
 bool createInstanceSegment(QSharedMemory &segment, int waitMs)

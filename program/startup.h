@@ -17,6 +17,14 @@ QString instanceKey();
 // use, which is named after the program file (`argv0`).
 QString crashDumpFolder(const char *argv0);
 
+// The argument that starts the program as the crash message of a copy that crashed: it
+// shows only that message (DAppllication::showCrashMessage).
+extern const char *const kCrashMessageArgument;
+// Whether this start is the crash message (the argument is the only one).
+bool isCrashMessageStart(int argc, char **argv);
+// The program file of this process, absolute (from /proc/self/exe); empty when unknown.
+QString ownExecutablePath();
+
 // Creates the 1-byte segment that marks this copy as running. A segment left behind by
 // a copy that died (no process attached) is removed first. With `waitMs` > 0 the
 // creation is retried until then, for a restarted copy whose predecessor is still

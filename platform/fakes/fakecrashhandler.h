@@ -13,7 +13,12 @@ public:
 
     void install(const QString &dumpFolder) override { installedFolders << dumpFolder; }
     void setMessage(const QString &text) override { message = text; }
+    void setMessageProgram(const QString &program, const QStringList &arguments) override
+    {
+        messageProgram = QStringList { program } + arguments;
+    }
 
     QStringList installedFolders;
     QString message;
+    QStringList messageProgram;
 };

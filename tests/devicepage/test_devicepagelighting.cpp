@@ -13,6 +13,7 @@
 #include "keyboardimagepage.h"
 #include "keyboardpage.h"
 #include "lightdealmain.h"
+#include "lightticker.h"
 #include "mainhidinterface.h"
 #include "modeltables.h"
 #include "mouselightdealmain.h"
@@ -90,6 +91,88 @@ class TestDevicePageLighting : public QObject
     static QPushButton *panelButton(DDevicePage &page, const char *name)
     {
         return page.m_colorWheelTool->findChild<QPushButton *>(QLatin1String(name));
+    }
+
+    // A VK108 on a page whose keyboard engine runs on manual tickers, lighting view shown.
+    struct Ticked
+    {
+        Ticked()
+            : page(nullptr, &tickers)
+        {
+            device = simhid::plugKeyboard("VK108");
+            page.setXmlInterface("", &xml);
+            page.updateHidDeviceList({ scanRecord(device, "VK108", 0) });
+            page.onCurIndexChangedMainPage(1);
+            page.show();
+        }
+        keyboardButCustom *key(int dec) const
+        {
+            return page.m_keyboardPage->getKeyButtonMap().value(dec);
+        }
+        // The picture after each of `count` frames: one text per key, by key code.
+        QList<QMap<int, QString>> frames(int count)
+        {
+            QList<QMap<int, QString>> shown;
+            for (int i = 0; i < count; ++i) {
+                tickers.ticker("key")->fire();
+                tickers.ticker("mirror")->fire();
+                QMap<int, QString> cells;
+                const QMap<int, keyboardButCustom *> keys = page.m_keyboardPage->getKeyButtonMap();
+                for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+                    cells.insert(it.key(), it.value()->getLightColor().name(QColor::HexArgb));
+                shown << cells;
+            }
+            return shown;
+        }
+
+        ManualLightTickerFactory tickers;
+        int device = -1;
+        xmlInterface xml;
+        DDevicePage page;
+    };
+
+    enum Press { NoPress, ClickOnPicture, KeyDownReport };
+    // Where the page is when the key is pressed: the lighting view with the panel on the
+    // key zone or on the side zone, or the key view.
+    enum View { KeyZone, SideZone, KeyView };
+
+    // Runs `effect` on a new page, presses `keyDec` the way `press` says after a few
+    // frames, and gives the frames that follow.
+    static void pressAndWatch(const QString &effect, Press press, int keyDec,
+        QList<QMap<int, QString>> &after, View view = KeyZone)
+    {
+        simhid::reset();
+        testsupport::resetUserConfigDir();
+        Ticked ticked;
+        ticked.page.findChild<CustomButton *>(effect)->click();
+        QVERIFY(ticked.page.m_lightDealMain->isEffectRunning());
+        if (view == SideZone)
+            form(ticked.page)->pushButton_SideLed->click();
+        else if (view == KeyView)
+            ticked.page.onCurIndexChangedMainPage(0);
+        ticked.page.m_lightDealMain->random().seed(7);
+        ticked.frames(3);
+        keyboardButCustom *key = ticked.key(keyDec);
+        QVERIFY(key);
+        if (press == ClickOnPicture) {
+            QTest::mouseClick(key, Qt::LeftButton);
+        } else if (press == KeyDownReport) {
+            // The device link answers every key report; once it has, the press went by.
+            const int answered = countWith(ticked.device, 0x04);
+            simhid::inject(ticked.device, simhid::keyState(0, { keyDec }));
+            QTRY_VERIFY_WITH_TIMEOUT(countWith(ticked.device, 0x04) > answered, 10000);
+        }
+        after = ticked.frames(12);
+    }
+
+    static bool cellChanges(
+        const QList<QMap<int, QString>> &a, const QList<QMap<int, QString>> &b, int keyDec)
+    {
+        for (int i = 0; i < a.size() && i < b.size(); ++i) {
+            if (a[i].value(keyDec) != b[i].value(keyDec))
+                return true;
+        }
+        return false;
     }
 
 private slots:
@@ -350,6 +433,72 @@ private slots:
         QVERIFY(!keysOnTop());
         form(page)->toolButton_CustomLed->click();
         QVERIFY(keysOnTop());
+    }
+
+    // A click on a key of the picture shows the running reactive effect answering it as it
+    // answers the keyboard's own key-down report for that key.
+    void clickOnKeyPreviewsReactiveEffect_data()
+    {
+        QTest::addColumn<QString>("effect");
+        QTest::addColumn<int>("view");
+        QTest::newRow("Ripple") << "toolButton_Ripple" << int(KeyZone);
+        QTest::newRow("Reactive") << "toolButton_Reactive" << int(KeyZone);
+        QTest::newRow("Cross") << "toolButton_Cross" << int(KeyZone);
+        QTest::newRow("Aurora") << "toolButton_Aurora" << int(KeyZone);
+        QTest::newRow("Fireworks") << "toolButton_Fireworks" << int(KeyZone);
+        QTest::newRow("Speed Respond") << "toolButton_SpeedRespond" << int(KeyZone);
+        // The key zone's effect counts, whichever zone the panel edits.
+        QTest::newRow("Ripple, panel on the side zone") << "toolButton_Ripple" << int(SideZone);
+    }
+    void clickOnKeyPreviewsReactiveEffect()
+    {
+        QFETCH(QString, effect);
+        QFETCH(int, view);
+        const int keyF = 9;
+        QList<QMap<int, QString>> untouched, clicked, pressed;
+        pressAndWatch(effect, NoPress, keyF, untouched, View(view));
+        pressAndWatch(effect, ClickOnPicture, keyF, clicked, View(view));
+        pressAndWatch(effect, KeyDownReport, keyF, pressed, View(view));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(clicked, pressed);
+        QVERIFY2(clicked != untouched, "the click changed no frame");
+        // Speed Respond lights the keyboard as a whole; the others start at the key.
+        if (effect != "toolButton_SpeedRespond")
+            QVERIFY2(cellChanges(clicked, untouched, keyF), "key F's cell never answered");
+    }
+
+    // Speed Respond answers at (0, 0): which key is clicked plays no part.
+    void speedRespondIgnoresWhichKey()
+    {
+        QList<QMap<int, QString>> onF, onEsc;
+        pressAndWatch("toolButton_SpeedRespond", ClickOnPicture, 9, onF);
+        pressAndWatch("toolButton_SpeedRespond", ClickOnPicture, 41, onEsc);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(onF, onEsc);
+    }
+
+    // With an effect that does not answer presses, or outside the lighting view, a click
+    // changes no frame.
+    void clickChangesNoFrame_data()
+    {
+        QTest::addColumn<QString>("effect");
+        QTest::addColumn<int>("view");
+        QTest::newRow("Wave") << "toolButton_Wave" << int(KeyZone);
+        QTest::newRow("Static") << "toolButton_Static" << int(KeyZone);
+        QTest::newRow("Ripple, key view") << "toolButton_Ripple" << int(KeyView);
+    }
+    void clickChangesNoFrame()
+    {
+        QFETCH(QString, effect);
+        QFETCH(int, view);
+        QList<QMap<int, QString>> untouched, clicked;
+        pressAndWatch(effect, NoPress, 9, untouched, View(view));
+        pressAndWatch(effect, ClickOnPicture, 9, clicked, View(view));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(clicked, untouched);
     }
 };
 

@@ -132,11 +132,16 @@ private slots:
             << CustomLight << int(Hovered) << black << kNone << kAccent;
         QTest::newRow("custom, black, drag-chosen only")
             << CustomLight << int(DragChosen) << black << kNone << kNone;
-        QTest::newRow("custom, red, idle") << CustomLight << 0 << red << red << red;
+        // A custom colour lies over the cap and its legend as a tint; its frame shows it
+        // whole.
+        const QColor redTint(255, 0, 0, 56);
+        QTest::newRow("custom, red, idle") << CustomLight << 0 << red << redTint << red;
         QTest::newRow("custom, red, drag-chosen")
-            << CustomLight << int(DragChosen) << red << red << kAccent;
+            << CustomLight << int(DragChosen) << red << redTint << kAccent;
         QTest::newRow("custom, red, marked and selected")
-            << CustomLight << (Marked | Selected) << red << red << kAccent;
+            << CustomLight << (Marked | Selected) << red << redTint << kAccent;
+        QTest::newRow("custom, faint red, idle") << CustomLight << 0 << QColor(255, 0, 0, 40)
+                                                 << QColor(255, 0, 0, 40) << QColor(255, 0, 0, 40);
     }
     void paintModes()
     {
@@ -196,7 +201,7 @@ private slots:
         button.setDragChosen(true);
         button.setLightColor(QColor(255, 0, 0, 180));
         QVERIFY(largestDifference(
-                    renderWidget(button), strokedKey(34, 38, QColor(255, 0, 0, 180), kAccent))
+                    renderWidget(button), strokedKey(34, 38, QColor(255, 0, 0, 56), kAccent))
             <= 2);
         button.setCustomLightMode(false);
         button.setKeyMode(true);

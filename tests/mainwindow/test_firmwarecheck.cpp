@@ -254,6 +254,18 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(turnedAway.seen(), 20000);
         });
         QTRY_VERIFY_WITH_TIMEOUT(gaveUp, 20000);
+        // Logged like every other failure of the update.
+        std::fflush(nullptr);
+        QByteArray log;
+        const QString logs
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/LogCollect";
+        for (const QString &name : QDir(logs).entryList(QDir::Files)) {
+            QFile file(logs + "/" + name);
+            if (file.open(QIODevice::ReadOnly))
+                log += file.readAll();
+        }
+        QVERIFY(log.contains("Firmware upgrade with "));
+        QVERIFY(log.contains(" failed: the bootloader did not appear"));
         QVERIFY(simhid::bootloaderReports(late).isEmpty());
         QVERIFY(!window.firmwareUpgrader()->isRunning());
     }

@@ -1,7 +1,9 @@
 #include "autostart.h"
+#include "cbnotice.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
+#include "debuglines.h"
 #include "dhomepage.h"
 #include "dlinkagepage.h"
 #include "dmacropage.h"
@@ -9,8 +11,11 @@
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
 #include "fakeinputhookbackend.h"
+#include "fakepowernotifier.h"
+#include "hidcmdframe.h"
 #include "logfiles.h"
 #include "mainhidinterface.h"
+#include "powernotifier.h"
 #include "simhid.h"
 #include "xmlinterface.h"
 
@@ -62,6 +67,29 @@ QStringList listPaths(const QList<hidStructInfo> &list)
     return paths;
 }
 
+// The trace lines written while it lives.
+class TraceLines
+{
+public:
+    TraceLines()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(collect);
+    }
+    ~TraceLines() { qInstallMessageHandler(m_previous); }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext &context, const QString &text)
+    {
+        if (context.category && qstrcmp(context.category, velmarkDebug().categoryName()) == 0)
+            s_lines << text;
+    }
+    static QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+QStringList TraceLines::s_lines;
+
 HidSupportInfo supported(const char *vid, const char *pid)
 {
     HidSupportInfo info;
@@ -78,6 +106,7 @@ class TestMainWindow : public QObject
 
     std::unique_ptr<FakeAutoStart> m_autoStart;
     std::unique_ptr<FakeDeviceChangeNotifier> m_notifier;
+    std::unique_ptr<FakePowerNotifier> m_power;
 
     // Waits until every device notice has been acted on and no scan runs or is queued.
     static bool settle(DMainWidget &window, int timeoutMs = 30000)
@@ -97,10 +126,12 @@ private slots:
         simhid::reset();
         m_autoStart = std::make_unique<FakeAutoStart>();
         m_notifier = std::make_unique<FakeDeviceChangeNotifier>();
+        m_power = std::make_unique<FakePowerNotifier>();
     }
 
     void cleanup()
     {
+        m_power.reset();
         m_notifier.reset();
         m_autoStart.reset();
         QFile::remove(userIni());
@@ -161,6 +192,57 @@ private slots:
         QFile kept(macroInfo.dir().filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("kept as it is"));
+    }
+
+    // A macro file cut in half, beside leftovers of interrupted saves and a user's own
+    // backup: the leftovers go, the backup stays, the damaged bytes are kept aside and the
+    // macro page tells the user when it is opened.
+    void damagedMacroFileIsToldOnTheMacroPage()
+    {
+        const QFileInfo macroInfo(macroFile());
+        const QString folder = macroInfo.absolutePath();
+        for (const QString &name :
+            QDir(folder).entryList({ macroInfo.fileName() + ".damaged-*" }, QDir::Files))
+            QFile::remove(folder + "/" + name);
+        { DMainWidget first; }
+        QFile macro(macroFile());
+        QVERIFY(macro.open(QIODevice::ReadOnly));
+        const QByteArray whole = macro.readAll() + "<macro index=\"1\" name=\"M\" />";
+        macro.close();
+        const QByteArray half = whole.left(whole.size() / 2);
+        const auto put = [](const QString &name, const QByteArray &bytes) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put(macroFile(), half);
+        const QStringList leftovers { ".quorexMacro.xml.tmp-a1B2c3", ".quorexMacro.xml.tmp-ZZZZZZ" };
+        const QStringList kept { "quorexMacro.xml.backup", ".quorexMacro.xml.tmp-notmine",
+            ".quorexMacro.xml.tmp-12345", ".quorexProFile.xml.tmp-abcdef" };
+        for (const QString &name : leftovers + kept)
+            put(folder + "/" + name, "leftover");
+
+        DMainWidget window;
+        for (const QString &name : leftovers)
+            QVERIFY2(!QFile::exists(folder + "/" + name), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFile::exists(folder + "/" + name), qPrintable(name));
+        const QStringList aside
+            = QDir(folder).entryList({ macroInfo.fileName() + ".damaged-*" }, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile keptAside(folder + "/" + aside.first());
+        QVERIFY(keptAside.open(QIODevice::ReadOnly));
+        QCOMPARE(keptAside.readAll(), half);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.macroPage()->notice()->text(), QString());
+        window.findChild<QAbstractButton *>("pushButton_Macro")->click();
+        QTRY_COMPARE(window.macroPage()->notice()->text(),
+            QString("The macro file could not be read; it was kept as %1 and a new one was made")
+                .arg(aside.first()));
+        for (const QString &name : kept + aside)
+            QFile::remove(folder + "/" + name);
     }
 
     void minimumSize_data()
@@ -433,6 +515,66 @@ private slots:
         QVERIFY(!window.macroPage()->isPageActive());
         QVERIFY(!window.macroPage()->isRecording());
         QVERIFY(window.findChild<QAbstractButton *>("pushButton_Device")->isChecked());
+    }
+
+    // Suspend and resume are written as one trace line each; nothing else happens.
+    void powerNoticesOnlyTrace()
+    {
+        const int device = simhid::plugKeyboard();
+        DMainWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(settle(window));
+        QCOMPARE(m_power->startCalls, 1);
+        const QImage before = window.grab().toImage();
+        // Everything but the keep-alive report that the link writes on its own.
+        const auto commands = [device] {
+            QList<int> all = simhid::writtenCommands(device);
+            all.removeAll(int(ShakeHands0x01Cmd));
+            return all;
+        };
+        const QList<int> written = commands();
+        const QByteArray log = todaysLog();
+
+        TraceLines trace;
+        m_power->suspend();
+        QCOMPARE(trace.lines(),
+            QStringList { "------------------------ Computer is sleep -------------------------" });
+        m_power->resume();
+        QCOMPARE(trace.lines(),
+            (QStringList { "------------------------ Computer is sleep -------------------------",
+                "------------------------ Computer is regain consciousness "
+                "-------------------------" }));
+
+        QVERIFY(settle(window));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.grab().toImage(), before);
+        QCOMPARE(commands(), written);
+        QCOMPARE(todaysLog(), log);
+    }
+
+    // No system bus: one log line says so, and the window starts as before.
+    void powerNoticesWithoutSystemBus()
+    {
+        m_power.reset();
+        const QByteArray address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS",
+            "unix:path=" + QFile::encodeName(QDir::home().filePath("no-such-bus")));
+        {
+            DMainWidget window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(window.isVisible());
+        }
+        if (address.isNull())
+            qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+        const QList<QByteArray> lines = todaysLog().split('\n');
+        const int notices = int(std::count_if(lines.begin(), lines.end(),
+            [](const QByteArray &line) { return line.contains("Power notices:"); }));
+        QCOMPARE(notices, 1);
+        QVERIFY2(todaysLog().contains("Power notices: no system bus"), todaysLog().constData());
     }
 };
 

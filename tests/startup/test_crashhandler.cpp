@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -12,6 +13,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -21,6 +25,9 @@ int crashChild(const char *argv0, const char *kind, const char *folder)
     CrashHandler::instance().install(
         folder ? QString::fromLocal8Bit(folder) : crashDumpFolder(argv0));
     CrashHandler::instance().setMessage(QStringLiteral("Exe Crash: sorry"));
+    // The program itself shows the message, as its own main() prepares it.
+    CrashHandler::instance().setMessageProgram(
+        QStringLiteral(VELMARK_EXECUTABLE), { QString::fromLatin1(kCrashMessageArgument) });
     if (std::strcmp(kind, "write") == 0) {
         // Through a volatile pointer, so the compiler neither warns nor drops the write.
         volatile int *volatile bad = reinterpret_cast<volatile int *>(std::uintptr_t(16));
@@ -49,18 +56,67 @@ class TestCrashHandler : public QObject
     {
         QProcess::ExitStatus status;
         QByteArray errors;
+        // Exit codes of the processes the crash started (-1: one still runs).
+        QList<int> started;
     };
 
-    static Crash runCrash(const QStringList &args, const QString &tz = QString())
+    // Crashes a child as told. `environment` adds to (or, with an empty value for a
+    // name, removes from) this process's environment, which loses DISPLAY and
+    // WAYLAND_DISPLAY first.
+    static Crash runCrash(const QStringList &args, const QString &tz = QString(),
+        const QMap<QString, QString> &environment = {})
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         if (!tz.isEmpty())
             env.insert(QStringLiteral("TZ"), tz);
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            env.insert(it.key(), it.value());
         child.setProcessEnvironment(env);
+        // A file, not a pipe: what a started process writes after the crash stays there.
+        const QString errorFile = QDir::home().filePath("crash-errors.txt");
+        QFile::remove(errorFile);
+        child.setStandardErrorFile(errorFile);
         child.start(QCoreApplication::applicationFilePath(), QStringList { "--crash" } + args);
         child.waitForFinished(60000);
-        return { child.exitStatus(), child.readAllStandardError() };
+        Crash crash { child.exitStatus(), QByteArray(), adoptedExits() };
+        QFile errors(errorFile);
+        if (errors.open(QIODevice::ReadOnly))
+            crash.errors = errors.readAll();
+        return crash;
+    }
+
+    // This process adopts what a crashed child started (it is their subreaper): waits for
+    // them to end, generously, and gives their exit codes.
+    static QList<int> adoptedExits()
+    {
+        QList<int> codes;
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            int status = 0;
+            const pid_t pid = waitpid(-1, &status, WNOHANG);
+            if (pid > 0) {
+                codes << (WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+                continue;
+            }
+            if (pid < 0) // none left
+                return codes;
+            if (waited.elapsed() > 120000)
+                return codes << -1;
+            QTest::qWait(50);
+        }
+    }
+
+    static QString boxLine(const QByteArray &errors, const char *field)
+    {
+        for (const QByteArray &line : errors.split('\n')) {
+            if (line.startsWith(QByteArray("crash box ") + field + '='))
+                return QString::fromUtf8(line.mid(int(qstrlen(field)) + 11));
+        }
+        return QString();
     }
 
 private slots:
@@ -147,12 +203,110 @@ private slots:
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                 + "/VelmarkKeyboard/dump");
     }
+
+    // After the dump and the line, the program shows the crash message in a process of its
+    // own, when there is a display to show it on; the crashed process does not wait for it.
+    void crashShowsTheMessage_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("dumpFolderMade");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        // English is the English translation's wording; without a language in the
+        // settings, the system's (C here) decides, which is English too.
+        const QString title = "Program crash";
+        const QString english = "We are very sorry for this crash!";
+        QTest::newRow("X display, English settings")
+            << "DISPLAY" << ":97" << 3 << true << title << english;
+        QTest::newRow("Wayland display, no settings")
+            << "WAYLAND_DISPLAY" << "wayland-97" << 0 << true << title << english;
+        QTest::newRow("German settings") << "DISPLAY" << ":97" << 10 << true << "Programmabsturz"
+                                         << "Dieser Absturz tut uns sehr leid!";
+        QTest::newRow("no dump folder") << "DISPLAY" << ":97" << 0 << false << title << english;
+    }
+    void crashShowsTheMessage()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, value);
+        QFETCH(int, language);
+        QFETCH(bool, dumpFolderMade);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+
+        // The program's own settings, in its data folder.
+        const QString ini = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + "/VelmarkKeyboard/UserConfig/QuorexConfig.ini";
+        QFile::remove(ini);
+        if (language) {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue("Language/selectLanguageIndex", language);
+        }
+        QStringList args { QString::number(SIGSEGV) };
+        QFile blocker(QDir::home().filePath("blocker"));
+        if (!dumpFolderMade) {
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.close();
+            args << blocker.fileName() + "/dump";
+        }
+        const Crash crash = runCrash(args, QString(),
+            { { display, value }, { "QT_QPA_PLATFORM", "offscreen" }, { "LC_ALL", "C" },
+                { "VELMARK_TRACE_WINDOW", "1" } });
+        QFile::remove(ini);
+        blocker.remove();
+
+        QCOMPARE(crash.status, QProcess::CrashExit);
+        QVERIFY2(crash.errors.contains("Exe Crash: sorry\n"), crash.errors.constData());
+        QCOMPARE(QDir(dumpDir()).entryList(QDir::Files).size(), dumpFolderMade ? 1 : 0);
+        // One process was started; it showed the box and ended when OK was pressed.
+        QCOMPARE(crash.started, QList<int> { 0 });
+        const QRegularExpression shown("crash box pid=\\d+ shown=1 parent=0 icon=3 buttons=1024\n");
+        QVERIFY2(shown.match(QString::fromUtf8(crash.errors)).hasMatch(), crash.errors.constData());
+        QCOMPARE(boxLine(crash.errors, "title"), title);
+        QCOMPARE(boxLine(crash.errors, "text"),
+            QStringLiteral("<FONT size=3><div><b>%1</b></div>").arg(text));
+        QVERIFY2(crash.errors.contains("\ncrash box closed\n"), crash.errors.constData());
+        // It showed only the box: no window, no other start.
+        QVERIFY2(!crash.errors.contains("window "), crash.errors.constData());
+    }
+
+    // No display to show a box on: the dump and the line, and nothing is started.
+    void noDisplayNoMessage_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("neither") << QString();
+        QTest::newRow("empty DISPLAY") << "DISPLAY";
+        QTest::newRow("empty WAYLAND_DISPLAY") << "WAYLAND_DISPLAY";
+    }
+    void noDisplayNoMessage()
+    {
+        QFETCH(QString, display);
+        QMap<QString, QString> environment { { "QT_QPA_PLATFORM", "offscreen" },
+            { "VELMARK_TRACE_WINDOW", "1" } };
+        if (!display.isEmpty())
+            environment.insert(display, QString());
+        const Crash crash = runCrash({ QString::number(SIGSEGV) }, QString(), environment);
+        QCOMPARE(crash.status, QProcess::CrashExit);
+        QVERIFY(crash.errors.contains("Exe Crash: sorry\n"));
+        QCOMPARE(QDir(dumpDir()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(crash.started, QList<int>());
+        QVERIFY2(!crash.errors.contains("crash box"), crash.errors.constData());
+    }
+
+    // What main() prepares for the handler names this very program.
+    void ownProgramFile()
+    {
+        QCOMPARE(ownExecutablePath(), QCoreApplication::applicationFilePath());
+    }
 };
 
 int main(int argc, char *argv[])
 {
     if (argc >= 3 && std::strcmp(argv[1], "--crash") == 0)
         return crashChild(argv[0], argv[2], argc > 3 ? argv[3] : nullptr);
+    // Processes that a crashed child started come to this one, which waits for them.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     QCoreApplication app(argc, argv);
     TestCrashHandler test;
     return QTest::qExec(&test, argc, argv);
