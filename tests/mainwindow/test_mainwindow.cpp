@@ -534,7 +534,7 @@ private slots:
             return all;
         };
         const QList<int> written = commands();
-        const QByteArray log = todaysLog();
+        const QByteArray log = testsupport::logText();
 
         TraceLines trace;
         m_power->suspend();
@@ -550,7 +550,7 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(window.grab().toImage(), before);
         QCOMPARE(commands(), written);
-        QCOMPARE(todaysLog(), log);
+        QCOMPARE(testsupport::logText(), log);
     }
 
     // No system bus: one log line says so, and the window starts as before.
@@ -570,11 +570,11 @@ private slots:
             qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
         else
             qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
-        const QList<QByteArray> lines = todaysLog().split('\n');
+        const QList<QByteArray> lines = testsupport::logText().split('\n');
         const int notices = int(std::count_if(lines.begin(), lines.end(),
             [](const QByteArray &line) { return line.contains("Power notices:"); }));
         QCOMPARE(notices, 1);
-        QVERIFY2(todaysLog().contains("Power notices: no system bus"), todaysLog().constData());
+        QVERIFY2(testsupport::logText().contains("Power notices: no system bus"), testsupport::logText().constData());
     }
 };
 
