@@ -5,18 +5,45 @@
 #include <QFile>
 #include <QFileInfo>
 
-QString setDamagedFileAside(const QString &path)
+namespace {
+
+// Puts the file's bytes under the first free aside name through `keep` (which never
+// replaces an existing file); the name it got, or empty.
+template<typename Keep> QString keepAside(const QString &path, Keep keep)
 {
     const QFileInfo file(path);
+    if (!file.isFile())
+        return QString();
     const QDir folder = file.dir();
+    // A folder that refuses writes is left as it is, also by the administrator's account
+    // (which the system would let through).
+    const QFileInfo folderInfo(folder.absolutePath());
+    const QFileDevice::Permissions writable
+        = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!folderInfo.isWritable() || !(folderInfo.permissions() & writable))
+        return QString();
     const QString stem = file.fileName() + QStringLiteral(".damaged-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    // QFile::rename never replaces a file: a copy kept in the same second stays too.
+    // A copy kept in the same second stays too; any failure but a taken name ends the try.
     QString aside = stem;
-    for (int n = 2; !QFile::rename(path, folder.filePath(aside)); ++n) {
-        if (n > 99 || !file.exists())
+    for (int n = 2; !keep(folder.filePath(aside)); ++n) {
+        if (n > 99 || !QFileInfo::exists(path) || !QFileInfo::exists(folder.filePath(aside)))
             return QString();
         aside = stem + QLatin1Char('-') + QString::number(n);
     }
     return aside;
+}
+
+} // namespace
+
+QString setDamagedFileAside(const QString &path)
+{
+    // QFile::rename never replaces a file.
+    return keepAside(path, [&](const QString &aside) { return QFile::rename(path, aside); });
+}
+
+QString copyDamagedFileAside(const QString &path)
+{
+    // QFile::copy never replaces a file and removes a copy it could not finish.
+    return keepAside(path, [&](const QString &aside) { return QFile::copy(path, aside); });
 }

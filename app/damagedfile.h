@@ -7,3 +7,8 @@
 // stamp when that name is taken), so that the program can start a new one in its place.
 // Returns the file name it got; empty when it could not be renamed (it then stays).
 QString setDamagedFileAside(const QString &path);
+
+// As setDamagedFileAside, but the file stays where it is and a copy of its bytes gets the
+// aside name: for a file the program still reads. Returns the copy's file name; empty when
+// no copy could be made (then no partial copy is left either).
+QString copyDamagedFileAside(const QString &path);

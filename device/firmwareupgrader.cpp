@@ -97,7 +97,11 @@ bool FirmwareUpgrader::startUpgrade(const HidFirmwareInfo &device, const QString
 
 void FirmwareUpgrader::cancelPending()
 {
-    m_pending = false;
+    // Given up while the keyboard was to come back as its bootloader: a failed upgrade.
+    if (m_pending.exchange(false) && !m_running.load())
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Firmware upgrade with %1 failed: the bootloader did not appear")
+                .arg(m_hexFileName));
 }
 
 void FirmwareUpgrader::onBootloaderArrived(const QString &devicePath)

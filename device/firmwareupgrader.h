@@ -72,7 +72,8 @@ public:
     // reads its image. False, with the failure reported, when there is no image to write.
     bool startUpgrade(const HidFirmwareInfo &device, const QString &serialNumber);
     // No upgrade is pending any more (the dialog gave up waiting); a running worker ends
-    // its run as it would.
+    // its run as it would. Giving up on a bootloader that never appeared is logged as the
+    // upgrade's failure.
     void cancelPending();
     bool isUpgradePending() const { return m_pending.load(); }
     bool isRunning() const { return m_running.load(); }

@@ -1,6 +1,8 @@
 #include "ddevicepage.h"
 #include "ui_ddevicepage.h"
 
+#include "textroom.h"
+
 #include "cbnotice.h"
 #include "colorwheeltool.h"
 #include "dchangekeypage.h"
@@ -61,6 +63,9 @@ DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
     , ui(new Ui::DDevicePage)
 {
     ui->setupUi(this);
+    // The lighting panel's two tabs share its fixed column: a long translation ("Éclairage
+    // latéral") takes a smaller type there.
+    TextRoom::shrinkWhereNarrow(ui->pushButton_SideLed->parentWidget());
 
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();
@@ -142,6 +147,10 @@ DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
 
 DDevicePage::~DDevicePage()
 {
+    // The key fields tell the page when they lose the focus, which closing the page's
+    // widgets takes away after this part of the page is gone.
+    disconnect(m_changeKeyPage, nullptr, this, nullptr);
+    disconnect(m_keyCombinationPage, nullptr, this, nullptr);
     // Each link closes its device and ends its transport thread.
     qDeleteAll(m_deviceLinkMap);
     delete m_lightDealMain;

@@ -123,6 +123,11 @@ public:
     // Toast for the end of an action that saved: the success text, or the failure text
     // when a save of the store failed since the last such toast.
     void showSavedNotice(const QString &success);
+    // A notice about the current device's profile file: shown now when the page is on
+    // screen, otherwise kept until the page next shows that device.
+    void noticeProfileFile(const QString &text);
+    // Shows the kept notice of the current device, when the page is on screen.
+    void showKeptProfileNotice();
 
     // ---- Selectors --------------------------------------------------------------------
     void resetKeyFunctionButtons();
@@ -362,6 +367,7 @@ protected:
     friend class TestDevicePageTexts;
     friend class TestDevicePageTheme;
     friend class BenchProfileSwitch;
+    friend class BenchMouseKeyData;
     friend class TestDevicePageOnboard;
     friend class TestDevicePageOnboardDownload;
 
@@ -413,8 +419,11 @@ private:
     // Creates the device's profile folder and file; false when the model or serial cannot
     // name a folder.
     bool prepareProfileFile(const QString &hidName, const QString &serial);
-    // A profile file that exists but cannot be read is renamed aside (never overwritten),
-    // logged and announced, so that the load makes a new one; false when it stays.
+    // A profile file that exists but cannot be read, or holds no profile the page can use,
+    // is renamed aside (never overwritten), logged and announced, so that the load makes a
+    // new one; false when it stays. A profile file followed by more bytes keeps a copy of
+    // them aside; a profile index that names no profile falls back to the first profile;
+    // something other than a file in its place is left alone. Each is logged and announced.
     bool setAsideUnreadableProfile();
     void createFirstProfile(int kind);
     // A failed save of the store: the failure toast once for the action that caused it.
@@ -522,6 +531,8 @@ private:
     CbNotice *m_notice = nullptr;
     // XmlFile::failedSaveCount() when the last failure toast was shown or judged.
     quint64 m_noticedFailedSaves = 0;
+    // Notices about profile files not yet seen, by profile file path.
+    QMap<QString, QString> m_keptProfileNotices;
     int m_stopPageIndexp = -1;
     bool m_isLightEffectChanged = false;
     // Whether the last effect report of a confirmation reached the transport's queue.
@@ -636,6 +647,8 @@ private:
     int m_mouseLightZone = 0;
     bool m_sniperActive = false;
     bool m_mouse0x47Acked = true;
+    // Longest wait for the mouse's acknowledgement of one key-data report.
+    int m_mouse0x47AckWaitMs = 100;
 
     // ---- Onboard ----
     OnboardState m_onboard;

@@ -43,6 +43,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStackedLayout>
 #include "debuglines.h"
@@ -260,20 +261,51 @@ bool DDevicePage::prepareProfileFile(const QString &hidName, const QString &seri
 bool DDevicePage::setAsideUnreadableProfile()
 {
     const QByteArray path = QFile::encodeName(m_profileFilePath);
-    if (!XmlFile::isUnreadable(path.constData()))
-        return false;
-    const QString aside = setDamagedFileAside(m_profileFilePath);
     DDataManager *data = DDataManager::getInstance();
+    const QFileInfo info(m_profileFilePath);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    if (!info.isFile()) {
+        // A folder (or anything but a file) is the user's: it stays, and no change of the
+        // profile can be saved.
+        data->writeLog(QStringLiteral("Profile file cannot be used: %1 (%2)")
+                           .arg(m_profileFilePath, XmlFile::whyUnloadable(path.constData())));
+        noticeProfileFile(tr("The profile file cannot be used; changes to it will not be saved"));
+        return false;
+    }
+    const XmlFile::TrailingContent trailing = XmlFile::setTrailingContentAside(m_profileFilePath);
+    if (!trailing.aside.isEmpty())
+        noticeProfileFile(tr("The file %1 had extra bytes at its end; a copy was kept as %2")
+                              .arg(info.fileName(), trailing.aside));
+    int index = 0;
+    bool fellBack = false;
+    if (m_xml->findUsableProfile(path.constData(), &index, &fellBack)) {
+        if (fellBack) {
+            // The file as it was is kept before the index is written back.
+            const QString copy = copyDamagedFileAside(m_profileFilePath);
+            data->writeLog(QStringLiteral("Profile file %1: profileIndex %2 names no profile; "
+                                          "profile %3 used, the file as it was kept as %4")
+                               .arg(m_profileFilePath)
+                               .arg(m_xml->readProfileIndex(path.constData()))
+                               .arg(index)
+                               .arg(copy.isEmpty() ? QStringLiteral("(no copy made)") : copy));
+            m_xml->writeProfileIndex(path.constData(), index);
+        }
+        return false;
+    }
+    const QString aside = setDamagedFileAside(m_profileFilePath);
     if (aside.isEmpty()) {
         data->writeLog(QStringLiteral("Profile file could not be read nor set aside: %1")
                            .arg(m_profileFilePath));
+        noticeProfileFile(tr("The profile file cannot be used; changes to it will not be saved"));
         return false;
     }
     XmlDocumentCache::invalidate(path.constData());
     data->writeLog(QStringLiteral("Profile file could not be read: %1; kept as %2")
                        .arg(m_profileFilePath, aside));
-    showNotice(tr("The profile file could not be read; it was kept as %1 and a new one was made")
-                   .arg(aside));
+    noticeProfileFile(
+        tr("The profile file could not be read; it was kept as %1 and a new one was made")
+            .arg(aside));
     return true;
 }
 
@@ -474,6 +506,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
             ui->pushButton_OnboardMode->show();
         }
     }
+    showKeptProfileNotice();
 }
 
 void DDevicePage::applyKeyboardProfile(int profileIndex)

@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QMouseEvent>
+#include <QTimer>
 #include "debuglines.h"
 
 namespace {
@@ -50,6 +51,24 @@ void DDevicePage::showSavedNotice(const QString &success)
     const bool failed = failures != m_noticedFailedSaves;
     m_noticedFailedSaves = failures;
     showNotice(failed ? tr("The change could not be saved") : success);
+}
+
+void DDevicePage::noticeProfileFile(const QString &text)
+{
+    if (isVisible()) {
+        showNotice(text);
+        return;
+    }
+    m_keptProfileNotices.insert(m_profileFilePath, text);
+}
+
+void DDevicePage::showKeptProfileNotice()
+{
+    if (!isVisible() || m_profileFilePath.isEmpty())
+        return;
+    const QString text = m_keptProfileNotices.take(m_profileFilePath);
+    if (!text.isEmpty())
+        showNotice(text);
 }
 
 void DDevicePage::onStoreSaveFailed()
@@ -307,6 +326,9 @@ void DDevicePage::openProfilePanel()
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
+    // Laid out first: the notice is placed from the page's size.
+    if (watched == this && event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, &DDevicePage::showKeptProfileNotice);
     if (watched == ui->label_currentProfileName) {
         if (event->type() != QEvent::MouseButtonPress
             || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)

@@ -124,6 +124,26 @@ QStringList splitAtSlash(const QString &label)
     return { label.left(slash + 1), label.mid(slash + 1) };
 }
 
+// The label in signs where words do not fit the cap at any size: "\u21E7" for a Shift held
+// with the key, "\u2318" for Command.
+QString compactLabel(QString label)
+{
+    static const QList<QPair<QString, QString>> signs = {
+        { QStringLiteral("L_SHIFT+"), QStringLiteral("\u21E7") },
+        { QStringLiteral("R_SHIFT+"), QStringLiteral("\u21E7") },
+        { QStringLiteral("L_CTRL+"), QStringLiteral("Ctrl+") },
+        { QStringLiteral("R_CTRL+"), QStringLiteral("Ctrl+") },
+        { QStringLiteral("L_ALT+"), QStringLiteral("Alt+") },
+        { QStringLiteral("R_ALT+"), QStringLiteral("Alt+") },
+        { QStringLiteral("L_WIN+"), QStringLiteral("Win+") },
+        { QStringLiteral("R_WIN+"), QStringLiteral("Win+") },
+        { QStringLiteral("Command"), QStringLiteral("\u2318") },
+    };
+    for (const auto &sign : signs)
+        label.replace(sign.first, sign.second);
+    return label;
+}
+
 bool linesFit(const QFont &font, const QStringList &lines, int width, int height)
 {
     const QFontMetrics metrics(font);
@@ -143,8 +163,7 @@ void SoftKeyboardButCustom::fitLabel()
     const int width = (m_keyWidth > 0 ? m_keyWidth : this->width()) - 2 * kSideRoom;
     const int height = m_keyHeight > 0 ? m_keyHeight : this->height();
     // A doubled ampersand shows as one.
-    const QString shown = QString(text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
-    const QStringList twoLines = splitAtSlash(shown);
+    const QString full = QString(text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
     struct Type
     {
         QString family;
@@ -158,21 +177,29 @@ void SoftKeyboardButCustom::fitLabel()
         types.append({ kFontFamily, true, size });
     types.append({ kFontFamily, false, kSmallestPointSize });
     types.append({ kNarrowFontFamily, false, kSmallestPointSize });
-    for (const Type &type : qAsConst(types)) {
-        QFont font(type.family);
-        font.setWeight(type.bold ? QFont::Bold : QFont::Normal);
-        font.setPointSizeF(type.pointSize);
-        const bool oneLine = linesFit(font, { shown }, width, height);
-        if (oneLine || (twoLines.size() == 2 && linesFit(font, twoLines, width, height))) {
-            m_labelLines = oneLine ? QStringList { shown } : twoLines;
-            m_labelFamily = type.family;
-            m_labelBold = type.bold;
-            m_labelPointSize = type.pointSize;
-            return;
+    // The words first, then in signs ("Win/Command" on the narrow caps of a compact
+    // keyboard, a Shift combination as a key's function).
+    const QString compact = compactLabel(full);
+    for (const QString &shown : { full, compact }) {
+        if (shown != full && compact == full)
+            break;
+        const QStringList twoLines = splitAtSlash(shown);
+        for (const Type &type : qAsConst(types)) {
+            QFont font(type.family);
+            font.setWeight(type.bold ? QFont::Bold : QFont::Normal);
+            font.setPointSizeF(type.pointSize);
+            const bool oneLine = linesFit(font, { shown }, width, height);
+            if (oneLine || (twoLines.size() == 2 && linesFit(font, twoLines, width, height))) {
+                m_labelLines = oneLine ? QStringList { shown } : twoLines;
+                m_labelFamily = type.family;
+                m_labelBold = type.bold;
+                m_labelPointSize = type.pointSize;
+                return;
+            }
         }
     }
     // Nothing fits: the smallest bold type on one line.
-    m_labelLines = QStringList { shown };
+    m_labelLines = QStringList { compact };
     m_labelFamily = kFontFamily;
     m_labelBold = true;
     m_labelPointSize = kSmallestPointSize;
@@ -188,8 +215,11 @@ void SoftKeyboardButCustom::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    if (m_labelLines.size() > 1)
-        option.text = m_labelLines.join(QLatin1Char('\n'));
+    // The lines the label was fitted to (in signs where the words did not fit); an
+    // ampersand doubled, or the style takes it for a shortcut mark.
+    if (!m_labelLines.isEmpty())
+        option.text
+            = m_labelLines.join(QLatin1Char('\n')).replace(QLatin1Char('&'), QStringLiteral("&&"));
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 

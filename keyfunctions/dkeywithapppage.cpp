@@ -78,7 +78,9 @@ void DKeyWithAppPage::retranslate()
 void DKeyWithAppPage::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
-    ui->frame_12->setStyleSheet(KeyAssignStyles::fieldSheet(theme));
-    ui->pushButton_selectAppPath->setStyleSheet(KeyAssignStyles::formButtonSheet(theme));
+    // The button's rules on its frame: its own sheet stays free for a smaller type where a
+    // translation is wider than the column.
+    ui->frame_12->setStyleSheet(
+        KeyAssignStyles::fieldSheet(theme) + KeyAssignStyles::formButtonSheet(theme));
     applyButtonTheme();
 }

@@ -1,6 +1,9 @@
 #include "dmacrocmdpage.h"
 #include "ui_dmacrocmdpage.h"
 
+#include <QStyle>
+#include <QStyleOptionButton>
+
 #include "ddatamanager.h"
 #include "keyassignstyles.h"
 #include "xmlinterface.h"
@@ -43,13 +46,33 @@ void DMacroCmdPage::fitRadioTexts()
     const QList<QRadioButton *> radios = { ui->radioButton_playOne, ui->radioButton_playMany,
         ui->radioButton_playKeyPressRelStop, ui->radioButton_playWhellKeyPress };
     // The room beside the indicator inside the panel's margins.
-    const int room = qMax(60, ui->frame_3->contentsRect().width() - 18 - 30);
+    const int fallbackRoom = qMax(60, ui->frame_3->contentsRect().width() - 18 - 30);
     for (int i = 0; i < radios.size() && i < m_radioTexts.size(); ++i) {
         radios.at(i)->ensurePolished();
         const QFontMetrics metrics(radios.at(i)->font());
+        // Once laid out, the room the style leaves the text beside the indicator.
+        int room = fallbackRoom;
+        if (radios.at(i)->width() > 0) {
+            QStyleOptionButton option;
+            option.initFrom(radios.at(i));
+            room = qMin(room,
+                radios.at(i)
+                    ->style()
+                    ->subElementRect(QStyle::SE_RadioButtonContents, &option, radios.at(i))
+                    .width());
+        }
         QStringList lines;
         QString line;
+        // A word wider than the room breaks after its slash ("activée/désactivée").
+        QStringList words;
         for (const QString &word : m_radioTexts.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int slash = word.indexOf(QLatin1Char('/'));
+            if (metrics.horizontalAdvance(word) > room && slash > 0 && slash < word.size() - 1)
+                words << word.left(slash + 1) << word.mid(slash + 1);
+            else
+                words << word;
+        }
+        for (const QString &word : qAsConst(words)) {
             const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
             if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
                 lines.append(line);

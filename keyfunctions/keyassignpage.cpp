@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "keyassignstyles.h"
+#include "textroom.h"
 #include "xmlinterface.h"
 #include "xmlsavebatch.h"
 
@@ -21,6 +22,9 @@ KeyAssignPage::KeyAssignPage(QWidget *parent)
     : QWidget(parent)
 {
     presetUnread(&m_keyInfo);
+    // The editors stand in a column of fixed width: a long translation of a title, choice
+    // or button takes a smaller type there.
+    TextRoom::shrinkWhereNarrow(this);
 }
 
 void KeyAssignPage::setInterfaces(MainHidInterFace *hid, xmlInterface *xml)
@@ -51,6 +55,8 @@ void KeyAssignPage::setAutoApply(int autoApply)
 void KeyAssignPage::setButtonFrame(QWidget *frame)
 {
     m_buttonFrame = frame;
+    // OK and Cancel as wide as their texts in every language.
+    TextRoom::keepButtonsWide(frame);
     if (m_buttonFrame)
         m_buttonFrame->setVisible(m_autoApply != 1);
 }
@@ -122,7 +128,8 @@ bool KeyAssignPage::saveKeyRecord(int operateType, const QString &value, int rep
             valueText.constData());
     }
 
-    // The store reports nothing: the record is there only when it reads back as written.
+    // The record is there only when it reads back as written (a write the store could not
+    // make is also announced by the store as a failed save).
     CustomKeyInfo written;
     const bool saved
         = readKeyRecord(&written) && type == written.operateType && valueText == written.Value;

@@ -2,6 +2,7 @@
 // colour wheel, darkening ring, swatches and colour boxes, the sliders, the direction
 // buttons, texts and theme.
 #include "colorwheeltool.h"
+#include "textroom.h"
 #include "ui_colorwheeltool.h"
 
 #include "basiccolorarea.h"
@@ -103,6 +104,8 @@ ColorWheelTool::ColorWheelTool(QWidget *parent)
     , ui(new Ui::ColorWheelTool)
 {
     ui->setupUi(this);
+    // OK and Cancel as wide as their texts in every language (the row has room beside them).
+    TextRoom::keepButtonsWide(ui->frame_5);
     for (int i = 0; i < 5; ++i)
         m_maxima.append({ 0, 0 });
     m_work.ledModeR = 255;

@@ -1,6 +1,8 @@
 #include "dcatchkeyandmouseitem.h"
 #include "ui_dcatchkeyandmouseitem.h"
 
+#include "widgetstyles.h"
+
 #include "ddatamanager.h"
 #include "macroevents.h"
 #include "macrostyles.h"
@@ -22,8 +24,7 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
             QStringLiteral(":/images/macro/deleteSel.png")));
     ui->pushButton_EventSelect->setStyleSheet(MacroStyles::plainIcon());
     ui->pushButton_EventStatus->setStyleSheet(MacroStyles::plainIcon());
-    ui->pushButton_EventSelect->setIcon(QIcon(QStringLiteral(":/images/macro/keyboardSel.png")));
-    ui->pushButton_EventStatus->setIcon(QIcon(QStringLiteral(":/images/macro/keyUpDef.png")));
+
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     m_borderColor = theme.MacroBorderColor;
     m_selectedColor = theme.MacroListItemSelectedColor;
@@ -43,20 +44,18 @@ void DCatchKeyAndMouseItem::setMacroEvent(int delay, const QString &type, int ke
     const QString &codeName, const QString &operateExplain)
 {
     if (type == QLatin1String("key"))
-        ui->pushButton_EventSelect->setIcon(
-            QIcon(QStringLiteral(":/images/macro/keyboardSel.png")));
+        m_eventIcon = QStringLiteral(":/images/macro/keyboardSel.png");
     else if (type == QLatin1String("mouse"))
-        ui->pushButton_EventSelect->setIcon(QIcon(QStringLiteral(":/images/macro/mouseSel.png")));
+        m_eventIcon = QStringLiteral(":/images/macro/mouseSel.png");
     else
-        ui->pushButton_EventSelect->setIcon(QIcon(QStringLiteral(":/images/macro/timeSel.png")));
+        m_eventIcon = QStringLiteral(":/images/macro/timeSel.png");
     if (type == QLatin1String("key") || type == QLatin1String("mouse")) {
         if (operateExplain == QLatin1String("down"))
-            ui->pushButton_EventStatus->setIcon(
-                QIcon(QStringLiteral(":/images/macro/keyDownSel.png")));
+            m_statusIcon = QStringLiteral(":/images/macro/keyDownSel.png");
         else if (operateExplain == QLatin1String("up"))
-            ui->pushButton_EventStatus->setIcon(
-                QIcon(QStringLiteral(":/images/macro/keyUpDef.png")));
+            m_statusIcon = QStringLiteral(":/images/macro/keyUpDef.png");
     }
+    showIcons();
     m_delay = QString::number(delay);
     m_type = type;
     m_keyCode = QString::number(keyCode);
@@ -106,9 +105,20 @@ void DCatchKeyAndMouseItem::setSelectedLook(bool on)
     applyLook(on, on);
 }
 
+// The icons read at 3:1 on the row's background (the light themes' rows are light grey).
+void DCatchKeyAndMouseItem::showIcons()
+{
+    ui->pushButton_EventSelect->setIcon(WidgetStyles::legibleIcon(m_eventIcon, m_background));
+    ui->pushButton_EventStatus->setIcon(WidgetStyles::legibleIcon(m_statusIcon, m_background));
+}
+
 void DCatchKeyAndMouseItem::applyLook(bool highlighted, bool checkedText)
 {
     const QString background = highlighted ? m_selectedColor : m_centerBgColor;
+    if (background != m_background) {
+        m_background = background;
+        showIcons();
+    }
     ui->frame->setStyleSheet(MacroStyles::eventRowFrame(m_borderColor, background));
     ui->frame_2->setStyleSheet(MacroStyles::eventRowDelayFrame(m_borderColor, background));
     const QString text

@@ -52,6 +52,7 @@ protected:
 
 private:
     void applyLook(bool highlighted, bool checkedText);
+    void showIcons();
 
     Ui::DCatchKeyAndMouseItem *ui;
     QString m_mark;
@@ -63,6 +64,9 @@ private:
     QString m_borderColor;
     QString m_selectedColor;
     QString m_centerBgColor;
+    QString m_background; // of the row now
+    QString m_eventIcon = QStringLiteral(":/images/macro/keyboardSel.png");
+    QString m_statusIcon = QStringLiteral(":/images/macro/keyUpDef.png");
     QString m_textColor;
     QString m_checkedTextColor;
     QString m_textFont;

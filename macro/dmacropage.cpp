@@ -395,5 +395,28 @@ void DMacroPage::emitMacroChanged()
 
 void DMacroPage::showNotice(const QString &text)
 {
-    m_notice->showNotice(text, rect().center());
+    // In the upper part of the page, clear of the empty record list's centred text, which
+    // would show through the notice.
+    m_notice->showNotice(text, QPoint(rect().center().x(), rect().height() / 4));
+}
+
+void DMacroPage::noticeMacroFile(const QString &text)
+{
+    m_keptFileNotice = text;
+    showKeptFileNotice();
+}
+
+void DMacroPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Laid out first: the notice is placed from the page's size.
+    QTimer::singleShot(0, this, &DMacroPage::showKeptFileNotice);
+}
+
+void DMacroPage::showKeptFileNotice()
+{
+    if (!isVisible() || m_keptFileNotice.isEmpty())
+        return;
+    showNotice(m_keptFileNotice);
+    m_keptFileNotice.clear();
 }

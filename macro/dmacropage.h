@@ -66,6 +66,9 @@ public:
     // The event rows in display order.
     QList<DCatchKeyAndMouseItem *> eventRows() const;
     CbNotice *notice() const { return m_notice; }
+    // A notice about the macro file: shown now when the page is on screen, otherwise
+    // kept until the page is next shown.
+    void noticeMacroFile(const QString &text);
     bool isEventSelected() const { return m_eventSelected; }
     int selectedEventPosition() const { return m_selectedEventPosition; }
 
@@ -107,6 +110,7 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void clearMacroListRows();
@@ -114,6 +118,7 @@ private:
     void resetEditPanels();
     void emitMacroChanged();
     void showNotice(const QString &text);
+    void showKeptFileNotice();
     void setRecordLook(bool recording);
 
     void recordKeyDown(const QString &name, int usage);
@@ -145,6 +150,8 @@ private:
     QIntValidator *m_delayValidator = nullptr;
     bool m_isRecording = false;
     CbNotice *m_notice = nullptr;
+    // A macro file notice not yet seen.
+    QString m_keptFileNotice;
     char m_macroXmlPath[256] = {};
     xmlInterface *m_xmlInterface = nullptr;
     QMap<int, QString> m_pendingKeyDownMarks;

@@ -165,15 +165,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     else
         data->writeLog(QStringLiteral("Macro file path too long: ") + QFile::decodeName(macroPath));
     m_xmlInterface = new xmlInterface;
-    // A macro file that cannot be read is kept aside and a new one made, so that new
-    // macros are saved.
-    if (m_macroFilePath[0] && XmlFile::isUnreadable(m_macroFilePath)) {
-        const QString aside = setDamagedFileAside(QFile::decodeName(m_macroFilePath));
-        data->writeLog(QStringLiteral("Macro file could not be read: %1; kept as %2")
-                           .arg(QFile::decodeName(m_macroFilePath), aside));
-    }
-    if (m_macroFilePath[0] && !QFileInfo(QFile::decodeName(m_macroFilePath)).isFile())
-        m_xmlInterface->createFile(m_macroFilePath);
+    if (m_macroFilePath[0])
+        m_macroFileNotice = prepareMacroFile();
 
     // The device lists every part of the program reads from the data manager.
     {
@@ -303,6 +296,41 @@ DMainWidget::~DMainWidget()
     delete ui;
 }
 
+QString DMainWidget::prepareMacroFile()
+{
+    DDataManager *data = DDataManager::getInstance();
+    const QString path = QFile::decodeName(m_macroFilePath);
+    XmlFile::removeInterruptedSaves(path);
+    QString notice;
+    const XmlFile::TrailingContent trailing = XmlFile::setTrailingContentAside(path);
+    if (!trailing.aside.isEmpty())
+        notice = tr("The file %1 had extra bytes at its end; a copy was kept as %2")
+                     .arg(QFileInfo(path).fileName(), trailing.aside);
+    // A macro file that cannot be read is kept aside and a new one made, so that new
+    // macros are saved.
+    if (XmlFile::isUnreadable(m_macroFilePath)) {
+        const QString aside = setDamagedFileAside(path);
+        if (aside.isEmpty()) {
+            data->writeLog(
+                QStringLiteral("Macro file could not be read nor set aside: %1").arg(path));
+            return tr("The macro file cannot be used; changes to it will not be saved");
+        }
+        data->writeLog(
+            QStringLiteral("Macro file could not be read: %1; kept as %2").arg(path, aside));
+        notice = tr("The macro file could not be read; it was kept as %1 and a new one was made")
+                     .arg(aside);
+    }
+    if (!QFileInfo(path).exists())
+        m_xmlInterface->createFile(m_macroFilePath);
+    else if (!QFileInfo(path).isFile()) {
+        // A folder (or anything but a file) is the user's: it stays.
+        data->writeLog(QStringLiteral("Macro file cannot be used: %1 (%2)")
+                           .arg(path, XmlFile::whyUnloadable(m_macroFilePath)));
+        notice = tr("The macro file cannot be used; changes to it will not be saved");
+    }
+    return notice;
+}
+
 QSize DMainWidget::minimumSizeFor(const QSize &available)
 {
     if (available.width() > 1920 || available.height() > 1080)
@@ -352,6 +380,8 @@ void DMainWidget::createPages()
     m_macroPage = new DMacroPage(ui->page_Macro);
     ui->page_Macro->layout()->addWidget(m_macroPage);
     m_macroPage->setMacroXmlInfo(m_macroFilePath, m_xmlInterface);
+    if (!m_macroFileNotice.isEmpty())
+        m_macroPage->noticeMacroFile(m_macroFileNotice);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
         &DDevicePage::sigMacroListHaveChangedSendToDevice);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage,
@@ -611,7 +641,9 @@ void DMainWidget::onDeviceArrived(const QString &path)
 {
     qCDebug(velmarkDebug).noquote() << "-------------------------- ******** Path:" << path;
     if (findSupportedDevice(path, DDataManager::getInstance()->getSupportHidList()) >= 0) {
+        ++m_noticesWaiting;
         QTimer::singleShot(kNoticeWaitMs, this, [this, path] {
+            --m_noticesWaiting;
             if (m_changeConnectionsMade)
                 emit sigHidDeviceConnectChanging_Into(path);
             else
@@ -626,7 +658,9 @@ void DMainWidget::onDeviceRemoved(const QString &path)
 {
     if (findSupportedDevice(path, DDataManager::getInstance()->getSupportHidList()) < 0)
         return;
+    ++m_noticesWaiting;
     QTimer::singleShot(kNoticeWaitMs, this, [this, path] {
+        --m_noticesWaiting;
         if (m_changeConnectionsMade)
             emit sigHidDeviceConnectChanging_Remove(path);
         else
@@ -689,8 +723,14 @@ void DMainWidget::onGetHidListSuccessful()
         m_rescanAgain = false;
         // Queued: the first scan reports from inside the constructor, and a rescan
         // thread is still returning from its scan.
+        m_rescanQueued = true;
         QMetaObject::invokeMethod(
-            this, [this] { startRescan(MainHidInterFace::FullScan); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_rescanQueued = false;
+                startRescan(MainHidInterFace::FullScan);
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -10,10 +10,20 @@
 #   VELMARK_SIM_PROGRAM   the program to run (default: build-tests/bin/VelmarkKeyboardSim)
 #   VELMARK_SHOT_THEMES   theme numbers to take in English (default "0 1 2 3 4")
 #   VELMARK_SHOT_GERMAN   theme numbers to take in German (default "0"; empty for none)
+#   VELMARK_SHOT_LANGUAGES more languages as "<number>:<name>" pairs (e.g. "13:fr 8:es";
+#                         default none), each taken in VELMARK_SHOT_LANGUAGE_THEMES
+#   VELMARK_SHOT_LANGUAGE_THEMES  theme numbers of those languages (default "0")
 #   VELMARK_SHOT_CHECK    1: after each shot, check the screen: print every text below its
-#                         contrast and every style sheet warning; fail on a style sheet
-#                         warning or a step that found nothing to act on
+#                         contrast, every style sheet warning, every cut text ("fit"), key
+#                         legend ("legend") and icon ("icon") below 3:1; fail on a style sheet
+#                         warning, a cut text, a legend below 3:1 and a step that found
+#                         nothing to act on (icons are printed only, until every icon reads)
 #   VELMARK_SHOT_CONTRAST 1 (with VELMARK_SHOT_CHECK): fail on low contrast too
+#   VELMARK_SIM_STEP_MS   deadline of each step's wait in the program (default 60000)
+#
+# Steps wait for the events they need, never a fixed time. The script exits 1, with a
+# "FAIL:" line, when a screen is missing, the program ended badly, or (with the checks) a
+# check found something.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:?usage: screenshots.sh OUT [screen ...]}
@@ -27,57 +37,58 @@ wanted=("$@")
 # goes after those it would change. Add the screens of a new page here: the contrast and
 # style sheet test (tests/screens) visits every screen of this table in every theme.
 SCREENS=(
-    "home-empty||page:10;wait:800"
-    "home|VK108,VM16|page:10;wait:800"
-    "device-keyboard|VK108,VM16|device:0;wait:2500"
-    "device-keyboard-keytip|VK108,VM16|device:0;wait:2500;hoverkey:4;wait:600"
-    "device-keyboard-light|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000"
-    "device-keyboard-light-wave|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_Wave;wait:800"
-    "device-keyboard-light-side|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_SideLed;wait:800"
-    "device-keyboard-keylocks|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_Performance;wait:800"
-    "device-keyboard-light-custom|VK84|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_CustomLed;wait:800"
-    "device-keyboard-light-custom-rename|VK84|device:0;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_CustomLed;wait:800;lightrename:2;wait:400"
-    "device-keyboard-customlist|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_CustomList;wait:800"
-    "device-keyboard-softkeyboard|VK108,VM16|device:0;wait:2500;click:pushButton_Custom;click:pushButton_SoftKeyboard;wait:800"
-    "keys-remap|VK108,VM16|device:0;wait:2500;key:41;wait:500;click:toolButton_RemapKey;wait:800"
-    "keys-combination|VK108,VM16|device:0;wait:2500;key:41;wait:500;click:toolButton_CombinationKey;wait:800"
-    "keys-text|VK108,VM16|device:0;wait:2500;key:41;wait:500;click:toolButton_Text;wait:800"
-    "keys-shortcut|VK108,VM16|device:0;wait:2500;key:41;wait:500;click:toolButton_Shortcuts;wait:800"
-    "keys-mouse|VK108,VM16|device:0;wait:2500;key:41;wait:500;click:toolButton_Mouse;wait:800"
-    "keys-multimedia|VK108,VM16|device:0;wait:2500;key:41;wait:500;click:toolButton_Multimedia;wait:800"
-    "keys-app|VK108,VM16|device:0;wait:2500;key:41;wait:500;click:toolButton_OpenApp;wait:800"
-    "keys-profileswitch|VK108,VM16|device:0;wait:2500;key:41;wait:500;click:toolButton_SwitchProfile;wait:800"
-    "keys-customlist|VK108,VM16|device:0;wait:2500;key:41;click:toolButton_Multimedia;click:pushButton_OK;key:4;click:toolButton_Shortcuts;click:pushButton_OK;key:30;click:toolButton_SwitchProfile;click:pushButton_OK;key:44;click:toolButton_Mouse;click:pushButton_OK;key:5;click:toolButton_Text;wait:400;click:pushButton_CustomList;wait:1500"
-    "keys-macro|VK108|macros;device:0;wait:2500;key:41;wait:500;click:toolButton_Macro;wait:800"
-    "keys-default|VK108|device:0;wait:2500;key:41;wait:500;click:toolButton_Default;wait:800"
-    "keys-disable|VK108|device:0;wait:2500;key:41;wait:500;click:toolButton_Disable;wait:800"
-    "device-mouse|VK108,VM16|device:1;wait:2500"
-    "device-strip|VK108,VK61,VM16|device:1;wait:3500"
-    "device-unplugged|VK61|device:0;wait:2500;unplug:0;wait:1500"
-    "device-damaged-profile|VK108|device:0;wait:2500;damage:0;unplug:0;wait:1500;replug:0;until:damaged-;wait:100"
-    "device-question|VK98|device:0;wait:2500;click:pushButton_Led;wait:800;click:toolButton_Breath;wait:800;click:pushButton_Home;wait:800"
-    "device-mouse-light|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000"
-    "device-mouse-dpi|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MouseDpiConfig;wait:800"
-    "device-mouse-dpi-xy|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MouseDpiConfig;wait:800;click:checkBox_EnableXY;click:pushButton_AddColor2;wait:600"
-    "device-mouse-performance|VK108,VM16|device:1;wait:2500;click:pushButton_Custom;click:pushButton_MousePerformance;wait:800"
-    "onboard-editor|VK108|device:0;wait:2500;click:pushButton_OnboardMode;wait:1200"
-    "onboard-fn1layer|VK108|click:pushButton_FN1;wait:600"
-    "onboard-layoutmenu|VK108|click:pushButton_OnboardConfigMoreOperate;wait:600"
-    "onboard-configmenu|VK108|click:pushButton_OnboardMoreOperate;wait:600"
-    "onboard-explain|VK108|click:pushButton_Default;wait:300;hover:toolButton_Explain;wait:800"
-    "onboard-vk84|VK84|device:0;wait:2500;click:pushButton_Custom;wait:800;click:pushButton_OnboardMode;wait:1200"
-    "onboard-vk61|VK61|replug:0;wait:2500;device:0;wait:2500;click:pushButton_OnboardMode;wait:1200"
-    "onboard-vk61-layoutmenu|VK61|click:pushButton_OnboardConfigMoreOperate;wait:600"
-    "device-mouse-button|VK108,VM16|device:1;wait:2500;click:pushButton_Mouse2;wait:800"
-    "device-mouse-light-linked|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000;click:toolButton_ScrollType;wait:500;click:pushButton_LinkScroll;wait:800"
-    "device-keyboard-light-off|VK108,VM16|device:0;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_LightOnOff;wait:800"
-    "device-mouse-light-off|VK108,VM16|device:1;wait:2500;click:pushButton_Led;wait:1000;click:pushButton_LightOnOff;wait:800"
-    "macro|VK108,VM16|page:12;wait:800"
-    "macro-events|VK108|macros;page:12;wait:800;row:3;wait:300"
-    "macro-menu|VK108|macros;page:12;wait:800;click:pushButton_MacroOperate;wait:600"
-    "settings|VK108,VM16|click:pushButton_Setting;wait:1000"
-    "settings-about|VK108,VM16|closedialogs;wait:300;click:pushButton_Setting;wait:1000;click:pushButton_About;wait:500"
-    "settings-firmwarecheck|VK108,VM16|closedialogs;wait:300;click:pushButton_Setting;wait:1000;click:pushButton_UpgradeCheck;wait:400"
+    "home-empty||page:10"
+    "home|VK108,VM16|page:10"
+    "device-keyboard|VK108,VM16|device:0"
+    "device-keyboard-keytip|VK108,VM16|device:0;hoverkey:4"
+    "device-keyboard-light|VK108,VM16|device:0;click:pushButton_Led"
+    "device-keyboard-light-wave|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Wave"
+    "device-keyboard-light-side|VK108,VM16|device:0;click:pushButton_Led;click:pushButton_SideLed"
+    "device-keyboard-keylocks|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_Performance"
+    "device-keyboard-light-custom|VK84|device:0;click:pushButton_Led;click:toolButton_CustomLed"
+    "device-keyboard-light-custom-rename|VK84|device:0;click:pushButton_Led;click:toolButton_CustomLed;lightrename:2"
+    "device-keyboard-customlist|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_CustomList"
+    "device-keyboard-softkeyboard|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_SoftKeyboard"
+    "keys-remap|VK108,VM16|device:0;key:41;click:toolButton_RemapKey"
+    "keys-combination|VK108,VM16|device:0;key:41;click:toolButton_CombinationKey"
+    "keys-text|VK108,VM16|device:0;key:41;click:toolButton_Text"
+    "keys-shortcut|VK108,VM16|device:0;key:41;click:toolButton_Shortcuts"
+    "keys-mouse|VK108,VM16|device:0;key:41;click:toolButton_Mouse"
+    "keys-multimedia|VK108,VM16|device:0;key:41;click:toolButton_Multimedia"
+    "keys-app|VK108,VM16|device:0;key:41;click:toolButton_OpenApp"
+    "keys-profileswitch|VK108,VM16|device:0;key:41;click:toolButton_SwitchProfile"
+    "keys-customlist|VK108,VM16|device:0;key:41;click:toolButton_Multimedia;click:pushButton_OK;key:4;click:toolButton_Shortcuts;click:pushButton_OK;key:30;click:toolButton_SwitchProfile;click:pushButton_OK;key:44;click:toolButton_Mouse;click:pushButton_OK;key:5;click:toolButton_Text;click:pushButton_CustomList"
+    "keys-macro|VK108|macros;device:0;key:41;click:toolButton_Macro"
+    "keys-default|VK108|device:0;key:41;click:toolButton_Default"
+    "keys-disable|VK108|device:0;key:41;click:toolButton_Disable"
+    "device-mouse|VK108,VM16|device:1"
+    "device-strip|VK108,VK61,VM16|device:1"
+    "device-unplugged|VK61|device:0;unplug:0"
+    "device-damaged-profile|VK108|device:0;damage:0;unplug:0;replug:0;until:damaged-"
+    "device-question|VK98|device:0;click:pushButton_Led;click:toolButton_Breath;click:pushButton_Home"
+    "device-mouse-light|VK108,VM16|device:1;click:pushButton_Led"
+    "device-mouse-dpi|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MouseDpiConfig"
+    "device-mouse-dpi-xy|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MouseDpiConfig;click:checkBox_EnableXY;click:pushButton_AddColor2"
+    "device-mouse-performance|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MousePerformance"
+    "onboard-editor|VK108|device:0;click:pushButton_OnboardMode"
+    "onboard-fn1layer|VK108|click:pushButton_FN1"
+    "onboard-layoutmenu|VK108|click:pushButton_OnboardConfigMoreOperate"
+    "onboard-configmenu|VK108|click:pushButton_OnboardMoreOperate"
+    "onboard-explain|VK108|click:pushButton_Default;hover:toolButton_Explain;visible:ArrowWidget"
+    "onboard-vk84|VK84|device:0;click:pushButton_Custom;click:pushButton_OnboardMode"
+    "onboard-vk61|VK61|replug:0;device:0;click:pushButton_OnboardMode"
+    "onboard-vk61-layoutmenu|VK61|click:pushButton_OnboardConfigMoreOperate"
+    "device-mouse-button|VK108,VM16|device:1;click:pushButton_Mouse2"
+    "device-mouse-light-linked|VK108,VM16|device:1;click:pushButton_Led;click:toolButton_ScrollType;click:pushButton_LinkScroll"
+    "device-keyboard-light-off|VK108,VM16|device:0;click:pushButton_Led;click:pushButton_LightOnOff"
+    "device-mouse-light-off|VK108,VM16|device:1;click:pushButton_Led;click:pushButton_LightOnOff"
+    "macro|VK108,VM16|page:12"
+    "macro-events|VK108|macros;page:12;row:3"
+    "macro-menu|VK108|macros;page:12;click:pushButton_MacroOperate"
+    "settings|VK108,VM16|click:pushButton_Setting"
+    "settings-about|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_About"
+    "settings-firmwarecheck|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_UpgradeCheck"
+    "device-damaged-profile-late|VK68|page:10;damage:0;unplug:0;replug:0;wait:6000;page:11;until:damaged-"
     "firmware-offered|VK108@V1.01|wait:2500"
     "firmware-progress|VK108@V1.01|bootloaderdelay:40;click:pushButton_Update;wait:4000"
     "firmware-done|VK108@V1.01|bootloaderdelay:0;untilclosable;wait:300"
@@ -104,7 +115,7 @@ selected() {
 
 # Device sets in table order, each with the steps of its selected screens.
 sets=()
-declare -A steps_of=()
+declare -A steps_of=() shots_of=()
 for entry in "${SCREENS[@]}"; do
     IFS='|' read -r name devices steps <<< "$entry"
     selected "$name" || continue
@@ -113,6 +124,7 @@ for entry in "${SCREENS[@]}"; do
         steps_of[x$devices]=""
     fi
     steps_of[x$devices]+="$steps;shot:$name;"
+    shots_of[x$devices]+=" $name"
     [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] && steps_of[x$devices]+="check:$name;"
 done
 if [ ${#sets[@]} -eq 0 ]; then
@@ -120,9 +132,16 @@ if [ ${#sets[@]} -eq 0 ]; then
     exit 1
 fi
 
-# The checks paint every widget of every screen: a run with them takes much longer.
-timeout=90000
-[ "${VELMARK_SHOT_CHECK:-0}" = 1 ] && timeout=900000
+# Steps wait for the events they need, each with a generous deadline of its own
+# (VELMARK_SIM_STEP_MS in the program); the whole run's limit follows the steps: only a
+# hang meets it. The checks paint every widget of every screen: each gets more.
+step_ms=${VELMARK_SIM_STEP_MS:-60000}
+limit_of() {
+    local steps=$1 count checks
+    count=$(tr ';' '\n' <<< "$steps" | grep -c .)
+    checks=$(tr ';' '\n' <<< "$steps" | grep -c '^check:')
+    echo $(( 60000 + count * 5000 + checks * 30000 ))
+}
 
 # run <theme number> <language number> <language name>
 run() {
@@ -134,20 +153,35 @@ run() {
         mkdir -p "$config"
         printf '[Language]\nselectLanguageIndex=%s\n[Theme]\nselectThemeIndex=%s\n' \
             "$language" "$theme" > "$config/QuorexConfig.ini"
+        local script="ready;${steps_of[x$devices]}quit" code suffix shot
+        suffix="_${THEME_NAMES[$theme]}_$languageName"
         echo "== ${THEME_NAMES[$theme]} $languageName: ${devices:-no device}"
         QT_QPA_PLATFORM=xcb \
         ASAN_OPTIONS="detect_leaks=0" \
         VELMARK_SIM_HOME="$home" \
         VELMARK_SIM_DEVICES="$devices" \
         VELMARK_SIM_SHOT_DIR="$out" \
-        VELMARK_SIM_SHOT_SUFFIX="_${THEME_NAMES[$theme]}_$languageName" \
-        VELMARK_SIM_SCRIPT="wait:1500;${steps_of[x$devices]}quit" \
-        VELMARK_SIM_TIMEOUT_MS=$timeout \
+        VELMARK_SIM_SHOT_SUFFIX="$suffix" \
+        VELMARK_SIM_SCRIPT="$script" \
+        VELMARK_SIM_STEP_MS=$step_ms \
+        VELMARK_SIM_TIMEOUT_MS=$(limit_of "$script") \
             xvfb-run -a -s "-screen 0 1400x900x24" "$program" > "$home/program.err" 2>&1
-        [ $? = 0 ] || status=1
-        grep -E '^(shot|no |unknown|script|contrast|css|checked)' "$home/program.err"
+        code=$?
+        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|icon|checked)' "$home/program.err"
+        if [ $code != 0 ]; then
+            echo "FAIL: the program ended with code $code (${THEME_NAMES[$theme]} $languageName, ${devices:-no device}); its last lines:"
+            tail -n 15 "$home/program.err" | sed 's/^/    /'
+            status=1
+        fi
+        # Every screen of the run saved, or the run fails by name.
+        for shot in ${shots_of[x$devices]}; do
+            if ! grep -qE "^shot $shot .* saved=1\$" "$home/program.err"; then
+                echo "FAIL: missing screen $shot$suffix"
+                status=1
+            fi
+        done
         if [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] \
-            && grep -qE "^(no |unknown|script|css${VELMARK_SHOT_CONTRAST:+|contrast})" \
+            && grep -qE "^(no |unknown|script|css|fit|legend${VELMARK_SHOT_CONTRAST:+|contrast})" \
                 "$home/program.err"; then
             status=1
         fi
@@ -162,6 +196,11 @@ for theme in ${VELMARK_SHOT_THEMES-0 1 2 3 4}; do
 done
 for theme in ${VELMARK_SHOT_GERMAN-0}; do
     run "$theme" 10 de || failed=1
+done
+for language in ${VELMARK_SHOT_LANGUAGES-}; do
+    for theme in ${VELMARK_SHOT_LANGUAGE_THEMES-0}; do
+        run "$theme" "${language%%:*}" "${language#*:}" || failed=1
+    done
 done
 echo "Screenshots in $out"
 exit $failed

@@ -59,9 +59,13 @@ std::map<std::string, std::shared_ptr<TiXmlDocument>> g_held;
 
 // Reads and parses the file as TiXmlDocument::LoadFile does (CR LF and lone CR read as LF,
 // the text ends at its first NUL byte), but refuses a text whose elements nest deeper
-// than the parser's recursion can safely go.
-std::shared_ptr<TiXmlDocument> parseFile(const char *path)
+// than the parser's recursion can safely go. Whatever follows the root element (text,
+// more nodes, a cut tail, bytes after a NUL) is no part of the document: it is dropped and
+// *trailing set, when given.
+std::shared_ptr<TiXmlDocument> parseFile(const char *path, bool *trailing = nullptr)
 {
+    if (trailing)
+        *trailing = false;
     std::FILE *file = std::fopen(path, "rb");
     if (!file)
         return nullptr;
@@ -74,7 +78,8 @@ std::shared_ptr<TiXmlDocument> parseFile(const char *path)
     if (failed || text.empty())
         return nullptr;
     std::size_t out = 0;
-    for (std::size_t in = 0; in < text.size() && text[in] != '\0'; ++in) {
+    std::size_t in = 0;
+    for (; in < text.size() && text[in] != '\0'; ++in) {
         if (text[in] == '\r') {
             text[out++] = '\n';
             if (in + 1 < text.size() && text[in + 1] == '\n')
@@ -83,6 +88,7 @@ std::shared_ptr<TiXmlDocument> parseFile(const char *path)
             text[out++] = text[in];
         }
     }
+    bool after = in < text.size();
     // The parser may step up to three bytes past a multi-byte character cut by the end of
     // the text: NUL bytes after the end keep it inside the buffer.
     text.resize(out);
@@ -91,9 +97,29 @@ std::shared_ptr<TiXmlDocument> parseFile(const char *path)
         return nullptr;
     auto document = std::make_shared<TiXmlDocument>();
     document->SetValue(path);
-    document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-    if (document->Error() || !document->RootElement())
+    const char *end = document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    TiXmlElement *root = document->RootElement();
+    if (!root)
         return nullptr;
+    // A node after the root element is linked even when it failed to parse; an error
+    // inside the root ends the parse with the root as the last node.
+    while (TiXmlNode *next = root->NextSibling()) {
+        document->RemoveChild(next);
+        after = true;
+    }
+    if (document->Error()) {
+        if (!after)
+            return nullptr;
+        document->ClearError();
+    }
+    // Text at the top level ends the parse where it starts.
+    if (end) {
+        while (*end == ' ' || *end == '\t' || *end == '\n')
+            ++end;
+        after = after || *end;
+    }
+    if (trailing)
+        *trailing = after;
     return document;
 }
 
@@ -199,6 +225,12 @@ std::shared_ptr<TiXmlDocument> XmlDocumentCache::release(const char *path)
     std::shared_ptr<TiXmlDocument> document = std::move(held->second);
     g_held.erase(held);
     return document;
+}
+
+bool XmlDocumentCache::hasTrailingContent(const char *path)
+{
+    bool trailing = false;
+    return path && parseFile(path, &trailing) && trailing;
 }
 
 std::shared_ptr<TiXmlDocument> XmlDocumentCache::takeParsed(const char *path)

@@ -16,6 +16,10 @@ public:
     // file, unreadable, not well-formed, nested deeper than xmlnesting::kMaxDepth levels
     // or without a root element).
     static std::shared_ptr<const TiXmlDocument> load(const char *path);
+    // Whether the file holds a whole document followed by more than white space (another
+    // node, text, a cut tail, bytes after a NUL). load() reads the document and drops the
+    // rest. Parses the file anew.
+    static bool hasTrailingContent(const char *path);
     // Forgets the document of path; every save through the store calls it.
     static void invalidate(const char *path);
     // Takes `document` as the parsed form of the file at path as it is on disk now (the

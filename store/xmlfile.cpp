@@ -1,5 +1,6 @@
 #include "xmlfile.h"
 
+#include "damagedfile.h"
 #include "ddatamanager.h"
 #include "xmldocumentcache.h"
 #include "xmlsavebatch.h"
@@ -424,6 +425,52 @@ int XmlFile::removeInterruptedSaves(const QString &filePath)
 bool XmlFile::isUnreadable(const char *path)
 {
     return path && isRegularFile(path) && !XmlDocumentCache::load(path);
+}
+
+QString XmlFile::whyUnloadable(const char *path)
+{
+    if (!path || !*path)
+        return QStringLiteral("no path");
+    struct stat info;
+    if (::stat(path, &info) != 0)
+        return QStringLiteral("no such file");
+    if (!S_ISREG(info.st_mode))
+        return S_ISDIR(info.st_mode) ? QStringLiteral("a folder is in its place")
+                                     : QStringLiteral("not a regular file");
+    if (!XmlDocumentCache::load(path))
+        return QStringLiteral("not a readable document");
+    return QString();
+}
+
+void XmlFile::reportUnsaved(const char *path, const QString &reason)
+{
+    reportSaveFailure(QFile::decodeName(QByteArray(path ? path : "")), reason);
+}
+
+XmlFile::TrailingContent XmlFile::setTrailingContentAside(const QString &path)
+{
+    TrailingContent result;
+    const QByteArray name = QFile::encodeName(path);
+    result.found = XmlDocumentCache::hasTrailingContent(name.constData());
+    if (!result.found)
+        return result;
+    DDataManager *data = DDataManager::getInstance();
+    result.aside = copyDamagedFileAside(path);
+    if (result.aside.isEmpty()) {
+        data->writeLog(
+            QStringLiteral("XML file has content after its document and could not be copied "
+                           "aside: %1")
+                .arg(path));
+        return result;
+    }
+    data->writeLog(QStringLiteral("XML file has content after its document: %1; kept as %2")
+                       .arg(path, result.aside));
+    // The document alone replaces the file (a failure is logged by the save).
+    XmlDocumentCache::invalidate(name.constData());
+    if (const std::shared_ptr<const TiXmlDocument> document
+        = XmlDocumentCache::load(name.constData()))
+        saveDocument(*document, name.constData());
+    return result;
 }
 
 quint64 XmlFile::failedSaveCount()

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tinyxml.h>
+#include <type_traits>
 
 #include "xmldocumentcache.h"
 #include "xmltext.h"
@@ -61,6 +62,25 @@ public:
     // A regular file at path that the store cannot read: not XML, cut short, nested too
     // deep, without a root element, or not readable. An absent file is not unreadable.
     static bool isUnreadable(const char *path);
+
+    // Why the store cannot load the file at path: absent, not a regular file, or not
+    // readable as a document. Empty when it can.
+    static QString whyUnloadable(const char *path);
+    // Reports a change that could not be made to the file at path as a failed save is
+    // reported: the log line names the file and the reason, the failure is counted and
+    // announced through XmlSaveFailures.
+    static void reportUnsaved(const char *path, const QString &reason);
+
+    // A file that holds a whole document followed by more bytes: the bytes are first
+    // copied aside (copyDamagedFileAside), then the file is written back as the document
+    // alone. Each step is logged.
+    struct TrailingContent
+    {
+        bool found = false;
+        // Name of the copy; empty when none could be made (the file then stays as it was).
+        QString aside;
+    };
+    static TrailingContent setTrailingContentAside(const QString &path);
 
     // Failed saves since the program started, of every thread.
     static quint64 failedSaveCount();
@@ -127,14 +147,26 @@ int number(const TiXmlElement *element, const char *name, int fallback);
 namespace xmlwalk {
 
 // Runs `edit` on the element that `find` picks from the root and saves the file; returns
-// whether the file was saved. Nothing is written when `find` picks nothing.
+// whether the file was saved. When `find` picks nothing, or `edit` returns false (it found
+// no element to change below the target), nothing is written and the change is reported
+// as a failed save is (XmlFile::reportUnsaved).
 template<typename Find, typename Edit> bool edit(const char *path, Find find, Edit change)
 {
     XmlFile file(path, true);
     TiXmlElement *target = file.root() ? find(file.root()) : nullptr;
-    if (!target)
+    bool changed = target != nullptr;
+    if constexpr (std::is_same<decltype(change(target)), bool>::value) {
+        if (target)
+            changed = change(target);
+    } else if (target) {
+        change(target);
+    }
+    if (!changed) {
+        const QString unloadable = file.root() ? QString() : XmlFile::whyUnloadable(path);
+        XmlFile::reportUnsaved(
+            path, unloadable.isEmpty() ? QStringLiteral("no element to change") : unloadable);
         return false;
-    change(target);
+    }
     return file.saveAndShare();
 }
 

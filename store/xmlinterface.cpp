@@ -123,6 +123,43 @@ int xmlInterface::readProfileIndex(const char *path)
     return xmlattr::number(document ? document->RootElement() : nullptr, "profileIndex", 1);
 }
 
+bool xmlInterface::findUsableProfile(const char *path, int *index, bool *fellBack)
+{
+    *fellBack = false;
+    const std::shared_ptr<const TiXmlDocument> document = XmlDocumentCache::load(path);
+    const TiXmlElement *root = document ? document->RootElement() : nullptr;
+    if (!root || root->ValueStr() != "Parameters")
+        return false;
+    // The index the page addresses a profile by is the number's decimal text.
+    const auto numbered = [](const TiXmlElement *config, int *number) {
+        const char *text = config->Attribute("index");
+        if (!text || !xmltext::startsWithNumber(text))
+            return false;
+        *number = xmltext::readNumber(text);
+        return xmltext::number(*number) == text;
+    };
+    const char *wanted = root->Attribute("profileIndex");
+    int first = -1;
+    bool found = false;
+    for (const TiXmlElement *config = root->FirstChildElement("config"); config;
+         config = config->NextSiblingElement("config")) {
+        int number = 0;
+        if (!numbered(config, &number))
+            continue;
+        if (!found) {
+            first = number;
+            found = true;
+        }
+        if (wanted && xmltext::number(number) == wanted) {
+            *index = number;
+            return true;
+        }
+    }
+    *index = first;
+    *fellBack = found;
+    return found;
+}
+
 void xmlInterface::writeProfileIndex(const char *path, int index)
 {
     xmlwalk::edit(path, xmlwalk::root(),

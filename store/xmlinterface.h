@@ -34,9 +34,12 @@ private:
 // and drops it. The readers that run on every key press or list reload (readKeyRecord,
 // readFunctionSetting, readBindMacroSteps, listKeyCodes, readProfileInfo) take the file's
 // parsed document from XmlDocumentCache instead, which every save and every change of the
-// file on disk renews, so their results are the same. A file that is absent, empty, unreadable or not well-formed counts
-// as missing: readers then leave the caller's records and lists as they were and return their
-// default, writers write nothing. So only createFile creates files.
+// file on disk renews, so their results are the same. A file that is absent, empty,
+// unreadable or not well-formed counts as missing: readers then leave the caller's records
+// and lists as they were and return their default, writers write nothing. So only
+// createFile creates files. A writer that finds no file, or not the element it changes,
+// reports the change as a failed save (XmlFile::reportUnsaved): logged with the file and
+// why, counted and announced through XmlSaveFailures.
 //
 // A writer saves the whole file as soon as its walk reaches its saving level (the root,
 // the profile's `config`, ...), also when nothing further had to change. Saves replace
@@ -64,6 +67,11 @@ public:
     // The root's `profileIndex`; 1 when the file, root or attribute is missing.
     int readProfileIndex(const char *path);
     void writeProfileIndex(const char *path, int index);
+    // The profile of a profile file that can be used: the `config` that `profileIndex`
+    // names, otherwise the first `config` (then *fellBack is set), into *index. Only a
+    // config whose `index` is a plain decimal number counts, under a `Parameters` root.
+    // False when there is none, or the file does not load.
+    bool findUsableProfile(const char *path, int *index, bool *fellBack);
     XmlRootChild findRootElement(const char *path, const char *key, const char *unused = nullptr);
     // Both save the file when it has a root, also when nothing matches.
     void removeRootElement(const char *path, const char *key, const char *unused = nullptr);

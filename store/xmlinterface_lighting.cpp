@@ -35,8 +35,10 @@ void writeZoneAttribute(
     const char *path, const char *configKey, int zone, const char *name, int value)
 {
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
-        if (TiXmlElement *light = zoneElement(config, zone))
+        TiXmlElement *light = zoneElement(config, zone);
+        if (light)
             xmlattr::setNumber(light, name, value);
+        return light != nullptr;
     });
 }
 
@@ -53,8 +55,10 @@ TiXmlElement *scheme(const TiXmlElement *config, const char *schemeIndex)
 void xmlInterface::addLightItem(const char *path, const char *configKey, const colorInfoData &data)
 {
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
-        if (TiXmlElement *light = zoneElement(config, data.ledKeyboardOrSide))
+        TiXmlElement *light = zoneElement(config, data.ledKeyboardOrSide);
+        if (light)
             xmlrecordio::appendItem(light, data);
+        return light != nullptr;
     });
 }
 
@@ -77,8 +81,10 @@ void xmlInterface::updateLightItem(
     const char *path, const char *configKey, int zone, int effect, const colorInfoData &data)
 {
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
-        if (TiXmlElement *item = lightItem(config, zone, effect))
+        TiXmlElement *item = lightItem(config, zone, effect);
+        if (item)
             xmlrecordio::write(item, data);
+        return item != nullptr;
     });
 }
 
@@ -94,8 +100,10 @@ void xmlInterface::writeLightItemOpenOrClose(
         path,
         [&](TiXmlElement *root) { return zoneElement(xmlfind::byKey(root, configKey), zone); },
         [&](TiXmlElement *light) {
-            if (TiXmlElement *item = xmlfind::withNumber(light, "ledType", effect, "item"))
+            TiXmlElement *item = xmlfind::withNumber(light, "ledType", effect, "item");
+            if (item)
                 xmlattr::setNumber(item, "ledOpenOrClose", value);
+            return item != nullptr;
         });
 }
 
@@ -147,8 +155,10 @@ void xmlInterface::addCustomColor(
     const char *path, const char *configKey, const CustomColorInfo &color)
 {
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
-        if (TiXmlElement *swatches = xmlfind::child(config, "customColor"))
+        TiXmlElement *swatches = xmlfind::child(config, "customColor");
+        if (swatches)
             xmlrecordio::appendItem(swatches, color);
+        return swatches != nullptr;
     });
 }
 
@@ -178,13 +188,14 @@ void xmlInterface::addCustomLed(const char *path, const char *configIndex, const
     xmlwalk::edit(path, xmlwalk::byIndex(configIndex), [&](TiXmlElement *config) {
         TiXmlElement *lights = xmlfind::child(config, "customLight");
         if (!lights)
-            return;
+            return false;
         auto *led = new TiXmlElement("customLed");
         xmlattr::setText(led, "index", schemeIndex);
         xmlattr::setText(led, "name", name);
         xmlattr::setText(led, "isUsing", isUsing);
         xmlattr::setNumber(led, "usingFlagIndex", usingFlagIndex);
         lights->LinkEndChild(led);
+        return true;
     });
 }
 
@@ -192,8 +203,10 @@ void xmlInterface::addCustomLedKey(
     const char *path, const char *configIndex, const char *schemeIndex, const CustomLedKeyInfo &key)
 {
     xmlwalk::edit(path, xmlwalk::byIndex(configIndex), [&](TiXmlElement *config) {
-        if (TiXmlElement *led = scheme(config, schemeIndex))
+        TiXmlElement *led = scheme(config, schemeIndex);
+        if (led)
             xmlrecordio::appendItem(led, key);
+        return led != nullptr;
     });
 }
 
@@ -218,8 +231,10 @@ void xmlInterface::renameCustomLed(
     const char *path, const char *configIndex, const char *schemeIndex, const char *name)
 {
     xmlwalk::edit(path, xmlwalk::byIndex(configIndex), [&](TiXmlElement *config) {
-        if (TiXmlElement *led = scheme(config, schemeIndex))
+        TiXmlElement *led = scheme(config, schemeIndex);
+        if (led)
             xmlattr::setText(led, "name", name);
+        return led != nullptr;
     });
 }
 
@@ -227,10 +242,12 @@ void xmlInterface::writeCustomLedUsing(const char *path, const char *configIndex
     const char *schemeIndex, const char *isUsing, int usingFlagIndex)
 {
     xmlwalk::edit(path, xmlwalk::byIndex(configIndex), [&](TiXmlElement *config) {
-        if (TiXmlElement *led = scheme(config, schemeIndex)) {
+        TiXmlElement *led = scheme(config, schemeIndex);
+        if (led) {
             xmlattr::setText(led, "isUsing", isUsing);
             xmlattr::setNumber(led, "usingFlagIndex", usingFlagIndex);
         }
+        return led != nullptr;
     });
 }
 

@@ -69,10 +69,12 @@ void xmlInterface::addMacroSteps(
     const char *path, const QList<MacroInfo> &steps, const char *key, const char *)
 {
     xmlwalk::edit(path, xmlwalk::root(), [&](TiXmlElement *root) {
-        if (TiXmlElement *macro = xmlfind::byKey(root, key)) {
+        TiXmlElement *macro = xmlfind::byKey(root, key);
+        if (macro) {
             for (const MacroInfo &step : steps)
                 xmlrecordio::appendItem(macro, step);
         }
+        return macro != nullptr;
     });
 }
 
@@ -128,12 +130,14 @@ void xmlInterface::updateMacroStep(const char *path, const char *key, const char
     const char *mark, int second, const MacroInfo &step)
 {
     xmlwalk::edit(path, xmlwalk::root(), [&](TiXmlElement *root) {
-        if (TiXmlElement *target = markedStep(xmlfind::byKey(root, key), mark, second == 1)) {
+        TiXmlElement *target = markedStep(xmlfind::byKey(root, key), mark, second == 1);
+        if (target) {
             xmlattr::setText(target, "delay", step.delay);
             xmlattr::setText(target, "type", step.type);
             xmlattr::setText(target, "keyCode", step.keyCode);
             xmlattr::setText(target, "codeName", step.codeName);
         }
+        return target != nullptr;
     });
 }
 

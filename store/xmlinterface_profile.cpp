@@ -74,11 +74,13 @@ void xmlInterface::writeProfileInfo(const char *path, const char *configKey, con
     const char *name, const char *program, const char *icon)
 {
     xmlwalk::edit(path, xmlwalk::root(), [&](TiXmlElement *root) {
-        if (TiXmlElement *config = xmlfind::byKey(root, configKey)) {
+        TiXmlElement *config = xmlfind::byKey(root, configKey);
+        if (config) {
             xmlattr::setText(config, "name", name);
             xmlattr::setText(config, "proFileAppName", program);
             xmlattr::setText(config, "proFileAppIco", icon);
         }
+        return config != nullptr;
     });
 }
 
@@ -89,7 +91,7 @@ void xmlInterface::addKeyRecord(const char *path, const char *configKey, const c
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
         TiXmlElement *records = xmlfind::child(config, "macro");
         if (!records)
-            return;
+            return false;
         TiXmlElement *item = appendChild(records, "item");
         xmlattr::setText(item, "keyCode", keyCode);
         xmlattr::setText(item, "keyChar", keyChar);
@@ -97,6 +99,7 @@ void xmlInterface::addKeyRecord(const char *path, const char *configKey, const c
         xmlattr::setText(item, "repeatNum", repeatNum);
         xmlattr::setText(item, "mode", mode);
         xmlattr::setText(item, "Value", value);
+        return true;
     });
 }
 
@@ -175,12 +178,13 @@ void xmlInterface::addBindMacro(const char *path, const char *configKey,
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
         TiXmlElement *bound = xmlfind::child(config, "bindMacro");
         if (!bound)
-            return;
+            return false;
         TiXmlElement *macro = appendChild(bound, "macro");
         xmlattr::setText(macro, "index", macroIndex);
         xmlattr::setText(macro, "name", macroName);
         for (const MacroInfo &step : steps)
             xmlrecordio::appendItem(macro, step);
+        return true;
     });
 }
 
@@ -210,7 +214,7 @@ void xmlInterface::writeFunctionSetting(const char *path, const char *configKey,
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
         TiXmlElement *function = xmlfind::child(config, "function");
         if (!function)
-            return;
+            return false;
         TiXmlElement *old = function->FirstChildElement();
         TiXmlElement *setting = appendChild(function, "Setting");
         const char *values[] = { feature1, feature2, feature3, feature4 };
@@ -218,6 +222,7 @@ void xmlInterface::writeFunctionSetting(const char *path, const char *configKey,
             xmlattr::setText(setting, featureName(i), values[i]);
         if (old)
             function->RemoveChild(old);
+        return true;
     });
 }
 
@@ -253,7 +258,9 @@ void xmlInterface::writeFunctionFeature(
     const char *name = featureName(feature);
     xmlwalk::edit(path, xmlwalk::byKey(configKey), [&](TiXmlElement *config) {
         TiXmlElement *function = xmlfind::child(config, "function");
-        if (TiXmlElement *setting = name ? xmlfind::firstHaving(function, name) : nullptr)
+        TiXmlElement *setting = name ? xmlfind::firstHaving(function, name) : nullptr;
+        if (setting)
             xmlattr::setNumber(setting, name, value);
+        return setting != nullptr;
     });
 }

@@ -3,8 +3,8 @@
 //
 //   velmark_picturegen <configDir> <output folder>
 //
-// Keyboard pictures have their key legends and light windows cut out (transparent), so
-// the lighting drawn beneath them shows through.
+// Keyboard pictures have their light windows cut out (transparent) and their key legends
+// see-through in part, so the lighting drawn beneath them shows through.
 
 #include "keylayoutfile.h"
 #include "modeltraits.h"
@@ -85,6 +85,7 @@ QString legend(const KeyInfo &key, int languageNum)
         { "Num Lock", "Num" },
         { "Num Enter", "Enter" },
         { "Num .Del", "." },
+        { "Num -", "\u2212" }, // the minus sign: wider than a hyphen, it reads at that size
         { "Space", "" },
         { "Up", "\u2191" },
         { "Down", "\u2193" },
@@ -98,6 +99,11 @@ QString legend(const KeyInfo &key, int languageNum)
         return label.mid(4);
     return label;
 }
+
+// The legends show three quarters of a light grey and a quarter of what lies beneath: the
+// key's light colour, or the page while the picture shows none. Whatever that is (black at
+// worst), a legend stands out from the cap at 5:1 or more, and it takes the light's hue.
+const QColor kLegend(235, 236, 240, 190);
 
 QPainterPath keyShape(const KeyInfo &key, bool isoEnter, QPoint notch)
 {
@@ -134,7 +140,9 @@ QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTra
     p.drawRoundedRect(body, 10, 10);
 
     const QPoint notch = traits.isoEnterNotch(model.name);
-    const QFont font(QStringLiteral("DejaVu Sans"));
+    // Bold: thin strokes of small legends are mostly antialiased edge, which reads dimmer.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
     for (const QVector<KeyInfo> &row : info.keys) {
         for (const KeyInfo &key : row) {
             if (!key.isVisible())
@@ -144,13 +152,13 @@ QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTra
             p.setPen(QPen(QColor(18, 18, 21), 1));
             p.setBrush(QColor(52, 54, 60));
             p.drawPath(shape);
-            // Legends are cut out of the cap.
+            // Legends let the light beneath show through in part (kLegend).
             const QRect face = iso ? QRect(key.PosX, key.PosY, key.Width, notch.y())
                                    : QRect(key.PosX, key.PosY, key.Width, key.Height);
-            // The largest of three sizes that fits the cap, else the smallest, elided.
+            // The largest of five sizes that fits the cap, else the smallest, elided.
             const QString full = legend(key, model.languageNum);
             QFont fitted = font;
-            for (int size = 8; size >= 6; --size) {
+            for (int size = 10; size >= 6; --size) {
                 fitted.setPixelSize(size);
                 if (QFontMetrics(fitted).horizontalAdvance(full) <= face.width() - 4)
                     break;
@@ -159,8 +167,8 @@ QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTra
                 = QFontMetrics(fitted).elidedText(full, Qt::ElideRight, face.width() - 4);
             p.save();
             p.setFont(fitted);
-            p.setCompositionMode(QPainter::CompositionMode_Clear);
-            p.setPen(Qt::black);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.setPen(kLegend);
             p.drawText(face, Qt::AlignCenter, text);
             p.restore();
         }

@@ -1,5 +1,8 @@
 #include "widgetstyles.h"
 
+#include <QImage>
+#include <QPixmap>
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -66,6 +69,52 @@ QString readable(const QString &preferred, const QString &background, double min
     const QString dark = QStringLiteral("30,30,30");
     const QString light = QStringLiteral("245,245,245");
     return contrast(dark, background) >= contrast(light, background) ? dark : light;
+}
+
+QIcon legibleIcon(const QString &file, const QString &background, double minRatio)
+{
+    QImage image(file);
+    if (image.isNull())
+        return QIcon(file);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    // The icon's colour: that of its most opaque pixel.
+    QRgb ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > qAlpha(ink))
+                ink = image.pixel(x, y);
+    const QColor inkColor = QColor::fromRgb(ink);
+    const QColor backgroundColor = themeColor(background);
+    // As the icon's most opaque pixels show over the background.
+    const double opacity = qAlpha(ink) / 255.0;
+    const auto text = [&](const QColor &c) {
+        const QColor shown
+            = QColor::fromRgbF(c.redF() * opacity + backgroundColor.redF() * (1 - opacity),
+                c.greenF() * opacity + backgroundColor.greenF() * (1 - opacity),
+                c.blueF() * opacity + backgroundColor.blueF() * (1 - opacity));
+        return QStringLiteral("%1,%2,%3").arg(shown.red()).arg(shown.green()).arg(shown.blue());
+    };
+    // Half as much again: thin strokes are mostly antialiased edge, which reads lighter.
+    const double wanted = minRatio * 1.5;
+    if (qAlpha(ink) == 0 || contrast(text(inkColor), background) >= wanted)
+        return QIcon(file);
+    const QColor towards = contrast(QStringLiteral("0,0,0"), background)
+            >= contrast(QStringLiteral("255,255,255"), background)
+        ? QColor(0, 0, 0)
+        : QColor(255, 255, 255);
+    QColor shown = inkColor;
+    for (int step = 1; step <= 20 && contrast(text(shown), background) < wanted; ++step) {
+        const double t = step / 20.0;
+        shown = QColor::fromRgbF(inkColor.redF() * (1 - t) + towards.redF() * t,
+            inkColor.greenF() * (1 - t) + towards.greenF() * t,
+            inkColor.blueF() * (1 - t) + towards.blueF() * t);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgba(shown.red(), shown.green(), shown.blue(), qAlpha(line[x]));
+    }
+    return QIcon(QPixmap::fromImage(image));
 }
 
 namespace {

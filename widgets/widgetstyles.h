@@ -3,6 +3,7 @@
 #include "themecolorinfo.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 
 // Style sheets and colours of the shared widgets, made from a theme record. Pure
@@ -22,6 +23,11 @@ double contrast(const QString &a, const QString &b);
 // `preferred` when it reaches `minRatio` against `background`, else near-black or
 // near-white, whichever stands out more; all as "r,g,b" texts.
 QString readable(const QString &preferred, const QString &background, double minRatio = 4.5);
+
+// The icon in `file` as it reads on `background` (an "r,g,b" text): as it is when its
+// colour stands out at `minRatio` with room for its antialiased edges (half as much
+// again), else in its colour darkened (or lightened) just enough.
+QIcon legibleIcon(const QString &file, const QString &background, double minRatio = 3.0);
 
 // A flat push button showing the image `normal`, and `hover` under the pointer or pressed.
 QString iconButton(const QString &normal, const QString &hover);

@@ -813,6 +813,14 @@
         <translation>تعذّرت قراءة ملف الملفات الشخصية؛ تم الاحتفاظ به باسم %1 وإنشاء ملف جديد</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>لا يمكن استخدام ملف الملفات الشخصية؛ لن تُحفظ التغييرات عليه</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>كان في نهاية الملف %1 بايتات زائدة؛ تم الاحتفاظ بنسخة منه باسم %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>تم إطفاء الإضاءة</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>كان في نهاية الملف %1 بايتات زائدة؛ تم الاحتفاظ بنسخة منه باسم %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>لا يمكن استخدام ملف الماكرو؛ لن تُحفظ التغييرات عليه</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>تعذّرت قراءة ملف الماكرو؛ تم الاحتفاظ به باسم %1 وإنشاء ملف جديد</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>الرئيسية</translation>

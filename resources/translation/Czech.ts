@@ -813,6 +813,14 @@
         <translation>Soubor profilů nelze přečíst; byl uložen jako %1 a byl vytvořen nový</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>Soubor profilů nelze použít; jeho změny nebudou uloženy</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Soubor %1 měl na konci nadbytečné bajty; jeho kopie byla uložena jako %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>Podsvícení vypnuto</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Soubor %1 měl na konci nadbytečné bajty; jeho kopie byla uložena jako %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Soubor maker nelze použít; jeho změny nebudou uloženy</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Soubor maker nelze přečíst; byl uložen jako %1 a byl vytvořen nový</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>DOMŮ</translation>

@@ -813,6 +813,14 @@
         <translation>The profile file could not be read; it was kept as %1 and a new one was made</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>The profile file cannot be used; changes to it will not be saved</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>The file %1 had extra bytes at its end; a copy was kept as %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>Light turned off</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>The file %1 had extra bytes at its end; a copy was kept as %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>The macro file cannot be used; changes to it will not be saved</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>The macro file could not be read; it was kept as %1 and a new one was made</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>HOME</translation>

@@ -813,6 +813,14 @@
         <translation>Le fichier de profils est illisible ; il a été conservé sous %1 et un nouveau a été créé</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>Le fichier de profils est inutilisable ; ses modifications ne seront pas enregistrées</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Le fichier %1 contenait des octets en trop à la fin ; une copie a été conservée sous %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>Éclairage éteint</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Le fichier %1 contenait des octets en trop à la fin ; une copie a été conservée sous %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Le fichier de macros est inutilisable ; ses modifications ne seront pas enregistrées</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Le fichier de macros est illisible ; il a été conservé sous %1 et un nouveau a été créé</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>ACCUEIL</translation>

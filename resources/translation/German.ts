@@ -813,6 +813,14 @@
         <translation>Die Profildatei war nicht lesbar; sie wurde als %1 aufbewahrt und eine neue angelegt</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>Die Profildatei ist nicht verwendbar; Änderungen daran werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Die Datei %1 hatte überzählige Bytes am Ende; eine Kopie wurde als %2 aufbewahrt</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>Beleuchtung ausgeschaltet</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Die Datei %1 hatte überzählige Bytes am Ende; eine Kopie wurde als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Die Makrodatei ist nicht verwendbar; Änderungen daran werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Die Makrodatei war nicht lesbar; sie wurde als %1 aufbewahrt und eine neue angelegt</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>START</translation>

@@ -813,6 +813,14 @@
         <translation>Impossibile leggere il file dei profili; è stato conservato come %1 ed è stato creato un file nuovo</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>Impossibile usare il file dei profili; le sue modifiche non verranno salvate</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Il file %1 aveva byte in eccesso alla fine; una copia è stata conservata come %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>Illuminazione spenta</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Il file %1 aveva byte in eccesso alla fine; una copia è stata conservata come %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Impossibile usare il file delle macro; le sue modifiche non verranno salvate</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Impossibile leggere il file delle macro; è stato conservato come %1 ed è stato creato un file nuovo</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>HOME</translation>

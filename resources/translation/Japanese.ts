@@ -813,6 +813,14 @@
         <translation>プロファイルファイルを読み込めませんでした。%1 として保管し、新しいファイルを作成しました</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>プロファイルファイルを使用できません。変更は保存されません</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>ファイル %1 の末尾に余分なバイトがありました。コピーを %2 として保管しました</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>ライトをオフにしました</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>ファイル %1 の末尾に余分なバイトがありました。コピーを %2 として保管しました</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>マクロファイルを使用できません。変更は保存されません</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>マクロファイルを読み込めませんでした。%1 として保管し、新しいファイルを作成しました</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>ホーム</translation>

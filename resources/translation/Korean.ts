@@ -813,6 +813,14 @@
         <translation>프로필 파일을 읽을 수 없습니다. %1(으)로 보관하고 새 파일을 만들었습니다</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>프로필 파일을 사용할 수 없습니다. 변경 사항이 저장되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>파일 %1의 끝에 불필요한 바이트가 있었습니다. 사본을 %2(으)로 보관했습니다</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>조명을 껐습니다</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>파일 %1의 끝에 불필요한 바이트가 있었습니다. 사본을 %2(으)로 보관했습니다</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>매크로 파일을 사용할 수 없습니다. 변경 사항이 저장되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>매크로 파일을 읽을 수 없습니다. %1(으)로 보관하고 새 파일을 만들었습니다</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>홈</translation>

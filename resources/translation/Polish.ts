@@ -813,6 +813,14 @@
         <translation>Nie można odczytać pliku profili; zachowano go jako %1 i utworzono nowy</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>Nie można użyć pliku profili; jego zmiany nie zostaną zapisane</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Plik %1 miał nadmiarowe bajty na końcu; jego kopię zachowano jako %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>Podświetlenie wyłączone</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Plik %1 miał nadmiarowe bajty na końcu; jego kopię zachowano jako %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Nie można użyć pliku makr; jego zmiany nie zostaną zapisane</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Nie można odczytać pliku makr; zachowano go jako %1 i utworzono nowy</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>START</translation>

@@ -813,6 +813,14 @@
         <translation>Não foi possível ler o ficheiro de perfis; foi guardado como %1 e foi criado um novo</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>Não é possível usar o ficheiro de perfis; as alterações não serão guardadas</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>O ficheiro %1 tinha bytes a mais no fim; foi guardada uma cópia como %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>Iluminação desligada</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>O ficheiro %1 tinha bytes a mais no fim; foi guardada uma cópia como %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Não é possível usar o ficheiro de macros; as alterações não serão guardadas</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Não foi possível ler o ficheiro de macros; foi guardado como %1 e foi criado um novo</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>INÍCIO</translation>

@@ -813,6 +813,14 @@
         <translation>Не удалось прочитать файл профилей; он сохранён как %1, создан новый</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>Файл профилей нельзя использовать; изменения в нём не будут сохранены</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>В конце файла %1 были лишние байты; его копия сохранена как %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>Подсветка выключена</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>В конце файла %1 были лишние байты; его копия сохранена как %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Файл макросов нельзя использовать; изменения в нём не будут сохранены</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Не удалось прочитать файл макросов; он сохранён как %1, создан новый</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>ГЛАВНАЯ</translation>

@@ -813,6 +813,14 @@
         <translation>No se pudo leer el archivo de perfiles; se guardó como %1 y se creó uno nuevo</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>No se puede usar el archivo de perfiles; sus cambios no se guardarán</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>El archivo %1 tenía bytes de más al final; se guardó una copia como %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>Iluminación apagada</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>El archivo %1 tenía bytes de más al final; se guardó una copia como %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>No se puede usar el archivo de macros; sus cambios no se guardarán</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>No se pudo leer el archivo de macros; se guardó como %1 y se creó uno nuevo</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>INICIO</translation>

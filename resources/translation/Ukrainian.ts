@@ -813,6 +813,14 @@
         <translation>Не вдалося прочитати файл профілів; його збережено як %1 і створено новий</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>Файл профілів не можна використати; зміни в ньому не буде збережено</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Наприкінці файлу %1 були зайві байти; його копію збережено як %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>Підсвічування вимкнено</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Наприкінці файлу %1 були зайві байти; його копію збережено як %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Файл макросів не можна використати; зміни в ньому не буде збережено</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Не вдалося прочитати файл макросів; його збережено як %1 і створено новий</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>ГОЛОВНА</translation>

@@ -813,6 +813,14 @@
         <translation>无法读取配置文件；已将其保留为 %1，并新建了一个配置文件</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>无法使用配置文件；对它的更改不会被保存</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>文件 %1 末尾有多余的字节；已将其副本保留为 %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>关闭灯光成功</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>文件 %1 末尾有多余的字节；已将其副本保留为 %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>无法使用宏文件；对它的更改不会被保存</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>无法读取宏文件；已将其保留为 %1，并新建了一个宏文件</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>首页</translation>

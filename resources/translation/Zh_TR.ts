@@ -813,6 +813,14 @@
         <translation>無法讀取設定檔；已將其保留為 %1，並新建了一個設定檔</translation>
     </message>
     <message>
+        <source>The profile file cannot be used; changes to it will not be saved</source>
+        <translation>無法使用設定檔；對它的變更不會被儲存</translation>
+    </message>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>檔案 %1 結尾有多餘的位元組；已將其副本保留為 %2</translation>
+    </message>
+    <message>
         <source>Close light successful</source>
         <translation>關閉燈光成功</translation>
     </message>
@@ -1036,6 +1044,18 @@
 </context>
 <context>
     <name>DMainWidget</name>
+    <message>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>檔案 %1 結尾有多餘的位元組；已將其副本保留為 %2</translation>
+    </message>
+    <message>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>無法使用巨集檔；對它的變更不會被儲存</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>無法讀取巨集檔；已將其保留為 %1，並新建了一個巨集檔</translation>
+    </message>
     <message>
         <source>HOME</source>
         <translation>首頁</translation>

@@ -4,6 +4,8 @@
 #include "ui_ddevicepage.h"
 
 #include "cbnotice.h"
+#include "colorwheeltool.h"
+#include "dchangekeypage.h"
 #include "ddatamanager.h"
 #include "modeltables.h"
 #include "simhid.h"
@@ -74,6 +76,41 @@ struct Page
     void load() { page.updateHidDeviceList({ scanRecord(device, "VK108", 0) }); }
 };
 
+// The bytes of a keyboard's first profile file as the page makes it, and the serial it
+// belongs to.
+QPair<QByteArray, QByteArray> firstProfileFile()
+{
+    QPair<QByteArray, QByteArray> made;
+    {
+        Page first;
+        first.load();
+        made.first = readAll(first.file());
+        made.second = simhid::facts(first.device).serial;
+        simhid::unplug(first.device);
+        QFile::remove(first.file());
+    }
+    return made;
+}
+
+// A page for a keyboard with that serial.
+void giveSerial(Page &p, const QByteArray &serial)
+{
+    simhid::DeviceFacts facts = simhid::facts(p.device);
+    facts.serial = serial;
+    simhid::setFacts(p.device, facts);
+}
+
+// Every file of the folder holding exactly these bytes.
+QStringList holding(const QString &folder, const QByteArray &bytes)
+{
+    QStringList found;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        if (readAll(folder + "/" + name) == bytes)
+            found << name;
+    }
+    return found;
+}
+
 QByteArray deep(int depth)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">"
@@ -133,7 +170,10 @@ private slots:
         p.xml.listProfileConfigs(p.path(), profiles);
         QCOMPARE(profiles.size(), 1);
         QCOMPARE(QByteArray(profiles.first().name), QByteArray("Profile1"));
-        QCOMPARE(notice(p),
+        // Loaded while the page was not on screen: the notice waits until it is.
+        QCOMPARE(notice(p), QString());
+        p.page.show();
+        QTRY_COMPARE(notice(p),
             QString("The profile file could not be read; it was kept as %1 and a new one was made")
                 .arg(aside.first()));
         QVERIFY(logText().contains(("Profile file could not be read: " + p.file()).toUtf8()));
@@ -145,6 +185,147 @@ private slots:
         QCOMPARE(profiles.size(), 2);
         p.load();
         QCOMPARE(QDir(p.folder()).entryList({ "quorexProFile.xml.damaged-*" }), aside);
+    }
+
+    // Profiles that parse but that the page cannot use as they are, then a lighting change
+    // and a key record: each change is in the file afterwards, or the failure notice shows
+    // and the log names the file; the file's first bytes are still there, in place or
+    // kept aside.
+    void unusableProfileEndsSavedOrTold_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("another root element") << "root" << true;
+        QTest::newRow("profileIndex 2147483647") << "2147483647" << true;
+        QTest::newRow("profileIndex -7") << "-7" << true;
+        QTest::newRow("config index not a number") << "config" << true;
+        QTest::newRow("every number garbled") << "numbers" << true;
+        QTest::newRow("folder in the file's place") << "folder" << false;
+        QTest::newRow("cut in half in a read-only folder") << "read-only" << false;
+    }
+    void unusableProfileEndsSavedOrTold()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, saved);
+        const QPair<QByteArray, QByteArray> made = firstProfileFile();
+        Page p;
+        giveSerial(p, made.second);
+        QByteArray bytes = made.first;
+        if (damage == "root") {
+            bytes.replace("<Parameters", "<Settings").replace("</Parameters>", "</Settings>");
+        } else if (damage == "2147483647" || damage == "-7") {
+            bytes.replace("profileIndex=\"1\"", "profileIndex=\"" + damage.toUtf8() + "\"");
+        } else if (damage == "config") {
+            bytes.replace("<config index=\"1\"", "<config index=\"one\"");
+        } else if (damage == "numbers") {
+            bytes = QString::fromUtf8(bytes)
+                        .replace(QRegularExpression("=\"(-?\\d+)\""), "=\"#\\1?\"")
+                        .toUtf8();
+        } else if (damage == "read-only") {
+            bytes.truncate(bytes.size() / 2);
+        }
+        QVERIFY(bytes != made.first || damage == "folder");
+        QDir().mkpath(p.folder());
+        if (damage == "folder")
+            QVERIFY(QDir().mkpath(p.file()));
+        else
+            writeAll(p.file(), bytes);
+        if (damage == "read-only")
+            QFile::setPermissions(p.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+        p.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+        p.load();
+        if (!saved) {
+            QTRY_COMPARE(notice(p),
+                QString("The profile file cannot be used; changes to it will not be saved"));
+            QVERIFY(logText().contains(p.file().toUtf8()));
+        }
+
+        // A lighting change and a key record.
+        ui(p)->pushButton_Led->click();
+        ui(p)->toolButton_Static->click();
+        p.page.m_colorWheelTool->findChild<QPushButton *>("pushButton_OK")->click();
+        if (!saved)
+            QTRY_COMPARE(notice(p), QString("The change could not be saved"));
+        p.page.m_notice->showNotice(QString(), QPoint());
+        p.page.onKeyboardClicked(41, "Esc");
+        ui(p)->toolButton_RemapKey->click();
+        QCOMPARE(p.page.m_changeKeyPage->currentKeyCode(), 41);
+        p.page.m_changeKeyPage->saveKeyRecord(DChangeKeyPage::OperateType, "4");
+        QFile::setPermissions(
+            p.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        if (saved) {
+            const QByteArray key = QByteArray::number(p.xml.readProfileIndex(p.path()));
+            QVERIFY(p.xml.hasKeyRecord(p.path(), key.constData(), "41"));
+            // Static is effect 0 of the keys' zone.
+            QCOMPARE(p.xml.readLightUsingIndex(p.path(), key.constData(), 0), 0);
+            QVERIFY(readAll(p.file()) != bytes);
+        } else {
+            QTRY_COMPARE(notice(p), QString("The change could not be saved"));
+            QVERIFY(logText().contains(("XML save failed: " + p.file()).toUtf8()));
+        }
+        if (damage != "folder")
+            QVERIFY2(!holding(p.folder(), bytes).isEmpty(), "the first bytes are gone");
+        else
+            QVERIFY(QFileInfo(p.file()).isDir());
+    }
+
+    // A profile whose document is followed by junk: the junk goes, the settings stay, and
+    // the whole file is kept aside first.
+    void trailingContentIsKeptAsideAndTheProfileKept()
+    {
+        const QPair<QByteArray, QByteArray> made = firstProfileFile();
+        Page p;
+        giveSerial(p, made.second);
+        QByteArray bytes = made.first;
+        bytes.replace("name=\"Profile1\"", "name=\"Mine\"");
+        QByteArray junk;
+        for (int i = 0; junk.size() < 4096; ++i)
+            junk += " <>&x\xff\x01\n"[i % 8];
+        bytes += junk;
+        QDir().mkpath(p.folder());
+        writeAll(p.file(), bytes);
+
+        p.load();
+
+        const QStringList aside = QDir(p.folder()).entryList({ "quorexProFile.xml.damaged-*" });
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(p.folder() + "/" + aside.first()), bytes);
+        ProfileInfo info;
+        p.xml.readProfileInfo(p.path(), "1", &info);
+        QCOMPARE(QByteArray(info.name), QByteArray("Mine"));
+        QVERIFY(!readAll(p.file()).contains(junk));
+        p.page.show();
+        QTRY_COMPARE(notice(p),
+            QString("The file quorexProFile.xml had extra bytes at its end; a copy was kept as %1")
+                .arg(aside.first()));
+    }
+
+    // The notice of a profile loaded while the home page shows waits for the device page of
+    // that device, and shows once.
+    void noticeWaitsUntilThePageShowsTheDevice()
+    {
+        const QPair<QByteArray, QByteArray> made = firstProfileFile();
+        Page p;
+        giveSerial(p, made.second);
+        QDir().mkpath(p.folder());
+        writeAll(p.file(), made.first.left(made.first.size() / 2));
+        p.load();
+        QCOMPARE(notice(p), QString());
+        // Replugged while the page is hidden: the notice still waits.
+        p.load();
+        QCOMPARE(notice(p), QString());
+
+        p.page.show();
+        QTRY_VERIFY(notice(p).startsWith("The profile file could not be read; it was kept as"));
+        p.page.m_notice->showNotice(QString(), QPoint());
+        p.page.hide();
+        p.page.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(notice(p), QString());
     }
 
     void loadingAnUnchangedProfileWritesNothing()

@@ -4,9 +4,11 @@
 #include "dialogstyles.h"
 #include "dupdatefirmwaredia.h"
 #include "firmwareupgrader.h"
+#include "hidcmdframe.h"
 #include "mainhidinterface.h"
 #include "simbootloader.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "updatefirmwareinfoitem.h"
 #include "widgetstyles.h"
 
@@ -174,7 +176,7 @@ private slots:
         QCOMPARE(started,
             QStringList({ simhid::path(kb), keyboards.owned[1]->getSerialNumber(), "VK108", "0" }));
         QTRY_COMPARE(simhid::writtenWith(kb, 0x0B).size(), 1);
-        QTest::qWait(100);
+        QVERIFY(simhid::waitForNextWrite(kb, ShakeHands0x01Cmd));
         QCOMPARE(simhid::writtenWith(kb, 0x0B),
             QList<QByteArray>({ QByteArray::fromHex("010B") + QByteArray(62, '\0') }));
         QVERIFY(simhid::writtenWith(keyboards.devices.at(0), 0x0B).isEmpty());
@@ -227,7 +229,8 @@ private slots:
         // While upgrading nothing closes the dialog.
         updateButton(dialog->items().first())->click();
         tryClose();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(closes.count(), 0);
 
@@ -270,7 +273,7 @@ private slots:
         updateButton(dialog.items().at(1))->click();
         QCOMPARE(starts.count(), 0);
         QVERIFY(!updateButton(dialog.items().at(1))->isEnabled());
-        QTest::qWait(50);
+        QVERIFY(simhid::waitForNextWrite(keyboards.devices.at(0), ShakeHands0x01Cmd));
         QCOMPARE(simhid::writtenWith(keyboards.devices.at(0), 0x0B).size(), 1);
     }
 
@@ -436,7 +439,10 @@ private slots:
 
         const int bootloader = simhid::plugBootloader();
         upgrader.onBootloaderArrived(simhid::path(bootloader));
-        QTest::qWait(200);
+        // Turned away at once: no worker, and no search left to run.
+        QVERIFY(!upgrader.isRunning());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QVERIFY(simhid::bootloaderReports(bootloader).isEmpty());
         QVERIFY(!upgrader.isRunning());
     }

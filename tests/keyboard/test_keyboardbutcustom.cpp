@@ -132,11 +132,16 @@ private slots:
             << CustomLight << int(Hovered) << black << kNone << kAccent;
         QTest::newRow("custom, black, drag-chosen only")
             << CustomLight << int(DragChosen) << black << kNone << kNone;
-        QTest::newRow("custom, red, idle") << CustomLight << 0 << red << red << red;
+        // A custom colour lies over the cap and its legend as a tint; its frame shows it
+        // whole.
+        const QColor redTint(255, 0, 0, 56);
+        QTest::newRow("custom, red, idle") << CustomLight << 0 << red << redTint << red;
         QTest::newRow("custom, red, drag-chosen")
-            << CustomLight << int(DragChosen) << red << red << kAccent;
+            << CustomLight << int(DragChosen) << red << redTint << kAccent;
         QTest::newRow("custom, red, marked and selected")
-            << CustomLight << (Marked | Selected) << red << red << kAccent;
+            << CustomLight << (Marked | Selected) << red << redTint << kAccent;
+        QTest::newRow("custom, faint red, idle") << CustomLight << 0 << QColor(255, 0, 0, 40)
+                                                 << QColor(255, 0, 0, 40) << QColor(255, 0, 0, 40);
     }
     void paintModes()
     {
@@ -196,7 +201,7 @@ private slots:
         button.setDragChosen(true);
         button.setLightColor(QColor(255, 0, 0, 180));
         QVERIFY(largestDifference(
-                    renderWidget(button), strokedKey(34, 38, QColor(255, 0, 0, 180), kAccent))
+                    renderWidget(button), strokedKey(34, 38, QColor(255, 0, 0, 56), kAccent))
             <= 2);
         button.setCustomLightMode(false);
         button.setKeyMode(true);
@@ -279,7 +284,6 @@ private slots:
         button->setKeyMode(false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(20);
 
         struct PaintCounter : QObject
         {
@@ -289,10 +293,22 @@ private slots:
                 paints += event->type() == QEvent::Paint;
                 return false;
             }
-        } counter;
+        } counter, probeCounter;
+        // A second widget of the window, repainted on demand: once its paint came, every
+        // update asked for before it has been painted too (one window, one repaint pass).
+        auto *probe = new QWidget(&window);
+        probe->setGeometry(60, 60, 20, 20);
+        probe->show();
+        probe->installEventFilter(&probeCounter);
+        const auto paintedUpToNow = [&] {
+            const int before = probeCounter.paints;
+            probe->update();
+            return QTest::qWaitFor([&] { return probeCounter.paints > before; }, 20000);
+        };
+        QVERIFY(paintedUpToNow()); // the first show's paints are over
         button->installEventFilter(&counter);
         button->setLightColor(QColor(0, 255, 0));
-        QTest::qWait(30);
+        QVERIFY(paintedUpToNow());
         QCOMPARE(counter.paints, 0);
         QCOMPARE(button->getLightColor(), QColor(0, 255, 0));
         button->setLightRepaint(true);

@@ -276,6 +276,42 @@ private slots:
             QStringList({ "Win/", "Command" }));
     }
 
+    // On the narrow caps of a compact keyboard a label too wide at every size goes in signs
+    // (the words stay where they fit): it was cut at both edges ("n/Comma", "SHIFT+").
+    void narrowCapsShowWholeLabels_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Win/Command on a narrow cap")
+            << 29 << "Win/Command" << QStringList({ "Win/", "\u2318" });
+        QTest::newRow("Shift combination on a narrow cap")
+            << 23 << "L_SHIFT+9(" << QStringList({ "\u21E79(" });
+        QTest::newRow("Win/Command where the words fit")
+            << 60 << "Win/Command" << QStringList({ "Win/", "Command" });
+        QTest::newRow("short label") << 23 << "A" << QStringList({ "A" });
+    }
+    void narrowCapsShowWholeLabels()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, label);
+        QFETCH(QStringList, lines);
+        SoftKeyboardButCustom cap(SoftKeyboardButCustom::Onboard);
+        cap.setKeySize(width, 25);
+        cap.setShowText(4, label);
+        cap.show();
+        cap.ensurePolished();
+        QCOMPARE(cap.labelLines(), lines);
+        const QFontMetrics metrics(cap.font());
+        QVERIFY(lines.size() * metrics.lineSpacing() <= cap.height());
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= cap.width(),
+                qPrintable(QString("%1 needs %2 px on a %3 px cap")
+                               .arg(line)
+                               .arg(metrics.horizontalAdvance(line))
+                               .arg(cap.width())));
+    }
+
     void layoutLabels_data()
     {
         QTest::addColumn<QString>("model");

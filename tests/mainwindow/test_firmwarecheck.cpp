@@ -12,10 +12,12 @@
 #include "simhid.h"
 #include "updatefirmwareinfoitem.h"
 
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -51,6 +53,36 @@ void whenDialogOpens(DMainWidget &window, std::function<void(DUpdateFirmwareDia 
     });
     poll->start();
 }
+
+// Notes whether a trace line containing `text` was written while it lives.
+class TraceWatch
+{
+public:
+    explicit TraceWatch(const char *text)
+    {
+        s_text = text;
+        s_seen = false;
+        QLoggingCategory::setFilterRules(QStringLiteral("velmark.trace=true"));
+        m_previous = qInstallMessageHandler(&TraceWatch::handle);
+        s_previous = m_previous;
+    }
+    ~TraceWatch() { qInstallMessageHandler(m_previous); }
+    bool seen() const { return s_seen.load(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &line)
+    {
+        if (line.contains(QLatin1String(s_text)))
+            s_seen = true;
+        if (s_previous)
+            s_previous(type, context, line);
+    }
+
+    QtMessageHandler m_previous = nullptr;
+    static inline const char *s_text = nullptr;
+    static inline std::atomic<bool> s_seen { false };
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 } // namespace
 
@@ -130,7 +162,11 @@ private slots:
                 overlayShown = overlayShown || !overlay->isHidden();
             QVERIFY(window.findFirmwareCandidates(1));
             QVERIFY(window.findFirmwareCandidates(0));
-            QTest::qWait(1500);
+            // A timer of the same 1300 ms started after the automatic check's fires after
+            // it: by then the check's opening has run.
+            bool passed = false;
+            QTimer::singleShot(1300, &window, [&passed] { passed = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(passed, 20000);
             dialogs = window.findChildren<DUpdateFirmwareDia *>().size();
         });
         QTRY_VERIFY_WITH_TIMEOUT(openedAfter > 0, 10000);
@@ -213,20 +249,36 @@ private slots:
         bool gaveUp = false;
         int late = -1;
         whenDialogOpens(window, [&](DUpdateFirmwareDia *dialog) {
-            dialog->setWatchdogInterval(300);
+            // The watchdog outlasts any wait for the keyboard to leave; once it has left,
+            // the watchdog starts again with a short interval.
+            dialog->setWatchdogInterval(60000);
             simhid::BootloaderSwap swap(kb, nullptr);
             swap.setBootloaderAppears(false);
             dialog->items().first()->findChild<QPushButton *>("pushButton_Update")->click();
-            QTRY_VERIFY(swap.keyboardLeft());
+            QTRY_VERIFY_WITH_TIMEOUT(swap.keyboardLeft(), 20000);
             QVERIFY(!dialog->canClose());
-            QTRY_VERIFY(dialog->canClose());
+            dialog->setWatchdogInterval(300);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->canClose(), 20000);
             gaveUp = dialog->findChild<CbNotice *>()->text() == QStringLiteral("Upgrade failed");
             QVERIFY(!window.firmwareUpgrader()->isUpgradePending());
             late = simhid::plugBootloader();
+            const TraceWatch turnedAway("Bootloader arrived with no upgrade waiting for it");
             m_notifier->arrive(simhid::path(late));
-            QTest::qWait(300);
+            QTRY_VERIFY_WITH_TIMEOUT(turnedAway.seen(), 20000);
         });
         QTRY_VERIFY_WITH_TIMEOUT(gaveUp, 20000);
+        // Logged like every other failure of the update.
+        std::fflush(nullptr);
+        QByteArray log;
+        const QString logs
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/LogCollect";
+        for (const QString &name : QDir(logs).entryList(QDir::Files)) {
+            QFile file(logs + "/" + name);
+            if (file.open(QIODevice::ReadOnly))
+                log += file.readAll();
+        }
+        QVERIFY(log.contains("Firmware upgrade with "));
+        QVERIFY(log.contains(" failed: the bootloader did not appear"));
         QVERIFY(simhid::bootloaderReports(late).isEmpty());
         QVERIFY(!window.firmwareUpgrader()->isRunning());
     }

@@ -1,4 +1,5 @@
 #include "autostart.h"
+#include "cbnotice.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "ddevicepage.h"
@@ -12,6 +13,7 @@
 #include "fakeinputhookbackend.h"
 #include "fakepowernotifier.h"
 #include "hidcmdframe.h"
+#include "logfiles.h"
 #include "mainhidinterface.h"
 #include "powernotifier.h"
 #include "simhid.h"
@@ -41,18 +43,6 @@ QString userIni()
 QString macroFile()
 {
     return DDataManager::getInstance()->getUserConfigDir() + "/quorexMacro.xml";
-}
-
-QByteArray todaysLog()
-{
-    const QDate d = QDate::currentDate();
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/%1/LogCollect/%2-%3-%4_Log.txt")
-              .arg(QCoreApplication::applicationName())
-              .arg(d.year())
-              .arg(d.month())
-              .arg(d.day()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList linkPaths(DMainWidget &window)
@@ -118,19 +108,10 @@ class TestMainWindow : public QObject
     std::unique_ptr<FakeDeviceChangeNotifier> m_notifier;
     std::unique_ptr<FakePowerNotifier> m_power;
 
-    // Waits until no scan runs and none is queued.
-    static bool settle(DMainWidget &window, int timeoutMs = 15000)
+    // Waits until every device notice has been acted on and no scan runs or is queued.
+    static bool settle(DMainWidget &window, int timeoutMs = 30000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        int quiet = 0;
-        while (timer.elapsed() < timeoutMs) {
-            QTest::qWait(50);
-            quiet = window.isRescanRunning() ? 0 : quiet + 1;
-            if (quiet >= 10) // half a second without a scan: nothing is waiting either
-                return true;
-        }
-        return false;
+        return QTest::qWaitFor([&] { return window.isDeviceChangeSettled(); }, timeoutMs);
     }
 
 private slots:
@@ -213,6 +194,57 @@ private slots:
         QCOMPARE(kept.readAll(), QByteArray("kept as it is"));
     }
 
+    // A macro file cut in half, beside leftovers of interrupted saves and a user's own
+    // backup: the leftovers go, the backup stays, the damaged bytes are kept aside and the
+    // macro page tells the user when it is opened.
+    void damagedMacroFileIsToldOnTheMacroPage()
+    {
+        const QFileInfo macroInfo(macroFile());
+        const QString folder = macroInfo.absolutePath();
+        for (const QString &name :
+            QDir(folder).entryList({ macroInfo.fileName() + ".damaged-*" }, QDir::Files))
+            QFile::remove(folder + "/" + name);
+        { DMainWidget first; }
+        QFile macro(macroFile());
+        QVERIFY(macro.open(QIODevice::ReadOnly));
+        const QByteArray whole = macro.readAll() + "<macro index=\"1\" name=\"M\" />";
+        macro.close();
+        const QByteArray half = whole.left(whole.size() / 2);
+        const auto put = [](const QString &name, const QByteArray &bytes) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put(macroFile(), half);
+        const QStringList leftovers { ".quorexMacro.xml.tmp-a1B2c3", ".quorexMacro.xml.tmp-ZZZZZZ" };
+        const QStringList kept { "quorexMacro.xml.backup", ".quorexMacro.xml.tmp-notmine",
+            ".quorexMacro.xml.tmp-12345", ".quorexProFile.xml.tmp-abcdef" };
+        for (const QString &name : leftovers + kept)
+            put(folder + "/" + name, "leftover");
+
+        DMainWidget window;
+        for (const QString &name : leftovers)
+            QVERIFY2(!QFile::exists(folder + "/" + name), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFile::exists(folder + "/" + name), qPrintable(name));
+        const QStringList aside
+            = QDir(folder).entryList({ macroInfo.fileName() + ".damaged-*" }, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile keptAside(folder + "/" + aside.first());
+        QVERIFY(keptAside.open(QIODevice::ReadOnly));
+        QCOMPARE(keptAside.readAll(), half);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.macroPage()->notice()->text(), QString());
+        window.findChild<QAbstractButton *>("pushButton_Macro")->click();
+        QTRY_COMPARE(window.macroPage()->notice()->text(),
+            QString("The macro file could not be read; it was kept as %1 and a new one was made")
+                .arg(aside.first()));
+        for (const QString &name : kept + aside)
+            QFile::remove(folder + "/" + name);
+    }
+
     void minimumSize_data()
     {
         QTest::addColumn<QSize>("available");
@@ -287,7 +319,8 @@ private slots:
         // A notice that names no supported device starts nothing.
         m_notifier->arrive(QStringLiteral("/sys/devices/pci0000:00/usb1/1-4"));
         m_notifier->remove(QStringLiteral("vid_046d&pid_c52b"));
-        QTest::qWait(700);
+        QCOMPARE(window.deviceNoticesWaiting(), 0);
+        QVERIFY(window.isDeviceChangeSettled());
         QCOMPARE(scans.count(), 1);
         QVERIFY(!window.isRescanRunning());
 
@@ -314,7 +347,8 @@ private slots:
         const int second = simhid::plugMouse();
         m_notifier->arrive(simhid::path(second));
         m_notifier->arrive(simhid::path(second)); // a second notice of the same change
-        QTest::qWait(600);
+        QCOMPARE(window.deviceNoticesWaiting(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(window.deviceNoticesWaiting(), 0, 20000);
         QVERIFY(window.isRescanRunning());
         simhid::holdWrites(first, false);
 
@@ -343,7 +377,8 @@ private slots:
         m_notifier->remove(simhid::path(keyboard));
         const int replugged = simhid::plugKeyboard();
         m_notifier->arrive(simhid::path(replugged));
-        QTest::qWait(600);
+        QTRY_COMPARE_WITH_TIMEOUT(window.deviceNoticesWaiting(), 0, 20000);
+        QVERIFY(window.isRescanRunning());
         simhid::holdWrites(other, false);
 
         QVERIFY(settle(window));
@@ -378,7 +413,7 @@ private slots:
         QVERIFY(!window.macroPage()->isRecording());
         QVERIFY(!window.isVisible());
         QCOMPARE(simhid::openHandles(), 0);
-        const QByteArray log = todaysLog();
+        const QByteArray log = testsupport::logText();
         QVERIFY(log.contains("__********************--------------------Into DMainWidget INIT:"));
         QVERIFY(log.contains("__********************--------------------END DMainWidget INIT:"));
         QVERIFY(log.trimmed().split('\n').last().contains(
@@ -404,7 +439,8 @@ private slots:
 
         window.findChild<QAbstractButton *>("pushButton_Close")->click();
         QVERIFY(!window.isVisible());
-        QVERIFY(todaysLog().trimmed().split('\n').last().contains("*** Stop collect log:"));
+        QVERIFY(
+            testsupport::logText().trimmed().split('\n').last().contains("*** Stop collect log:"));
     }
 
     void linkagePageKeepsItsColours()
@@ -498,7 +534,7 @@ private slots:
             return all;
         };
         const QList<int> written = commands();
-        const QByteArray log = todaysLog();
+        const QByteArray log = testsupport::logText();
 
         TraceLines trace;
         m_power->suspend();
@@ -514,7 +550,7 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(window.grab().toImage(), before);
         QCOMPARE(commands(), written);
-        QCOMPARE(todaysLog(), log);
+        QCOMPARE(testsupport::logText(), log);
     }
 
     // No system bus: one log line says so, and the window starts as before.
@@ -534,11 +570,11 @@ private slots:
             qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
         else
             qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
-        const QList<QByteArray> lines = todaysLog().split('\n');
+        const QList<QByteArray> lines = testsupport::logText().split('\n');
         const int notices = int(std::count_if(lines.begin(), lines.end(),
             [](const QByteArray &line) { return line.contains("Power notices:"); }));
         QCOMPARE(notices, 1);
-        QVERIFY2(todaysLog().contains("Power notices: no system bus"), todaysLog().constData());
+        QVERIFY2(testsupport::logText().contains("Power notices: no system bus"), testsupport::logText().constData());
     }
 };
 

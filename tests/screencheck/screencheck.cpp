@@ -1,19 +1,33 @@
 #include "screencheck.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsEffect>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTextItem>
+#include <QToolButton>
 #include <QWidget>
 
 #include <cmath>
@@ -327,6 +341,367 @@ QList<PaintedText> measureTexts(QWidget *window)
             t.needed = neededRatio(t.font);
             out << t;
         }
+    }
+    return out;
+}
+
+// ---- Cut texts ----------------------------------------------------------------------
+
+QString CutText::describe() const
+{
+    // One line, whatever lines the text comes in.
+    const auto oneLine
+        = [](QString t) { return t.replace(QLatin1Char('\n'), QLatin1String("\\n")); };
+    const QString text = oneLine(this->text);
+    const QString shown = oneLine(this->shown);
+    return QStringLiteral("%1 \"%2\"%3 needs %4 px, has %5 at %6,%7 in %8")
+        .arg(why, text,
+            shown.isEmpty() || shown == text ? QString()
+                                             : QStringLiteral(" shown \"%1\"").arg(shown))
+        .arg(needed)
+        .arg(room)
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(widget);
+}
+
+namespace {
+
+// A button's text as it shows: "&&" is an ampersand, a single "&" marks the shortcut.
+QString withoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0x1), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+bool scrollsItsText(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
+        return true;
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget());
+    return area && area->viewport() == w;
+}
+
+// The texts a widget knows it shows, for telling its own elision from a text that merely
+// ends in an ellipsis.
+QStringList ownTexts(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return { label->text() };
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return { withoutMnemonic(button->text()) };
+    if (const auto *tabs = qobject_cast<const QTabBar *>(w)) {
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << withoutMnemonic(tabs->tabText(i));
+        return texts;
+    }
+    if (const auto *box = qobject_cast<const QComboBox *>(w))
+        return { box->currentText() };
+    return {};
+}
+
+// What a label's text needs against its contents, or nothing when it fits.
+bool labelCut(const QLabel *label, CutText *cut)
+{
+    if (label->text().isEmpty() || label->pixmap(Qt::ReturnByValue).isNull() == false
+        || label->movie())
+        return false;
+    const int margin = label->margin();
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    if (label->indent() > 0
+        && (label->alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignAbsolute)))
+        room.setWidth(room.width() - label->indent());
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    cut->room = room.width();
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        cut->text = document.toPlainText();
+        if (label->wordWrap()) {
+            document.setTextWidth(room.width());
+            cut->needed = int(std::ceil(document.size().height()));
+            cut->room = room.height();
+            cut->why = QStringLiteral("taller than its room");
+            return cut->needed > room.height() + QFontMetrics(label->font()).lineSpacing() / 2;
+        }
+        cut->needed = int(std::ceil(document.idealWidth()));
+        cut->why = QStringLiteral("wider than its room");
+        return cut->needed > room.width() + 1;
+    }
+    const QFontMetrics metrics(label->font());
+    cut->text = label->text();
+    if (label->wordWrap()) {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+            int(label->alignment()) | Qt::TextWordWrap, label->text());
+        if (needed.width() > room.width() + 1) {
+            cut->needed = needed.width();
+            cut->why = QStringLiteral("wider than its room");
+            return true;
+        }
+        // A line that does not show, not a descender touching the edge.
+        cut->needed = needed.height();
+        cut->room = room.height();
+        cut->why = QStringLiteral("taller than its room");
+        return needed.height() > room.height() + metrics.lineSpacing() / 2;
+    }
+    cut->needed = widestLine(metrics, label->text());
+    cut->why = QStringLiteral("wider than its room");
+    return cut->needed > room.width() + 1;
+}
+
+// What a push button's, check box's or radio button's text needs against the room its
+// style leaves beside the frame, padding, indicator and icon.
+bool buttonCut(const QAbstractButton *button, CutText *cut)
+{
+    const QString text = withoutMnemonic(button->text());
+    if (text.isEmpty())
+        return false;
+    QStyle::SubElement element;
+    if (qobject_cast<const QCheckBox *>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton *>(button))
+        element = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QPushButton *>(button))
+        element = QStyle::SE_PushButtonContents;
+    else
+        return false; // tool buttons and others: what they paint tells
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (const auto *push = qobject_cast<const QPushButton *>(button)) {
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        if (push->menu())
+            option.features |= QStyleOptionButton::HasMenu;
+    }
+    QRect room = button->style()->subElementRect(element, &option, button);
+    if (!button->icon().isNull() && element == QStyle::SE_PushButtonContents)
+        room.setWidth(room.width() - button->iconSize().width() - 4);
+    cut->text = text;
+    cut->needed = widestLine(QFontMetrics(button->font()), text);
+    cut->room = room.width();
+    cut->why = QStringLiteral("wider than its room");
+    return cut->needed > room.width() + 1;
+}
+
+} // namespace
+
+QList<CutText> cutTexts(QWidget *window)
+{
+    QList<CutText> out;
+    if (!window || !window->isVisible())
+        return out;
+    EffectsOff effectsOff(window);
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!shownInWindow(w, window) || (w->isWindow() && w != window) || scrollsItsText(w)
+            || w->visibleRegion().isEmpty())
+            continue;
+        const QPoint offset = w->mapTo(window, QPoint(0, 0));
+        CutText cut;
+        cut.rect = QRect(offset, w->size());
+        cut.widget = widgetPath(w, window);
+        bool found = false;
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            found = labelCut(label, &cut);
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            found = buttonCut(button, &cut);
+        if (!found) {
+            // What it paints: past its edge, or elided where its own text is not.
+            TextRecordingDevice device(window->size());
+            {
+                QPainter painter(&device);
+                w->render(&painter, offset, QRegion(), QWidget::RenderFlags());
+            }
+            const QStringList own = ownTexts(w);
+            const QRectF edge = QRectF(cut.rect).adjusted(-1, 0, 1, 0);
+            for (const PaintedText &t : qAsConst(device.texts())) {
+                const bool past = t.rect.left() < edge.left() || t.rect.right() > edge.right();
+                const bool elided = t.text.endsWith(QChar(0x2026)) && !own.isEmpty()
+                    && !own.join(QString()).contains(QChar(0x2026));
+                if (!past && !elided)
+                    continue;
+                cut.shown = t.text;
+                if (past) {
+                    cut.text = own.size() == 1 ? own.first() : t.text;
+                    cut.needed = int(std::ceil(t.rect.width()));
+                    cut.room = cut.rect.width();
+                } else {
+                    // The whole text the elided one stands for.
+                    const QString start = t.text.chopped(1);
+                    cut.text = t.text;
+                    for (const QString &text : own)
+                        if (text.startsWith(start))
+                            cut.text = text;
+                    cut.needed = QFontMetrics(t.font).horizontalAdvance(cut.text);
+                    cut.room = int(std::ceil(t.rect.width()));
+                }
+                cut.why = past ? QStringLiteral("past the edge") : QStringLiteral("elided");
+                found = true;
+                break;
+            }
+        }
+        if (found)
+            out << cut;
+    }
+    return out;
+}
+
+// ---- Legends and icons on the pixels -------------------------------------------------
+
+double inkRatio(const QImage &picture, const QRect &area, const QColor &background, QColor *ink)
+{
+    const QRect r = area & picture.rect();
+    // The four strongest pixels, strongest first.
+    QList<QPair<double, QRgb>> strongest;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) == background.rgb())
+                continue;
+            const double ratio = contrastRatio(QColor::fromRgb(line[x]), background);
+            if (strongest.size() == 4 && ratio <= strongest.last().first)
+                continue;
+            int at = 0;
+            while (at < strongest.size() && strongest.at(at).first >= ratio)
+                ++at;
+            strongest.insert(at, qMakePair(ratio, line[x]));
+            if (strongest.size() > 4)
+                strongest.removeLast();
+        }
+    }
+    if (strongest.isEmpty()) {
+        if (ink)
+            *ink = background;
+        return 1;
+    }
+    if (ink)
+        *ink = QColor::fromRgb(strongest.last().second);
+    return strongest.last().first;
+}
+
+QString LegendContrast::describe() const
+{
+    return QStringLiteral("%1:1 (needs %2:1) key \"%3\" legend %4 on face %5 at %6,%7")
+        .arg(ratio, 0, 'f', 2)
+        .arg(kLegendRatio, 0, 'f', 1)
+        .arg(key, legendColour.name(), faceColour.name())
+        .arg(face.x())
+        .arg(face.y());
+}
+
+QList<LegendContrast> measureLegends(
+    const QImage &picture, const QList<QPair<QString, QRect>> &faces)
+{
+    QList<LegendContrast> out;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (const auto &face : faces) {
+        const QRect area = face.second & rgb.rect();
+        if (area.width() < 3 || area.height() < 3)
+            continue;
+        LegendContrast legend;
+        legend.key = face.first;
+        legend.face = area;
+        legend.faceColour = mostFrequentColour(rgb, QRegion(area));
+        legend.ratio = inkRatio(rgb, area, legend.faceColour, &legend.legendColour);
+        if (legend.legendColour == legend.faceColour)
+            continue; // nothing printed on it
+        out << legend;
+    }
+    return out;
+}
+
+QString IconContrast::describe() const
+{
+    return QStringLiteral("%1:1 (needs %2:1) icon %3 on %4 at %5,%6 in %7")
+        .arg(ratio, 0, 'f', 2)
+        .arg(kIconRatio, 0, 'f', 1)
+        .arg(ink.name(), background.name())
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(widget);
+}
+
+QList<IconContrast> measureIcons(QWidget *window)
+{
+    QList<IconContrast> out;
+    if (!window || !window->isVisible())
+        return out;
+    EffectsOff effectsOff(window);
+    const QImage picture = windowPicture(window);
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!shownInWindow(button, window) || !button->isEnabled()
+            || button->visibleRegion().isEmpty())
+            continue;
+        // Only icons that stand for a text: those beside a text are read with it.
+        const auto *tool = qobject_cast<QToolButton *>(button);
+        const bool textless = withoutMnemonic(button->text()).trimmed().isEmpty();
+        if (!textless && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+            continue;
+        const QPoint offset = button->mapTo(window, QPoint(0, 0));
+        const QRect whole(offset, button->size());
+        // A picture its style sheet gives fills the button: measured against what the
+        // button sits on.
+        if (button->icon().isNull()) {
+            if (!textless || !button->styleSheet().contains(QLatin1String("image"))
+                || whole.width() < 6 || whole.height() < 6
+                || coveredBySibling(window, button, whole.center()))
+                continue;
+            IconContrast measured;
+            measured.rect = whole;
+            measured.widget = widgetPath(button, window);
+            const QRegion around = (QRegion(whole.adjusted(-3, -3, 3, 3)) - QRegion(whole))
+                & QRegion(picture.rect());
+            if (around.isEmpty())
+                continue;
+            measured.background = mostFrequentColour(picture, around);
+            measured.ratio = inkRatio(picture, whole, measured.background, &measured.ink);
+            if (measured.ink != measured.background)
+                out << measured;
+            continue;
+        }
+        QSize size = button->iconSize().boundedTo(button->size());
+        const QSize actual = button->icon().actualSize(size);
+        if (!actual.isEmpty())
+            size = actual;
+        QRect icon(QPoint(), size);
+        icon.moveCenter(whole.center());
+        icon &= whole;
+        if (icon.width() < 4 || icon.height() < 4)
+            continue;
+        const QRegion visible = button->visibleRegion().translated(offset);
+        if (!visible.contains(icon.center()) || coveredBySibling(window, button, icon.center()))
+            continue;
+        IconContrast measured;
+        measured.rect = icon;
+        measured.widget = widgetPath(button, window);
+        // What is around the icon within the button, else the icon's own most frequent
+        // colour (an icon that fills its button).
+        const QRegion ring = (QRegion(whole) - QRegion(icon.adjusted(-1, -1, 1, 1))) & visible;
+        measured.background = ring.isEmpty() ? mostFrequentColour(picture, QRegion(icon))
+                                             : mostFrequentColour(picture, ring);
+        measured.ratio = inkRatio(picture, icon, measured.background, &measured.ink);
+        if (measured.ink == measured.background)
+            continue; // nothing painted: an empty icon is no icon
+        out << measured;
     }
     return out;
 }

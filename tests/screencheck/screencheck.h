@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPair>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,72 @@ struct PaintedText
 QList<PaintedText> measureTexts(QWidget *window);
 // The texts of measureTexts below their needed ratio.
 QList<PaintedText> lowContrastTexts(QWidget *window);
+
+// One text a widget cannot show whole: wider than its room (font metrics against the
+// widget's contents), painted past the widget's edge, or elided.
+struct CutText
+{
+    QString text; // the widget's whole text
+    QString shown; // what it painted, where that is not the whole text
+    int needed = 0; // width the text needs, in pixels
+    int room = 0; // width it has
+    QRect rect; // the widget, in the coordinates of its window
+    QString widget; // class and object names from the window down to the widget
+    QString why; // "wider than its room", "past the edge", "elided", "taller than its room"
+
+    QString describe() const;
+};
+
+// Every text of the visible labels, buttons, check boxes, radio buttons, tabs and other
+// widgets of `window` that is cut. Fields the user types in scroll their text and are left
+// out, as are the viewports of scroll areas (what they show scrolls).
+QList<CutText> cutTexts(QWidget *window);
+
+// A key legend measured on the pixels of a picture: the key face's own colour (the most
+// frequent colour of the face) against the legend's (the pixels of the face that stand out
+// most from it, the few best-inked ones, so that a legend's antialiased edges do not count
+// against it).
+struct LegendContrast
+{
+    QString key; // the key's name
+    QRect face; // in the picture
+    QColor faceColour;
+    QColor legendColour;
+    double ratio = 0;
+
+    QString describe() const;
+};
+
+// A legend reads when it stands out at 3:1 or better from its face.
+constexpr double kLegendRatio = 3.0;
+// Measures the legend of every face (`faces`: name and rectangle in `picture`); a face that
+// holds no legend (no pixel apart from its own colour) is left out.
+QList<LegendContrast> measureLegends(
+    const QImage &picture, const QList<QPair<QString, QRect>> &faces);
+
+// An icon measured on the pixels of a window: its most frequent colour around it against
+// its own pixels that stand out most (as a legend is measured).
+struct IconContrast
+{
+    QRect rect; // the icon, in the window
+    QColor background;
+    QColor ink;
+    double ratio = 0;
+    QString widget;
+
+    QString describe() const;
+};
+
+// Icons and other graphics that carry meaning read at 3:1 against what is around them.
+constexpr double kIconRatio = 3.0;
+// The icons of the visible, enabled buttons of `window` that show an icon and no text
+// beside it, measured on the window's picture; each against the colour around it in the
+// button. A text-less button whose style sheet paints a picture is measured whole against
+// what lies around it.
+QList<IconContrast> measureIcons(QWidget *window);
+// The contrast of the picture's pixels in `area` against `background`: the few that stand
+// out most (the fourth strongest, or the strongest of fewer), 1 when none differs.
+double inkRatio(const QImage &picture, const QRect &area, const QColor &background, QColor *ink);
 
 // Paints every widget of `window`, shown or not, in its normal and its hover state, so that
 // Qt reads every rule of every style sheet (a colour rule is read only when a widget is

@@ -2,14 +2,42 @@
 // style sheet warnings it collects.
 #include "screencheck.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
 using namespace screencheck;
+
+// Paints its text centred, whatever its width, as a key of a picture does.
+class CentredText : public QWidget
+{
+public:
+    explicit CentredText(const QString &text)
+        : m_text(text)
+    {
+        setFixedHeight(30);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const int width = p.fontMetrics().horizontalAdvance(m_text);
+        p.drawText(QPoint((this->width() - width) / 2, 20), m_text);
+    }
+
+private:
+    QString m_text;
+};
 
 class TestScreenCheck : public QObject
 {
@@ -163,6 +191,232 @@ private slots:
         for (const PaintedText &t : texts)
             QCOMPARE(t.shown, QColor(20, 20, 20));
         QVERIFY(lowContrastTexts(&w.top).isEmpty());
+    }
+
+    // Each kind of widget whose text does not fit is reported once, with why; what fits,
+    // what is hidden and what scrolls its text are not.
+    void cutTexts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("why"); // empty: not cut
+        const QString longText = QStringLiteral("Programm ausw\u00e4hlen");
+        QTest::newRow("label fits") << "label"
+                                    << "Abbrechen" << 200 << "";
+        QTest::newRow("label too narrow") << "label" << longText << 40 << "wider than its room";
+        QTest::newRow("label with margins") << "label-margin"
+                                            << "Abbrechen" << 0 << "wider than its room";
+        QTest::newRow("wrapped label too short")
+            << "label-wrap"
+            << "Abbrechen Abbrechen Abbrechen Abbrechen" << 150 << "taller than its room";
+        QTest::newRow("rich label too narrow")
+            << "label"
+            << "<b>Aktualisieren</b> jetzt" << 50 << "wider than its room";
+        QTest::newRow("button fits") << "button"
+                                     << "Abbrechen" << 200 << "";
+        QTest::newRow("button cut on both sides")
+            << "button" << longText << 50 << "wider than its room";
+        QTest::newRow("button padding eats the room") << "button-padding"
+                                                      << "Abbrechen" << 0 << "wider than its room";
+        QTest::newRow("check box too narrow")
+            << "checkbox"
+            << "Mouse left side key-Back" << 70 << "wider than its room";
+        QTest::newRow("radio button too narrow")
+            << "radio"
+            << "Mouse left side key-Go" << 70 << "wider than its room";
+        QTest::newRow("radio button fits") << "radio"
+                                           << "Go" << 200 << "";
+        QTest::newRow("tab elided") << "tab"
+                                    << "Aktualisieren und Neustart" << 60 << "elided";
+        QTest::newRow("tab fits") << "tab"
+                                  << "Go" << 200 << "";
+        QTest::newRow("painted past the edge") << "painted"
+                                               << "Win/Command" << 30 << "past the edge";
+        QTest::newRow("painted inside") << "painted"
+                                        << "Win" << 60 << "";
+        QTest::newRow("field scrolls its text") << "field" << longText << 30 << "";
+        QTest::newRow("hidden") << "hidden" << longText << 20 << "";
+    }
+    void cutTexts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, why);
+        Window w;
+        QWidget *widget = nullptr;
+        // The width needed by the text alone, for the cases that cut with padding.
+        const int textWidth = QFontMetrics(w.top.font()).horizontalAdvance(text);
+        if (kind.startsWith("label")) {
+            auto *label = new QLabel(text);
+            if (kind == "label-margin") {
+                label->setMargin(12);
+                width = textWidth + 10;
+            }
+            if (kind == "label-wrap") {
+                label->setWordWrap(true);
+                label->setFixedHeight(QFontMetrics(label->font()).height() + 2);
+            }
+            widget = label;
+        } else if (kind.startsWith("button")) {
+            auto *button = new QPushButton(text);
+            if (kind == "button-padding") {
+                button->setStyleSheet("QPushButton{padding: 0 20px; border: 1px solid black;}");
+                width = textWidth + 20;
+            }
+            widget = button;
+        } else if (kind == "checkbox") {
+            widget = new QCheckBox(text);
+        } else if (kind == "radio") {
+            widget = new QRadioButton(text);
+        } else if (kind == "tab") {
+            auto *tabs = new QTabBar;
+            tabs->setElideMode(Qt::ElideRight);
+            tabs->setExpanding(false);
+            tabs->setUsesScrollButtons(false);
+            tabs->addTab(text);
+            widget = tabs;
+        } else if (kind == "painted") {
+            widget = new CentredText(text);
+        } else if (kind == "field") {
+            widget = new QLineEdit(text);
+        } else {
+            widget = new QLabel(text);
+        }
+        widget->setFixedWidth(width);
+        w.layout->addWidget(widget, 0, Qt::AlignLeft);
+        w.show();
+        if (kind == "hidden")
+            widget->hide();
+        const QList<CutText> cut = screencheck::cutTexts(&w.top);
+        QStringList found;
+        for (const CutText &c : cut)
+            found << c.describe();
+        if (why.isEmpty()) {
+            QVERIFY2(cut.isEmpty(), qPrintable(found.join('\n')));
+            return;
+        }
+        QCOMPARE(cut.size(), 1);
+        QCOMPARE(cut.first().why, why);
+        QVERIFY2(cut.first().needed > cut.first().room, qPrintable(found.join('\n')));
+        const QRect at(widget->mapTo(&w.top, QPoint()), widget->size());
+        QCOMPARE(cut.first().rect, at);
+    }
+
+    // A legend is measured against its face on the pixels: a dim or dark one fails 3:1, a
+    // bright one passes, a face with nothing on it is left out.
+    void legends_data()
+    {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("legend");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reads");
+        const QColor cap(52, 54, 60);
+        QTest::newRow("light grey on the cap") << cap << QColor(200, 202, 208) << "Esc" << true;
+        QTest::newRow("blue light on the cap") << cap << QColor(0, 0, 255) << "Esc" << false;
+        QTest::newRow("dark page on the cap") << cap << QColor(20, 21, 25) << "Esc" << false;
+        QTest::newRow("purple light on the cap") << cap << QColor(128, 0, 255) << "F1" << false;
+        QTest::newRow("highlight on a light face")
+            << QColor(230, 230, 235) << QColor(40, 40, 48) << "Tab" << true;
+        QTest::newRow("nothing printed") << cap << cap << "" << true;
+    }
+    void legends()
+    {
+        QFETCH(QColor, face);
+        QFETCH(QColor, legend);
+        QFETCH(QString, text);
+        QFETCH(bool, reads);
+        QImage picture(120, 60, QImage::Format_RGB32);
+        picture.fill(QColor(10, 10, 10));
+        const QRect key(30, 10, 40, 38);
+        {
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.fillRect(key, face);
+            QFont font("DejaVu Sans");
+            font.setPixelSize(8);
+            p.setFont(font);
+            p.setPen(legend);
+            p.drawText(key, Qt::AlignCenter, text);
+        }
+        const QList<LegendContrast> measured
+            = measureLegends(picture, { qMakePair(QString("Esc"), key.adjusted(3, 3, -3, -3)) });
+        if (text.isEmpty()) {
+            QVERIFY(measured.isEmpty());
+            return;
+        }
+        QCOMPARE(measured.size(), 1);
+        QCOMPARE(measured.first().faceColour, face);
+        QVERIFY2((measured.first().ratio >= kLegendRatio) == reads,
+            qPrintable(measured.first().describe()));
+    }
+
+    // An icon that stands for a text is measured against what is around it in its button;
+    // one beside its text is read with the text.
+    void icons_data()
+    {
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("found"); // icons measured
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("dark icon on white") << QColor(60, 60, 60) << "" << 1 << true;
+        QTest::newRow("pale icon on white") << QColor(200, 200, 200) << "" << 1 << false;
+        QTest::newRow("yellow icon on white") << QColor(255, 220, 0) << "" << 1 << false;
+        QTest::newRow("beside its text") << QColor(200, 200, 200) << "Add" << 0 << true;
+        QTest::newRow("pale picture of a style sheet")
+            << QColor(200, 200, 200) << "sheet" << 1 << false;
+        QTest::newRow("dark picture of a style sheet")
+            << QColor(60, 60, 60) << "sheet" << 1 << true;
+    }
+    void icons()
+    {
+        QFETCH(QColor, ink);
+        QFETCH(QString, text);
+        QFETCH(int, found);
+        QFETCH(bool, reads);
+        Window w;
+        QPixmap pixmap(20, 20);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter p(&pixmap);
+            p.setPen(QPen(ink, 3));
+            p.drawLine(3, 10, 17, 10);
+            p.drawLine(10, 3, 10, 17);
+        }
+        if (text == "sheet") {
+            // The picture as a style sheet gives it, in place of an icon.
+            QTemporaryDir dir;
+            const QString file = dir.filePath("icon.png");
+            QVERIFY(pixmap.save(file));
+            auto *pictured = new QPushButton;
+            pictured->setStyleSheet(
+                QString("QPushButton{border:none;background:transparent;image:url(%1);}")
+                    .arg(file));
+            pictured->setFixedSize(20, 20);
+            w.layout->addWidget(pictured);
+            w.show();
+            const QList<IconContrast> measured = measureIcons(&w.top);
+            QCOMPARE(measured.size(), found);
+            QVERIFY2((measured.first().ratio >= kIconRatio) == reads,
+                qPrintable(measured.first().describe()));
+            return;
+        }
+        auto *button = new QToolButton;
+        button->setIcon(QIcon(pixmap));
+        button->setIconSize(QSize(20, 20));
+        button->setText(text);
+        button->setToolButtonStyle(
+            text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        button->setStyleSheet("QToolButton{border:none;background:rgb(255,255,255);}");
+        button->setFixedSize(text.isEmpty() ? 32 : 80, 32);
+        w.layout->addWidget(button);
+        w.show();
+        const QList<IconContrast> measured = measureIcons(&w.top);
+        QCOMPARE(measured.size(), found);
+        if (found)
+            QVERIFY2((measured.first().ratio >= kIconRatio) == reads,
+                qPrintable(measured.first().describe()));
     }
 
     // A four-value rgb() is reported, in the state whose rule holds it too.

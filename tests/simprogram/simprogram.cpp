@@ -11,8 +11,18 @@
 //   VELMARK_SIM_HOME     data folder to use (HOME and the XDG folders below it); by
 //                        default a fresh temporary one, removed at exit
 //   VELMARK_SIM_SCRIPT   steps run one after the other once the window is up, separated
-//                        by ";":
-//                          wait:<ms>            let the program work
+//                        by ";". Each step waits for what it acts on (a button shown and
+//                        enabled, a device listed, a still screen for shot and check) and
+//                        the next one for what it set off (a device gone from or back on
+//                        the list, the pointer over a button, the dialogs closed); a wait
+//                        that reaches VELMARK_SIM_STEP_MS (default 60000) prints
+//                        "no <what>" and the script goes on:
+//                          ready                the window shows every device plugged in
+//                                               at start, on the list and as a card
+//                          wait:<ms>            let the program work that long (for tests
+//                                               of what happens over time only)
+//                          visible:<name>       wait until a widget of that object or class
+//                                               name shows
 //                          page:<id>            page button 10 home, 11 device, 12 macro
 //                          device:<n>           the home page's card n (0 first) pressed
 //                          click:<objectName>   press the visible button of that name
@@ -44,7 +54,9 @@
 //                          damage:<n>           cut the n-th device's profile file in half
 //                          readonly:<n>         make the n-th device's profile folder
 //                                               read-only
-//                          stats                print "stats threads <n> handles <n>"
+//                          stats                print "stats threads <n> handles <n>" (Qt's
+//                                               pooled worker threads, which idle for half
+//                                               a minute after their work, not counted)
 //                          notices              print "notice <text>" for each toast shown
 //                          until:<text>         wait until a toast's text holds that text
 //                          dblclick:<objectName> double click the visible widget of that name
@@ -87,11 +99,13 @@
 #include "simhid.h"
 #include "xmlinterface.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -105,9 +119,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -186,7 +202,7 @@ void plugDevices()
             if (name.trimmed().compare(QLatin1String(model.name), Qt::CaseInsensitive) != 0)
                 continue;
             known = true;
-            Slot slot { model.name, model.productId, model.mouse, QByteArray(), -1, false };
+            Slot slot { model.name, model.productId, model.mouse, QByteArray(), -1, false, {} };
             slot.id = model.mouse ? simhid::plugMouse(model.name, model.productId)
                                   : simhid::plugKeyboard(model.name, model.productId);
             simhid::DeviceFacts facts = simhid::facts(slot.id);
@@ -236,8 +252,8 @@ QAbstractButton *visibleButton(const QString &name)
     return nullptr;
 }
 
-// The visible widget of that name in a visible window.
-QWidget *visibleWidget(const QString &name)
+// The visible widget of that object name in a visible window.
+QWidget *visibleNamedWidget(const QString &name)
 {
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!top->isVisible())
@@ -420,14 +436,19 @@ void watchForBootloader(int n)
 
 int threadCount()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    // Qt's pooled workers (image conversions) idle for half a minute after their work: they
+    // come and go with what was painted, and are not the program's threads.
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    if (!tasks.exists())
         return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("Threads:"))
-            return line.mid(8).trimmed().toInt();
+    int count = 0;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)")
+            continue;
+        ++count;
     }
-    return -1;
+    return count;
 }
 
 // Texts of the toasts on screen now.
@@ -456,6 +477,35 @@ void checkScreen(const QString &name)
         screencheck::paintEveryState(top);
         for (const screencheck::PaintedText &t : screencheck::lowContrastTexts(top))
             say(QStringLiteral("contrast %1 %2").arg(name, t.describe()));
+        for (const screencheck::CutText &t : screencheck::cutTexts(top))
+            say(QStringLiteral("fit %1 %2").arg(name, t.describe()));
+        // The legends of the keyboard picture are pixels of its image, not texts.
+        QList<QPair<QString, QRect>> faces;
+        for (keyboardPage *picture : top->findChildren<keyboardPage *>()) {
+            if (!picture->isVisible())
+                continue;
+            const auto keys = picture->getKeyButtonMap();
+            for (auto key = keys.cbegin(); key != keys.cend(); ++key) {
+                if (!key.value()->isVisible())
+                    continue;
+                // Inside the cap's rounded corners and the face's frame; a key beneath
+                // something else (the dimming behind a question) is not what shows.
+                const QRect face(key.value()->mapTo(top, QPoint()), key.value()->size());
+                if (top->childAt(face.center()) != key.value())
+                    continue;
+                faces << qMakePair(
+                    QStringLiteral("usage %1").arg(key.key()), face.adjusted(3, 3, -3, -3));
+            }
+        }
+        if (!faces.isEmpty()) {
+            const QImage shown = top->grab().toImage();
+            for (const screencheck::LegendContrast &l : screencheck::measureLegends(shown, faces))
+                if (l.ratio + 1e-9 < screencheck::kLegendRatio)
+                    say(QStringLiteral("legend %1 %2").arg(name, l.describe()));
+        }
+        for (const screencheck::IconContrast &i : screencheck::measureIcons(top))
+            if (i.ratio + 1e-9 < screencheck::kIconRatio)
+                say(QStringLiteral("icon %1 %2").arg(name, i.describe()));
     }
     for (const QString &warning : g_cssWarnings.take())
         say(QStringLiteral("css %1 %2").arg(name, warning));
@@ -484,6 +534,76 @@ void reportPhoto()
     say(QStringLiteral("no photo page"));
 }
 
+// Whether the n-th device plugged in at start is on the program's device list now.
+bool listed(DMainWidget *window, const QString &path)
+{
+    for (const hidStructInfo &info : window->devicePage()->getHidDeviceList())
+        if (QString::fromLatin1(info.hidPath) == path)
+            return true;
+    return false;
+}
+
+// The devices plugged in at start that are here now as themselves (not as a bootloader).
+int devicesHere()
+{
+    int here = 0;
+    for (const Slot &slot : qAsConst(g_plugged))
+        here += slot.id >= 0 && !slot.bootloader;
+    return here;
+}
+
+// A visible window or widget of that object or class name.
+bool visibleWidget(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        QList<QWidget *> all = top->findChildren<QWidget *>();
+        all.prepend(top);
+        for (QWidget *w : qAsConst(all)) {
+            if (w->isVisible() && (w->objectName() == name || w->inherits(qPrintable(name))))
+                return true;
+        }
+    }
+    return false;
+}
+
+// What still moves or is not on the screen yet; empty once the screen is still: every
+// window shown is on the screen, no page slides or fades in (toasts fade for all their
+// life and are taken as they are), and every device plugged in has answered what it was
+// asked and the program took the answers (its transport sleeps on it).
+QString stillMoving()
+{
+    for (int n = 0; n < g_plugged.size(); ++n) {
+        const Slot &slot = g_plugged.at(n);
+        if (slot.id >= 0 && !slot.bootloader && simhid::sleepers(slot.id) == 0)
+            return QStringLiteral("device %1 busy").arg(n);
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")
+            && (!top->windowHandle() || !top->windowHandle()->isExposed()))
+            return QStringLiteral("window %1 not on the screen").arg(top->objectName());
+        for (QAbstractAnimation *animation : top->findChildren<QAbstractAnimation *>()) {
+            if (animation->state() != QAbstractAnimation::Running)
+                continue;
+            bool toast = false;
+            for (QObject *o = animation->parent(); o && !toast; o = o->parent())
+                toast = qobject_cast<CbNotice *>(o) != nullptr;
+            if (!toast)
+                return QStringLiteral("animation of %1 running")
+                    .arg(animation->parent() ? animation->parent()->objectName() : QString());
+        }
+    }
+    return QString();
+}
+
+// Runs the steps one after the other. A step waits for what it needs (the button it
+// presses, the device it opens, the screen at rest for a shot), the next one for the
+// events the step sets off (a device gone from the list after an unplug); each wait has a
+// generous deadline (VELMARK_SIM_STEP_MS, default 60000), after which the step prints
+// "no <what>" and the script goes on. Nothing waits a fixed time but `wait:`.
 class ScreenScript : public QObject
 {
 public:
@@ -491,54 +611,196 @@ public:
         : m_steps(steps)
     {
         const int timeout = qEnvironmentVariableIntValue("VELMARK_SIM_TIMEOUT_MS");
-        QTimer::singleShot(timeout > 0 ? timeout : 120000, this, [] {
-            say("script timed out");
+        QTimer::singleShot(timeout > 0 ? timeout : 120000, this, [this] {
+            say(QStringLiteral("script timed out at step %1 of %2: %3")
+                    .arg(m_index + 1)
+                    .arg(m_steps.size())
+                    .arg(m_index < m_steps.size() ? m_steps.at(m_index) : QString()));
             std::_Exit(3);
         });
-        QTimer::singleShot(0, this, [this] { next(); });
+        const int stepMs = qEnvironmentVariableIntValue("VELMARK_SIM_STEP_MS");
+        m_deadlineMs = stepMs > 0 ? stepMs : 60000;
+        m_poll.setInterval(20);
+        connect(&m_poll, &QTimer::timeout, this, [this] { poll(); });
+        m_poll.start();
+        m_clock.start();
     }
 
 private:
-    void next()
+    void poll()
     {
         DMainWidget *window = DAppllication::instance()->mainWidget();
-        if (!window) {
-            QTimer::singleShot(100, this, [this] { next(); });
+        if (!window)
+            return;
+        // A step that runs an event loop of its own (a modal dialog, a menu) lets the
+        // script go on inside it; any other is still at work.
+        if (m_acting > 0 && !QApplication::activeModalWidget()
+            && !QApplication::activePopupWidget())
+            return;
+        if (m_index >= m_steps.size()) {
+            m_poll.stop();
             return;
         }
-        if (m_index >= m_steps.size())
-            return;
-        if (m_index == 0) {
+        if (!m_started) {
+            m_started = true;
             // The pointer rests off the window, so that nothing shows a hover look.
             if (QScreen *screen = window->screen())
                 QCursor::setPos(screen, screen->geometry().bottomRight());
         }
-        const QString step = m_steps.at(m_index++).trimmed();
+        // What the last step set off.
+        if (m_after) {
+            if (!m_after() && m_clock.elapsed() < m_deadlineMs)
+                return;
+            if (!m_after())
+                say(m_afterMissing);
+            m_after = nullptr;
+            m_clock.restart();
+        }
+        const QString step = m_steps.at(m_index).trimmed();
         const QString verb = step.section(':', 0, 0);
         const QString argument = step.section(':', 1);
-        if (verb == QLatin1String("until")
-            && visibleNotices().filter(argument, Qt::CaseSensitive).isEmpty()) {
-            --m_index;
-            QTimer::singleShot(100, this, [this] { next(); });
-            return;
+        QString missing;
+        if (!ready(window, verb, argument, &missing)) {
+            if (m_clock.elapsed()
+                < (verb == QLatin1String("wait") ? argument.toInt() : m_deadlineMs))
+                return;
+            if (!missing.isEmpty())
+                say(missing);
+            // A shot or check of a screen that never came to rest is still taken.
+            if (verb != QLatin1String("shot") && verb != QLatin1String("check")) {
+                ++m_index;
+                m_clock.restart();
+                return;
+            }
         }
-        if (verb == QLatin1String("untilclosable") && firmwareUpgradeRuns()) {
-            --m_index;
-            QTimer::singleShot(100, this, [this] { next(); });
-            return;
-        }
-        // The next step is due before this one acts: a step that opens a modal dialog
-        // runs it in a nested event loop, in which the script goes on.
-        const int delay = verb == QLatin1String("wait") ? argument.toInt() : 300;
-        QTimer::singleShot(delay, this, [this] { next(); });
+        ++m_index;
+        m_clock.restart();
+        m_stillPolls = 0;
         // The pointer leaves a key it rested on once the script goes elsewhere.
-        static const QStringList stay { "wait", "shot", "check", "hoverkey" };
+        static const QStringList stay { "wait", "shot", "check", "hoverkey", "ready", "until",
+            "visible" };
         if (m_hoveredKey && !stay.contains(verb)) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(m_hoveredKey, &leave);
             m_hoveredKey = nullptr;
         }
+        // Acts from a timer of its own: a modal dialog the step opens runs its event loop
+        // inside, in which this poll must keep firing (a timer does not fire inside its
+        // own slot).
+        ++m_acting;
+        QPointer<DMainWidget> guard(window);
+        QTimer::singleShot(0, this, [this, guard, step, verb, argument] {
+            if (guard)
+                act(guard, step, verb, argument);
+            --m_acting;
+        });
+    }
 
+    // Whether the step can act now; else what it waits for, as the line it prints when the
+    // wait is in vain.
+    bool ready(DMainWidget *window, const QString &verb, const QString &argument, QString *missing)
+    {
+        if (verb == QLatin1String("wait"))
+            return m_clock.elapsed() >= argument.toInt();
+        if (verb == QLatin1String("ready")) {
+            const int wanted = devicesHere();
+            const int listedNow = window->devicePage()->getHidDeviceList().size();
+            const int cards = window->homePage()->deviceListWidget()->items().size();
+            *missing = QStringLiteral("no start: %1 of %2 devices listed, %3 cards")
+                           .arg(listedNow)
+                           .arg(wanted)
+                           .arg(cards);
+            return window->isVisible() && listedNow == wanted && cards == wanted
+                && stillMoving().isEmpty();
+        }
+        if (verb == QLatin1String("until")) {
+            *missing = "no notice " + argument;
+            return !visibleNotices().filter(argument, Qt::CaseSensitive).isEmpty();
+        }
+        if (verb == QLatin1String("untilclosable")) {
+            *missing = QStringLiteral("no end of the firmware upgrade");
+            return !firmwareUpgradeRuns();
+        }
+        if (verb == QLatin1String("dblclick")) {
+            *missing = "no visible widget " + argument;
+            return visibleNamedWidget(argument) != nullptr;
+        }
+        if (verb == QLatin1String("visible")) {
+            *missing = "no visible " + argument;
+            return visibleWidget(argument);
+        }
+        if (verb == QLatin1String("device")) {
+            *missing = "no device " + argument;
+            return argument.toInt() < window->devicePage()->getHidDeviceList().size();
+        }
+        if (verb == QLatin1String("click") || verb == QLatin1String("hover")) {
+            *missing = "no visible button " + argument;
+            return visibleButton(argument) != nullptr;
+        }
+        if (verb == QLatin1String("key") || verb == QLatin1String("hoverkey")) {
+            *missing = "no key " + argument;
+            return visibleKey(window, argument.toInt()) != nullptr;
+        }
+        if (verb == QLatin1String("row")) {
+            *missing = "no event row " + argument;
+            return argument.toInt() < window->macroPage()->eventRows().size();
+        }
+        if (verb == QLatin1String("shot") || verb == QLatin1String("check")) {
+            // Still at two polls in a row: an answer taken in between may ask for more.
+            const QString moving = stillMoving();
+            m_stillPolls = moving.isEmpty() ? m_stillPolls + 1 : 0;
+            *missing = "no still screen for " + argument + ": " + moving;
+            return m_stillPolls >= 2;
+        }
+        return true;
+    }
+
+    static keyboardButCustom *visibleKey(DMainWidget *window, int usage)
+    {
+        keyboardButCustom *key = nullptr;
+        for (keyboardPage *picture : window->devicePage()->findChildren<keyboardPage *>()) {
+            if (picture->isVisible())
+                key = picture->getKeyButtonMap().value(usage);
+        }
+        return key;
+    }
+
+    // The next step waits until `done` holds, or says `missing` at its deadline.
+    void waitAfter(std::function<bool()> done, const QString &missing)
+    {
+        m_after = std::move(done);
+        m_afterMissing = missing;
+    }
+
+    // The device leaves; the next step waits until the program took it off its list.
+    void unplugListed(DMainWidget *window, int n)
+    {
+        const QString path = g_plugged.at(n).id >= 0 ? simhid::path(g_plugged.at(n).id) : QString();
+        leave(n);
+        QPointer<DMainWidget> guard(window);
+        waitAfter([guard, path] { return !guard || path.isEmpty() || !listed(guard, path); },
+            "no leaving of device " + QString::number(n));
+    }
+
+    // The device leaves and comes back; the next step waits until the program lists it again.
+    void replugListed(DMainWidget *window, int n)
+    {
+        // Every plug gives a device a path of its own.
+        const QString before
+            = g_plugged.at(n).id >= 0 ? simhid::path(g_plugged.at(n).id) : QString();
+        plugAgain(n);
+        const QString path = simhid::path(g_plugged.at(n).id);
+        QPointer<DMainWidget> guard(window);
+        waitAfter(
+            [guard, path, before] {
+                return !guard
+                    || (listed(guard, path) && (before.isEmpty() || !listed(guard, before)));
+            },
+            "no return of device " + QString::number(n));
+    }
+
+    void act(DMainWidget *window, const QString &step, const QString &verb, const QString &argument)
+    {
         if (verb == QLatin1String("page")) {
             // Pressed like a user does, so that the title shows the page's button checked.
             static const QMap<int, QString> pageButtons
@@ -562,17 +824,17 @@ private:
             else
                 say("no visible button " + argument);
         } else if (verb == QLatin1String("hover")) {
-            if (QAbstractButton *button = visibleButton(argument))
+            if (QAbstractButton *button = visibleButton(argument)) {
                 QCursor::setPos(button->mapToGlobal(button->rect().center()));
-            else
+                // The window system tells the button the pointer entered.
+                QPointer<QAbstractButton> guard(button);
+                waitAfter([guard] { return !guard || guard->underMouse(); },
+                    "no pointer over " + argument);
+            } else {
                 say("no visible button " + argument);
-        } else if (verb == QLatin1String("key") || verb == QLatin1String("hoverkey")) {
-            const auto pictures = window->devicePage()->findChildren<keyboardPage *>();
-            keyboardButCustom *key = nullptr;
-            for (keyboardPage *picture : pictures) {
-                if (picture->isVisible())
-                    key = picture->getKeyButtonMap().value(argument.toInt());
             }
+        } else if (verb == QLatin1String("key") || verb == QLatin1String("hoverkey")) {
+            keyboardButCustom *key = visibleKey(window, argument.toInt());
             if (!key) {
                 say("no key " + argument);
             } else if (verb == QLatin1String("key")) {
@@ -589,9 +851,9 @@ private:
             if (n < 0 || n >= g_plugged.size())
                 say("no device " + argument);
             else if (verb == QLatin1String("unplug"))
-                leave(n);
+                unplugListed(window, n);
             else
-                plugAgain(n);
+                replugListed(window, n);
         } else if (verb == QLatin1String("damage") || verb == QLatin1String("readonly")) {
             const int n = argument.toInt();
             if (n < 0 || n >= g_plugged.size()) {
@@ -635,6 +897,14 @@ private:
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->isVisible())
                     dialog->reject();
+            waitAfter(
+                [] {
+                    for (QWidget *top : QApplication::topLevelWidgets())
+                        if (qobject_cast<QDialog *>(top) && top->isVisible())
+                            return false;
+                    return true;
+                },
+                QStringLiteral("no closing of the dialogs"));
         } else if (verb == QLatin1String("lightrename")) {
             // Double click on the n-th custom-light row: its name editor opens.
             const auto rows = window->devicePage()->findChildren<DCustomLightListItem *>();
@@ -647,7 +917,7 @@ private:
                 say("no custom light row " + argument);
             }
         } else if (verb == QLatin1String("dblclick")) {
-            if (QWidget *widget = visibleWidget(argument)) {
+            if (QWidget *widget = visibleNamedWidget(argument)) {
                 const QPoint centre = widget->rect().center();
                 QMouseEvent click(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre),
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -670,6 +940,7 @@ private:
         } else if (verb == QLatin1String("quit")) {
             window->onQuitApp();
         } else if (verb != QLatin1String("wait") && verb != QLatin1String("until")
+            && verb != QLatin1String("ready") && verb != QLatin1String("visible")
             && verb != QLatin1String("untilclosable") && !verb.isEmpty()) {
             say("unknown step " + step);
         }
@@ -678,6 +949,14 @@ private:
     QStringList m_steps;
     int m_index = 0;
     QPointer<keyboardButCustom> m_hoveredKey;
+    QTimer m_poll;
+    QElapsedTimer m_clock; // since the current step (or what the last one set off) began
+    int m_deadlineMs = 60000;
+    int m_acting = 0; // steps running now (more than one inside a modal dialog's loop)
+    bool m_started = false;
+    int m_stillPolls = 0;
+    std::function<bool()> m_after;
+    QString m_afterMissing;
 };
 
 void atApplicationStart()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Every screen of scripts/screenshots.sh in one theme, English or German, checked: no style
-# sheet warning, no text below its contrast, no step that found nothing to act on, every
-# screen checked.
-#   test_screens.sh <VelmarkKeyboardSim> <theme number> <en|de>
+# Every screen of scripts/screenshots.sh in one theme and language, checked: no style
+# sheet warning, no text below its contrast, no cut text, no key legend below 3:1, no step
+# that found nothing to act on, every screen saved and checked. Icons below 3:1 are
+# counted.
+#   test_screens.sh <VelmarkKeyboardSim> <theme number> <en|de|fr|es>
 set -u
 program=$1
 theme=$2
@@ -10,11 +11,16 @@ language=$3
 here=$(cd "$(dirname "$0")/../.." && pwd)
 command -v xvfb-run > /dev/null || { echo "FAIL: xvfb-run is missing (scripts/deps.sh installs it)"; exit 1; }
 export VELMARK_SIM_PROGRAM="$program" VELMARK_SHOT_CHECK=1 VELMARK_SHOT_CONTRAST=1
-if [ "$language" = de ]; then
-    export VELMARK_SHOT_THEMES="" VELMARK_SHOT_GERMAN="$theme"
-else
-    export VELMARK_SHOT_THEMES="$theme" VELMARK_SHOT_GERMAN=""
-fi
+case $language in
+en) export VELMARK_SHOT_THEMES="$theme" VELMARK_SHOT_GERMAN="" ;;
+de) export VELMARK_SHOT_THEMES="" VELMARK_SHOT_GERMAN="$theme" ;;
+# The longest translations after German, by their length against the English texts.
+fr) export VELMARK_SHOT_THEMES="" VELMARK_SHOT_GERMAN="" VELMARK_SHOT_LANGUAGE_THEMES="$theme" \
+        VELMARK_SHOT_LANGUAGES="13:fr" ;;
+es) export VELMARK_SHOT_THEMES="" VELMARK_SHOT_GERMAN="" VELMARK_SHOT_LANGUAGE_THEMES="$theme" \
+        VELMARK_SHOT_LANGUAGES="8:es" ;;
+*) echo "FAIL: no language $language"; exit 1 ;;
+esac
 bash "$here/scripts/screenshots.sh" "$PWD/shots" > screens.log 2>&1
 code=$?
 cat screens.log
@@ -22,5 +28,6 @@ checked=$(grep -c '^checked ' screens.log)
 screens=$(grep -cE '^    "[a-z0-9-]+\|' "$here/scripts/screenshots.sh")
 test "$checked" = "$screens" || { echo "FAIL: $checked of $screens screens checked"; exit 1; }
 echo "texts below their contrast: $(grep -c '^contrast ' screens.log)"
-test $code = 0 || { echo "FAIL: see the css, contrast or step lines above"; exit 1; }
+echo "icons below 3:1: $(grep -c '^icon ' screens.log)"
+test $code = 0 || { echo "FAIL: see the css, contrast, fit, legend or step lines above"; exit 1; }
 echo "PASS"

@@ -28,7 +28,8 @@ run() {
 # 1. Replugs while streaming.
 cycles=""
 for i in $(seq 20); do cycles="$cycles;unplug:0;wait:300;replug:0;wait:1200"; done
-run "wait:1500;device:0;wait:2500;click:checkBox_LightSynchronize;wait:2000;stats${cycles};wait:3000;stats;quit"
+run "ready;device:0;click:pushButton_Led;click:checkBox_LightSynchronize;wait:2000;stats${cycles};wait:3000;stats;quit"
+grep '^no ' program.err && fail "a step found nothing to act on"
 mapfile -t stats < <(grep '^stats ' program.err)
 test ${#stats[@]} = 2 || fail "expected two stats lines, got ${#stats[@]}"
 echo "before: ${stats[0]}"

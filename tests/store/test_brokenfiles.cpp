@@ -1,6 +1,8 @@
 // Every operation on a file that is missing, empty, cut off or not XML: the missing-file
 // result, nothing written, no crash.
 #include "storefixture.h"
+#include "xmldocumentcache.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QtTest>
@@ -197,6 +199,175 @@ private slots:
         QCOMPARE(f.read("broken.xml"), brokenBytes);
         QCOMPARE(f.read("good.xml"), goodBytes);
         QCOMPARE(f.entries(), entries);
+    }
+
+    // A change whose element is not there is a failed save: counted, announced, and
+    // logged with the file and why; the file stays as it was.
+    void changeWithoutItsElementFails_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file; "<dir>": a folder
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<QString>("why");
+        const QByteArray noFunction = R"(<Parameters profileIndex="1">
+    <config index="1" name="Profile1"><light0 usingIndex="2" /><macro /></config>
+</Parameters>
+)";
+        QTest::newRow("absent file") << QByteArray() << QByteArray("key") << "no such file";
+        QTest::newRow("folder in its place")
+            << QByteArray("<dir>") << QByteArray("light") << "a folder is in its place";
+        QTest::newRow("cut in half") << kGoodProfile.left(kGoodProfile.size() / 2)
+                                     << QByteArray("key") << "not a readable document";
+        QTest::newRow("no such profile")
+            << kGoodProfile << QByteArray("key of 7") << "no element to change";
+        QTest::newRow("profile without key records")
+            << QByteArray("<Parameters profileIndex=\"1\"><config index=\"1\" /></Parameters>")
+            << QByteArray("key") << "no element to change";
+        QTest::newRow("profile without that light zone")
+            << noFunction << QByteArray("side light") << "no element to change";
+        QTest::newRow("light item not there")
+            << noFunction << QByteArray("light") << "no element to change";
+        QTest::newRow("profile without function settings")
+            << noFunction << QByteArray("feature") << "no element to change";
+        QTest::newRow("profile without bound macros")
+            << noFunction << QByteArray("bind macro") << "no element to change";
+        QTest::newRow("macro not there")
+            << kGoodProfile << QByteArray("macro steps") << "no element to change";
+    }
+    void changeWithoutItsElementFails()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, change);
+        QFETCH(QString, why);
+        StoreFixture f;
+        const QByteArray path = f.path("profile.xml");
+        if (content == "<dir>")
+            QVERIFY(QDir().mkdir(QFile::decodeName(path)));
+        else if (!content.isNull())
+            f.write("profile.xml", content);
+        const QByteArray before = f.read("profile.xml");
+        const QStringList entries = f.entries();
+        const quint64 failures = XmlFile::failedSaveCount();
+        QSignalSpy announced(XmlSaveFailures::instance(), &XmlSaveFailures::saveFailed);
+        const char *p = path.constData();
+
+        if (change == "key")
+            xml.addKeyRecord(p, "1", "4", "A", "0", "1", "0", "5");
+        else if (change == "key of 7")
+            xml.addKeyRecord(p, "7", "4", "A", "0", "1", "0", "5");
+        else if (change == "light")
+            xml.updateLightItem(p, "1", 0, 3, colorInfoData());
+        else if (change == "side light")
+            xml.writeLightUsingIndex(p, "1", 1, 4);
+        else if (change == "feature")
+            xml.writeFunctionFeature(p, "1", 0, 1);
+        else if (change == "bind macro")
+            xml.addBindMacro(p, "1", { MacroInfo() }, "1", "Macro1");
+        else if (change == "macro steps")
+            xml.addMacroSteps(p, { MacroInfo() }, "9");
+
+        QCOMPARE(XmlFile::failedSaveCount(), failures + 1);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().first().toString(), QFile::decodeName(path));
+        QVERIFY2(logText().contains(
+                     ("XML save failed: " + QFile::decodeName(path) + " (" + why + ")").toUtf8()),
+            logText().right(300).constData());
+        QCOMPARE(f.read("profile.xml"), before);
+        QCOMPARE(f.entries(), entries);
+    }
+
+    // A whole document followed by more bytes: read as the document, and its bytes are
+    // copied aside before the file is written back as the document alone.
+    void contentAfterTheDocumentIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QByteArray junk;
+        for (int i = 0; junk.size() < 4096; ++i)
+            junk += "pasted line " + QByteArray::number(i) + " <b>&amp; \x01\xff\r\n";
+        QTest::newRow("4 KB of junk") << junk;
+        QTest::newRow("half a document again") << kGoodProfile.left(kGoodProfile.size() / 2);
+        QTest::newRow("a second root") << QByteArray("<Parameters profileIndex=\"9\" />\r\n");
+        QTest::newRow("text") << QByteArray("and some text\r\n");
+        QTest::newRow("bytes after a NUL") << QByteArray("\0\0garbage", 9);
+        QTest::newRow("an unclosed tag") << QByteArray("<config index=\"2\"");
+    }
+    void contentAfterTheDocumentIsKeptAside()
+    {
+        QFETCH(QByteArray, tail);
+        StoreFixture f;
+        const QByteArray whole = StoreFixture::crlf(kGoodProfile) + tail;
+        const QByteArray path = f.path("profile.xml");
+        {
+            QFile file(QFile::decodeName(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(whole);
+        }
+        const char *p = path.constData();
+        ProfileInfo info;
+        xml.readProfileInfo(p, "1", &info);
+        QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
+        QVERIFY(XmlDocumentCache::hasTrailingContent(p));
+
+        const XmlFile::TrailingContent kept
+            = XmlFile::setTrailingContentAside(QFile::decodeName(path));
+        QVERIFY(kept.found);
+        QVERIFY(kept.aside.startsWith("profile.xml.damaged-"));
+        QCOMPARE(StoreFixture::readPath(f.path(kept.aside.toUtf8().constData())), whole);
+        QCOMPARE(f.read("profile.xml"), StoreFixture::crlf(kGoodProfile));
+        QVERIFY(!XmlDocumentCache::hasTrailingContent(p));
+        QVERIFY(logText().contains(("kept as " + kept.aside).toUtf8()));
+
+        // Nothing more to keep aside: a second look changes nothing.
+        const QStringList entries = f.entries();
+        QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
+        QCOMPARE(f.entries(), entries);
+    }
+
+    void usableProfile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("fellBack");
+        const QByteArray two = "<config index=\"3\" name=\"A\" /><config index=\"5\" name=\"B\" />";
+        QTest::newRow("named") << "<Parameters profileIndex=\"5\">" + two + "</Parameters>" << true
+                               << 5 << false;
+        QTest::newRow("index too large")
+            << "<Parameters profileIndex=\"2147483647\">" + two + "</Parameters>" << true << 3
+            << true;
+        QTest::newRow("negative index")
+            << "<Parameters profileIndex=\"-7\">" + two + "</Parameters>" << true << 3 << true;
+        QTest::newRow("no index") << "<Parameters>" + two + "</Parameters>" << true << 3 << true;
+        QTest::newRow("config index not a number")
+            << QByteArray("<Parameters profileIndex=\"1\"><config index=\"one\" /><config "
+                          "index=\" 1\" /><config index=\"01\" /></Parameters>")
+            << false << 0 << false;
+        QTest::newRow("only the second config numbered") << QByteArray(
+            "<Parameters profileIndex=\"x\"><config index=\"x\" /><config "
+            "index=\"4\" /></Parameters>") << true << 4 << true;
+        QTest::newRow("another root")
+            << "<Settings profileIndex=\"3\">" + two + "</Settings>" << false << 0 << false;
+        QTest::newRow("no configs") << QByteArray("<Parameters profileIndex=\"1\"><macro "
+                                                  "index=\"1\" /></Parameters>")
+                                    << false << 0 << false;
+        QTest::newRow("every number garbled")
+            << QByteArray("<Parameters profileIndex=\"?\"><config index=\"#\"><light0 "
+                          "usingIndex=\"!\" /></config></Parameters>")
+            << false << 0 << false;
+    }
+    void usableProfile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, usable);
+        QFETCH(int, index);
+        QFETCH(bool, fellBack);
+        StoreFixture f;
+        const QByteArray p = f.write("profile.xml", content);
+        int found = 0;
+        bool fell = false;
+        QCOMPARE(xml.findUsableProfile(p.constData(), &found, &fell), usable);
+        if (usable)
+            QCOMPARE(found, index);
+        QCOMPARE(fell, fellBack);
     }
 };
 

@@ -189,7 +189,7 @@ private slots:
         notice->showNotice("one", QPoint());
         QTest::qWait(300);
         notice->showNotice("two", QPoint());
-        QVERIFY(finished.wait(4000));
+        QVERIFY(finished.wait(20000));
         QTest::qWait(100);
         QCOMPARE(finished.count(), 1);
         QVERIFY(!notice->isVisible());

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# scripts/screenshots.sh itself: a run that takes its screen exits 0; a run whose program
+# ends without one of its screens, or ends badly, exits 1 and names what is missing.
+#   test_screenshots.sh <VelmarkKeyboardSim>
+set -u
+program=$1
+here=$(cd "$(dirname "$0")/../.." && pwd)
+fail() { echo "FAIL: $*"; cat run.log 2>/dev/null | tail -30; exit 1; }
+command -v xvfb-run > /dev/null || fail "xvfb-run is missing (scripts/deps.sh installs it)"
+export VELMARK_SHOT_THEMES=0 VELMARK_SHOT_GERMAN=""
+
+# shots <program> <screen>...: runs the script into a fresh folder; its exit code in $code.
+shots() {
+    local sim=$1
+    shift
+    rm -rf out
+    VELMARK_SIM_PROGRAM="$sim" bash "$here/scripts/screenshots.sh" "$PWD/out" "$@" > run.log 2>&1
+    code=$?
+}
+
+# Stand-ins for the program: one that drops the shot of a screen from its steps and ends
+# well, one that ends as a timed-out script does.
+cat > dropping.sh <<DROP
+#!/usr/bin/env bash
+export VELMARK_SIM_SCRIPT="\${VELMARK_SIM_SCRIPT//shot:home;/}"
+exec "$program" "\$@"
+DROP
+cat > failing.sh <<FAILING
+#!/usr/bin/env bash
+echo "script timed out" >&2
+exit 3
+FAILING
+chmod +x dropping.sh failing.sh
+
+shots "$program" home home-empty
+test $code = 0 || fail "a whole run exits $code"
+test -s out/home_dark_en.png || fail "no home_dark_en.png"
+test -s out/home-empty_dark_en.png || fail "no home-empty_dark_en.png"
+grep -q '^FAIL' run.log && fail "a whole run printed a failure"
+
+shots "$PWD/dropping.sh" home
+test $code = 1 || fail "a run missing its screen exits $code"
+grep -qx 'FAIL: missing screen home_dark_en' run.log || fail "the missing screen is not named"
+
+shots "$PWD/failing.sh" home-empty
+test $code = 1 || fail "a run whose program failed exits $code"
+grep -q '^FAIL: the program ended with code 3' run.log || fail "the program's end is not told"
+grep -qx 'FAIL: missing screen home-empty_dark_en' run.log || fail "the missing screen is not named"
+
+shots "$program" no-such-screen
+test $code = 1 || fail "an unknown screen exits $code"
+echo "PASS"

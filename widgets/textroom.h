@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+// Room for texts in every language. The forms fix some button widths for the English
+// texts; a longer translation ("Abbrechen") was cut at the button's edge.
+namespace TextRoom {
+
+// Gives every button in `area` at least the width its text needs (its size hint: the text,
+// an icon, the padding and border of its style sheet), whenever a text, the font, the style
+// or the language changes; a maximum width narrower than that grows to it.
+void keepButtonsWide(QWidget *area);
+
+// Sets the font of each button and one-line label in `area` whose text is wider than its
+// room, where the width must stay, one point smaller at a time down to `smallestPoints`
+// until the text fits (in the widget's own style sheet, which wins over its parents'
+// font rules; widgets with a sheet of their own are left alone); again whenever the area
+// is shown or resized, or the font, style or language changes.
+void shrinkWhereNarrow(QWidget *area, int smallestPoints = 7);
+
+} // namespace TextRoom
