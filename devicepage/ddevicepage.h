@@ -367,6 +367,7 @@ protected:
     friend class TestDevicePageTexts;
     friend class TestDevicePageTheme;
     friend class BenchProfileSwitch;
+    friend class BenchMouseKeyData;
     friend class TestDevicePageOnboard;
     friend class TestDevicePageOnboardDownload;
 
@@ -646,6 +647,8 @@ private:
     int m_mouseLightZone = 0;
     bool m_sniperActive = false;
     bool m_mouse0x47Acked = true;
+    // Longest wait for the mouse's acknowledgement of one key-data report.
+    int m_mouse0x47AckWaitMs = 100;
 
     // ---- Onboard ----
     OnboardState m_onboard;

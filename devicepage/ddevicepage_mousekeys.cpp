@@ -12,11 +12,6 @@
 #include <QTimer>
 #include "debuglines.h"
 
-namespace {
-// Longest wait for the mouse's acknowledgement of one key-data report.
-constexpr qint64 kAckWaitMs = 100;
-} // namespace
-
 void DDevicePage::onCustomKeyInfoSaveSuccessful()
 {
     showSavedNotice(tr("Operate successful"));
@@ -77,8 +72,8 @@ bool DDevicePage::waitMouse0x47Ack()
     // Sleeps between events rather than spinning; the timer ends the last sleep.
     QTimer deadline;
     deadline.setSingleShot(true);
-    deadline.start(int(kAckWaitMs));
-    while (m_waitTimer.elapsed() < kAckWaitMs && !m_mouse0x47Acked)
+    deadline.start(m_mouse0x47AckWaitMs);
+    while (m_waitTimer.elapsed() < m_mouse0x47AckWaitMs && !m_mouse0x47Acked)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     m_mouse0x47Acked = false;
     return m_hidInterface && m_hidInterface->isHidOpen();

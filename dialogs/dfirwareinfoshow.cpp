@@ -6,6 +6,10 @@
 #include "ui_dfirwareinfoitem.h"
 #include "ui_dfirwareinfoshow.h"
 
+#include <QLayout>
+#include <QPainter>
+#include <QStyleOption>
+
 DFirwareInfoItem::DFirwareInfoItem(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DFirwareInfoItem)
@@ -52,7 +56,10 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     ui->frame_26->setStyleSheet(DialogStyles::infoHeadingSheet(theme));
     ui->frame_2->setStyleSheet(DialogStyles::infoListSheet(theme));
     ui->scrollAreaWidgetContents_2->setStyleSheet(DialogStyles::infoContentsSheet(theme));
-    ui->widget_4->setStyleSheet(DialogStyles::infoScrollSheet());
+    ui->widget_4->setStyleSheet(DialogStyles::infoScrollSheet(theme));
+    setAttribute(Qt::WA_StyledBackground);
+    layout()->setContentsMargins(1, 1, 1, 1); // the border stays in sight around the list
+    setStyleSheet(DialogStyles::infoDialogSheet(theme));
 }
 
 DFirwareInfoShow::~DFirwareInfoShow()
@@ -76,6 +83,14 @@ void DFirwareInfoShow::setInfo(QMap<QString, QString> infoMap)
         row->setInfo(it.key(), it.value());
         m_itemLayout->insertWidget(m_itemLayout->count() - 1, row, 0);
     }
+}
+
+void DFirwareInfoShow::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
 QList<DFirwareInfoItem *> DFirwareInfoShow::items() const

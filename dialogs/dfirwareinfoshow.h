@@ -46,6 +46,11 @@ public:
 
     QList<DFirwareInfoItem *> items() const;
 
+protected:
+    // Paints the style sheet's background and border: the dialog has no frame of its own
+    // where no window manager draws one.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     Ui::DFirwareInfoShow *ui;
     QVBoxLayout *m_itemLayout = nullptr;

@@ -176,6 +176,30 @@ QString upgradeButtonSheet(const ThemeColorInfo &t)
             rgbText(t.TextCheckedColor), t.TextFont);
 }
 
+QColor upgradeWarningColor(const ThemeColorInfo &t)
+{
+    const QColor amber(255, 200, 0);
+    const QString background = rgbText(t.UpgradeBgColor);
+    auto text = [](const QColor &c) {
+        return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    auto mixed = [&amber](const QColor &toward, int percent) {
+        auto channel = [percent](int from, int to) { return from + (to - from) * percent / 100; };
+        return QColor(channel(amber.red(), toward.red()), channel(amber.green(), toward.green()),
+            channel(amber.blue(), toward.blue()));
+    };
+    // The least change that reads: towards black on light backgrounds, towards white on
+    // dark and middle ones, whichever gets there first.
+    for (int percent = 0; percent <= 100; percent += 2) {
+        for (const QColor &toward : { QColor(Qt::black), QColor(Qt::white) }) {
+            const QColor candidate = mixed(toward, percent);
+            if (WidgetStyles::contrast(text(candidate), background) >= 4.5)
+                return candidate;
+        }
+    }
+    return QColor(Qt::black);
+}
+
 QString infoHeadingSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral("QFrame#frame_26{border:none;border-bottom:2px solid rgb(%2);"
@@ -197,9 +221,18 @@ QString infoContentsSheet(const ThemeColorInfo &t)
         .arg(rgbText(t.SettingsBgColor));
 }
 
-QString infoScrollSheet()
+QString infoScrollSheet(const ThemeColorInfo &t)
 {
-    return scrollBarSheet(QStringLiteral("widget_4"), 4, QStringLiteral("35,35,35"), 4);
+    return scrollBarSheet(
+        QStringLiteral("widget_4"), 4, rgbText(t.SettingsControlSelectedBgColor), 4);
+}
+
+QString infoDialogSheet(const ThemeColorInfo &t)
+{
+    return QStringLiteral("QDialog#DFirwareInfoShow{background-color:rgb(%1);"
+                          "border:1px solid rgb(%2);}"
+                          "QScrollArea{background:transparent;border:none;}")
+        .arg(rgbText(t.SettingsBgColor), rgbText(t.SettingsControlBorderColor));
 }
 
 QString infoRowSheet(const ThemeColorInfo &t)

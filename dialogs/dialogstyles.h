@@ -2,6 +2,7 @@
 
 #include "themecolorinfo.h"
 
+#include <QColor>
 #include <QString>
 
 // Style sheets of the settings, firmware update and firmware information dialogs, made
@@ -29,12 +30,19 @@ QString upgradeScrollSheet(const ThemeColorInfo &theme);
 QString upgradeRowSheet(const ThemeColorInfo &theme);
 QString upgradeProgressSheet(const ThemeColorInfo &theme);
 QString upgradeButtonSheet(const ThemeColorInfo &theme);
+// The "do not unplug" warning: amber, made darker or lighter as far as it takes to read
+// at 4.5:1 on the dialog's background.
+QColor upgradeWarningColor(const ThemeColorInfo &theme);
 
 // Firmware information dialog and its rows.
 QString infoHeadingSheet(const ThemeColorInfo &theme);
 QString infoListSheet(const ThemeColorInfo &theme);
 QString infoContentsSheet(const ThemeColorInfo &theme);
-QString infoScrollSheet();
+QString infoScrollSheet(const ThemeColorInfo &theme);
+// The dialog itself: the settings dialog's background, around and behind the list, in
+// the frame colour of the settings controls (it shows no frame of its own without a
+// window manager).
+QString infoDialogSheet(const ThemeColorInfo &theme);
 QString infoRowSheet(const ThemeColorInfo &theme);
 QString infoRowLabelSheet(const ThemeColorInfo &theme);
 

@@ -41,7 +41,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
 
     ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_Tip->setForeground(QColor(255, 200, 0, 255));
+    ui->widget_Tip->setForeground(DialogStyles::upgradeWarningColor(theme));
     ui->widget_Tip->setText(tr("If the firmware is being upgraded, do not unplug the device!"));
 
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this,

@@ -7,6 +7,9 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QPushButton>
+
+#include <algorithm>
 #include "debuglines.h"
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
@@ -23,10 +26,25 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     // A long name must not push the columns apart: it takes the width the row leaves
     // and is elided to it.
     ui->label_HidLikeName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The room the other columns leave goes to the name, not to the gap before the button.
+    ui->horizontalSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    ui->horizontalLayout_2->setStretchFactor(ui->frame_Left, 1);
+    ui->horizontalLayout_3->setStretchFactor(ui->frame_2, 1);
     ui->label_HidLikeName->installEventFilter(this);
     // The bar gives way first when the captions of a language are long.
     ui->progressBar->setMinimumWidth(40);
-    ui->progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ui->progressBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The button and the label that replaces it take the room of their longest text in
+    // the language shown, and never less than the form gives them.
+    QPushButton *button = ui->pushButton_Update;
+    button->ensurePolished();
+    ui->label_SuccessfulTip->ensurePolished();
+    const int room = std::max({ button->minimumWidth(),
+        button->fontMetrics().horizontalAdvance(button->text()) + 24,
+        ui->label_SuccessfulTip->fontMetrics().horizontalAdvance(ui->label_SuccessfulTip->text())
+            + 12 });
+    button->setMinimumWidth(room);
+    button->setMaximumWidth(room);
 }
 
 UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()
@@ -50,6 +68,11 @@ void UpdateFirmwareInfoItem::setInfo(
     m_likeName = product.isEmpty() ? likeName : product + QLatin1Char(' ') + likeName;
     ui->label_HidLikeName->setText(m_likeName);
     ui->label_HidLikeName->setToolTip(m_likeName);
+    // A name of usual length is shown whole: the progress bar gives way for it. A longer
+    // one is elided past this room.
+    QLabel *name = ui->label_HidLikeName;
+    name->ensurePolished();
+    name->setMinimumWidth(qBound(120, name->fontMetrics().horizontalAdvance(m_likeName) + 2, 165));
     ui->label_OldVer->setText(QString::fromLatin1(info.firmwareVersion));
     ui->label_NewVer->setText(QString::fromLatin1(info.newVersion));
     if (!m_hidInterface)
@@ -69,6 +92,8 @@ void UpdateFirmwareInfoItem::setProgressNum(int percent)
 
 void UpdateFirmwareInfoItem::showSuccessful()
 {
+    // The keyboard now runs the image just written.
+    ui->label_OldVer->setText(ui->label_NewVer->text());
     ui->stackedWidget->setCurrentWidget(ui->page_2);
     m_isUpgrading = false;
 }
@@ -85,6 +110,11 @@ bool UpdateFirmwareInfoItem::eventFilter(QObject *object, QEvent *event)
         label->setText(label->fontMetrics().elidedText(m_likeName, Qt::ElideRight, label->width()));
     }
     return QWidget::eventFilter(object, event);
+}
+
+QString UpdateFirmwareInfoItem::currentVersionText() const
+{
+    return ui->label_OldVer->text();
 }
 
 QString UpdateFirmwareInfoItem::progressText() const

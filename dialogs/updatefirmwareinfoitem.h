@@ -38,6 +38,7 @@ public:
     void showSuccessful();
 
     QString likeNameText() const;
+    QString currentVersionText() const;
     QString progressText() const;
     int progressValue() const;
     bool isShowingSuccess() const;

@@ -641,7 +641,9 @@ void DMainWidget::onDeviceArrived(const QString &path)
 {
     qCDebug(velmarkDebug).noquote() << "-------------------------- ******** Path:" << path;
     if (findSupportedDevice(path, DDataManager::getInstance()->getSupportHidList()) >= 0) {
+        ++m_noticesWaiting;
         QTimer::singleShot(kNoticeWaitMs, this, [this, path] {
+            --m_noticesWaiting;
             if (m_changeConnectionsMade)
                 emit sigHidDeviceConnectChanging_Into(path);
             else
@@ -656,7 +658,9 @@ void DMainWidget::onDeviceRemoved(const QString &path)
 {
     if (findSupportedDevice(path, DDataManager::getInstance()->getSupportHidList()) < 0)
         return;
+    ++m_noticesWaiting;
     QTimer::singleShot(kNoticeWaitMs, this, [this, path] {
+        --m_noticesWaiting;
         if (m_changeConnectionsMade)
             emit sigHidDeviceConnectChanging_Remove(path);
         else
@@ -719,8 +723,14 @@ void DMainWidget::onGetHidListSuccessful()
         m_rescanAgain = false;
         // Queued: the first scan reports from inside the constructor, and a rescan
         // thread is still returning from its scan.
+        m_rescanQueued = true;
         QMetaObject::invokeMethod(
-            this, [this] { startRescan(MainHidInterFace::FullScan); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_rescanQueued = false;
+                startRescan(MainHidInterFace::FullScan);
+            },
+            Qt::QueuedConnection);
     }
 }
 

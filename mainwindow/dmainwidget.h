@@ -113,6 +113,14 @@ public:
     QMenu *trayMenu() const { return m_trayMenu; }
     // True from a rescan's start until its list has been handed on.
     bool isRescanRunning() const { return m_scanBusy; }
+    // True when every device notice has been acted on: no notice waits for its scan, and
+    // no scan runs or is queued.
+    bool isDeviceChangeSettled() const
+    {
+        return m_noticesWaiting == 0 && !m_scanBusy && !m_rescanAgain && !m_rescanQueued;
+    }
+    // Device notices whose scan has not been asked for yet.
+    int deviceNoticesWaiting() const { return m_noticesWaiting; }
 
 signals:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
@@ -239,6 +247,10 @@ private:
     bool m_scanBusy = false;
     // A device change came while a scan ran: one more full scan follows.
     bool m_rescanAgain = false;
+    // That scan is queued and has not started yet.
+    bool m_rescanQueued = false;
+    // Device notices whose scan has not been asked for yet (they wait a moment first).
+    int m_noticesWaiting = 0;
     // The window's own device-change connections exist (construction is over).
     bool m_changeConnectionsMade = false;
     bool m_shutDown = false;

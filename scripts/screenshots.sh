@@ -89,6 +89,11 @@ SCREENS=(
     "settings-about|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_About"
     "settings-firmwarecheck|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_UpgradeCheck"
     "device-damaged-profile-late|VK68|page:10;damage:0;unplug:0;replug:0;wait:6000;page:11;until:damaged-"
+    "firmware-offered|VK108@V1.01|wait:2500"
+    "firmware-progress|VK108@V1.01|bootloaderdelay:40;click:pushButton_Update;wait:4000"
+    "firmware-done|VK108@V1.01|bootloaderdelay:0;untilclosable;wait:300"
+    "firmware-info|VK108@V1.01|closedialogs;wait:300;click:pushButton_Setting;wait:1000;dblclick:frame_LogoSet;wait:800"
+    "firmware-failed|VM16,VK108@V1.01|wait:2500;bootloaderdelay:60;click:pushButton_Update;wait:2500;unplug:1;untilclosable;wait:300"
 )
 THEME_NAMES=(dark light blue pink other)
 

@@ -3,7 +3,12 @@
 #include "ddatamanager.h"
 #include "widgetstyles.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGraphicsOpacityEffect>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -55,7 +60,10 @@ void CbNotice::showWith(ShowKind kind, const QString &text, const QPoint &point)
         setFixedSize(width, m_height);
 
     const QPoint centre = (kind == ShowKind::Notice && !point.isNull()) ? point : m_anchorPoint;
-    move(centre.x() - this->width() / 2, centre.y() - this->height() / 2);
+    QRect place(QPoint(centre.x() - this->width() / 2, centre.y() - this->height() / 2), size());
+    if (QWidget *owner = parentWidget())
+        place = clearPlace(place, owner->rect(), parentControls());
+    move(place.topLeft());
 
     m_fadeAnimation->stop();
     show();
@@ -104,6 +112,78 @@ void CbNotice::applyTheme()
     QFont f = font();
     f.setFamily(theme.TextFont);
     setFont(f);
+}
+
+QVector<QRect> CbNotice::parentControls() const
+{
+    QVector<QRect> controls;
+    QWidget *owner = parentWidget();
+    if (!owner)
+        return controls;
+    const QList<QWidget *> children = owner->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child == this || !child->isVisible() || child->isWindow())
+            continue;
+        const bool control = qobject_cast<QAbstractButton *>(child)
+            || qobject_cast<QComboBox *>(child) || qobject_cast<QLineEdit *>(child)
+            || qobject_cast<QAbstractSlider *>(child) || qobject_cast<QAbstractSpinBox *>(child);
+        if (!control)
+            continue;
+        // Inside a window of its own (a pop-up), or scrolled out of its viewport.
+        if (child->window() != owner->window())
+            continue;
+        const QRect shown = child->visibleRegion().boundingRect();
+        if (shown.isEmpty())
+            continue;
+        controls << QRect(child->mapTo(owner, shown.topLeft()), shown.size());
+    }
+    return controls;
+}
+
+QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &controls)
+{
+    auto inside = [&bounds](QRect r) {
+        // Kept inside the window where it fits; a toast wider or taller than the window
+        // keeps its left or top edge on the window's.
+        if (r.right() > bounds.right())
+            r.moveRight(bounds.right());
+        if (r.left() < bounds.left())
+            r.moveLeft(bounds.left());
+        if (r.bottom() > bounds.bottom())
+            r.moveBottom(bounds.bottom());
+        if (r.top() < bounds.top())
+            r.moveTop(bounds.top());
+        return r;
+    };
+    auto covered = [&controls](const QRect &r) {
+        qint64 area = 0;
+        for (const QRect &control : controls) {
+            const QRect common = r.intersected(control);
+            if (!common.isEmpty())
+                area += qint64(common.width()) * common.height();
+        }
+        return area;
+    };
+
+    const QRect start = inside(wanted);
+    QRect best = start;
+    qint64 bestCover = covered(start);
+    const int step = 4;
+    const int reach = qMax(bounds.height(), 1);
+    // Nearest first: down and up by the same distance, down first.
+    for (int distance = step; bestCover > 0 && distance <= reach; distance += step) {
+        for (const int dy : { distance, -distance }) {
+            const QRect candidate = inside(wanted.translated(0, dy));
+            const qint64 cover = covered(candidate);
+            if (cover < bestCover) {
+                best = candidate;
+                bestCover = cover;
+                if (cover == 0)
+                    break;
+            }
+        }
+    }
+    return best;
 }
 
 qreal CbNotice::opacity() const

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
@@ -48,6 +50,12 @@ public:
     // Current opacity of the fade (1 while fully shown).
     qreal opacity() const;
 
+    // Where a toast of `wanted`'s size goes: `wanted` itself when it lies inside `bounds`
+    // and covers none of `controls`; else the nearest place inside `bounds`, moved up or
+    // down, that covers none of them; failing that, the one that covers the least.
+    static QRect clearPlace(
+        const QRect &wanted, const QRect &bounds, const QVector<QRect> &controls);
+
 signals:
     void sigFinished();
 
@@ -61,6 +69,9 @@ protected:
 private:
     enum class ShowKind { Again, Text, Notice };
     void showWith(ShowKind kind, const QString &text, const QPoint &point);
+    // The parent's visible controls a user acts on (buttons, fields, sliders), in
+    // the parent's coordinates: a toast answering one of them must leave it in sight.
+    QVector<QRect> parentControls() const;
 
     int m_height = 40;
     int m_showTime = 1300;

@@ -6,6 +6,7 @@
 // - the time from a command queued with writeHidCmd to its report written on the device.
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
+#include "percentile.h"
 #include "simhid.h"
 
 #include <QCoreApplication>
@@ -48,15 +49,6 @@ long long contextSwitches()
         }
     }
     return total;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t index = std::min(values.size() - 1, std::size_t(p * double(values.size())));
-    return values[index];
 }
 
 // Opens the transport on the device and lets the serial query and its answer pass.

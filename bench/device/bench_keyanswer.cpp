@@ -6,6 +6,7 @@
 #include "ddevicekeyboardlink.h"
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
+#include "percentile.h"
 #include "profilefixture.h"
 #include "simhid.h"
 #include "xmlinterface.h"
@@ -23,15 +24,6 @@
 #include <vector>
 
 namespace {
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t index = std::min(values.size() - 1, std::size_t(p * double(values.size())));
-    return values[index];
-}
 
 // Runs the event loop, as the program's GUI thread does, until `done` holds.
 template<typename Done> void runEventsUntil(Done done)

@@ -5,6 +5,7 @@
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "modeltables.h"
+#include "percentile.h"
 #include "profilefixture.h"
 #include "profilelistitem.h"
 #include "simhid.h"
@@ -54,14 +55,6 @@ qint64 lastWrittenNs(int device)
     }
     const QList<simhid::Written> all = simhid::written(device);
     return all.isEmpty() ? 0 : all.last().atNs;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(p * double(values.size())))];
 }
 
 void BM_ProfileSwitchByClick(benchmark::State &state)

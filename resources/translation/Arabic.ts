@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>تعطل البرنامج</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>نعتذر بشدة عن هذا التعطل!</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>نموذج</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>الجهاز غير متصل</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>نموذج</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>تسجيل الدخول</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>هانجا</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>هان/يونغ</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>تنبيه</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>هل تريد حفظ وضع الإضاءة الحالي في الجهاز؟</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>تجاهل</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>الملف الشخصي: </translation>
+        <source>Exe Crash</source>
+        <translation>تعطل البرنامج</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>لا يمكن إعادة تعيينه</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>نعتذر بشدة عن هذا التعطل!</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>نموذج</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>هانجا</translation>
+        <source>99999 MS</source>
+        <translation>99999 مللي ث</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>هان/يونغ</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>تصدير</translation>
+        <source>Left Click</source>
+        <translation>نقرة يسرى</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
+        <source>Center Click</source>
+        <translation>نقرة وسطى</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>تغيير الاسم</translation>
+        <source>Right Click</source>
+        <translation>نقرة يمنى</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>تصدير</translation>
+        <source>Assign proFile</source>
+        <translation>تعيين ملف تعريف</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
+        <source>OK</source>
+        <translation>موافق</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>تغيير الاسم</translation>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>الصينية</translation>
+        <source>Remap Key</source>
+        <translation>إعادة تعيين المفتاح</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>الكورية/الإنجليزية</translation>
+        <source>Remap with key ？</source>
+        <translation>إعادة التعيين إلى المفتاح ؟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>ماكرو:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>الملف الشخصي: </translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>لم تتم إضافة ميزات مخصصة</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>مسار البرنامج: /usr/bin/gedit</translation>
+        <translation type="vanished">مسار البرنامج: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>نقرة يسرى</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>تبديل DPI</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>تقديم (يسار)</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>رجوع (يسار)</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>نقرة يمنى</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>نقرة وسطى</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>تقديم (يمين)</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>رجوع (يمين)</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>غير معروف</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>الزر الأيسر</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>الزر الأوسط</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>الزر الأيمن</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>العجلة لأعلى</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>العجلة لأسفل</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>للأمام</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>للخلف</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>مفتاح القنص</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>تعطيل</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>خصائص الماوس:</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 هرتز</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 هرتز</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 هرتز</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 هرتز</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>إعادة تعيين ملف التعريف الحالي</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>إعدادات الماوس</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>تفعيل X/Y</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>G:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>B:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>عند تشغيل قفل Win:</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>تعطيل ALT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>تعطيل ALT+F4</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>تعطيل SHIFT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>تعطيل مفتاح Windows</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>إعادة تعيين ملف التعريف الحالي</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>خصائص لوحة المفاتيح</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>العجلة</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>الشعار</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>الإضاءة المحيطة</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>ربط عجلة التمرير بالإضاءة المحيطة</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>ربط الشعار بالإضاءة المحيطة</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>الربط</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>كان في نهاية الملف %1 بايتات زائدة؛ تم الاحتفاظ بنسخة منه باسم %2</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>لا يمكن استخدام ملف الماكرو؛ لن تُحفظ التغييرات عليه</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>تعذّرت قراءة ملف الماكرو؛ تم الاحتفاظ به باسم %1 وإنشاء ملف جديد</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>الرئيسية</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>الجهاز</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>ماكرو</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>الربط</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>تصغير(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>تكبير(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>استعادة(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>خروج(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>عنصر قائمة الملفات الشخصية</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>الملف الشخصي01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>الإعدادات</translation>
+        <source>Form</source>
+        <translation>نموذج</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>عام</translation>
+        <source>Device not connected</source>
+        <translation>الجهاز غير متصل</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>حول</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>اللغة</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>السمة</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>صورة الخلفية</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>التشغيل التلقائي</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>تشغيل البرنامج عند بدء النظام (مصغّرًا)</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>التصغير إلى شريط المهام عند البدء</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>التصغير إلى شريط المهام عند الإغلاق</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>ترقية</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>التحقق من ترقية البرنامج الثابت</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>رابط المتجر</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>الدعم</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>إرسال ملاحظات</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>برنامج التطبيق</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>التحقق من التحديثات</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>لم يتم العثور على أجهزة قابلة للترقية</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>فاتح</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>أزرق</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>وردي</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>أخرى</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>داكن</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>تم حفظ الإعداد</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>تعذّر حفظ الإعداد</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>ترقية البرنامج الثابت</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>لا تفصل الجهاز أثناء ترقية البرنامج الثابت!</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>تمت الترقية بنجاح</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>فشلت الترقية</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>اسم الجهاز:</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>الإصدار الحالي:</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>تقدّم الترقية:</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>الإصدار الجديد:</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>ترقية</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>اكتمل</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>إعادة تعيين المفتاح</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>ماكرو</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>مجموعة مفاتيح</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>الوسائط المتعددة</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>الفأرة</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>تعطيل</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>نص</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>تبديل الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>تشغيل تطبيق</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>اختصارات</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>غير معروف</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>افتراضي</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>رفع الصوت</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>خفض الصوت</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>كتم الصوت</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>تشغيل/إيقاف مؤقت</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>المسار التالي</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>المسار السابق</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>المشغّل</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>الآلة الحاسبة</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>المتصفح</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>البريد الإلكتروني</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>الزر الأيسر</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>الزر الأوسط</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>الزر الأيمن</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>العجلة لأعلى</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>العجلة لأسفل</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>الزر الجانبي - للأمام</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>الزر الجانبي - للخلف</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>إغلاق النافذة</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>إظهار سطح المكتب</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>فتح جهاز الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>قفل الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>قص</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>لصق</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>جديد</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>طباعة</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>تشغيل مرة واحدة</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>تشغيل عدة مرات</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>التشغيل المستمر تشغيل/إيقاف</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>التشغيل أثناء الضغط على المفتاح</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>زر الماوس</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>الزر الأيسر</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>الزر الأوسط</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>الزر الأيمن</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>الزر الجانبي - للخلف</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>الزر الجانبي - للأمام</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>العجلة لأسفل</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>العجلة لأعلى</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>مفتاح القنص</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>الوسائط المتعددة</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>تشغيل/إيقاف مؤقت</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>المسار التالي</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>المسار السابق</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>خفض الصوت</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>رفع الصوت</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>كتم الصوت</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>المشغّل</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>الآلة الحاسبة</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>البريد الإلكتروني</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>المتصفح</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>نص</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>أدخل النص ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>إعادة تعيين المفتاح</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>إعادة التعيين إلى المفتاح ؟</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>أدخل المفاتيح؟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>تعطيل المفتاح</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>تعيين ملف تعريف</translation>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>أدخل النص ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>لم تتم إضافة ميزات مخصصة</translation>
+        <source>Linkage</source>
+        <translation>الربط</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>ماكرو:</translation>
+        <source>Form</source>
+        <translation>نموذج</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>الملف الشخصي: </translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>إعادة تعيين المفتاح</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>ماكرو</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>مجموعة مفاتيح</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>الوسائط المتعددة</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>الفأرة</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>تعطيل</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>نص</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>تبديل الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>تشغيل تطبيق</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>اختصارات</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>غير معروف</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>افتراضي</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>فارغ</translation>
+        <source>Login</source>
+        <translation>تسجيل الدخول</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>افتراضي</translation>
+        <source>Play Type</source>
+        <translation>طريقة التشغيل</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>لا يمكن إعادة تعيينه</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>إنشاء جديد</translation>
+        <source>Play once</source>
+        <translation>تشغيل مرة واحدة</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>تصدير</translation>
+        <source>Play multiple times</source>
+        <translation>تشغيل عدة مرات</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>استيراد</translation>
+        <source>Continous playback on/off</source>
+        <translation>التشغيل المستمر تشغيل/إيقاف</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>التشغيل أثناء الضغط على المفتاح</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>استعادة</translation>
+        <source>Assign Macro</source>
+        <translation>تعيين ماكرو</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>تغيير الاسم</translation>
+        <source>Play Number</source>
+        <translation>عدد مرات التشغيل</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>عدد المرات 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>موافق</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>مسح الطبقة</translation>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>وضع التطبيق:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>محرر الذاكرة المدمجة:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>في وضع التحرير المدمج لا يعمل تأثير الإضاءة التفاعلي.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>الطبقات:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>الطبقة الافتراضية.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>طبقة FN – وظائف FN المضبوطة في المصنع.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>طبقة FN1 – قابلة للتخصيص.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;في وضع التطبيق لا تعمل وظائف تخصيص الأزرار إلا عندما يكون التطبيق مفتوحًا. يُحفظ المحتوى المخصص على الكمبيوتر فقط ولا يمكن تنزيله إلى لوحة المفاتيح.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن تنزيل المفاتيح وحفظها في لوحة المفاتيح حسب المحتوى المخصص. تنقسم اللوحة إلى طبقتين: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>نموذج</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>نموذج</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>كان في نهاية الملف %1 بايتات زائدة؛ تم الاحتفاظ بنسخة منه باسم %2</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 مللي ث</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>لا يمكن استخدام ملف الماكرو؛ لن تُحفظ التغييرات عليه</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>تعذّرت قراءة ملف الماكرو؛ تم الاحتفاظ به باسم %1 وإنشاء ملف جديد</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>الربط</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>تصغير(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>تكبير(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>استعادة(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>خروج(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>زر الماوس</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>الزر الجانبي - للخلف</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>الزر الجانبي - للأمام</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>العجلة لأسفل</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>العجلة لأعلى</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>مفتاح القنص</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>العجلة</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>الشعار</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>الإضاءة المحيطة</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>ربط عجلة التمرير بالإضاءة المحيطة</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>ربط الشعار بالإضاءة المحيطة</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>نقرة يسرى</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>تبديل DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>تقديم (يسار)</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>رجوع (يسار)</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>نقرة يمنى</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>نقرة وسطى</translation>
     </message>
     <message>
-        <source>Right Click</source>
-        <translation>نقرة يمنى</translation>
+        <source>Forward_R</source>
+        <translation>تقديم (يمين)</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>رجوع (يمين)</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>العجلة لأعلى</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>العجلة لأسفل</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>للأمام</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>للخلف</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>مفتاح القنص</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Form</source>
-        <translation>نموذج</translation>
+        <source>Mouse Properties:</source>
+        <translation>خصائص الماوس:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 هرتز</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 هرتز</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 هرتز</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 هرتز</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة تعيين ملف التعريف الحالي</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>إعدادات الماوس</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMultimediaPage</name>
     <message>
-        <source>Play Type</source>
-        <translation>طريقة التشغيل</translation>
+        <source>Multimedia</source>
+        <translation>الوسائط المتعددة</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المسار التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المسار السابق</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>إعادة تعيين المفتاح</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>مجموعة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط المتعددة</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>تبديل الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>تشغيل تطبيق</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>عند تشغيل قفل Win:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>تعطيل ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>تعطيل ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>تعطيل SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>تعطيل مفتاح Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>إعادة تعيين ملف التعريف الحالي</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>خصائص لوحة المفاتيح</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>السمة</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>صورة الخلفية</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>التشغيل التلقائي</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>تشغيل البرنامج عند بدء النظام (مصغّرًا)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>التصغير إلى شريط المهام عند البدء</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>التصغير إلى شريط المهام عند الإغلاق</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>التحقق من ترقية البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>رابط المتجر</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>الدعم</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>إرسال ملاحظات</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>برنامج التطبيق</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>التحقق من التحديثات</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>لم يتم العثور على أجهزة قابلة للترقية</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>وردي</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>تم حفظ الإعداد</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>تعذّر حفظ الإعداد</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>هانجا</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>هان/يونغ</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>هل تريد حفظ وضع الإضاءة الحالي في الجهاز؟</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ترقية البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>لا تفصل الجهاز أثناء ترقية البرنامج الثابت!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>تمت الترقية بنجاح</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>فشلت الترقية</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>تفعيل X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>إعادة تعيين المفتاح</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>ماكرو</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>مجموعة مفاتيح</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>الوسائط المتعددة</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>الفأرة</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>تعطيل</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>تبديل الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>تشغيل تطبيق</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>اختصارات</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>رفع الصوت</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>خفض الصوت</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المسار التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المسار السابق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>الزر الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>الزر الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>الزر الأيمن</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>العجلة لأعلى</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>العجلة لأسفل</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>الزر الجانبي - للأمام</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>الزر الجانبي - للخلف</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>فتح جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>التشغيل أثناء الضغط على المفتاح</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>تعيين ماكرو</translation>
+        <source>Chinese</source>
+        <translation>الصينية</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>عدد مرات التشغيل</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>عدد المرات 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>Korean/English</source>
+        <translation>الكورية/الإنجليزية</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>تعطيل المفتاح</translation>
+        <source>Like name:</source>
+        <translation>اسم الجهاز:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>موافق</translation>
+        <source>Current version:</source>
+        <translation>الإصدار الحالي:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>Upgrade progress:</source>
+        <translation>تقدّم الترقية:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>الإصدار الجديد:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>اكتمل</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>الملف الشخصي: </translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>لا يمكن إعادة تعيينه</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>هانجا</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>هان/يونغ</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>تغيير الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>وضع التطبيق:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>محرر الذاكرة المدمجة:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>في وضع التحرير المدمج لا يعمل تأثير الإضاءة التفاعلي.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>الطبقات:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>الطبقة الافتراضية.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>طبقة FN – وظائف FN المضبوطة في المصنع.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>طبقة FN1 – قابلة للتخصيص.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;في وضع التطبيق لا تعمل وظائف تخصيص الأزرار إلا عندما يكون التطبيق مفتوحًا. يُحفظ المحتوى المخصص على الكمبيوتر فقط ولا يمكن تنزيله إلى لوحة المفاتيح.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يمكن تنزيل المفاتيح وحفظها في لوحة المفاتيح حسب المحتوى المخصص. تنقسم اللوحة إلى طبقتين: الطبقة الافتراضية وطبقة FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>افتراضي</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>موافق</translation>
+        <source>Cannot be remapped</source>
+        <translation>لا يمكن إعادة تعيينه</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>إنشاء جديد</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>تغيير الاسم</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>مسح الطبقة</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>تغيير الاسم</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>عنصر قائمة الملفات الشخصية</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>الملف الشخصي01</translation>
     </message>
 </context>
 </TS>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>Pád programu</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>Za tento pád se velmi omlouváme!</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulář</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>Zařízení není připojeno</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulář</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Přihlásit se</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>Hanča</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>Han/Jong</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>Upozornění</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>Chcete uložit aktuální režim podsvícení do zařízení?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Zahodit</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>Profil: </translation>
+        <source>Exe Crash</source>
+        <translation>Pád programu</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>Nelze přemapovat</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>Za tento pád se velmi omlouváme!</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>Formulář</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>Hanča</translation>
+        <source>99999 MS</source>
+        <translation>99999 ms</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>Han/Jong</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>Exportovat</translation>
+        <source>Left Click</source>
+        <translation>Levé tlačítko</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Smazat</translation>
+        <source>Center Click</source>
+        <translation>Prostřední tlačítko</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Přejmenovat</translation>
+        <source>Right Click</source>
+        <translation>Pravé tlačítko</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>Exportovat</translation>
+        <source>Assign proFile</source>
+        <translation>Přiřadit profil</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Smazat</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Přejmenovat</translation>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>Čínština</translation>
+        <source>Remap Key</source>
+        <translation>Přemapovat klávesu</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>Korejština/angličtina</translation>
+        <source>Remap with key ？</source>
+        <translation>Přemapovat na klávesu ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Makro:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Profil: </translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>Nejsou přiřazeny žádné funkce</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Cesta k programu: /usr/bin/gedit</translation>
+        <translation type="vanished">Cesta k programu: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>Levé tlačítko</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>Přepínání DPI</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>Vpřed (L)</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>Zpět (L)</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>Pravé tlačítko</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>Prostřední tlačítko</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>Vpřed (P)</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>Zpět (P)</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Neznámé</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Levé tlačítko</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Prostřední tlačítko</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Pravé tlačítko</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>Kolečko nahoru</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>Kolečko dolů</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Vpřed</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>Zpět</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Odstřelovací tlačítko</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Zakázat</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>Vlastnosti myši:</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 Hz</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 Hz</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Obnovit aktuální profil</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>Nastavení myši</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>Povolit X/Y</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>G:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>B:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>Když je zapnut Win Lock:</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>Zakázat ALT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>Zakázat ALT+F4</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>Zakázat SHIFT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>Zakázat klávesu Windows</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Obnovit aktuální profil</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>Vlastnosti klávesnice</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>Kolečko</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logo</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>Okolní světlo</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>Propojit kolečko s okolním světlem</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>Propojit logo s okolním světlem</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>Propojení</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>Soubor %1 měl na konci nadbytečné bajty; jeho kopie byla uložena jako %2</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>Soubor maker nelze použít; jeho změny nebudou uloženy</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>Soubor maker nelze přečíst; byl uložen jako %1 a byl vytvořen nový</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>DOMŮ</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>ZAŘÍZENÍ</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>MAKRO</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>PROPOJENÍ</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Minimalizovat(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>Maximalizovat(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>Obnovit(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>Ukončit(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>Položka seznamu profilů</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>Profil01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>Nastavení</translation>
+        <source>Form</source>
+        <translation>Formulář</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Obecné</translation>
+        <source>Device not connected</source>
+        <translation>Zařízení není připojeno</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>O aplikaci</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jazyk</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Motiv</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>Obrázek na pozadí</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>Automatické spuštění</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Spustit aplikaci při startu systému (minimalizovaně)</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>Při spuštění minimalizovat do oznamovací oblasti</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>Při zavření minimalizovat do oznamovací oblasti</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Aktualizovat</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>Zkontrolovat aktualizaci firmwaru</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>Odkaz do obchodu</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Podpora</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>Odeslat zpětnou vazbu</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>Aplikační software</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>Vyhledat aktualizace</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>Nenalezena žádná zařízení k aktualizaci</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Světlý</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Modrý</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>Růžový</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Jiný</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Tmavý</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>Nastavení uloženo</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>Nastavení se nepodařilo uložit</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Aktualizace firmwaru</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>Během aktualizace firmwaru zařízení neodpojujte!</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>Aktualizace proběhla úspěšně</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>Aktualizace se nezdařila</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>Zařízení:</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>Aktuální verze:</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>Průběh:</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>Nová verze:</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Aktualizovat</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Hotovo</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Přemapovat klávesu</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Kombinace kláves</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Myš</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Zakázat</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Přepnout profil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Spustit aplikaci</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Zkratky</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Neznámé</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Výchozí</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Zesílit</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Zeslabit</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Ztlumit</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Přehrát/Pozastavit</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Další skladba</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Předchozí skladba</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zastavit</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Přehrávač</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Kalkulačka</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Počítač</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Prohlížeč</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Levé tlačítko</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Prostřední tlačítko</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Pravé tlačítko</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Kolečko nahoru</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Kolečko dolů</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Boční tlačítko vpřed</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Boční tlačítko zpět</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Zavřít okno</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Zobrazit plochu</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Otevřít Počítač</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Zamknout počítač</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopírovat</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Vyjmout</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>Vložit</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Najít</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nový</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Tisk</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Přehrát jednou</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Přehrát vícekrát</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>Nepřetržitě zap./vyp.</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Přehrávat při stisku klávesy</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>Tlačítko myši</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Levé tlačítko</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Prostřední tlačítko</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Pravé tlačítko</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Boční tlačítko zpět</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Boční tlačítko vpřed</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Kolečko dolů</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Kolečko nahoru</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Odstřelovací tlačítko</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Přehrát/Pozastavit</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zastavit</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Další skladba</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Předchozí skladba</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Zeslabit</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Zesílit</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Ztlumit</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Přehrávač</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Kalkulačka</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Počítač</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Prohlížeč</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>Zadejte text ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>Přemapovat klávesu</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>Přemapovat na klávesu ？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>Stiskněte klávesy？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>Vypnout klávesu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>Přiřadit profil</translation>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Zadejte text ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>Nejsou přiřazeny žádné funkce</translation>
+        <source>Linkage</source>
+        <translation>Propojení</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>Makro:</translation>
+        <source>Form</source>
+        <translation>Formulář</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil: </translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Přemapovat klávesu</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Kombinace kláves</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Myš</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Zakázat</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Přepnout profil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Spustit aplikaci</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Zkratky</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Neznámé</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Výchozí</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Prázdné</translation>
+        <source>Login</source>
+        <translation>Přihlásit se</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>Výchozí</translation>
+        <source>Play Type</source>
+        <translation>Přehrávání</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>Nelze přemapovat</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>Vytvořit novou</translation>
+        <source>Play once</source>
+        <translation>Přehrát jednou</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exportovat</translation>
+        <source>Play multiple times</source>
+        <translation>Přehrát vícekrát</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Importovat</translation>
+        <source>Continous playback on/off</source>
+        <translation>Nepřetržitě zap./vyp.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Smazat</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>Přehrávat při stisku klávesy</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Obnovit</translation>
+        <source>Assign Macro</source>
+        <translation>Přiřadit makro</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Přejmenovat</translation>
+        <source>Play Number</source>
+        <translation>Počet opakování</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>Opakování 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>Vyčistit vrstvu</translation>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>Režim aplikace:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>Editor paměti:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>V režimu úprav paměti nefungují interaktivní světelné efekty.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>Vrstvy:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>Výchozí vrstva.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>Vrstva FN – tovární funkce FN.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>Vrstva FN1 – lze upravit.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V režimu aplikace funguje přizpůsobení kláves jen při spuštěné aplikaci. Přizpůsobení se ukládá pouze v počítači a nelze je nahrát do klávesnice.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Klávesy lze podle přizpůsobení nahrát a uložit do klávesnice. Klávesnice má dvě vrstvy: výchozí vrstvu a vrstvu FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>Formulář</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Formulář</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Soubor %1 měl na konci nadbytečné bajty; jeho kopie byla uložena jako %2</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 ms</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Soubor maker nelze použít; jeho změny nebudou uloženy</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Soubor maker nelze přečíst; byl uložen jako %1 a byl vytvořen nový</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>DOMŮ</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>ZAŘÍZENÍ</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>MAKRO</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>PROPOJENÍ</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimalizovat(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maximalizovat(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Obnovit(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Ukončit(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Tlačítko myši</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Boční tlačítko zpět</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Boční tlačítko vpřed</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Kolečko dolů</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Kolečko nahoru</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Odstřelovací tlačítko</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Kolečko</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Okolní světlo</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Propojit kolečko s okolním světlem</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Propojit logo s okolním světlem</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>Přepínání DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>Vpřed (L)</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>Zpět (L)</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Pravé tlačítko</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>Prostřední tlačítko</translation>
     </message>
     <message>
-        <source>Right Click</source>
+        <source>Forward_R</source>
+        <translation>Vpřed (P)</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>Zpět (P)</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
         <translation>Pravé tlačítko</translation>
     </message>
-</context>
-<context>
-    <name>DMacroListItem</name>
     <message>
-        <source>Form</source>
-        <translation>Formulář</translation>
+        <source>Scroll Up</source>
+        <translation>Kolečko nahoru</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Kolečko dolů</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Odstřelovací tlačítko</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Zakázat</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Play Type</source>
-        <translation>Přehrávání</translation>
+        <source>Mouse Properties:</source>
+        <translation>Vlastnosti myši:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Obnovit aktuální profil</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Nastavení myši</translation>
+    </message>
+</context>
+<context>
+    <name>DMultimediaPage</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Přehrát/Pozastavit</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Další skladba</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Předchozí skladba</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Zeslabit</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Zesílit</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Přehrávač</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulačka</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Prohlížeč</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Přemapovat klávesu</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Kombinace kláves</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Zakázat</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Přepnout profil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Spustit aplikaci</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Zkratky</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Prázdné</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Když je zapnut Win Lock:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Zakázat ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Zakázat ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Zakázat SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Zakázat klávesu Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Obnovit aktuální profil</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Vlastnosti klávesnice</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Obrázek na pozadí</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Automatické spuštění</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Spustit aplikaci při startu systému (minimalizovaně)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Při spuštění minimalizovat do oznamovací oblasti</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Při zavření minimalizovat do oznamovací oblasti</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Zkontrolovat aktualizaci firmwaru</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Odkaz do obchodu</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Odeslat zpětnou vazbu</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Aplikační software</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Vyhledat aktualizace</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nenalezena žádná zařízení k aktualizaci</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Světlý</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrý</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Růžový</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Jiný</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tmavý</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Nastavení uloženo</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Nastavení se nepodařilo uložit</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>Hanča</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Han/Jong</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>Chcete uložit aktuální režim podsvícení do zařízení?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodit</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>Během aktualizace firmwaru zařízení neodpojujte!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Aktualizace proběhla úspěšně</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Aktualizace se nezdařila</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>Povolit X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Přemapovat klávesu</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Kombinace kláves</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Zakázat</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Přepnout profil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Spustit aplikaci</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Zkratky</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Zesílit</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Zeslabit</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Ztlumit</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Přehrát/Pozastavit</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Další skladba</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Předchozí skladba</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Přehrávač</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulačka</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Prohlížeč</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Levé tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Prostřední tlačítko</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Pravé tlačítko</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Kolečko nahoru</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Kolečko dolů</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Boční tlačítko vpřed</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Boční tlačítko zpět</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zavřít okno</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Zobrazit plochu</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Otevřít Počítač</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Zamknout počítač</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Najít</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nový</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>Přehrávat při stisku klávesy</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>Přiřadit makro</translation>
+        <source>Chinese</source>
+        <translation>Čínština</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>Počet opakování</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>Opakování 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>Korean/English</source>
+        <translation>Korejština/angličtina</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>Vypnout klávesu</translation>
+        <source>Like name:</source>
+        <translation>Zařízení:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Current version:</source>
+        <translation>Aktuální verze:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>Upgrade progress:</source>
+        <translation>Průběh:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nová verze:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Hotovo</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>Profil: </translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Nelze přemapovat</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>Hanča</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Han/Jong</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Přejmenovat</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Režim aplikace:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Editor paměti:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>V režimu úprav paměti nefungují interaktivní světelné efekty.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Vrstvy:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Výchozí vrstva.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Vrstva FN – tovární funkce FN.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Vrstva FN1 – lze upravit.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V režimu aplikace funguje přizpůsobení kláves jen při spuštěné aplikaci. Přizpůsobení se ukládá pouze v počítači a nelze je nahrát do klávesnice.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Klávesy lze podle přizpůsobení nahrát a uložit do klávesnice. Klávesnice má dvě vrstvy: výchozí vrstvu a vrstvu FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>Výchozí</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Cannot be remapped</source>
+        <translation>Nelze přemapovat</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Vytvořit novou</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Zrušit</translation>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovit</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Přejmenovat</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Vyčistit vrstvu</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Přejmenovat</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Položka seznamu profilů</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Profil01</translation>
     </message>
 </context>
 </TS>

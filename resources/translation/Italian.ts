@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>Arresto anomalo del programma</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>Ci scusiamo molto per questo arresto anomalo!</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>Dispositivo non collegato</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Accedi</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>Hanja</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>Han/Yeong</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>Avviso</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>Salvare la modalità di illuminazione attuale sul dispositivo?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Scarta</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>Profilo: </translation>
+        <source>Exe Crash</source>
+        <translation>Arresto anomalo del programma</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>Non rimappabile</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>Ci scusiamo molto per questo arresto anomalo!</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>Hanja</translation>
+        <source>99999 MS</source>
+        <translation>99999 ms</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>Han/Yeong</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
+        <source>Left Click</source>
+        <translation>Clic sinistro</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
+        <source>Center Click</source>
+        <translation>Clic centrale</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Rinomina</translation>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
+        <source>Assign proFile</source>
+        <translation>Assegna profilo</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Rinomina</translation>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>Cinese</translation>
+        <source>Remap Key</source>
+        <translation>Rimappa tasto</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>Coreano/inglese</translation>
+        <source>Remap with key ？</source>
+        <translation>Riassegna al tasto ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Profilo: </translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>Nessuna funzione personalizzata</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Percorso del programma: /usr/bin/gedit</translation>
+        <translation type="vanished">Percorso del programma: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>Clic sinistro</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>Ciclo DPI</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>Avanti (S)</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>Indietro (S)</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>Clic destro</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>Clic centrale</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>Avanti (D)</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>Indietro (D)</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Sconosciuto</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Tasto sinistro</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Tasto centrale</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Tasto destro</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>Rotella su</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>Rotella giù</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Avanti</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Tasto cecchino</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Disattiva</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>Proprietà del mouse:</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 Hz</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 Hz</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Ripristina il profilo corrente</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>Impostazioni del mouse</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>Abilita X/Y</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>V:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>B:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>Se Win Lock è attivo:</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>Blocca ALT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>Blocca ALT+F4</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>Blocca MAIUSC+TAB</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>Blocca tasto Windows</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Ripristina il profilo corrente</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>Proprietà della tastiera</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>Rotella</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logo</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>Luce perimetrale</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>Collega la rotella alla luce perimetrale</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>Collega il logo alla luce perimetrale</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>Collegamento</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>Il file %1 aveva byte in eccesso alla fine; una copia è stata conservata come %2</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>Impossibile usare il file delle macro; le sue modifiche non verranno salvate</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>Impossibile leggere il file delle macro; è stato conservato come %1 ed è stato creato un file nuovo</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>HOME</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>DISPOSITIVO</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>MACRO</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>COLLEGAMENTO</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Riduci a icona(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>Ingrandisci(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>Ripristina(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>Esci(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>Voce elenco profili</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>Profilo01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
+        <source>Form</source>
+        <translation>Modulo</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Generale</translation>
+        <source>Device not connected</source>
+        <translation>Dispositivo non collegato</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>Immagine di sfondo</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>Avvio automatico</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Avvia l&apos;applicazione all&apos;avvio del sistema (ridotta a icona)</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>Riduci nell&apos;area di notifica all&apos;avvio</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>Alla chiusura, riduci nell&apos;area di notifica</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>Verifica aggiornamento firmware</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>Link al negozio</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Assistenza</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>Invia feedback</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>Software applicativo</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>Cerca aggiornamenti</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>Nessun dispositivo aggiornabile trovato</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Chiaro</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blu</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>Rosa</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Altro</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Scuro</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>Impostazione salvata</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>Impossibile salvare l&apos;impostazione</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Aggiorna firmware</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>Non scollegare il dispositivo durante l&apos;aggiornamento del firmware!</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>Aggiornamento riuscito</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>Aggiornamento non riuscito</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>Dispositivo:</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>Versione attuale:</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>Avanzamento:</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>Nuova versione:</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Aggiorna</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Completato</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Rimappa tasto</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Combinazione di tasti</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mouse</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Disattiva</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Cambia profilo</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Avvia applicazione</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Scorciatoie</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Sconosciuto</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinito</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Volume su</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Volume giù</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Muto</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Riproduci/Pausa</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Traccia successiva</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Traccia precedente</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Lettore</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calcolatrice</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Tasto sinistro</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Tasto centrale</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Tasto destro</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rotella su</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rotella giù</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Tasto laterale avanti</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Tasto laterale indietro</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Chiudi finestra</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Mostra desktop</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Apri Computer</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Blocca computer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Trova</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Riproduci una volta</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Riproduci più volte</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>Riproduzione continua on/off</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Riproduci finché il tasto è premuto</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>Tasto del mouse</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Tasto sinistro</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Tasto centrale</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Tasto destro</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Tasto laterale indietro</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Tasto laterale avanti</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rotella giù</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rotella su</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Tasto cecchino</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Riproduci/Pausa</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Traccia successiva</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Traccia precedente</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Volume giù</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Volume su</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Muto</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Lettore</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calcolatrice</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Browser</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>Inserisci il testo ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>Rimappa tasto</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>Riassegna al tasto ？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>Premi i tasti？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>Disattiva tasto</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>Assegna profilo</translation>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Inserisci il testo ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>Nessuna funzione personalizzata</translation>
+        <source>Linkage</source>
+        <translation>Collegamento</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
+        <source>Form</source>
+        <translation>Modulo</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profilo: </translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Rimappa tasto</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Combinazione di tasti</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mouse</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Disattiva</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Testo</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Cambia profilo</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Avvia applicazione</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Scorciatoie</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Sconosciuto</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinito</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Vuoto</translation>
+        <source>Login</source>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>Predefinito</translation>
+        <source>Play Type</source>
+        <translation>Riproduzione</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>Non rimappabile</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>Crea nuova</translation>
+        <source>Play once</source>
+        <translation>Riproduci una volta</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
+        <source>Play multiple times</source>
+        <translation>Riproduci più volte</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Importa</translation>
+        <source>Continous playback on/off</source>
+        <translation>Riproduzione continua on/off</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>Riproduci finché il tasto è premuto</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Ripristina</translation>
+        <source>Assign Macro</source>
+        <translation>Assegna macro</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Rinomina</translation>
+        <source>Play Number</source>
+        <translation>Ripetizioni</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>Ripetizioni 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>Svuota livello</translation>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>Modalità app:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>Editor integrato:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>In modalità di modifica integrata, l&apos;effetto luminoso interattivo non è attivo.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>Livelli:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>Livello predefinito.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>Livello FN – funzioni FN di fabbrica.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>Livello FN1 – personalizzabile.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In modalità app, la personalizzazione dei tasti funziona solo quando l&apos;app è aperta. Le personalizzazioni vengono salvate solo sul computer e non possono essere scaricate nella tastiera.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;I tasti personalizzati possono essere scaricati e salvati nella tastiera. La tastiera ha due livelli: il livello predefinito e il livello FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Il file %1 aveva byte in eccesso alla fine; una copia è stata conservata come %2</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 ms</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Impossibile usare il file delle macro; le sue modifiche non verranno salvate</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Impossibile leggere il file delle macro; è stato conservato come %1 ed è stato creato un file nuovo</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>HOME</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>MACRO</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>COLLEGAMENTO</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Riduci a icona(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Ingrandisci(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Ripristina(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Esci(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Tasto del mouse</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Tasto sinistro</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Tasto centrale</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Tasto destro</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Tasto laterale indietro</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Tasto laterale avanti</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rotella giù</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rotella su</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tasto cecchino</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Rotella</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Luce perimetrale</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Collega la rotella alla luce perimetrale</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Collega il logo alla luce perimetrale</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>Clic sinistro</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>Ciclo DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>Avanti (S)</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>Indietro (S)</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>Clic centrale</translation>
     </message>
     <message>
-        <source>Right Click</source>
-        <translation>Clic destro</translation>
+        <source>Forward_R</source>
+        <translation>Avanti (D)</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>Indietro (D)</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Tasto sinistro</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Tasto centrale</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Tasto destro</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Rotella su</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Rotella giù</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tasto cecchino</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
+        <source>Mouse Properties:</source>
+        <translation>Proprietà del mouse:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Ripristina il profilo corrente</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Impostazioni del mouse</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMultimediaPage</name>
     <message>
-        <source>Play Type</source>
-        <translation>Riproduzione</translation>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Volume giù</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Volume su</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lettore</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Rimappa tasto</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Cambia profilo</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Avvia applicazione</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Se Win Lock è attivo:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Blocca ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Blocca ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Blocca MAIUSC+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Blocca tasto Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Ripristina il profilo corrente</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Proprietà della tastiera</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Avvio automatico</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Avvia l&apos;applicazione all&apos;avvio del sistema (ridotta a icona)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Riduci nell&apos;area di notifica all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Alla chiusura, riduci nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Verifica aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Link al negozio</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Software applicativo</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nessun dispositivo aggiornabile trovato</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Impostazione salvata</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Impossibile salvare l&apos;impostazione</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>Hanja</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Han/Yeong</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>Salvare la modalità di illuminazione attuale sul dispositivo?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>Non scollegare il dispositivo durante l&apos;aggiornamento del firmware!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Aggiornamento riuscito</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>Abilita X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Rimappa tasto</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Combinazione di tasti</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Cambia profilo</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Avvia applicazione</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Volume su</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Volume giù</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lettore</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Tasto sinistro</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Tasto centrale</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Tasto destro</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rotella su</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rotella giù</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Tasto laterale avanti</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Tasto laterale indietro</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostra desktop</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Apri Computer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Blocca computer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>Riproduci finché il tasto è premuto</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>Assegna macro</translation>
+        <source>Chinese</source>
+        <translation>Cinese</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>Ripetizioni</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>Ripetizioni 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>Korean/English</source>
+        <translation>Coreano/inglese</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>Disattiva tasto</translation>
+        <source>Like name:</source>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Current version:</source>
+        <translation>Versione attuale:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>Upgrade progress:</source>
+        <translation>Avanzamento:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nuova versione:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completato</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>Profilo: </translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Non rimappabile</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>Hanja</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Han/Yeong</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Rinomina</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Modalità app:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Editor integrato:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>In modalità di modifica integrata, l&apos;effetto luminoso interattivo non è attivo.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Livelli:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Livello predefinito.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Livello FN – funzioni FN di fabbrica.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Livello FN1 – personalizzabile.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In modalità app, la personalizzazione dei tasti funziona solo quando l&apos;app è aperta. Le personalizzazioni vengono salvate solo sul computer e non possono essere scaricate nella tastiera.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;I tasti personalizzati possono essere scaricati e salvati nella tastiera. La tastiera ha due livelli: il livello predefinito e il livello FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Cannot be remapped</source>
+        <translation>Non rimappabile</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Crea nuova</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Svuota livello</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Rinomina</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Voce elenco profili</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Profilo01</translation>
     </message>
 </context>
 </TS>

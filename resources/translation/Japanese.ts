@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>プログラムのクラッシュ</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>クラッシュが発生しました。大変申し訳ございません！</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>デバイスが接続されていません</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>ログイン</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>漢字</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>ハン/英</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>ヒント</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>現在のライトモードをデバイスに保存しますか？</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>破棄</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>プロファイル：</translation>
+        <source>Exe Crash</source>
+        <translation>プログラムのクラッシュ</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>再割り当て不可</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>クラッシュが発生しました。大変申し訳ございません！</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>漢字</translation>
+        <source>99999 MS</source>
+        <translation>99999 ms</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>ハン/英</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
+        <source>Left Click</source>
+        <translation>左クリック</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>削除</translation>
+        <source>Center Click</source>
+        <translation>中クリック</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>名前を変更</translation>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
+        <source>Assign proFile</source>
+        <translation>プロファイルを割り当て</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>削除</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>名前を変更</translation>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>中国語</translation>
+        <source>Remap Key</source>
+        <translation>キーの再割り当て</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>韓国語/英語</translation>
+        <source>Remap with key ？</source>
+        <translation>割り当てるキー ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>マクロ:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>プロファイル：</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>カスタム機能はありません</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>プログラムのパス：/usr/bin/gedit</translation>
+        <translation type="vanished">プログラムのパス：/usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>左クリック</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>DPI 切替</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>進む（左）</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>戻る（左）</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>右クリック</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>中クリック</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>進む（右）</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>戻る（右）</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>不明</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>左ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>中ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>右ボタン</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>ホイール上</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>ホイール下</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>進む</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>スナイパーキー</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>無効</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>マウスのプロパティ:</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 Hz</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 Hz</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>現在のプロファイルをリセット</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>マウスの設定</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>X/Y を有効化</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>赤:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>緑:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>青:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>Win Lock がオンのとき:</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>ALT+TAB を無効化</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>ALT+F4 を無効化</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>SHIFT+TAB を無効化</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>Windows キーを無効化</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>現在のプロファイルをリセット</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>キーボードのプロパティ</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>ホイール</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>ロゴ</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>周囲のライト</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>ホイールを周囲のライトに連動</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>ロゴを周囲のライトに連動</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>連動</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>ファイル %1 の末尾に余分なバイトがありました。コピーを %2 として保管しました</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>マクロファイルを使用できません。変更は保存されません</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>マクロファイルを読み込めませんでした。%1 として保管し、新しいファイルを作成しました</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>ホーム</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>デバイス</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>マクロ</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>連動</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>最小化(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>最大化(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>元に戻す(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>終了(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>プロファイル一覧項目</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>プロファイル01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>設定</translation>
+        <source>Form</source>
+        <translation>フォーム</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>一般</translation>
+        <source>Device not connected</source>
+        <translation>デバイスが接続されていません</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>バージョン情報</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>テーマ</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>背景画像</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>自動起動</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>システム起動時にアプリを起動（最小化）</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>起動時にトレイへ最小化</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>閉じるときはトレイに格納</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>アップグレード</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>ファームウェア更新の確認</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>ショップへのリンク</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>サポート</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>フィードバックを送信</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>アプリケーションソフトウェア</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>更新を確認</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>更新できるデバイスが見つかりません</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>ライト</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>ブルー</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>ピンク</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>その他</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>ダーク</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>設定しました</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>設定できませんでした</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>ファームウェアの更新</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>ファームウェアの更新中はデバイスを取り外さないでください！</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>更新しました</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>更新に失敗しました</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>デバイス名：</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>現在のバージョン：</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>進行状況：</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>新しいバージョン：</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>アップグレード</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>完了</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>キーの再割り当て</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>マクロ</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>キーの組み合わせ</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>マルチメディア</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>マウス</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>無効</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>プロファイル切替</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>アプリケーションを起動</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>ショートカット</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>不明</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>デフォルト</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>音量アップ</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>音量ダウン</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>ミュート</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>再生/一時停止</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>次のトラック</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>前のトラック</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>プレーヤー</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>電卓</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>コンピューター</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>ブラウザー</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>メール</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>左ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>中ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>右ボタン</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>ホイール上</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>ホイール下</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>サイドボタン（進む）</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>サイドボタン（戻る）</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>ウィンドウを閉じる</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>デスクトップを表示</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>コンピューターを開く</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>コンピューターをロック</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>切り取り</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>貼り付け</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新規</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>印刷</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>1回再生</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>複数回再生</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>連続再生オン/オフ</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>キーを押している間再生</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>マウスボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>左ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>中ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>右ボタン</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>サイドボタン（戻る）</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>サイドボタン（進む）</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>ホイール下</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>ホイール上</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>スナイパーキー</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>マルチメディア</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>再生/一時停止</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>次のトラック</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>前のトラック</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>音量ダウン</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>音量アップ</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>ミュート</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>プレーヤー</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>電卓</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>コンピューター</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>メール</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>ブラウザー</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>テキストを入力 ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>キーの再割り当て</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>割り当てるキー ？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>キーを入力？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>キーを無効化</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>プロファイルを割り当て</translation>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>テキストを入力 ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>カスタム機能はありません</translation>
+        <source>Linkage</source>
+        <translation>連動</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>マクロ:</translation>
+        <source>Form</source>
+        <translation>フォーム</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>プロファイル：</translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>キーの再割り当て</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>マクロ</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>キーの組み合わせ</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>マルチメディア</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>マウス</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>無効</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>テキスト</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>プロファイル切替</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>アプリケーションを起動</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>ショートカット</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>不明</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>デフォルト</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>空</translation>
+        <source>Login</source>
+        <translation>ログイン</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>デフォルト</translation>
+        <source>Play Type</source>
+        <translation>再生方法</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>再割り当て不可</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>新規作成</translation>
+        <source>Play once</source>
+        <translation>1回再生</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
+        <source>Play multiple times</source>
+        <translation>複数回再生</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>インポート</translation>
+        <source>Continous playback on/off</source>
+        <translation>連続再生オン/オフ</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>削除</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>キーを押している間再生</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>復元</translation>
+        <source>Assign Macro</source>
+        <translation>割り当てるマクロ</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>名前を変更</translation>
+        <source>Play Number</source>
+        <translation>再生回数</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>再生回数 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>レイヤーをクリア</translation>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>アプリモード:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>オンボードエディター:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>オンボード編集モードでは、インタラクティブな光の効果は無効です。</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>レイヤー:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>デフォルトレイヤー。</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>FNレイヤー – 工場出荷時のFN機能。</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>FN1レイヤー – カスタマイズできます。</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;アプリモードでは、キーのカスタマイズはアプリを開いている間だけ使えます。カスタマイズ内容はコンピューターにのみ保存され、キーボードには書き込めません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;カスタマイズしたキーをキーボードに書き込んで保存できます。キーボードはデフォルトレイヤーとFN1レイヤーの2層に分かれます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>フォーム</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>ファイル %1 の末尾に余分なバイトがありました。コピーを %2 として保管しました</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 ms</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>マクロファイルを使用できません。変更は保存されません</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>マクロファイルを読み込めませんでした。%1 として保管し、新しいファイルを作成しました</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>連動</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>最大化(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>元に戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>マウスボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>左ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>中ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>右ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>サイドボタン（戻る）</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>サイドボタン（進む）</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>スナイパーキー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>ホイール</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>周囲のライト</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>ホイールを周囲のライトに連動</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>ロゴを周囲のライトに連動</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>左クリック</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>DPI 切替</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>進む（左）</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>戻る（左）</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>中クリック</translation>
     </message>
     <message>
-        <source>Right Click</source>
-        <translation>右クリック</translation>
+        <source>Forward_R</source>
+        <translation>進む（右）</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>戻る（右）</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>左ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>中ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>右ボタン</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>スナイパーキー</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
+        <source>Mouse Properties:</source>
+        <translation>マウスのプロパティ:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>現在のプロファイルをリセット</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>マウスの設定</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMultimediaPage</name>
     <message>
-        <source>Play Type</source>
-        <translation>再生方法</translation>
+        <source>Multimedia</source>
+        <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量ダウン</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量アップ</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>キーの再割り当て</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>プロファイル切替</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>アプリケーションを起動</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Win Lock がオンのとき:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>ALT+TAB を無効化</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>ALT+F4 を無効化</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>SHIFT+TAB を無効化</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Windows キーを無効化</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>現在のプロファイルをリセット</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>キーボードのプロパティ</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>背景画像</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>自動起動</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>システム起動時にアプリを起動（最小化）</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>起動時にトレイへ最小化</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>閉じるときはトレイに格納</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>ファームウェア更新の確認</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>ショップへのリンク</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>フィードバックを送信</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>アプリケーションソフトウェア</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>更新できるデバイスが見つかりません</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ブルー</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>設定しました</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>設定できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>漢字</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>ハン/英</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>現在のライトモードをデバイスに保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>ファームウェアの更新中はデバイスを取り外さないでください！</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>更新しました</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>更新に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>X/Y を有効化</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>赤:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>緑:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>青:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>キーの再割り当て</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>キーの組み合わせ</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>プロファイル切替</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>アプリケーションを起動</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量アップ</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量ダウン</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>左ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>中ボタン</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>右ボタン</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>ホイール上</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>ホイール下</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>サイドボタン（進む）</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>サイドボタン（戻る）</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>コンピューターを開く</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>コンピューターをロック</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>キーを押している間再生</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>割り当てるマクロ</translation>
+        <source>Chinese</source>
+        <translation>中国語</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>再生回数</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>再生回数 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>Korean/English</source>
+        <translation>韓国語/英語</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>キーを無効化</translation>
+        <source>Like name:</source>
+        <translation>デバイス名：</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Current version:</source>
+        <translation>現在のバージョン：</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>Upgrade progress:</source>
+        <translation>進行状況：</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>新しいバージョン：</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>プロファイル：</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>再割り当て不可</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>漢字</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>ハン/英</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>名前を変更</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>アプリモード:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>オンボードエディター:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>オンボード編集モードでは、インタラクティブな光の効果は無効です。</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>レイヤー:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>デフォルトレイヤー。</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>FNレイヤー – 工場出荷時のFN機能。</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>FN1レイヤー – カスタマイズできます。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;アプリモードでは、キーのカスタマイズはアプリを開いている間だけ使えます。カスタマイズ内容はコンピューターにのみ保存され、キーボードには書き込めません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;カスタマイズしたキーをキーボードに書き込んで保存できます。キーボードはデフォルトレイヤーとFN1レイヤーの2層に分かれます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>デフォルト</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Cannot be remapped</source>
+        <translation>再割り当て不可</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>新規作成</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>レイヤーをクリア</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>名前を変更</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>プロファイル一覧項目</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>プロファイル01</translation>
     </message>
 </context>
 </TS>

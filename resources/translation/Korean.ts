@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>프로그램 충돌</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>프로그램이 충돌하여 대단히 죄송합니다!</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>장치가 연결되지 않음</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>로그인</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>한자</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>한영</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>알림</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>현재 조명 모드를 장치에 저장하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>프로필: </translation>
+        <source>Exe Crash</source>
+        <translation>프로그램 충돌</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>재할당할 수 없음</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>프로그램이 충돌하여 대단히 죄송합니다!</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>폼</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>한자</translation>
+        <source>99999 MS</source>
+        <translation>99999 ms</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>한영</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>내보내기</translation>
+        <source>Left Click</source>
+        <translation>왼쪽 클릭</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
+        <source>Center Click</source>
+        <translation>가운데 클릭</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>이름 변경</translation>
+        <source>Right Click</source>
+        <translation>오른쪽 클릭</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>내보내기</translation>
+        <source>Assign proFile</source>
+        <translation>프로필 지정</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>이름 변경</translation>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>한자</translation>
+        <source>Remap Key</source>
+        <translation>키 재할당</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>한/영</translation>
+        <source>Remap with key ？</source>
+        <translation>다시 매핑할 키 ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>매크로:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>프로필: </translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>추가된 사용자 기능 없음</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>프로그램 경로: /usr/bin/gedit</translation>
+        <translation type="vanished">프로그램 경로: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>왼쪽 클릭</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>DPI 순환</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>앞으로 (왼쪽)</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>뒤로 (왼쪽)</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>오른쪽 클릭</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>가운데 클릭</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>앞으로 (오른쪽)</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>뒤로 (오른쪽)</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>알 수 없음</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>왼쪽 버튼</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>가운데 버튼</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>오른쪽 버튼</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>휠 위로</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>휠 아래로</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>앞으로</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>스나이퍼 키</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>사용 안 함</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>마우스 속성:</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 Hz</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 Hz</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>현재 프로필 초기화</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>마우스 설정</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>X/Y 사용</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>G:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>B:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>Win Lock이 켜져 있을 때:</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>ALT+TAB 비활성화</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>ALT+F4 비활성화</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>SHIFT+TAB 비활성화</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>Windows 키 비활성화</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>현재 프로필 초기화</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>키보드 속성</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>스크롤</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>로고</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>주변 조명</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>휠을 주변 조명에 연결</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>로고를 주변 조명에 연결</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>연동</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>파일 %1의 끝에 불필요한 바이트가 있었습니다. 사본을 %2(으)로 보관했습니다</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>매크로 파일을 사용할 수 없습니다. 변경 사항이 저장되지 않습니다</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>매크로 파일을 읽을 수 없습니다. %1(으)로 보관하고 새 파일을 만들었습니다</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>홈</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>장치</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>매크로</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>연동</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>최소화(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>최대화(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>복원(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>종료(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>프로필 목록 항목</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>프로필01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>설정</translation>
+        <source>Form</source>
+        <translation>폼</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>일반</translation>
+        <source>Device not connected</source>
+        <translation>장치가 연결되지 않음</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>정보</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>언어</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>테마</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>배경 이미지</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>자동 시작</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>시스템 시작 시 프로그램 실행(최소화)</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>시작 시 트레이로 최소화</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>닫을 때 트레이로 최소화</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>업그레이드</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>펌웨어 업그레이드 확인</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>쇼핑몰 링크</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>지원</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>피드백 보내기</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>응용 프로그램</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>업데이트 확인</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>업그레이드할 수 있는 장치가 없습니다</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>라이트</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>블루</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>핑크</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>기타</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>다크</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>설정되었습니다</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>설정하지 못했습니다</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>펌웨어 업그레이드</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>펌웨어 업그레이드 중에는 장치를 분리하지 마십시오!</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>업그레이드했습니다</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>업그레이드하지 못했습니다</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>장치 이름:</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>현재 버전:</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>진행률:</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>새 버전:</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>업그레이드</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>완료</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>키 재할당</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>매크로</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>키 조합</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>멀티미디어</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>마우스</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>사용 안 함</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>텍스트</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>프로필 전환</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>응용 프로그램 실행</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>바로 가기</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>알 수 없음</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>기본값</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>볼륨 높이기</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>볼륨 낮추기</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>음소거</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>재생/일시 정지</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>다음 트랙</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>이전 트랙</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>정지</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>플레이어</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>계산기</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>컴퓨터</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>브라우저</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>이메일</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>왼쪽 버튼</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>가운데 버튼</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>오른쪽 버튼</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>휠 위로</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>휠 아래로</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>측면 버튼-앞으로</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>측면 버튼-뒤로</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>창 닫기</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>바탕 화면 보기</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>내 컴퓨터 열기</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>컴퓨터 잠금</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>잘라내기</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>붙여넣기</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>찾기</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>새로 만들기</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>인쇄</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>한 번 재생</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>여러 번 재생</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>연속 재생 켜기/끄기</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>키를 누르는 동안 재생</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>마우스 버튼</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>왼쪽 버튼</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>가운데 버튼</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>오른쪽 버튼</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>측면 버튼-뒤로</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>측면 버튼-앞으로</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>휠 아래로</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>휠 위로</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>스나이퍼 키</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>멀티미디어</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>재생/일시 정지</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>정지</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>다음 트랙</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>이전 트랙</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>볼륨 낮추기</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>볼륨 높이기</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>음소거</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>플레이어</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>계산기</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>컴퓨터</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>이메일</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>브라우저</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>텍스트</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>텍스트 입력 ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>키 재할당</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>다시 매핑할 키 ？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>키 입력？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>키 비활성화</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>프로필 지정</translation>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>텍스트 입력 ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>추가된 사용자 기능 없음</translation>
+        <source>Linkage</source>
+        <translation>연동</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>매크로:</translation>
+        <source>Form</source>
+        <translation>폼</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>프로필: </translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>키 재할당</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>매크로</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>키 조합</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>멀티미디어</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>마우스</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>사용 안 함</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>텍스트</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>프로필 전환</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>응용 프로그램 실행</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>바로 가기</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>알 수 없음</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>기본값</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>비어 있음</translation>
+        <source>Login</source>
+        <translation>로그인</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>기본값</translation>
+        <source>Play Type</source>
+        <translation>재생 방식</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>재할당할 수 없음</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>새로 만들기</translation>
+        <source>Play once</source>
+        <translation>한 번 재생</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>내보내기</translation>
+        <source>Play multiple times</source>
+        <translation>여러 번 재생</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>가져오기</translation>
+        <source>Continous playback on/off</source>
+        <translation>연속 재생 켜기/끄기</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>키를 누르는 동안 재생</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>복원</translation>
+        <source>Assign Macro</source>
+        <translation>할당할 매크로</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>이름 변경</translation>
+        <source>Play Number</source>
+        <translation>재생 횟수</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>재생 횟수 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>레이어 비우기</translation>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>앱 모드:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>온보드 편집기:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>온보드 편집 모드에서는 반응형 조명 효과가 동작하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>레이어:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>기본 레이어.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>FN 레이어 – 공장 설정 FN 기능.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>FN1 레이어 – 사용자 지정 가능.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;앱 모드에서는 앱이 열려 있을 때만 키 사용자 지정이 동작합니다. 사용자 지정 내용은 컴퓨터에만 저장되며 키보드로 다운로드할 수 없습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;사용자 지정한 키를 키보드에 다운로드하여 저장할 수 있습니다. 키보드는 기본 레이어와 FN1 레이어의 두 레이어로 나뉩니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>폼</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>폼</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>파일 %1의 끝에 불필요한 바이트가 있었습니다. 사본을 %2(으)로 보관했습니다</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 ms</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>매크로 파일을 사용할 수 없습니다. 변경 사항이 저장되지 않습니다</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>매크로 파일을 읽을 수 없습니다. %1(으)로 보관하고 새 파일을 만들었습니다</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>연동</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>최소화(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>최대화(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>복원(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>종료(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>마우스 버튼</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>왼쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>가운데 버튼</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>오른쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>측면 버튼-뒤로</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>측면 버튼-앞으로</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>스나이퍼 키</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>스크롤</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>로고</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>주변 조명</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>휠을 주변 조명에 연결</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>로고를 주변 조명에 연결</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>왼쪽 클릭</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>DPI 순환</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>앞으로 (왼쪽)</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>뒤로 (왼쪽)</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>오른쪽 클릭</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>가운데 클릭</translation>
     </message>
     <message>
-        <source>Right Click</source>
-        <translation>오른쪽 클릭</translation>
+        <source>Forward_R</source>
+        <translation>앞으로 (오른쪽)</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>뒤로 (오른쪽)</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>왼쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>가운데 버튼</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>오른쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>스나이퍼 키</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>사용 안 함</translation>
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Form</source>
-        <translation>폼</translation>
+        <source>Mouse Properties:</source>
+        <translation>마우스 속성:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>현재 프로필 초기화</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>마우스 설정</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMultimediaPage</name>
     <message>
-        <source>Play Type</source>
-        <translation>재생 방식</translation>
+        <source>Multimedia</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>볼륨 낮추기</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>볼륨 높이기</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>브라우저</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>키 재할당</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>프로필 전환</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>응용 프로그램 실행</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>바로 가기</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>비어 있음</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Win Lock이 켜져 있을 때:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>ALT+TAB 비활성화</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>ALT+F4 비활성화</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>SHIFT+TAB 비활성화</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Windows 키 비활성화</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>현재 프로필 초기화</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>키보드 속성</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>배경 이미지</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>자동 시작</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>시스템 시작 시 프로그램 실행(최소화)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>시작 시 트레이로 최소화</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>닫을 때 트레이로 최소화</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>펌웨어 업그레이드 확인</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>쇼핑몰 링크</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>지원</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>피드백 보내기</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>업그레이드할 수 있는 장치가 없습니다</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>라이트</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>블루</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>핑크</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>다크</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>설정되었습니다</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>설정하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>한자</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>한영</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>현재 조명 모드를 장치에 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>펌웨어 업그레이드 중에는 장치를 분리하지 마십시오!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>업그레이드했습니다</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>업그레이드하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>X/Y 사용</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>키 재할당</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>매크로</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>키 조합</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>프로필 전환</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>응용 프로그램 실행</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>바로 가기</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>볼륨 높이기</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>볼륨 낮추기</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>브라우저</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>왼쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>가운데 버튼</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>오른쪽 버튼</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>휠 위로</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>휠 아래로</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>측면 버튼-앞으로</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>측면 버튼-뒤로</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>바탕 화면 보기</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>내 컴퓨터 열기</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>컴퓨터 잠금</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>키를 누르는 동안 재생</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>할당할 매크로</translation>
+        <source>Chinese</source>
+        <translation>한자</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>재생 횟수</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>재생 횟수 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
+        <source>Korean/English</source>
+        <translation>한/영</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>키 비활성화</translation>
+        <source>Like name:</source>
+        <translation>장치 이름:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>확인</translation>
+        <source>Current version:</source>
+        <translation>현재 버전:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
+        <source>Upgrade progress:</source>
+        <translation>진행률:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>새 버전:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>프로필: </translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>재할당할 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>한자</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>한영</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>이름 변경</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>앱 모드:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>온보드 편집기:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>온보드 편집 모드에서는 반응형 조명 효과가 동작하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>레이어:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>기본 레이어.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>FN 레이어 – 공장 설정 FN 기능.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>FN1 레이어 – 사용자 지정 가능.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;앱 모드에서는 앱이 열려 있을 때만 키 사용자 지정이 동작합니다. 사용자 지정 내용은 컴퓨터에만 저장되며 키보드로 다운로드할 수 없습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;사용자 지정한 키를 키보드에 다운로드하여 저장할 수 있습니다. 키보드는 기본 레이어와 FN1 레이어의 두 레이어로 나뉩니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>기본값</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>확인</translation>
+        <source>Cannot be remapped</source>
+        <translation>재할당할 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>새로 만들기</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>레이어 비우기</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>이름 변경</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>프로필 목록 항목</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>프로필01</translation>
     </message>
 </context>
 </TS>

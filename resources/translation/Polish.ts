@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>Awaria programu</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>Bardzo przepraszamy za tę awarię!</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>Urządzenie nie jest podłączone</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Zaloguj się</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>Hanja</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>Han/Yeong</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>Wskazówka</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>Czy zapisać bieżący tryb podświetlenia w urządzeniu?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Odrzuć</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>Profil: </translation>
+        <source>Exe Crash</source>
+        <translation>Awaria programu</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>Nie można zmienić</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>Bardzo przepraszamy za tę awarię!</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>Formularz</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>Hanja</translation>
+        <source>99999 MS</source>
+        <translation>99999 ms</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>Han/Yeong</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>Eksportuj</translation>
+        <source>Left Click</source>
+        <translation>Lewy klik</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
+        <source>Center Click</source>
+        <translation>Środkowy klik</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Zmień nazwę</translation>
+        <source>Right Click</source>
+        <translation>Prawy klik</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>Eksportuj</translation>
+        <source>Assign proFile</source>
+        <translation>Przypisz profil</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Zmień nazwę</translation>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>Chiński</translation>
+        <source>Remap Key</source>
+        <translation>Zmień klawisz</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>Koreański/angielski</translation>
+        <source>Remap with key ？</source>
+        <translation>Przypisz klawisz ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Makro:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Profil: </translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>Brak przypisanych funkcji</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Ścieżka programu: /usr/bin/gedit</translation>
+        <translation type="vanished">Ścieżka programu: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>Lewy klik</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>Zmiana DPI</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>Dalej (L)</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>Wstecz (L)</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>Prawy klik</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>Środkowy klik</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>Dalej (P)</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>Wstecz (P)</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Nieznane</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Lewy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Środkowy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Prawy przycisk</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>Kółko w górę</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>Kółko w dół</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Do przodu</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Klawisz snajperski</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Wyłącz</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>Właściwości myszy:</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 Hz</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 Hz</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Resetuj bieżący profil</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>Ustawienia myszy</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>Włącz X/Y</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>G:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>B:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>Gdy Win Lock jest włączony:</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>Wyłącz ALT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>Wyłącz ALT+F4</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>Wyłącz SHIFT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>Wyłącz klawisz Windows</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Resetuj bieżący profil</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>Właściwości klawiatury</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>Kółko</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logo</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>Podświetlenie obwodowe</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>Połącz kółko z podświetleniem obwodowym</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>Połącz logo z podświetleniem obwodowym</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>Powiązanie</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>Plik %1 miał nadmiarowe bajty na końcu; jego kopię zachowano jako %2</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>Nie można użyć pliku makr; jego zmiany nie zostaną zapisane</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>Nie można odczytać pliku makr; zachowano go jako %1 i utworzono nowy</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>URZĄDZENIE</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>MAKRO</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>POWIĄZANIE</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Minimalizuj(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>Maksymalizuj(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>Przywróć(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>Zakończ(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>Element listy profili</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>Profil01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
+        <source>Form</source>
+        <translation>Formularz</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Ogólne</translation>
+        <source>Device not connected</source>
+        <translation>Urządzenie nie jest podłączone</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>O programie</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Język</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Motyw</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>Obraz tła</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>Autostart</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Uruchamiaj program przy starcie systemu (zminimalizowany)</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>Minimalizuj do zasobnika przy starcie</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>Przy zamykaniu minimalizuj do zasobnika</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Aktualizuj</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>Sprawdź aktualizację oprogramowania</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>Link do sklepu</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Pomoc</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>Wyślij opinię</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>Oprogramowanie użytkowe</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>Sprawdź aktualizacje</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>Nie znaleziono urządzeń do aktualizacji</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Jasny</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Niebieski</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>Różowy</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Inny</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Ciemny</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>Ustawienie zapisane</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>Nie udało się zapisać ustawienia</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Aktualizacja oprogramowania</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>Nie odłączaj urządzenia podczas aktualizacji oprogramowania!</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>Aktualizacja zakończona</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>Aktualizacja nie powiodła się</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>Urządzenie:</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>Obecna wersja:</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>Postęp:</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>Nowa wersja:</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Aktualizuj</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Gotowe</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Zmień klawisz</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Kombinacja klawiszy</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mysz</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Wyłącz</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Przełącz profil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Uruchom aplikację</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Skróty</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Nieznane</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Domyślne</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Głośniej</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Ciszej</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Wycisz</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Odtwórz/Wstrzymaj</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Następny utwór</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Poprzedni utwór</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Odtwarzacz</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Kalkulator</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Komputer</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Przeglądarka</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Poczta</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Lewy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Środkowy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Prawy przycisk</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Kółko w górę</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Kółko w dół</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Przycisk boczny — dalej</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Przycisk boczny — wstecz</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Zamknij okno</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Pokaż pulpit</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Otwórz Komputer</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Zablokuj komputer</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiuj</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Wytnij</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>Wklej</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Znajdź</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nowy</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drukuj</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Odtwórz raz</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Odtwórz wielokrotnie</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>Odtwarzanie ciągłe wł./wył.</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>Przycisk myszy</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Lewy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Środkowy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Prawy przycisk</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Przycisk boczny — wstecz</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Przycisk boczny — dalej</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Kółko w dół</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Kółko w górę</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Klawisz snajperski</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Odtwórz/Wstrzymaj</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Następny utwór</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Poprzedni utwór</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Ciszej</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Głośniej</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Wycisz</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Odtwarzacz</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Kalkulator</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Komputer</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Poczta</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Przeglądarka</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>Wpisz tekst ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>Zmień klawisz</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>Przypisz klawisz ？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>Naciśnij klawisze？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>Wyłącz klawisz</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>Przypisz profil</translation>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Wpisz tekst ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>Brak przypisanych funkcji</translation>
+        <source>Linkage</source>
+        <translation>Powiązanie</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>Makro:</translation>
+        <source>Form</source>
+        <translation>Formularz</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Profil: </translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Zmień klawisz</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Makro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Kombinacja klawiszy</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mysz</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Wyłącz</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Tekst</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Przełącz profil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Uruchom aplikację</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Skróty</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Nieznane</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Domyślne</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Puste</translation>
+        <source>Login</source>
+        <translation>Zaloguj się</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>Domyślne</translation>
+        <source>Play Type</source>
+        <translation>Odtwarzanie</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>Nie można zmienić</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>Utwórz nową</translation>
+        <source>Play once</source>
+        <translation>Odtwórz raz</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Eksportuj</translation>
+        <source>Play multiple times</source>
+        <translation>Odtwórz wielokrotnie</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Importuj</translation>
+        <source>Continous playback on/off</source>
+        <translation>Odtwarzanie ciągłe wł./wył.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Przywróć</translation>
+        <source>Assign Macro</source>
+        <translation>Przypisz makro</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Zmień nazwę</translation>
+        <source>Play Number</source>
+        <translation>Liczba powtórzeń</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>Powtórzenia 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>Wyczyść warstwę</translation>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>Tryb aplikacji:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>Edytor pamięci:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>W trybie edycji pamięci interaktywne efekty świetlne nie działają.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>Warstwy:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>Warstwa domyślna.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>Warstwa FN – fabryczne funkcje FN.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>Warstwa FN1 – można dostosować.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;W trybie aplikacji dostosowanie klawiszy działa tylko przy otwartej aplikacji. Ustawienia są zapisywane tylko na komputerze i nie można ich pobrać do klawiatury.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dostosowane klawisze można pobrać i zapisać w klawiaturze. Klawiatura ma dwie warstwy: warstwę domyślną i warstwę FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>Formularz</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Plik %1 miał nadmiarowe bajty na końcu; jego kopię zachowano jako %2</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 ms</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Nie można użyć pliku makr; jego zmiany nie zostaną zapisane</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Nie można odczytać pliku makr; zachowano go jako %1 i utworzono nowy</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>URZĄDZENIE</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>MAKRO</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>POWIĄZANIE</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimalizuj(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maksymalizuj(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Przywróć(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Zakończ(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Przycisk myszy</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Lewy przycisk</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Środkowy przycisk</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Prawy przycisk</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Przycisk boczny — wstecz</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Przycisk boczny — dalej</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Kółko w dół</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Kółko w górę</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Klawisz snajperski</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Kółko</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Podświetlenie obwodowe</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Połącz kółko z podświetleniem obwodowym</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Połącz logo z podświetleniem obwodowym</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>Lewy klik</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>Zmiana DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>Dalej (L)</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>Wstecz (L)</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Prawy klik</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>Środkowy klik</translation>
     </message>
     <message>
-        <source>Right Click</source>
-        <translation>Prawy klik</translation>
+        <source>Forward_R</source>
+        <translation>Dalej (P)</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>Wstecz (P)</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Lewy przycisk</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Środkowy przycisk</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Prawy przycisk</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Kółko w górę</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Kółko w dół</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Do przodu</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Klawisz snajperski</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłącz</translation>
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
+        <source>Mouse Properties:</source>
+        <translation>Właściwości myszy:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Resetuj bieżący profil</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Ustawienia myszy</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMultimediaPage</name>
     <message>
-        <source>Play Type</source>
-        <translation>Odtwarzanie</translation>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Odtwórz/Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Następny utwór</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Poprzedni utwór</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Ciszej</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Głośniej</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Odtwarzacz</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Poczta</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Przeglądarka</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Zmień klawisz</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Kombinacja klawiszy</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Przełącz profil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Uruchom aplikację</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Puste</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Gdy Win Lock jest włączony:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Wyłącz ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Wyłącz ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Wyłącz SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Wyłącz klawisz Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Resetuj bieżący profil</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Właściwości klawiatury</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Obraz tła</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Uruchamiaj program przy starcie systemu (zminimalizowany)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Minimalizuj do zasobnika przy starcie</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Przy zamykaniu minimalizuj do zasobnika</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Sprawdź aktualizację oprogramowania</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Link do sklepu</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Wyślij opinię</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Oprogramowanie użytkowe</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nie znaleziono urządzeń do aktualizacji</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Jasny</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Inny</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Ustawienie zapisane</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Nie udało się zapisać ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>Hanja</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Han/Yeong</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>Czy zapisać bieżący tryb podświetlenia w urządzeniu?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>Nie odłączaj urządzenia podczas aktualizacji oprogramowania!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Aktualizacja zakończona</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Aktualizacja nie powiodła się</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>Włącz X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Zmień klawisz</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Kombinacja klawiszy</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Przełącz profil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Uruchom aplikację</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Głośniej</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Ciszej</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Odtwórz/Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Następny utwór</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Poprzedni utwór</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Odtwarzacz</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Przeglądarka</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Poczta</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Lewy przycisk</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Środkowy przycisk</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Prawy przycisk</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Kółko w górę</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Kółko w dół</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Przycisk boczny — dalej</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Przycisk boczny — wstecz</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Pokaż pulpit</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Otwórz Komputer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Zablokuj komputer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>Odtwarzaj, gdy klawisz jest wciśnięty</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>Przypisz makro</translation>
+        <source>Chinese</source>
+        <translation>Chiński</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>Liczba powtórzeń</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>Powtórzenia 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>Korean/English</source>
+        <translation>Koreański/angielski</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>Wyłącz klawisz</translation>
+        <source>Like name:</source>
+        <translation>Urządzenie:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Current version:</source>
+        <translation>Obecna wersja:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>Upgrade progress:</source>
+        <translation>Postęp:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nowa wersja:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Gotowe</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>Profil: </translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Nie można zmienić</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>Hanja</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Han/Yeong</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Tryb aplikacji:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Edytor pamięci:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>W trybie edycji pamięci interaktywne efekty świetlne nie działają.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Warstwy:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Warstwa domyślna.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Warstwa FN – fabryczne funkcje FN.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Warstwa FN1 – można dostosować.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;W trybie aplikacji dostosowanie klawiszy działa tylko przy otwartej aplikacji. Ustawienia są zapisywane tylko na komputerze i nie można ich pobrać do klawiatury.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dostosowane klawisze można pobrać i zapisać w klawiaturze. Klawiatura ma dwie warstwy: warstwę domyślną i warstwę FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>Domyślne</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Cannot be remapped</source>
+        <translation>Nie można zmienić</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Utwórz nową</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Wyczyść warstwę</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Element listy profili</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Profil01</translation>
     </message>
 </context>
 </TS>

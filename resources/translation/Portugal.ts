@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>Falha do programa</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>Lamentamos imenso esta falha!</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>Dispositivo não conectado</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Iniciar sessão</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>Hanja</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>Han/Yeong</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>Deseja guardar o modo de iluminação atual no dispositivo?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>Perfil: </translation>
+        <source>Exe Crash</source>
+        <translation>Falha do programa</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>Não pode ser reatribuída</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>Lamentamos imenso esta falha!</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>Formulário</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>Hanja</translation>
+        <source>99999 MS</source>
+        <translation>99999 ms</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>Han/Yeong</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
+        <source>Left Click</source>
+        <translation>Clique esquerdo</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
+        <source>Center Click</source>
+        <translation>Clique do meio</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Renomear</translation>
+        <source>Right Click</source>
+        <translation>Clique direito</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
+        <source>Assign proFile</source>
+        <translation>Atribuir perfil</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Renomear</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>Chinês</translation>
+        <source>Remap Key</source>
+        <translation>Remapear tecla</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>Coreano/inglês</translation>
+        <source>Remap with key ？</source>
+        <translation>Reatribuir à tecla ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Perfil: </translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>Nenhuma função personalizada</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Caminho do programa: /usr/bin/gedit</translation>
+        <translation type="vanished">Caminho do programa: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>Clique esquerdo</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>Ciclo de DPI</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>Avançar (E)</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>Recuar (E)</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>Clique direito</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>Clique do meio</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>Avançar (D)</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>Recuar (D)</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Desconhecido</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Botão esquerdo</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Botão do meio</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Botão direito</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>Roda para cima</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>Roda para baixo</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Avançar</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>Retroceder</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Tecla sniper</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Desativar</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>Propriedades do rato:</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 Hz</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 Hz</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Repor o perfil atual</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>Definições do rato</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>Ativar X/Y</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>G:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>B:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>Se o Win Lock estiver ativo:</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>Bloquear ALT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>Bloquear ALT+F4</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>Bloquear SHIFT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>Bloquear tecla Windows</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Repor o perfil atual</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>Propriedades do teclado</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>Roda</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logótipo</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>Luz envolvente</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>Ligar a roda à luz envolvente</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>Ligar o logótipo à luz envolvente</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>Ligação</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>O ficheiro %1 tinha bytes a mais no fim; foi guardada uma cópia como %2</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>Não é possível usar o ficheiro de macros; as alterações não serão guardadas</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>Não foi possível ler o ficheiro de macros; foi guardado como %1 e foi criado um novo</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>INÍCIO</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>DISPOSITIVO</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>MACRO</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>LIGAÇÃO</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Minimizar(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>Maximizar(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>Restaurar(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>Sair(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>Item da lista de perfis</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>Perfil01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>Definições</translation>
+        <source>Form</source>
+        <translation>Formulário</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Geral</translation>
+        <source>Device not connected</source>
+        <translation>Dispositivo não conectado</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>Imagem de fundo</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>Arranque automático</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Iniciar a aplicação ao arrancar o sistema (minimizada)</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>Minimizar para a bandeja ao iniciar</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>Ao fechar, minimizar para a bandeja</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>Verificar atualização de firmware</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>Ligação para a loja</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Suporte</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>Enviar comentários</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>Software da aplicação</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>Procurar atualizações</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>Nenhum dispositivo atualizável encontrado</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Claro</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Azul</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>Rosa</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Outro</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Escuro</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>Configuração guardada</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>Não foi possível guardar a configuração</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Atualizar firmware</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>Não desligue o dispositivo durante a atualização do firmware!</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>Atualização concluída</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>A atualização falhou</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>Dispositivo:</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>Versão atual:</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>Progresso:</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>Nova versão:</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Concluído</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Remapear tecla</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Combinação de teclas</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Rato</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Desativar</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Mudar de perfil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Iniciar aplicação</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Atalhos</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Desconhecido</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Padrão</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Aumentar volume</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Diminuir volume</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Sem som</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Reproduzir/Pausa</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Faixa seguinte</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Faixa anterior</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Leitor</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computador</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Navegador</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Botão esquerdo</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Botão do meio</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Botão direito</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Roda para cima</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Roda para baixo</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Botão lateral: avançar</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Botão lateral: retroceder</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Fechar janela</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Mostrar ambiente de trabalho</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Abrir o computador</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Bloquear computador</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>Colar</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Procurar</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Reproduzir uma vez</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Reproduzir várias vezes</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>Reprodução contínua lig./desl.</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Reproduzir enquanto a tecla é premida</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>Botão do rato</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Botão esquerdo</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Botão do meio</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Botão direito</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Botão lateral: retroceder</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Botão lateral: avançar</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Roda para baixo</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Roda para cima</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Tecla sniper</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Reproduzir/Pausa</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Faixa seguinte</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Faixa anterior</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Diminuir volume</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Aumentar volume</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Sem som</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Leitor</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computador</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Navegador</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>Introduza o texto ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>Remapear tecla</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>Reatribuir à tecla ？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>Prima as teclas？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>Desativar tecla</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>Atribuir perfil</translation>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Introduza o texto ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>Nenhuma função personalizada</translation>
+        <source>Linkage</source>
+        <translation>Ligação</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
+        <source>Form</source>
+        <translation>Formulário</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Perfil: </translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Remapear tecla</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Combinação de teclas</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimédia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Rato</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Desativar</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Mudar de perfil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Iniciar aplicação</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Atalhos</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Desconhecido</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Padrão</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Vazio</translation>
+        <source>Login</source>
+        <translation>Iniciar sessão</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>Padrão</translation>
+        <source>Play Type</source>
+        <translation>Reprodução</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>Não pode ser reatribuída</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>Criar nova</translation>
+        <source>Play once</source>
+        <translation>Reproduzir uma vez</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
+        <source>Play multiple times</source>
+        <translation>Reproduzir várias vezes</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Importar</translation>
+        <source>Continous playback on/off</source>
+        <translation>Reprodução contínua lig./desl.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>Reproduzir enquanto a tecla é premida</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+        <source>Assign Macro</source>
+        <translation>Atribuir macro</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Renomear</translation>
+        <source>Play Number</source>
+        <translation>Repetições</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>Repetições 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>Limpar camada</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>Modo aplicativo:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>Editor integrado:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>No modo de edição integrada, o efeito de luz interativo não funciona.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>Camadas:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>Camada padrão.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>Camada FN – funções FN de fábrica.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>Camada FN1 – personalizável.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;No modo aplicativo, a personalização das teclas só funciona com o aplicativo aberto. O conteúdo personalizado fica salvo apenas no computador e não pode ser gravado no teclado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;As teclas personalizadas podem ser gravadas e salvas no teclado. O teclado tem duas camadas: a camada padrão e a camada FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>O ficheiro %1 tinha bytes a mais no fim; foi guardada uma cópia como %2</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 ms</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Não é possível usar o ficheiro de macros; as alterações não serão guardadas</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Não foi possível ler o ficheiro de macros; foi guardado como %1 e foi criado um novo</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>INÍCIO</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>MACRO</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>LIGAÇÃO</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimizar(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maximizar(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Restaurar(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Sair(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Botão do rato</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Botão esquerdo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Botão do meio</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Botão direito</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Botão lateral: retroceder</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Botão lateral: avançar</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Roda para baixo</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Roda para cima</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tecla sniper</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Roda</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logótipo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Luz envolvente</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Ligar a roda à luz envolvente</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Ligar o logótipo à luz envolvente</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>Clique esquerdo</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>Ciclo de DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>Avançar (E)</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>Recuar (E)</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clique direito</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>Clique do meio</translation>
     </message>
     <message>
-        <source>Right Click</source>
-        <translation>Clique direito</translation>
+        <source>Forward_R</source>
+        <translation>Avançar (D)</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>Recuar (D)</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Botão esquerdo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Botão do meio</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Botão direito</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Roda para cima</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Roda para baixo</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tecla sniper</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
+        <source>Mouse Properties:</source>
+        <translation>Propriedades do rato:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Repor o perfil atual</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Definições do rato</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMultimediaPage</name>
     <message>
-        <source>Play Type</source>
-        <translation>Reprodução</translation>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproduzir/Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Faixa seguinte</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Diminuir volume</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Aumentar volume</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Leitor</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Remapear tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Combinação de teclas</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Rato</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Mudar de perfil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Iniciar aplicação</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vazio</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Se o Win Lock estiver ativo:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Bloquear ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Bloquear ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Bloquear SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Bloquear tecla Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Repor o perfil atual</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Propriedades do teclado</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Imagem de fundo</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Arranque automático</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Iniciar a aplicação ao arrancar o sistema (minimizada)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Minimizar para a bandeja ao iniciar</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Ao fechar, minimizar para a bandeja</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Verificar atualização de firmware</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Ligação para a loja</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Enviar comentários</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Software da aplicação</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Nenhum dispositivo atualizável encontrado</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Configuração guardada</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Não foi possível guardar a configuração</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>Hanja</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Han/Yeong</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>Deseja guardar o modo de iluminação atual no dispositivo?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Atualizar firmware</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>Não desligue o dispositivo durante a atualização do firmware!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>A atualização falhou</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>Ativar X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Remapear tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Combinação de teclas</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Rato</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Mudar de perfil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Iniciar aplicação</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Aumentar volume</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Diminuir volume</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproduzir/Pausa</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Faixa seguinte</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Leitor</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Botão esquerdo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Botão do meio</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Botão direito</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Roda para cima</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Roda para baixo</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Botão lateral: avançar</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Botão lateral: retroceder</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fechar janela</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostrar ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Abrir o computador</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Bloquear computador</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>Reproduzir enquanto a tecla é premida</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>Atribuir macro</translation>
+        <source>Chinese</source>
+        <translation>Chinês</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>Repetições</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>Repetições 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Korean/English</source>
+        <translation>Coreano/inglês</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>Desativar tecla</translation>
+        <source>Like name:</source>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Current version:</source>
+        <translation>Versão atual:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Upgrade progress:</source>
+        <translation>Progresso:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nova versão:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>Perfil: </translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Não pode ser reatribuída</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>Hanja</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Han/Yeong</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Renomear</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Modo aplicativo:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Editor integrado:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>No modo de edição integrada, o efeito de luz interativo não funciona.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Camadas:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Camada padrão.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Camada FN – funções FN de fábrica.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Camada FN1 – personalizável.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;No modo aplicativo, a personalização das teclas só funciona com o aplicativo aberto. O conteúdo personalizado fica salvo apenas no computador e não pode ser gravado no teclado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;As teclas personalizadas podem ser gravadas e salvas no teclado. O teclado tem duas camadas: a camada padrão e a camada FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>Padrão</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Cannot be remapped</source>
+        <translation>Não pode ser reatribuída</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Criar nova</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Limpar camada</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Renomear</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Item da lista de perfis</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Perfil01</translation>
     </message>
 </context>
 </TS>

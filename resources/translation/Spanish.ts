@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>Fallo del programa</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>¡Lamentamos mucho este fallo!</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>Dispositivo no conectado</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Iniciar sesión</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>Hanja</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>Han/Yeong</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>¿Desea guardar el modo de iluminación actual en el dispositivo?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Descartar</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>Perfil: </translation>
+        <source>Exe Crash</source>
+        <translation>Fallo del programa</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>No se puede reasignar</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>¡Lamentamos mucho este fallo!</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>Formulario</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>Hanja</translation>
+        <source>99999 MS</source>
+        <translation>99999 ms</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>Han/Yeong</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
+        <source>Left Click</source>
+        <translation>Clic izquierdo</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>Center Click</source>
+        <translation>Clic central</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Cambiar nombre</translation>
+        <source>Right Click</source>
+        <translation>Clic derecho</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
+        <source>Assign proFile</source>
+        <translation>Asignar perfil</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Cambiar nombre</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>Chino</translation>
+        <source>Remap Key</source>
+        <translation>Reasignar tecla</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>Coreano/inglés</translation>
+        <source>Remap with key ？</source>
+        <translation>Reasignar a la tecla ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Perfil: </translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>No hay funciones personalizadas</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Ruta del programa: /usr/bin/gedit</translation>
+        <translation type="vanished">Ruta del programa: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>Clic izquierdo</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>Ciclo de DPI</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>Adelante (I)</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>Atrás (I)</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>Clic derecho</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>Clic central</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>Adelante (D)</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>Atrás (D)</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Botón izquierdo</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Botón central</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Botón derecho</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>Rueda arriba</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>Rueda abajo</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Adelante</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Tecla francotirador</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Desactivar</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>Propiedades del ratón:</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 Hz</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 Hz</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 Hz</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 Hz</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Restablecer el perfil actual</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>Configuración del ratón</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>Activar X/Y</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>V:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>A:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>Si Win Lock está activado:</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>Bloquear ALT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>Bloquear ALT+F4</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>Bloquear MAYÚS+TAB</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>Bloquear tecla Windows</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Restablecer el perfil actual</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>Propiedades del teclado</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>Rueda</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Logotipo</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>Luz perimetral</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>Vincular la rueda a la luz perimetral</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>Vincular el logotipo a la luz perimetral</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>Vinculación</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>El archivo %1 tenía bytes de más al final; se guardó una copia como %2</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>No se puede usar el archivo de macros; sus cambios no se guardarán</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>No se pudo leer el archivo de macros; se guardó como %1 y se creó uno nuevo</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>INICIO</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>DISPOSITIVO</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>MACRO</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>VINCULACIÓN</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Minimizar(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>Maximizar(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>Restaurar(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>Salir(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>Elemento de lista de perfiles</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>Perfil01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
+        <source>Form</source>
+        <translation>Formulario</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>General</translation>
+        <source>Device not connected</source>
+        <translation>Dispositivo no conectado</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>Imagen de fondo</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>Inicio automático</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Iniciar la aplicación al arrancar el sistema (minimizada)</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>Minimizar en la bandeja al iniciar</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>Al cerrar, minimizar en la bandeja</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>Buscar actualización de firmware</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>Enlace a la tienda</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Soporte</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>Enviar comentarios</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>Software de aplicación</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>No se encontraron dispositivos actualizables</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Claro</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Azul</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>Rosa</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Otro</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Oscuro</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>Configuración guardada</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>No se pudo guardar la configuración</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Actualizar firmware</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>¡No desconecte el dispositivo mientras se actualiza el firmware!</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>Actualización correcta</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>Error en la actualización</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>Dispositivo:</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>Versión actual:</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>Progreso:</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>Nueva versión:</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Actualizar</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Completado</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Reasignar tecla</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Combinación de teclas</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Ratón</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Desactivar</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Cambiar perfil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Iniciar aplicación</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Atajos</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predeterminado</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Subir volumen</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Bajar volumen</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Silencio</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Reproducir/Pausa</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Pista siguiente</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Pista anterior</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Reproductor</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Equipo</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Navegador</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Botón izquierdo</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Botón central</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Botón derecho</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rueda arriba</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rueda abajo</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Botón lateral: avanzar</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Botón lateral: atrás</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Cerrar ventana</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Mostrar escritorio</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Abrir Equipo</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Bloquear equipo</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Reproducir una vez</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Reproducir varias veces</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>Reproducción continua sí/no</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Reproducir mientras se pulsa la tecla</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>Botón del ratón</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Botón izquierdo</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Botón central</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Botón derecho</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Botón lateral: atrás</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Botón lateral: avanzar</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Rueda abajo</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Rueda arriba</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Tecla francotirador</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Reproducir/Pausa</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Pista siguiente</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Pista anterior</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Bajar volumen</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Subir volumen</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Silencio</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Reproductor</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Equipo</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Correo</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Navegador</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>Escriba el texto ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>Reasignar tecla</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>Reasignar a la tecla ？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>Pulse las teclas？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>Desactivar tecla</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>Asignar perfil</translation>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Escriba el texto ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>No hay funciones personalizadas</translation>
+        <source>Linkage</source>
+        <translation>Vinculación</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>Macro:</translation>
+        <source>Form</source>
+        <translation>Formulario</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Perfil: </translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Reasignar tecla</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Macro</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Combinación de teclas</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Multimedia</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Ratón</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Desactivar</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Cambiar perfil</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Iniciar aplicación</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Atajos</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Desconocido</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predeterminado</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Vacío</translation>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>Predeterminado</translation>
+        <source>Play Type</source>
+        <translation>Reproducción</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>No se puede reasignar</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>Crear nueva</translation>
+        <source>Play once</source>
+        <translation>Reproducir una vez</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
+        <source>Play multiple times</source>
+        <translation>Reproducir varias veces</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Importar</translation>
+        <source>Continous playback on/off</source>
+        <translation>Reproducción continua sí/no</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>Reproducir mientras se pulsa la tecla</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+        <source>Assign Macro</source>
+        <translation>Asignar macro</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Cambiar nombre</translation>
+        <source>Play Number</source>
+        <translation>Repeticiones</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>Repeticiones 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>Vaciar capa</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>Modo aplicación:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>Editor integrado:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>En el modo de edición integrada, el efecto de luz interactivo no funciona.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>Capas:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>Capa predeterminada.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>Capa FN – funciones FN de fábrica.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>Capa FN1 – personalizable.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En modo aplicación, la personalización de teclas solo funciona con la aplicación abierta. El contenido personalizado solo se guarda en el ordenador y no se puede descargar al teclado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Las teclas personalizadas se pueden descargar y guardar en el teclado. El teclado se divide en dos capas: la capa predeterminada y la capa FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>Formulario</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>El archivo %1 tenía bytes de más al final; se guardó una copia como %2</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 ms</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>No se puede usar el archivo de macros; sus cambios no se guardarán</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>No se pudo leer el archivo de macros; se guardó como %1 y se creó uno nuevo</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>INICIO</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>DISPOSITIVO</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>MACRO</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>VINCULACIÓN</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Minimizar(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Maximizar(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Restaurar(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Salir(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Botón del ratón</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Botón izquierdo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Botón central</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Botón derecho</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Botón lateral: atrás</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Botón lateral: avanzar</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rueda abajo</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rueda arriba</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tecla francotirador</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Luz perimetral</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Vincular la rueda a la luz perimetral</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Vincular el logotipo a la luz perimetral</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>Clic izquierdo</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>Ciclo de DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>Adelante (I)</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>Atrás (I)</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic derecho</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>Clic central</translation>
     </message>
     <message>
-        <source>Right Click</source>
-        <translation>Clic derecho</translation>
+        <source>Forward_R</source>
+        <translation>Adelante (D)</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>Atrás (D)</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Botón izquierdo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Botón central</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Botón derecho</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Rueda arriba</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Rueda abajo</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tecla francotirador</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
+        <source>Mouse Properties:</source>
+        <translation>Propiedades del ratón:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Restablecer el perfil actual</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Configuración del ratón</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMultimediaPage</name>
     <message>
-        <source>Play Type</source>
-        <translation>Reproducción</translation>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproducir/Pausa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Pista siguiente</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Pista anterior</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Subir volumen</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silencio</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Reasignar tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Combinación de teclas</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Cambiar perfil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Iniciar aplicación</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Si Win Lock está activado:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Bloquear ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Bloquear ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Bloquear MAYÚS+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Bloquear tecla Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Restablecer el perfil actual</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Propiedades del teclado</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Iniciar la aplicación al arrancar el sistema (minimizada)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Minimizar en la bandeja al iniciar</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Al cerrar, minimizar en la bandeja</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Buscar actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Enlace a la tienda</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Software de aplicación</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>No se encontraron dispositivos actualizables</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Configuración guardada</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>No se pudo guardar la configuración</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>Hanja</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Han/Yeong</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>¿Desea guardar el modo de iluminación actual en el dispositivo?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>¡No desconecte el dispositivo mientras se actualiza el firmware!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Actualización correcta</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Error en la actualización</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>Activar X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>A:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Reasignar tecla</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Combinación de teclas</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Cambiar perfil</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Iniciar aplicación</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Subir volumen</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Silencio</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproducir/Pausa</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Pista siguiente</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Pista anterior</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Botón izquierdo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Botón central</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Botón derecho</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Rueda arriba</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Rueda abajo</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Botón lateral: avanzar</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Botón lateral: atrás</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Cerrar ventana</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostrar escritorio</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Abrir Equipo</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Bloquear equipo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>Reproducir mientras se pulsa la tecla</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>Asignar macro</translation>
+        <source>Chinese</source>
+        <translation>Chino</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>Repeticiones</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>Repeticiones 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Korean/English</source>
+        <translation>Coreano/inglés</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>Desactivar tecla</translation>
+        <source>Like name:</source>
+        <translation>Dispositivo:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>Current version:</source>
+        <translation>Versión actual:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Upgrade progress:</source>
+        <translation>Progreso:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Nueva versión:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completado</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>Perfil: </translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>No se puede reasignar</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>Hanja</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Han/Yeong</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Modo aplicación:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Editor integrado:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>En el modo de edición integrada, el efecto de luz interactivo no funciona.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Capas:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Capa predeterminada.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Capa FN – funciones FN de fábrica.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Capa FN1 – personalizable.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En modo aplicación, la personalización de teclas solo funciona con la aplicación abierta. El contenido personalizado solo se guarda en el ordenador y no se puede descargar al teclado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Las teclas personalizadas se pueden descargar y guardar en el teclado. El teclado se divide en dos capas: la capa predeterminada y la capa FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>Cannot be remapped</source>
+        <translation>No se puede reasignar</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Crear nueva</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Vaciar capa</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Elemento de lista de perfiles</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Perfil01</translation>
     </message>
 </context>
 </TS>

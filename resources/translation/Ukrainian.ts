@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>Збій програми</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>Щиро перепрошуємо за цей збій!</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>Пристрій не під’єднано</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Форма</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Увійти</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>Ханча</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>Хан/Йон</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>Підказка</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>Зберегти поточний режим підсвічування на пристрої?</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Зберегти</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>Скасувати</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>Профіль: </translation>
+        <source>Exe Crash</source>
+        <translation>Збій програми</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>Не можна перепризначити</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>Щиро перепрошуємо за цей збій!</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>Ханча</translation>
+        <source>99999 MS</source>
+        <translation>99999 мс</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>Хан/Йон</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>Експорт</translation>
+        <source>Left Click</source>
+        <translation>Лівий клік</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Видалити</translation>
+        <source>Center Click</source>
+        <translation>Середній клік</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Перейменувати</translation>
+        <source>Right Click</source>
+        <translation>Правий клік</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>Експорт</translation>
+        <source>Assign proFile</source>
+        <translation>Призначити профіль</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Видалити</translation>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Перейменувати</translation>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>Китайська</translation>
+        <source>Remap Key</source>
+        <translation>Перепризначити</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>Корейська/англійська</translation>
+        <source>Remap with key ？</source>
+        <translation>Перепризначити на клавішу ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>Макрос:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Профіль: </translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>Немає призначених функцій</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>Шлях до програми: /usr/bin/gedit</translation>
+        <translation type="vanished">Шлях до програми: /usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>Лівий клік</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>Перемикання DPI</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>Вперед (Л)</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>Назад (Л)</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>Правий клік</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>Середній клік</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>Вперед (П)</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>Назад (П)</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Невідомо</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Ліва кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Середня кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Права кнопка</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>Коліщатко вгору</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>Коліщатко вниз</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Вперед</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Снайперська клавіша</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Вимкнути</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>Властивості миші:</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 Гц</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 Гц</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 Гц</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 Гц</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Скинути поточний профіль</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>Налаштування миші</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>Увімкнути X/Y</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>R:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>G:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>B:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>Якщо увімкнено Win Lock:</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>Без ALT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>Без ALT+F4</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>Без SHIFT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>Без клавіші Windows</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>Скинути поточний профіль</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>Властивості клавіатури</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>Коліщатко</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>Логотип</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>Навколишнє підсвічування</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>Пов'язати коліщатко з навколишнім підсвічуванням</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>Пов'язати логотип з навколишнім підсвічуванням</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>Зв’язка</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>Наприкінці файлу %1 були зайві байти; його копію збережено як %2</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>Файл макросів не можна використати; зміни в ньому не буде збережено</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>Не вдалося прочитати файл макросів; його збережено як %1 і створено новий</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>ГОЛОВНА</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>ПРИСТРІЙ</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>МАКРОС</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>ЗВ’ЯЗКА</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>Згорнути(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>Розгорнути(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>Відновити(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>Вихід(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>Елемент списку профілів</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>Профіль01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>Налаштування</translation>
+        <source>Form</source>
+        <translation>Форма</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Загальні</translation>
+        <source>Device not connected</source>
+        <translation>Пристрій не під’єднано</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Про програму</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Мова</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Тема</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>Фонове зображення</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>Автозапуск</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>Запускати програму під час старту системи (згорнуто)</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>Згортати в трей під час запуску</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>Згортати в трей під час закриття</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Оновити</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>Перевірити оновлення прошивки</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>Посилання на магазин</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>Підтримка</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>Надіслати відгук</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>Прикладна програма</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>Перевірити оновлення</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>Пристроїв для оновлення не знайдено</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>Світла</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Синя</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>Рожева</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Інша</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>Темна</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>Налаштування збережено</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>Не вдалося зберегти налаштування</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Оновлення прошивки</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>Не від’єднуйте пристрій під час оновлення прошивки!</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>Оновлення завершено</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>Не вдалося оновити</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>Пристрій:</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>Поточна версія:</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>Перебіг оновлення:</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>Нова версія:</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>Оновити</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>Готово</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Перепризначити</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Макрос</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Комбінація клавіш</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Мультимедіа</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Миша</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Вимкнути</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Змінити профіль</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Запустити застосунок</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Швидкі дії</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Невідомо</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Типово</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Гучніше</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Тихіше</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Без звуку</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Відтворення/пауза</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Наступний трек</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Попередній трек</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Програвач</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Калькулятор</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Комп&apos;ютер</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Браузер</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Пошта</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Ліва кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Середня кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Права кнопка</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Коліщатко вгору</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Коліщатко вниз</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Бічна кнопка — вперед</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Бічна кнопка — назад</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>Закрити вікно</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>Показати робочий стіл</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>Відкрити «Комп&apos;ютер»</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>Заблокувати комп&apos;ютер</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копіювати</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Вирізати</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>Вставити</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Знайти</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Створити</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Друк</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Зберегти</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>Відтворити один раз</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>Відтворити кілька разів</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>Безперервно ввімк./вимк.</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>Поки натиснута клавіша</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>Кнопка миші</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>Ліва кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>Середня кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>Права кнопка</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>Бічна кнопка — назад</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>Бічна кнопка — вперед</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>Коліщатко вниз</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>Коліщатко вгору</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>Снайперська клавіша</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>Мультимедіа</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>Відтворення/пауза</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>Наступний трек</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>Попередній трек</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>Тихіше</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>Гучніше</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Без звуку</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Програвач</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Калькулятор</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Комп&apos;ютер</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>Пошта</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>Браузер</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>Введіть текст ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>Перепризначити</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>Перепризначити на клавішу ？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>Натисніть клавіші？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>Вимкнути клавішу</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>Призначити профіль</translation>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>Введіть текст ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>Немає призначених функцій</translation>
+        <source>Linkage</source>
+        <translation>Зв’язка</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>Макрос:</translation>
+        <source>Form</source>
+        <translation>Форма</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>Профіль: </translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>Перепризначити</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>Макрос</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>Комбінація клавіш</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>Мультимедіа</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Миша</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Вимкнути</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>Змінити профіль</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>Запустити застосунок</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>Швидкі дії</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>Невідомо</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Типово</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Порожньо</translation>
+        <source>Login</source>
+        <translation>Увійти</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>Типово</translation>
+        <source>Play Type</source>
+        <translation>Відтворення</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>Не можна перепризначити</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>Створити</translation>
+        <source>Play once</source>
+        <translation>Відтворити один раз</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Експорт</translation>
+        <source>Play multiple times</source>
+        <translation>Відтворити кілька разів</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Імпорт</translation>
+        <source>Continous playback on/off</source>
+        <translation>Безперервно ввімк./вимк.</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Видалити</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>Поки натиснута клавіша</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>Відновити</translation>
+        <source>Assign Macro</source>
+        <translation>Призначити макрос</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>Перейменувати</translation>
+        <source>Play Number</source>
+        <translation>Кількість повторів</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>Повторів 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>Очистити шар</translation>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>Режим застосунку:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>Редактор пам&apos;яті:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>У режимі редактора пам&apos;яті інтерактивні світлові ефекти не працюють.</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>Шари:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>Шар за замовчуванням.</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>Шар FN – заводські функції FN.</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>Шар FN1 – можна налаштувати.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;У режимі застосунку налаштування клавіш працює, лише поки застосунок відкритий. Налаштування зберігаються лише на комп&apos;ютері й не записуються в клавіатуру.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Налаштовані клавіші можна записати й зберегти в клавіатурі. Клавіатура має два шари: шар за замовчуванням і шар FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>Форма</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>Наприкінці файлу %1 були зайві байти; його копію збережено як %2</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 мс</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>Файл макросів не можна використати; зміни в ньому не буде збережено</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>Не вдалося прочитати файл макросів; його збережено як %1 і створено новий</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>ГОЛОВНА</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>ПРИСТРІЙ</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>МАКРОС</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>ЗВ’ЯЗКА</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>Згорнути(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>Розгорнути(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>Відновити(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>Вихід(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>Кнопка миші</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Ліва кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Середня кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Права кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Бічна кнопка — назад</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Бічна кнопка — вперед</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Коліщатко вниз</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Коліщатко вгору</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперська клавіша</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>Коліщатко</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Логотип</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>Навколишнє підсвічування</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>Пов&apos;язати коліщатко з навколишнім підсвічуванням</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>Пов&apos;язати логотип з навколишнім підсвічуванням</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>Лівий клік</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>Перемикання DPI</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>Вперед (Л)</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>Назад (Л)</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Правий клік</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>Середній клік</translation>
     </message>
     <message>
-        <source>Right Click</source>
-        <translation>Правий клік</translation>
+        <source>Forward_R</source>
+        <translation>Вперед (П)</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>Назад (П)</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Ліва кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Середня кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Права кнопка</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Коліщатко вгору</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Коліщатко вниз</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперська клавіша</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Form</source>
-        <translation>Форма</translation>
+        <source>Mouse Properties:</source>
+        <translation>Властивості миші:</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 Гц</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 Гц</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 Гц</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 Гц</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Скинути поточний профіль</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>Налаштування миші</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMultimediaPage</name>
     <message>
-        <source>Play Type</source>
-        <translation>Відтворення</translation>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Відтворення/пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Наступний трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Попередній трек</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Тихіше</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Гучніше</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звуку</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Програвач</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Пошта</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Перепризначити</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Миша</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Змінити профіль</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Запустити застосунок</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Швидкі дії</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Порожньо</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Якщо увімкнено Win Lock:</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>Без ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>Без ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>Без SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>Без клавіші Windows</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>Скинути поточний профіль</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>Властивості клавіатури</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Загальні</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>Фонове зображення</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>Автозапуск</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>Запускати програму під час старту системи (згорнуто)</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>Згортати в трей під час запуску</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>Згортати в трей під час закриття</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>Перевірити оновлення прошивки</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>Посилання на магазин</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Підтримка</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>Надіслати відгук</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>Прикладна програма</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>Пристроїв для оновлення не знайдено</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Світла</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синя</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Рожева</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Інша</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Темна</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>Налаштування збережено</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>Не вдалося зберегти налаштування</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>Ханча</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Хан/Йон</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>Зберегти поточний режим підсвічування на пристрої?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Оновлення прошивки</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>Не від’єднуйте пристрій під час оновлення прошивки!</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>Оновлення завершено</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>Не вдалося оновити</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>Увімкнути X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>R:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>G:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>Перепризначити</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>Макрос</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>Комбінація клавіш</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Миша</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Вимкнути</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>Змінити профіль</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>Запустити застосунок</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Швидкі дії</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типово</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>Гучніше</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>Тихіше</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звуку</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Відтворення/пауза</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Наступний трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Попередній трек</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Програвач</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Пошта</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Ліва кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Середня кнопка</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Права кнопка</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>Коліщатко вгору</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>Коліщатко вниз</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>Бічна кнопка — вперед</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>Бічна кнопка — назад</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Закрити вікно</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Показати робочий стіл</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>Відкрити «Комп&apos;ютер»</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Заблокувати комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Знайти</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>Поки натиснута клавіша</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>Призначити макрос</translation>
+        <source>Chinese</source>
+        <translation>Китайська</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>Кількість повторів</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>Повторів 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <source>Korean/English</source>
+        <translation>Корейська/англійська</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>Вимкнути клавішу</translation>
+        <source>Like name:</source>
+        <translation>Пристрій:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>Current version:</source>
+        <translation>Поточна версія:</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <source>Upgrade progress:</source>
+        <translation>Перебіг оновлення:</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Нова версія:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>Профіль: </translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>Не можна перепризначити</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>Ханча</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>Хан/Йон</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Перейменувати</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>Режим застосунку:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>Редактор пам&apos;яті:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>У режимі редактора пам&apos;яті інтерактивні світлові ефекти не працюють.</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Шари:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>Шар за замовчуванням.</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>Шар FN – заводські функції FN.</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>Шар FN1 – можна налаштувати.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;У режимі застосунку налаштування клавіш працює, лише поки застосунок відкритий. Налаштування зберігаються лише на комп&apos;ютері й не записуються в клавіатуру.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Налаштовані клавіші можна записати й зберегти в клавіатурі. Клавіатура має два шари: шар за замовчуванням і шар FN1.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>Типово</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>Cannot be remapped</source>
+        <translation>Не можна перепризначити</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>Створити</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Імпорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Відновити</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>Очистити шар</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>Перейменувати</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>Елемент списку профілів</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>Профіль01</translation>
     </message>
 </context>
 </TS>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>程序崩溃</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>非常抱歉，程序发生了崩溃！</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>设备未连接</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>窗体</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>登录</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>汉字</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>韩/英</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>是否将当前灯光模式保存到设备？</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>放弃</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>配置：</translation>
+        <source>Exe Crash</source>
+        <translation>程序崩溃</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>不可重映射</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>非常抱歉，程序发生了崩溃！</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>汉字</translation>
+        <source>99999 MS</source>
+        <translation>99999 毫秒</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>韩/英</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
+        <source>Left Click</source>
+        <translation>左键单击</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>删除</translation>
+        <source>Center Click</source>
+        <translation>中键单击</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>修改名称</translation>
+        <source>Right Click</source>
+        <translation>右键单击</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>导出</translation>
+        <source>Assign proFile</source>
+        <translation>指定配置文件</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>删除</translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>修改名称</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
+        <source>Remap Key</source>
+        <translation>按键重映射</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>韩/英</translation>
+        <source>Remap with key ？</source>
+        <translation>映射为按键 ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>宏：</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>配置：</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>未添加自定义功能</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>程序路径：/usr/bin/gedit</translation>
+        <translation type="vanished">程序路径：/usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>左键单击</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>DPI 循环</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>前进（左）</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>后退（左）</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>右键单击</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>中键单击</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>前进（右）</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>后退（右）</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>鼠标左键</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>鼠标中键</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>鼠标右键</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>滚轮向上</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>滚轮向下</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>前进</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>后退</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>狙击键</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>禁用</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>鼠标属性：</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 赫兹</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 赫兹</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 赫兹</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 赫兹</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>重置当前配置文件</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>鼠标设置</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>启用 X/Y</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>红:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>绿:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>蓝:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>Win 锁开启时：</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>禁用 ALT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>禁用 ALT+F4</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>禁用 SHIFT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>禁用 Windows 键</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>重置当前配置文件</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>键盘属性</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>滚轮</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>标志</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>环绕灯光</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>将滚轮与环绕灯光联动</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>将标志与环绕灯光联动</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>联动</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>文件 %1 末尾有多余的字节；已将其副本保留为 %2</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>无法使用宏文件；对它的更改不会被保存</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>无法读取宏文件；已将其保留为 %1，并新建了一个宏文件</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>首页</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>宏</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>联动</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>最小化(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>最大化(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>还原(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>退出(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>配置文件列表项</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>配置文件01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>设置</translation>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>常规</translation>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>主题</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>背景图片</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>开机启动</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>系统启动时运行程序（最小化）</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>启动时最小化到托盘</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>关闭时最小化到托盘</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>升级</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>固件升级检测</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>淘宝链接</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>支持</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>发送反馈</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>应用软件</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>未找到可升级的设备</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>明亮</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>蓝色</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>粉色</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>其他</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>暗黑</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>设置成功</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>设置失败</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>固件升级</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>固件升级过程中，请勿拔出设备！</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>升级成功</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>升级失败</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>设备名称：</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>当前版本：</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>升级进度：</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>新版本：</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>升级</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>按键重映射</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>宏</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>组合键</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>多媒体</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>鼠标</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>禁用</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>文本</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>切换配置</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>启动程序</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>快捷方式</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>默认</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>音量加</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>音量减</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>静音</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>播放/暂停</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>下一曲</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>上一曲</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>播放器</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>计算器</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>我的电脑</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>浏览器</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>邮件</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>鼠标左键</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>鼠标中键</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>鼠标右键</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>滚轮向上</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>滚轮向下</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>鼠标侧键-前进</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>鼠标侧键-后退</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>关闭窗口</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>显示桌面</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>打开我的电脑</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>锁定电脑</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪切</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>查找</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>打印</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>播放一次</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>播放多次</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>连续播放开/关</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>按住按键时播放</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>鼠标按键</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>鼠标左键</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>鼠标中键</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>鼠标右键</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>鼠标侧键-后退</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>鼠标侧键-前进</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>滚轮向下</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>滚轮向上</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>狙击键</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>多媒体</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>播放/暂停</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>下一曲</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>上一曲</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>音量减</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>音量加</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>静音</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>播放器</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>计算器</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>我的电脑</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>邮件</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>浏览器</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>文本</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>输入文本 ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>按键重映射</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>映射为按键 ？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>输入按键？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>禁用按键</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>指定配置文件</translation>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>输入文本 ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>未添加自定义功能</translation>
+        <source>Linkage</source>
+        <translation>联动</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>宏：</translation>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>配置：</translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>按键重映射</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>宏</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>组合键</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>多媒体</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>鼠标</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>禁用</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>文本</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>切换配置</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>启动程序</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>快捷方式</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>默认</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>空</translation>
+        <source>Login</source>
+        <translation>登录</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>默认</translation>
+        <source>Play Type</source>
+        <translation>播放方式</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>不可重映射</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>新建</translation>
+        <source>Play once</source>
+        <translation>播放一次</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>导出</translation>
+        <source>Play multiple times</source>
+        <translation>播放多次</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>导入</translation>
+        <source>Continous playback on/off</source>
+        <translation>连续播放开/关</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>删除</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>按住按键时播放</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>恢复</translation>
+        <source>Assign Macro</source>
+        <translation>指定宏</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>修改名称</translation>
+        <source>Play Number</source>
+        <translation>播放次数</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>播放次数 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>清空层</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>APP模式:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>板载编辑:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>在板载编辑模式下,互动灯效无效。</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>层:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>默认层。</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>FN层 – 出厂预设的FN功能。</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>FN1层 – 可自定义。</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在APP模式下,按键自定义功能只有在打开APP时才能使用。自定义内容只能保存在电脑上,不支持下载到键盘。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;按键可根据自定义内容下载并保存到键盘。键盘分为两层:默认层和FN1层。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>文件 %1 末尾有多余的字节；已将其副本保留为 %2</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 毫秒</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>无法使用宏文件；对它的更改不会被保存</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>无法读取宏文件；已将其保留为 %1，并新建了一个宏文件</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>联动</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>最大化(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>还原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>鼠标按键</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>鼠标左键</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>鼠标中键</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>鼠标右键</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>鼠标侧键-后退</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>鼠标侧键-前进</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>滚轮向下</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>滚轮向上</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>狙击键</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>滚轮</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>标志</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>环绕灯光</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>将滚轮与环绕灯光联动</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>将标志与环绕灯光联动</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>左键单击</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>DPI 循环</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>前进（左）</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>后退（左）</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右键单击</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>中键单击</translation>
     </message>
     <message>
-        <source>Right Click</source>
-        <translation>右键单击</translation>
+        <source>Forward_R</source>
+        <translation>前进（右）</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>后退（右）</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>鼠标左键</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>鼠标中键</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>鼠标右键</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>滚轮向上</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>滚轮向下</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>狙击键</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Form</source>
-        <translation>窗体</translation>
+        <source>Mouse Properties:</source>
+        <translation>鼠标属性：</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 赫兹</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 赫兹</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 赫兹</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 赫兹</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>重置当前配置文件</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>鼠标设置</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMultimediaPage</name>
     <message>
-        <source>Play Type</source>
-        <translation>播放方式</translation>
+        <source>Multimedia</source>
+        <translation>多媒体</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量减</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量加</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>我的电脑</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>按键重映射</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>多媒体</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>切换配置</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>启动程序</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>快捷方式</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Win 锁开启时：</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>禁用 ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>禁用 ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>禁用 SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>禁用 Windows 键</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>重置当前配置文件</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>键盘属性</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>背景图片</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>开机启动</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>系统启动时运行程序（最小化）</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>启动时最小化到托盘</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>关闭时最小化到托盘</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>固件升级检测</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>淘宝链接</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>发送反馈</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>应用软件</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>未找到可升级的设备</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>明亮</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>暗黑</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>设置成功</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>设置失败</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>汉字</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>韩/英</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>是否将当前灯光模式保存到设备？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>固件升级过程中，请勿拔出设备！</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>升级成功</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>升级失败</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>启用 X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>红:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>绿:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>蓝:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>按键重映射</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>组合键</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>多媒体</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>切换配置</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>启动程序</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>快捷方式</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量加</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量减</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一曲</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>上一曲</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>我的电脑</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>鼠标左键</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>鼠标中键</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>鼠标右键</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>滚轮向上</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>滚轮向下</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>鼠标侧键-前进</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>鼠标侧键-后退</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>显示桌面</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>打开我的电脑</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>锁定电脑</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>按住按键时播放</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>指定宏</translation>
+        <source>Chinese</source>
+        <translation>中文</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>播放次数</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>播放次数 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Korean/English</source>
+        <translation>韩/英</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>禁用按键</translation>
+        <source>Like name:</source>
+        <translation>设备名称：</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>Current version:</source>
+        <translation>当前版本：</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Upgrade progress:</source>
+        <translation>升级进度：</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>新版本：</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>配置：</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>不可重映射</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>汉字</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>韩/英</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>修改名称</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>APP模式:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>板载编辑:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>在板载编辑模式下,互动灯效无效。</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>层:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>默认层。</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>FN层 – 出厂预设的FN功能。</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>FN1层 – 可自定义。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在APP模式下,按键自定义功能只有在打开APP时才能使用。自定义内容只能保存在电脑上,不支持下载到键盘。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;按键可根据自定义内容下载并保存到键盘。键盘分为两层:默认层和FN1层。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>默认</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>Cannot be remapped</source>
+        <translation>不可重映射</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>新建</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>修改名称</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>清空层</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>修改名称</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>配置文件列表项</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>配置文件01</translation>
     </message>
 </context>
 </TS>

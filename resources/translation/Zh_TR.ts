@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>DAppllication</name>
-    <message>
-        <source>Exe Crash</source>
-        <translation>程式當機</translation>
-    </message>
-    <message>
-        <source>I&apos;m very sorroy for this crash !</source>
-        <translation>非常抱歉，程式發生了當機！</translation>
-    </message>
-</context>
-<context>
-    <name>DHomePage</name>
-    <message>
-        <source>Form</source>
-        <translation>窗體</translation>
-    </message>
-    <message>
-        <source>Device not connected</source>
-        <translation>裝置未連接</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DLoginWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>窗體</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>登入</translation>
-    </message>
-</context>
-<context>
-    <name>DSoftKeyboardPage</name>
-    <message>
-        <source>한자</source>
-        <translation>漢字</translation>
-    </message>
-    <message>
-        <source>한영</source>
-        <translation>韓/英</translation>
-    </message>
-</context>
-<context>
-    <name>DTipInfoDia</name>
-    <message>
-        <source>Tip</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Do you want to save the current light mode to the device?</source>
-        <translation>是否將目前燈光模式儲存到裝置？</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Discard</source>
-        <translation>放棄</translation>
-    </message>
-</context>
-<context>
     <name>ColorWheelTool</name>
     <message>
         <source>R</source>
@@ -132,70 +65,89 @@
     </message>
 </context>
 <context>
-    <name>keyboardKeyTool</name>
+    <name>DAppllication</name>
     <message>
-        <source>Profile:</source>
-        <translation>設定檔：</translation>
+        <source>Exe Crash</source>
+        <translation>程式當機</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>無法重新對應</translation>
+        <source>I&apos;m very sorroy for this crash !</source>
+        <translation>非常抱歉，程式發生了當機！</translation>
     </message>
 </context>
 <context>
-    <name>keyboardPage</name>
+    <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
         <translation>窗體</translation>
     </message>
     <message>
-        <source>한자</source>
-        <translation>漢字</translation>
+        <source>99999 MS</source>
+        <translation>99999 毫秒</translation>
     </message>
     <message>
-        <source>한영</source>
-        <translation>韓/英</translation>
-    </message>
-</context>
-<context>
-    <name>macroMenuToolWidget</name>
-    <message>
-        <source>Export</source>
-        <translation>匯出</translation>
+        <source>Left Click</source>
+        <translation>左鍵按一下</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
+        <source>Center Click</source>
+        <translation>中鍵按一下</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>修改名稱</translation>
+        <source>Right Click</source>
+        <translation>右鍵按一下</translation>
     </message>
 </context>
 <context>
-    <name>proFileOperateMenuToolWidget</name>
+    <name>DChangProfilePage</name>
     <message>
-        <source>Export</source>
-        <translation>匯出</translation>
+        <source>Assign proFile</source>
+        <translation>指定設定檔</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>修改名稱</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
-    <name>SoftKeyboardButCustom</name>
+    <name>DChangeKeyPage</name>
     <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
+        <source>Remap Key</source>
+        <translation>按鍵重新對應</translation>
     </message>
     <message>
-        <source>Korean/English</source>
-        <translation>韓/英</translation>
+        <source>Remap with key ？</source>
+        <translation>映射為按鍵 ？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListItem</name>
+    <message>
+        <source>Macro:</source>
+        <translation>巨集：</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>設定檔：</translation>
+    </message>
+</context>
+<context>
+    <name>DCustomEventListPage</name>
+    <message>
+        <source>No custom features added</source>
+        <translation>未新增自訂功能</translation>
     </message>
 </context>
 <context>
@@ -382,7 +334,7 @@
     </message>
     <message>
         <source>App path：D:/Program Files/Notepad++/notepad++.exe</source>
-        <translation>程式路徑：/usr/bin/gedit</translation>
+        <translation type="vanished">程式路徑：/usr/bin/gedit</translation>
     </message>
     <message>
         <source>Select application</source>
@@ -830,112 +782,6 @@
     </message>
 </context>
 <context>
-    <name>DMousePage</name>
-    <message>
-        <source>Left Click</source>
-        <translation>左鍵按一下</translation>
-    </message>
-    <message>
-        <source>Dpi Loop</source>
-        <translation>DPI 循環</translation>
-    </message>
-    <message>
-        <source>Forward_L</source>
-        <translation>前進（左）</translation>
-    </message>
-    <message>
-        <source>Backward_L</source>
-        <translation>後退（左）</translation>
-    </message>
-    <message>
-        <source>Right Click</source>
-        <translation>右鍵按一下</translation>
-    </message>
-    <message>
-        <source>Center Click</source>
-        <translation>中鍵按一下</translation>
-    </message>
-    <message>
-        <source>Forward_R</source>
-        <translation>前進（右）</translation>
-    </message>
-    <message>
-        <source>Backward_R</source>
-        <translation>後退（右）</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>滑鼠左鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>滑鼠中鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>滑鼠右鍵</translation>
-    </message>
-    <message>
-        <source>Scroll Up</source>
-        <translation>滾輪向上</translation>
-    </message>
-    <message>
-        <source>Scroll Down</source>
-        <translation>滾輪向下</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>前進</translation>
-    </message>
-    <message>
-        <source>Backward</source>
-        <translation>後退</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>狙擊鍵</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>停用</translation>
-    </message>
-</context>
-<context>
-    <name>DMousePerformanceView</name>
-    <message>
-        <source>Mouse Properties:</source>
-        <translation>滑鼠屬性：</translation>
-    </message>
-    <message>
-        <source>125Hz</source>
-        <translation>125 赫茲</translation>
-    </message>
-    <message>
-        <source>250Hz</source>
-        <translation>250 赫茲</translation>
-    </message>
-    <message>
-        <source>500Hz</source>
-        <translation>500 赫茲</translation>
-    </message>
-    <message>
-        <source>1000Hz</source>
-        <translation>1000 赫茲</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>重設目前設定檔</translation>
-    </message>
-    <message>
-        <source>Windows mouse Properties</source>
-        <translation>滑鼠設定</translation>
-    </message>
-</context>
-<context>
     <name>DDpiConfigListItem</name>
     <message>
         <source>Sniper</source>
@@ -955,152 +801,6 @@
     </message>
 </context>
 <context>
-    <name>DmouseConfigView</name>
-    <message>
-        <source>Enable X/Y</source>
-        <translation>啟用 X/Y</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>R:</source>
-        <translation>紅:</translation>
-    </message>
-    <message>
-        <source>G:</source>
-        <translation>綠:</translation>
-    </message>
-    <message>
-        <source>B:</source>
-        <translation>藍:</translation>
-    </message>
-</context>
-<context>
-    <name>DPerformancePage</name>
-    <message>
-        <source>If Win Lock is on:</source>
-        <translation>Win 鎖開啟時：</translation>
-    </message>
-    <message>
-        <source>Disable ALT+TAB</source>
-        <translation>停用 ALT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable ALT+F4</source>
-        <translation>停用 ALT+F4</translation>
-    </message>
-    <message>
-        <source>Disable SHIFT+TAB</source>
-        <translation>停用 SHIFT+TAB</translation>
-    </message>
-    <message>
-        <source>Disable Windows key</source>
-        <translation>停用 Windows 鍵</translation>
-    </message>
-    <message>
-        <source>Reset current profile</source>
-        <translation>重設目前設定檔</translation>
-    </message>
-    <message>
-        <source>Wimdows Keyboard Properties</source>
-        <translation>鍵盤內容</translation>
-    </message>
-</context>
-<context>
-    <name>DMouseLightPage</name>
-    <message>
-        <source>Scroll</source>
-        <translation>滾輪</translation>
-    </message>
-    <message>
-        <source>Logo</source>
-        <translation>標誌</translation>
-    </message>
-    <message>
-        <source>Light Around</source>
-        <translation>環繞燈光</translation>
-    </message>
-    <message>
-        <source>Link Scroll to Around</source>
-        <translation>將滾輪與環繞燈光連動</translation>
-    </message>
-    <message>
-        <source>Link Logo to Around</source>
-        <translation>將標誌與環繞燈光連動</translation>
-    </message>
-</context>
-<context>
-    <name>DLinkagePage</name>
-    <message>
-        <source>Linkage</source>
-        <translation>聯動</translation>
-    </message>
-</context>
-<context>
-    <name>DMainWidget</name>
-    <message>
-        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
-        <translation>檔案 %1 結尾有多餘的位元組；已將其副本保留為 %2</translation>
-    </message>
-    <message>
-        <source>The macro file cannot be used; changes to it will not be saved</source>
-        <translation>無法使用巨集檔；對它的變更不會被儲存</translation>
-    </message>
-    <message>
-        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
-        <translation>無法讀取巨集檔；已將其保留為 %1，並新建了一個巨集檔</translation>
-    </message>
-    <message>
-        <source>HOME</source>
-        <translation>首頁</translation>
-    </message>
-    <message>
-        <source>DEVICE</source>
-        <translation>裝置</translation>
-    </message>
-    <message>
-        <source>MACRO</source>
-        <translation>巨集</translation>
-    </message>
-    <message>
-        <source>LINKAGE</source>
-        <translation>聯動</translation>
-    </message>
-    <message>
-        <source>Minimize(&amp;N)</source>
-        <translation>最小化(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Maximize(&amp;X)</source>
-        <translation>最大化(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Revert(&amp;R)</source>
-        <translation>還原(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Quit(&amp;Q)</source>
-        <translation>結束(&amp;Q)</translation>
-    </message>
-</context>
-<context>
-    <name>profileListItem</name>
-    <message>
-        <source>profileListItem</source>
-        <translation>設定檔清單項目</translation>
-    </message>
-    <message>
-        <source>Profile01</source>
-        <translation>設定檔01</translation>
-    </message>
-</context>
-<context>
     <name>DFirwareInfoShow</name>
     <message>
         <source>Firmware Info</source>
@@ -1108,343 +808,18 @@
     </message>
 </context>
 <context>
-    <name>DSettingsDia</name>
+    <name>DHomePage</name>
     <message>
-        <source>Settings</source>
-        <translation>設定</translation>
+        <source>Form</source>
+        <translation>窗體</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>一般</translation>
+        <source>Device not connected</source>
+        <translation>裝置未連接</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>關於</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>主題</translation>
-    </message>
-    <message>
-        <source>Background image</source>
-        <translation>背景圖片</translation>
-    </message>
-    <message>
-        <source>Auto start</source>
-        <translation>開機啟動</translation>
-    </message>
-    <message>
-        <source>Launch applications when the system starts (Minimized)</source>
-        <translation>系統啟動時執行程式（最小化）</translation>
-    </message>
-    <message>
-        <source>Minimize startup to tray</source>
-        <translation>啟動時最小化到系統匣</translation>
-    </message>
-    <message>
-        <source>Close startup to tray</source>
-        <translation>關閉時最小化到系統匣</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>升級</translation>
-    </message>
-    <message>
-        <source>Firmware upgrade check</source>
-        <translation>韌體升級檢查</translation>
-    </message>
-    <message>
-        <source>Taobao Link</source>
-        <translation>淘寶連結</translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation>支援</translation>
-    </message>
-    <message>
-        <source>SendFeedback</source>
-        <translation>傳送意見</translation>
-    </message>
-    <message>
-        <source>Application software</source>
-        <translation>應用軟體</translation>
-    </message>
-    <message>
-        <source>Check Update</source>
-        <translation>檢查更新</translation>
-    </message>
-    <message>
-        <source>No upgradeable devices found</source>
-        <translation>未找到可升級的裝置</translation>
-    </message>
-    <message>
-        <source>Light</source>
-        <translation>明亮</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>藍色</translation>
-    </message>
-    <message>
-        <source>Pink</source>
-        <translation>粉色</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>其他</translation>
-    </message>
-    <message>
-        <source>Dark</source>
-        <translation>暗黑</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Set config success</source>
-        <translation>設定成功</translation>
-    </message>
-    <message>
-        <source>Set config failed</source>
-        <translation>設定失敗</translation>
-    </message>
-</context>
-<context>
-    <name>DUpdateFirmwareDia</name>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>韌體升級</translation>
-    </message>
-    <message>
-        <source>If the firmware is being upgraded, do not unplug the device!</source>
-        <translation>韌體升級過程中，請勿拔除裝置！</translation>
-    </message>
-    <message>
-        <source>Upgrade successful</source>
-        <translation>升級成功</translation>
-    </message>
-    <message>
-        <source>Upgrade failed</source>
-        <translation>升級失敗</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFirmwareInfoItem</name>
-    <message>
-        <source>Like name:</source>
-        <translation>裝置名稱：</translation>
-    </message>
-    <message>
-        <source>Current version:</source>
-        <translation>目前版本：</translation>
-    </message>
-    <message>
-        <source>Upgrade progress:</source>
-        <translation>升級進度：</translation>
-    </message>
-    <message>
-        <source>New version:</source>
-        <translation>新版本：</translation>
-    </message>
-    <message>
-        <source>Upgrade</source>
-        <translation>升級</translation>
-    </message>
-    <message>
-        <source>Complete</source>
-        <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>KeyFunctionType</name>
-    <message>
-        <source>Remap key</source>
-        <translation>按鍵重新對應</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>巨集</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>組合鍵</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>多媒體</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>滑鼠</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>停用</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>文字</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>切換設定檔</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>啟動程式</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>快捷方式</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>預設</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>音量增加</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>音量減少</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>靜音</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>播放/暫停</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>下一首</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>上一首</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>播放器</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>計算機</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>我的電腦</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>瀏覽器</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>郵件</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>滑鼠左鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>滑鼠中鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>滑鼠右鍵</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>滾輪向上</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>滾輪向下</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>滑鼠側鍵-前進</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>滑鼠側鍵-後退</translation>
-    </message>
-    <message>
-        <source>Close window</source>
-        <translation>關閉視窗</translation>
-    </message>
-    <message>
-        <source>Show desktop</source>
-        <translation>顯示桌面</translation>
-    </message>
-    <message>
-        <source>Open my computer</source>
-        <translation>開啟我的電腦</translation>
-    </message>
-    <message>
-        <source>Lock computer</source>
-        <translation>鎖定電腦</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>複製</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>剪下</translation>
-    </message>
-    <message>
-        <source>Stick</source>
-        <translation>貼上</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>尋找</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>列印</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Play once</source>
-        <translation>播放一次</translation>
-    </message>
-    <message>
-        <source>Play multiple times</source>
-        <translation>播放多次</translation>
-    </message>
-    <message>
-        <source>Continous playback on/off</source>
-        <translation>連續播放開/關</translation>
-    </message>
-    <message>
-        <source>Play while assigned key is pressed</source>
-        <translation>按住按鍵時播放</translation>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:14pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:14pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
     </message>
 </context>
 <context>
@@ -1507,154 +882,6 @@
     </message>
 </context>
 <context>
-    <name>DMouseKeyPage</name>
-    <message>
-        <source>Mouse Key</source>
-        <translation>滑鼠按鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Left</source>
-        <translation>滑鼠左鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Center</source>
-        <translation>滑鼠中鍵</translation>
-    </message>
-    <message>
-        <source>Mouse Right</source>
-        <translation>滑鼠右鍵</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Back</source>
-        <translation>滑鼠側鍵-後退</translation>
-    </message>
-    <message>
-        <source>Mouse left side key-Go</source>
-        <translation>滑鼠側鍵-前進</translation>
-    </message>
-    <message>
-        <source>Wheel Down</source>
-        <translation>滾輪向下</translation>
-    </message>
-    <message>
-        <source>Wheel Up</source>
-        <translation>滾輪向上</translation>
-    </message>
-    <message>
-        <source>Sniper Key</source>
-        <translation>狙擊鍵</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>DMultimediaPage</name>
-    <message>
-        <source>Multimedia</source>
-        <translation>多媒體</translation>
-    </message>
-    <message>
-        <source>Play/Pause</source>
-        <translation>播放/暫停</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Next track</source>
-        <translation>下一首</translation>
-    </message>
-    <message>
-        <source>Prev track</source>
-        <translation>上一首</translation>
-    </message>
-    <message>
-        <source>Volume Down</source>
-        <translation>音量減少</translation>
-    </message>
-    <message>
-        <source>Volume Up</source>
-        <translation>音量增加</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>靜音</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>播放器</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>計算機</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>我的電腦</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>郵件</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>瀏覽器</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>DKeyWithTextPage</name>
-    <message>
-        <source>Text</source>
-        <translation>文字</translation>
-    </message>
-    <message>
-        <source>Enter text ...</source>
-        <translation>輸入文字 ...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>DChangeKeyPage</name>
-    <message>
-        <source>Remap Key</source>
-        <translation>按鍵重新對應</translation>
-    </message>
-    <message>
-        <source>Remap with key ？</source>
-        <translation>映射為按鍵 ？</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
     <name>DKeyCombinationPage</name>
     <message>
         <source>key combination</source>
@@ -1663,6 +890,21 @@
     <message>
         <source>Enter key？</source>
         <translation>輸入按鍵？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DKeyDisablePage</name>
+    <message>
+        <source>Disable Key</source>
+        <translation>停用按鍵</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1705,10 +947,14 @@
     </message>
 </context>
 <context>
-    <name>DChangProfilePage</name>
+    <name>DKeyWithTextPage</name>
     <message>
-        <source>Assign proFile</source>
-        <translation>指定設定檔</translation>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Enter text ...</source>
+        <translation>輸入文字 ...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1720,169 +966,71 @@
     </message>
 </context>
 <context>
-    <name>DCustomEventListPage</name>
+    <name>DLinkagePage</name>
     <message>
-        <source>No custom features added</source>
-        <translation>未新增自訂功能</translation>
+        <source>Linkage</source>
+        <translation>聯動</translation>
     </message>
 </context>
 <context>
-    <name>DCustomEventListItem</name>
+    <name>DLoginWidget</name>
     <message>
-        <source>Macro:</source>
-        <translation>巨集：</translation>
+        <source>Form</source>
+        <translation>窗體</translation>
     </message>
     <message>
-        <source>Profile:</source>
-        <translation>設定檔：</translation>
-    </message>
-</context>
-<context>
-    <name>DOnboardPage</name>
-    <message>
-        <source>Remap key</source>
-        <translation>按鍵重新對應</translation>
-    </message>
-    <message>
-        <source>Macro</source>
-        <translation>巨集</translation>
-    </message>
-    <message>
-        <source>key combination</source>
-        <translation>組合鍵</translation>
-    </message>
-    <message>
-        <source>Multimedia</source>
-        <translation>多媒體</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>滑鼠</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>停用</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>文字</translation>
-    </message>
-    <message>
-        <source>Switch profile</source>
-        <translation>切換設定檔</translation>
-    </message>
-    <message>
-        <source>Launch application</source>
-        <translation>啟動程式</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <translation>快捷方式</translation>
-    </message>
-    <message>
-        <source>Unknow</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>預設</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>空</translation>
+        <source>Login</source>
+        <translation>登入</translation>
     </message>
 </context>
 <context>
-    <name>onboardKeyboardKeyTool</name>
+    <name>DMacroCmdPage</name>
     <message>
-        <source>Default</source>
-        <translation>預設</translation>
+        <source>Play Type</source>
+        <translation>播放方式</translation>
     </message>
     <message>
-        <source>Cannot be remapped</source>
-        <translation>無法重新對應</translation>
-    </message>
-</context>
-<context>
-    <name>onboardProfileMenuToolWidget</name>
-    <message>
-        <source>Create New</source>
-        <translation>新建</translation>
+        <source>Play once</source>
+        <translation>播放一次</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>匯出</translation>
+        <source>Play multiple times</source>
+        <translation>播放多次</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>匯入</translation>
+        <source>Continous playback on/off</source>
+        <translation>連續播放開/關</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
+        <source>Play while assigned key is pressed</source>
+        <translation>按住按鍵時播放</translation>
     </message>
     <message>
-        <source>Restore</source>
-        <translation>恢復</translation>
+        <source>Assign Macro</source>
+        <translation>指定巨集</translation>
     </message>
     <message>
-        <source>Modify Name</source>
-        <translation>修改名稱</translation>
+        <source>Play Number</source>
+        <translation>播放次數</translation>
     </message>
     <message>
-        <source>QWERTY</source>
-        <translation>QWERTY</translation>
+        <source>Play Number 1,2,3...</source>
+        <translation>播放次數 1,2,3...</translation>
     </message>
     <message>
-        <source>Mac</source>
-        <translation>Mac</translation>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
     <message>
-        <source>Dvorak</source>
-        <translation>Dvorak</translation>
-    </message>
-    <message>
-        <source>Clean layer</source>
-        <translation>清空層</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
-    <name>onboardExplainDia</name>
+    <name>DMacroListItem</name>
     <message>
-        <source>APP mode:</source>
-        <translation>APP模式:</translation>
-    </message>
-    <message>
-        <source>Onboard Editor:</source>
-        <translation>板載編輯:</translation>
-    </message>
-    <message>
-        <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>在板載編輯模式下,互動燈效無效。</translation>
-    </message>
-    <message>
-        <source>Layers:</source>
-        <translation>層:</translation>
-    </message>
-    <message>
-        <source>Default Layer.</source>
-        <translation>預設層。</translation>
-    </message>
-    <message>
-        <source>FN Layer – Factory Preset FN functions.</source>
-        <translation>FN層 – 出廠預設的FN功能。</translation>
-    </message>
-    <message>
-        <source>FN1 Layer – Can be customized.</source>
-        <translation>FN1層 – 可自訂。</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在APP模式下,按鍵自訂功能只有在開啟APP時才能使用。自訂內容只能儲存在電腦上,不支援下載到鍵盤。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;按鍵可依自訂內容下載並儲存到鍵盤。鍵盤分為兩層:預設層和FN1層。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Form</source>
+        <translation>窗體</translation>
     </message>
 </context>
 <context>
@@ -2129,40 +1277,744 @@
     </message>
 </context>
 <context>
-    <name>DCatchKeyAndMouseItem</name>
+    <name>DMainWidget</name>
     <message>
-        <source>Form</source>
-        <translation>窗體</translation>
+        <source>The file %1 had extra bytes at its end; a copy was kept as %2</source>
+        <translation>檔案 %1 結尾有多餘的位元組；已將其副本保留為 %2</translation>
     </message>
     <message>
-        <source>99999 MS</source>
-        <translation>99999 毫秒</translation>
+        <source>The macro file cannot be used; changes to it will not be saved</source>
+        <translation>無法使用巨集檔；對它的變更不會被儲存</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1 and a new one was made</source>
+        <translation>無法讀取巨集檔；已將其保留為 %1，並新建了一個巨集檔</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>DEVICE</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>MACRO</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>LINKAGE</source>
+        <translation>聯動</translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation>最小化(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation>最大化(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation>還原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>結束(&amp;Q)</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseKeyPage</name>
+    <message>
+        <source>Mouse Key</source>
+        <translation>滑鼠按鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>滑鼠左鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>滑鼠中鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>滑鼠右鍵</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>滑鼠側鍵-後退</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>滑鼠側鍵-前進</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>滾輪向下</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>滾輪向上</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>狙擊鍵</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DMouseLightPage</name>
+    <message>
+        <source>Scroll</source>
+        <translation>滾輪</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>標誌</translation>
+    </message>
+    <message>
+        <source>Light Around</source>
+        <translation>環繞燈光</translation>
+    </message>
+    <message>
+        <source>Link Scroll to Around</source>
+        <translation>將滾輪與環繞燈光連動</translation>
+    </message>
+    <message>
+        <source>Link Logo to Around</source>
+        <translation>將標誌與環繞燈光連動</translation>
+    </message>
+</context>
+<context>
+    <name>DMousePage</name>
     <message>
         <source>Left Click</source>
         <translation>左鍵按一下</translation>
+    </message>
+    <message>
+        <source>Dpi Loop</source>
+        <translation>DPI 循環</translation>
+    </message>
+    <message>
+        <source>Forward_L</source>
+        <translation>前進（左）</translation>
+    </message>
+    <message>
+        <source>Backward_L</source>
+        <translation>後退（左）</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右鍵按一下</translation>
     </message>
     <message>
         <source>Center Click</source>
         <translation>中鍵按一下</translation>
     </message>
     <message>
-        <source>Right Click</source>
-        <translation>右鍵按一下</translation>
+        <source>Forward_R</source>
+        <translation>前進（右）</translation>
+    </message>
+    <message>
+        <source>Backward_R</source>
+        <translation>後退（右）</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>滑鼠左鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>滑鼠中鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>滑鼠右鍵</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>滾輪向上</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>滾輪向下</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前進</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>後退</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>狙擊鍵</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
     </message>
 </context>
 <context>
-    <name>DMacroListItem</name>
+    <name>DMousePerformanceView</name>
     <message>
-        <source>Form</source>
-        <translation>窗體</translation>
+        <source>Mouse Properties:</source>
+        <translation>滑鼠屬性：</translation>
+    </message>
+    <message>
+        <source>125Hz</source>
+        <translation>125 赫茲</translation>
+    </message>
+    <message>
+        <source>250Hz</source>
+        <translation>250 赫茲</translation>
+    </message>
+    <message>
+        <source>500Hz</source>
+        <translation>500 赫茲</translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation>1000 赫茲</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>重設目前設定檔</translation>
+    </message>
+    <message>
+        <source>Windows mouse Properties</source>
+        <translation>滑鼠設定</translation>
     </message>
 </context>
 <context>
-    <name>DMacroCmdPage</name>
+    <name>DMultimediaPage</name>
     <message>
-        <source>Play Type</source>
-        <translation>播放方式</translation>
+        <source>Multimedia</source>
+        <translation>多媒體</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量減少</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量增加</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>我的電腦</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>瀏覽器</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardPage</name>
+    <message>
+        <source>Remap key</source>
+        <translation>按鍵重新對應</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>組合鍵</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>多媒體</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>切換設定檔</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>啟動程式</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>快捷方式</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>空</translation>
+    </message>
+</context>
+<context>
+    <name>DPerformancePage</name>
+    <message>
+        <source>If Win Lock is on:</source>
+        <translation>Win 鎖開啟時：</translation>
+    </message>
+    <message>
+        <source>Disable ALT+TAB</source>
+        <translation>停用 ALT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable ALT+F4</source>
+        <translation>停用 ALT+F4</translation>
+    </message>
+    <message>
+        <source>Disable SHIFT+TAB</source>
+        <translation>停用 SHIFT+TAB</translation>
+    </message>
+    <message>
+        <source>Disable Windows key</source>
+        <translation>停用 Windows 鍵</translation>
+    </message>
+    <message>
+        <source>Reset current profile</source>
+        <translation>重設目前設定檔</translation>
+    </message>
+    <message>
+        <source>Wimdows Keyboard Properties</source>
+        <translation>鍵盤內容</translation>
+    </message>
+</context>
+<context>
+    <name>DResetDefaultPage</name>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主題</translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation>背景圖片</translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation>開機啟動</translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation>系統啟動時執行程式（最小化）</translation>
+    </message>
+    <message>
+        <source>Minimize startup to tray</source>
+        <translation>啟動時最小化到系統匣</translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation>關閉時最小化到系統匣</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation>韌體升級檢查</translation>
+    </message>
+    <message>
+        <source>Taobao Link</source>
+        <translation>淘寶連結</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支援</translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation>傳送意見</translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation>應用軟體</translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation>未找到可升級的裝置</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>明亮</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>暗黑</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family:&quot;%3&quot;;font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration:underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation>設定成功</translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation>設定失敗</translation>
+    </message>
+</context>
+<context>
+    <name>DSoftKeyboardPage</name>
+    <message>
+        <source>한자</source>
+        <translation>漢字</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>韓/英</translation>
+    </message>
+</context>
+<context>
+    <name>DTipInfoDia</name>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current light mode to the device?</source>
+        <translation>是否將目前燈光模式儲存到裝置？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放棄</translation>
+    </message>
+</context>
+<context>
+    <name>DUpdateFirmwareDia</name>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>If the firmware is being upgraded, do not unplug the device!</source>
+        <translation>韌體升級過程中，請勿拔除裝置！</translation>
+    </message>
+    <message>
+        <source>Upgrade successful</source>
+        <translation>升級成功</translation>
+    </message>
+    <message>
+        <source>Upgrade failed</source>
+        <translation>升級失敗</translation>
+    </message>
+</context>
+<context>
+    <name>DmouseConfigView</name>
+    <message>
+        <source>Enable X/Y</source>
+        <translation>啟用 X/Y</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation>紅:</translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation>綠:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>藍:</translation>
+    </message>
+</context>
+<context>
+    <name>KeyFunctionType</name>
+    <message>
+        <source>Remap key</source>
+        <translation>按鍵重新對應</translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation>巨集</translation>
+    </message>
+    <message>
+        <source>key combination</source>
+        <translation>組合鍵</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>多媒體</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Switch profile</source>
+        <translation>切換設定檔</translation>
+    </message>
+    <message>
+        <source>Launch application</source>
+        <translation>啟動程式</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>快捷方式</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Volume Up</source>
+        <translation>音量增加</translation>
+    </message>
+    <message>
+        <source>Volume Down</source>
+        <translation>音量減少</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>我的電腦</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>瀏覽器</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>滑鼠左鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>滑鼠中鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>滑鼠右鍵</translation>
+    </message>
+    <message>
+        <source>Wheel Up</source>
+        <translation>滾輪向上</translation>
+    </message>
+    <message>
+        <source>Wheel Down</source>
+        <translation>滾輪向下</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Go</source>
+        <translation>滑鼠側鍵-前進</translation>
+    </message>
+    <message>
+        <source>Mouse left side key-Back</source>
+        <translation>滑鼠側鍵-後退</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>關閉視窗</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>顯示桌面</translation>
+    </message>
+    <message>
+        <source>Open my computer</source>
+        <translation>開啟我的電腦</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>鎖定電腦</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Stick</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>尋找</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Play once</source>
@@ -2180,55 +2032,203 @@
         <source>Play while assigned key is pressed</source>
         <translation>按住按鍵時播放</translation>
     </message>
+</context>
+<context>
+    <name>SoftKeyboardButCustom</name>
     <message>
-        <source>Assign Macro</source>
-        <translation>指定巨集</translation>
+        <source>Chinese</source>
+        <translation>中文</translation>
     </message>
     <message>
-        <source>Play Number</source>
-        <translation>播放次數</translation>
-    </message>
-    <message>
-        <source>Play Number 1,2,3...</source>
-        <translation>播放次數 1,2,3...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Korean/English</source>
+        <translation>韓/英</translation>
     </message>
 </context>
 <context>
-    <name>DKeyDisablePage</name>
+    <name>UpdateFirmwareInfoItem</name>
     <message>
-        <source>Disable Key</source>
-        <translation>停用按鍵</translation>
+        <source>Like name:</source>
+        <translation>裝置名稱：</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>確定</translation>
+        <source>Current version:</source>
+        <translation>目前版本：</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Upgrade progress:</source>
+        <translation>升級進度：</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>新版本：</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
-    <name>DResetDefaultPage</name>
+    <name>keyboardKeyTool</name>
+    <message>
+        <source>Profile:</source>
+        <translation>設定檔：</translation>
+    </message>
+    <message>
+        <source>Cannot be remapped</source>
+        <translation>無法重新對應</translation>
+    </message>
+</context>
+<context>
+    <name>keyboardPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗體</translation>
+    </message>
+    <message>
+        <source>한자</source>
+        <translation>漢字</translation>
+    </message>
+    <message>
+        <source>한영</source>
+        <translation>韓/英</translation>
+    </message>
+</context>
+<context>
+    <name>macroMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>修改名稱</translation>
+    </message>
+</context>
+<context>
+    <name>onboardExplainDia</name>
+    <message>
+        <source>APP mode:</source>
+        <translation>APP模式:</translation>
+    </message>
+    <message>
+        <source>Onboard Editor:</source>
+        <translation>板載編輯:</translation>
+    </message>
+    <message>
+        <source>In onboard editing mode, the interactive light effect is invalid.</source>
+        <translation>在板載編輯模式下,互動燈效無效。</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>層:</translation>
+    </message>
+    <message>
+        <source>Default Layer.</source>
+        <translation>預設層。</translation>
+    </message>
+    <message>
+        <source>FN Layer – Factory Preset FN functions.</source>
+        <translation>FN層 – 出廠預設的FN功能。</translation>
+    </message>
+    <message>
+        <source>FN1 Layer – Can be customized.</source>
+        <translation>FN1層 – 可自訂。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在APP模式下,按鍵自訂功能只有在開啟APP時才能使用。自訂內容只能儲存在電腦上,不支援下載到鍵盤。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;按鍵可依自訂內容下載並儲存到鍵盤。鍵盤分為兩層:預設層和FN1層。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>onboardKeyboardKeyTool</name>
     <message>
         <source>Default</source>
         <translation>預設</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>確定</translation>
+        <source>Cannot be remapped</source>
+        <translation>無法重新對應</translation>
+    </message>
+</context>
+<context>
+    <name>onboardProfileMenuToolWidget</name>
+    <message>
+        <source>Create New</source>
+        <translation>新建</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢復</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>修改名稱</translation>
+    </message>
+    <message>
+        <source>QWERTY</source>
+        <translation>QWERTY</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>Dvorak</source>
+        <translation>Dvorak</translation>
+    </message>
+    <message>
+        <source>Clean layer</source>
+        <translation>清空層</translation>
+    </message>
+</context>
+<context>
+    <name>proFileOperateMenuToolWidget</name>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation>修改名稱</translation>
+    </message>
+</context>
+<context>
+    <name>profileListItem</name>
+    <message>
+        <source>profileListItem</source>
+        <translation>設定檔清單項目</translation>
+    </message>
+    <message>
+        <source>Profile01</source>
+        <translation>設定檔01</translation>
     </message>
 </context>
 </TS>

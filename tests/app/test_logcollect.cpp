@@ -1,4 +1,5 @@
 #include "logcollectclass.h"
+#include "logfiles.h"
 
 #include <QDate>
 #include <QDir>
@@ -10,12 +11,9 @@ class TestLogCollect : public QObject
 {
     Q_OBJECT
 
-    static QByteArray todaysFile(const QString &folder)
-    {
-        const QDate d = QDate::currentDate();
-        QFile file(folder + '/' + LogCollectClass::fileNameFor(d.year(), d.month(), d.day()));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    // The lines of every day file in the folder, oldest day first: each run writes into the
+    // file of the day it opened its log, which need not be today's when it is read.
+    static QByteArray logLines(const QString &folder) { return testsupport::logText(folder); }
 
 private slots:
     void namesAndPrefixes_data()
@@ -52,7 +50,7 @@ private slots:
             QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()), 1), 0);
             log.writeLogLine("second run");
         }
-        const QList<QByteArray> lines = todaysFile(dir.path()).split('\n');
+        const QList<QByteArray> lines = logLines(dir.path()).split('\n');
         QCOMPARE(lines.size(), 3); // two lines and the empty rest after the last LF
         QVERIFY(lines[0].endsWith("__first run"));
         QVERIFY(lines[1].endsWith("__second run"));
@@ -69,9 +67,9 @@ private slots:
         LogCollectClass log;
         QCOMPARE(log.openLogFile(QFile::encodeName(dir.path()), 1), 0);
         log.writeLogLine("before the crash");
-        QVERIFY(todaysFile(dir.path()).endsWith("__before the crash\n"));
+        QVERIFY(logLines(dir.path()).endsWith("__before the crash\n"));
         log.writeLogLine("and one more");
-        QVERIFY(todaysFile(dir.path()).endsWith("__and one more\n"));
+        QVERIFY(logLines(dir.path()).endsWith("__and one more\n"));
     }
 
     void longTextsAreCutWithinTheLine()
@@ -86,7 +84,7 @@ private slots:
             log.writeLogLine(QString(300, QChar(0x00E9)).toUtf8());
         }
 
-        const QList<QByteArray> lines = todaysFile(dir.path()).split('\n');
+        const QList<QByteArray> lines = logLines(dir.path()).split('\n');
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0].size() + 1, LogCollectClass::MaxLineBytes);
         QVERIFY(lines[0].endsWith(QByteArray(LogCollectClass::MaxTextBytes, 'a')));

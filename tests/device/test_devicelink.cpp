@@ -29,6 +29,25 @@ QList<int> ints(std::initializer_list<int> values)
     return QList<int>(values);
 }
 
+// Handshakes (0x01) the link wrote to the device at or after `since` (device clock).
+int handshakesSince(int device, qint64 since)
+{
+    int n = 0;
+    for (const simhid::Written &w : simhid::written(device))
+        n += w.atNs >= since && w.report.at(1) == char(ShakeHands0x01Cmd);
+    return n;
+}
+
+// Waits until the link has written `count` handshakes since `since`. The handshakes come
+// from a timer of the link's thread and leave through the same queue as every other
+// report: once the second one is written, that thread has turned its event loop for a
+// whole handshake interval after `since`, so whatever the device had sent by then has
+// been handled, and every report the link queued before has been written.
+bool waitForHandshakes(int device, qint64 since, int count = 2)
+{
+    return QTest::qWaitFor([&] { return handshakesSince(device, since) >= count; }, 20000);
+}
+
 } // namespace
 
 class TestDeviceLink : public QObject
@@ -74,7 +93,7 @@ private slots:
         DDeviceKeyboardLink link(0);
         link.openDevice(recordOf(mouse, "VM16", 1));
         QTRY_VERIFY(link.isLightModeListReady());
-        QTest::qWait(20);
+        QVERIFY(waitForHandshakes(mouse, simhid::nowNs(), 1));
         QCOMPARE(simhid::strictProblems(), QStringList());
         // 1, 2, A5, 4, 5, 7, 5A, 3, 3, 9, A5, 2, 2
         QCOMPARE(link.getMouseLightModeInfo().lightTypeList, ints({ 1, 2 }));
@@ -151,7 +170,8 @@ private slots:
         simhid::expectExchanges(kb, { header(DeviceSn0x15Cmd) });
         DDeviceKeyboardLink link(0);
         link.openDevice(recordOf(kb, "VK108", 0));
-        QTest::qWait(100);
+        QTRY_COMPARE(simhid::writtenWith(kb, DeviceSn0x15Cmd).size(), 1);
+        QVERIFY(waitForHandshakes(kb, simhid::written(kb).constFirst().atNs));
         QCOMPARE(simhid::strictProblems(), QStringList());
         QCOMPARE(link.getSerialNumber(), QString());
         QVERIFY(!link.isLightModeListReady());
@@ -190,7 +210,15 @@ private slots:
         DDeviceKeyboardLink link(0);
         link.openDevice(recordOf(device, kind == 0 ? "VK108" : "VM16", kind));
         QTRY_VERIFY(simhid::writtenWith(device, static_cast<unsigned char>(command)).size() == 1);
-        QTest::qWait(100);
+        // The broken answer taken by the transport, then handled.
+        qint64 answeredAt = -1;
+        QTRY_VERIFY([&] {
+            for (const simhid::Delivered &d : simhid::delivered(device))
+                if (d.report.left(reply.size()) == reply)
+                    answeredAt = d.atNs;
+            return answeredAt >= 0;
+        }());
+        QVERIFY(waitForHandshakes(device, answeredAt));
         QCOMPARE(link.isLightModeListReady(), ready);
     }
 
@@ -243,7 +271,10 @@ private slots:
         QVERIFY(link.getHidInterface());
         QVERIFY(!link.getHidInterface()->isHidOpen());
         QVERIFY(!link.getHidInterface()->isRunning());
-        QTest::qWait(20);
+        // No transport runs and no handshake timer: only what is already posted could
+        // still write.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(simhid::written(kb).size(), 0);
     }
 

@@ -290,7 +290,11 @@ private slots:
         upgrader.setSearchDelay(0);
         upgrader.onBootloaderArrived(simhid::path(bootloader));
         upgrader.ontheHidIntoFirmwareUpgrade();
-        QTest::qWait(100);
+        // Neither call started a worker or left a search to run.
+        QVERIFY(!upgrader.isRunning());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!upgrader.isRunning());
         QVERIFY(simhid::bootloaderReports(bootloader).isEmpty());
         QCOMPARE(recorder.outcomes(), 0);
 
@@ -306,7 +310,10 @@ private slots:
         simhid::holdWrites(bootloader, false);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.outcomes(), 1, 20000);
         QTRY_VERIFY(!upgrader.isRunning());
-        QTest::qWait(50);
+        // The worker has ended: only what it posted is still to come.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(recorder.outcomes(), 1);
         QCOMPARE(recorder.successes, 1);
         QCOMPARE(simhid::bootloaderReports(bootloader).size(), 684);
         QCOMPARE(simhid::bootloaderImage(bootloader), shippedImage("NUC", "VK68"));

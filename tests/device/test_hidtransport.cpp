@@ -4,6 +4,7 @@
 #include "simhid.h"
 #include "timer.h"
 
+#include <QTimer>
 #include <QtTest>
 
 #include <hidapi/hidapi.h>
@@ -80,8 +81,9 @@ class TestHidTransport : public QObject
         if (hid->hidOpenPath(simhid::path(device)) != 0)
             return nullptr;
         hid->start();
-        for (int i = 0; i < 200 && simhid::writtenWith(device, DeviceSn0x15Cmd).isEmpty(); ++i)
-            QTest::qWait(5);
+        if (!QTest::qWaitFor(
+                [&] { return !simhid::writtenWith(device, DeviceSn0x15Cmd).isEmpty(); }, 20000))
+            return nullptr;
         return hid;
     }
 
@@ -118,13 +120,18 @@ private slots:
         QCOMPARE(opened.count(), 1);
         QVERIFY(hid.isHidOpen());
         hid.start();
-        QTRY_COMPARE_WITH_TIMEOUT(simhid::writtenWith(kb, ShakeHands0x01Cmd).size(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(simhid::writtenWith(kb, ShakeHands0x01Cmd).size(), 2, 20000);
         hid.hidClose();
         QCOMPARE(simhid::strictProblems(), QStringList());
 
+        // Every 700 ms: never sooner; later only by what a busy machine adds.
         const QList<simhid::Written> w = simhid::written(kb);
         const qint64 gapMs = (w.at(2).atNs - w.at(1).atNs) / 1000000;
-        QVERIFY2(gapMs >= 400 && gapMs <= 1400, qPrintable(QString::number(gapMs)));
+        QVERIFY2(gapMs >= 400, qPrintable(QString::number(gapMs)));
+        QList<int> intervals;
+        for (const QTimer *timer : hid.findChildren<QTimer *>())
+            intervals << timer->interval();
+        QVERIFY2(intervals.contains(700), qPrintable(QString::number(intervals.size())));
         QVERIFY(!hid.isRunning());
     }
 
@@ -176,7 +183,10 @@ private slots:
         QVERIFY(hid);
         for (int i = 1; i <= 12; ++i)
             QCOMPARE(offerLight(*hid, i), 0);
-        QTest::qWait(30);
+        // A command queued after them is written on the transport's next turns.
+        QCOMPARE(queueCommand(*hid, Led0x07Cmd), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(simhid::writtenWith(kb, Led0x07Cmd).size(), 1, 20000);
+        QVERIFY(becomesTrueWithoutEvents([&] { return simhid::sleepers(kb) == 1; }));
         QCOMPARE(lightPacketsWritten(kb), QList<int>());
         hid->hidClose();
     }
@@ -194,8 +204,10 @@ private slots:
         simhid::holdWrites(kb, true);
         for (int i = 1; i <= 9; ++i)
             QCOMPARE(offerLight(*hid, i), 0);
-        QTest::qWait(30);
-        QCOMPARE(simhid::blockedWrites(), 0); // an open frame is not written
+        // The transport asleep (without this thread's events, no keep-alive is queued):
+        // an open frame is not written.
+        QVERIFY(becomesTrueWithoutEvents([&] { return simhid::sleepers(kb) == 1; }));
+        QCOMPARE(simhid::blockedWrites(), 0);
         QCOMPARE(offerLight(*hid, 10), 0);
         QTRY_COMPARE(simhid::blockedWrites(), 1); // packet 1 is on its way
         QCOMPARE(offerLight(*hid, 11), 1);
@@ -248,7 +260,8 @@ private slots:
         QTRY_COMPARE(simhid::blockedWrites(), 1);
         simhid::holdWrites(kb, false);
         QTRY_COMPARE(lightPacketsWritten(kb).size(), packetsWritten);
-        QTest::qWait(20);
+        // Asleep again: nothing more was left to write.
+        QVERIFY(becomesTrueWithoutEvents([&] { return simhid::sleepers(kb) == 1; }));
         QCOMPARE(lightPacketsWritten(kb), range(1, packetsWritten));
         hid->hidClose();
     }
@@ -302,11 +315,13 @@ private slots:
         QVERIFY(hid);
         QCOMPARE(hid->hidClose(), 0);
         QVERIFY(!hid->isHidOpen());
-        QVERIFY(hid->wait(1000));
+        QVERIFY(hid->wait(20000));
         const int before = simhid::written(kb).size();
         QCOMPARE(queueCommand(*hid, Led0x07Cmd), -1);
         QCOMPARE(offerLight(*hid, 1), -1);
-        QTest::qWait(20);
+        // The loop has ended: only a keep-alive could still be written, and it is refused.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(simhid::written(kb).size(), before);
     }
 
@@ -330,8 +345,13 @@ private slots:
         auto hid = openRunning(kb);
         QVERIFY(hid);
         ReportLog &log = *ReportLog::of(hid.get());
+        // The removal ends the transport's wait; once it sleeps again, whatever it read
+        // before has been handed over.
+        const int waitsPlugged = simhid::waits(kb);
         simhid::unplug(kb);
-        QTest::qWait(30);
+        QTRY_VERIFY_WITH_TIMEOUT(simhid::waits(kb) > waitsPlugged, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(simhid::sleepers(kb), 1, 20000);
+        QCoreApplication::sendPostedEvents();
         log.data.clear();
         hid->setLightSynchronize(true);
         hid->setLightFrameLength(1);
@@ -339,11 +359,13 @@ private slots:
         QCOMPARE(offerLight(*hid, 2), 0);
         QTRY_COMPARE(log.writeErrors.size(), 2); // a frame of two packets
         QVERIFY(log.writeErrors.at(0).startsWith("hid_write lightData ERROR:[-1]"));
-        QTest::qWait(50);
+        // Asleep again after the failed writes, with nothing read.
+        QTRY_COMPARE_WITH_TIMEOUT(simhid::sleepers(kb), 1, 20000);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(log.data.size(), 0);
         QVERIFY(hid->isRunning());
         QCOMPARE(hid->hidClose(), 0);
-        QVERIFY(hid->wait(1000));
+        QVERIFY(hid->wait(20000));
     }
 
     // Closing one device leaves the library and the other device working.

@@ -342,7 +342,11 @@ private slots:
             QCOMPARE(hid.writeHidCmd(reinterpret_cast<unsigned char *>(r.data()), 64), 0);
         QTRY_COMPARE(simhid::writtenWith(mouse, Mouse0x47Cmd), upload.reports);
         QTRY_VERIFY(!log.serial.isEmpty()); // the answer to the query written before
-        QTest::qWait(20);
+        // A second query after them: the mouse answers in order, so once its answer is in,
+        // every echo the mouse gave is in too.
+        HidCmdFrame query(DeviceSn0x15Cmd);
+        QCOMPARE(hid.writeHidCmd(query.data(), HidCmdFrame::Size), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(log.serial.size(), 2, 20000);
         QList<QByteArray> echoes;
         for (const ReportLog::Data &d : log.data)
             if (d.report.at(1) == char(Mouse0x47Cmd))

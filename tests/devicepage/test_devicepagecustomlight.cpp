@@ -9,11 +9,13 @@
 #include "custombutton.h"
 #include "dcustomlightlistitem.h"
 #include "ddatamanager.h"
+#include "hidcmdframe.h"
 #include "keyboardbutcustom.h"
 #include "keyboardpage.h"
 #include "lightdealmain.h"
 #include "modeltables.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmlinterface.h"
 
 #include <QCheckBox>
@@ -336,7 +338,7 @@ private slots:
         QCOMPARE(board.cell(w.indexX, w.indexY)->getLightColor(), QColor(255, 0, 0, 180));
         const CustomLedKeyInfo q = board.keys("0").first();
         QCOMPARE(board.cell(q.indexX, q.indexY)->getLightColor(), QColor(0, 0, 0, 128));
-        QTest::qWait(50);
+        QVERIFY(simhid::waitForNextWrite(board.device, ShakeHands0x01Cmd));
         QCOMPARE(customUploads(board.device).size(), 0);
         QFile f(board.page.m_profileFilePath);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -459,7 +461,7 @@ private slots:
         board.page.m_colorWheelTool->findChild<QPushButton *>("pushButton_OK")->click();
         board.page.m_isKeyboardLightPage = false;
         board.page.onSendSetKeyboardColorData();
-        QTest::qWait(50);
+        QVERIFY(simhid::waitForNextWrite(board.device, ShakeHands0x01Cmd));
         QCOMPARE(customUploads(board.device).size(), 0);
     }
 

@@ -13,10 +13,12 @@
 #include "dtipinfodia.h"
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
+#include "hidcmdframe.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "mouselightdealmain.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmlinterface.h"
 
 #include <QDir>
@@ -35,25 +37,15 @@ class TestDevicePageDevices : public QObject
 
     static Ui::DDevicePage *form(DDevicePage *page) { return page->ui; }
 
-    // Waits until no scan runs and none is queued.
+    // Waits until every device notice has been acted on and no scan runs or is queued.
     static bool settle(DMainWidget &window)
     {
-        QElapsedTimer timer;
-        timer.start();
-        int quiet = 0;
-        while (timer.elapsed() < 15000) {
-            QTest::qWait(50);
-            quiet = window.isRescanRunning() ? 0 : quiet + 1;
-            if (quiet >= 10)
-                return true;
-        }
-        return false;
+        return QTest::qWaitFor([&] { return window.isDeviceChangeSettled(); }, 30000);
     }
 
     bool arrive(DMainWidget &window, int device)
     {
         m_notifier->arrive(simhid::path(device));
-        QTest::qWait(400); // the window waits 300 ms before it scans
         return settle(window);
     }
 
@@ -63,7 +55,6 @@ class TestDevicePageDevices : public QObject
             simhid::unplug(device);
         for (int device : devices)
             m_notifier->remove(simhid::path(device));
-        QTest::qWait(400);
         return settle(window);
     }
 
@@ -171,7 +162,7 @@ private slots:
             QVERIFY(page->m_mousePage);
         } else {
             // Only the first keyboard is loaded: the second never gets an effect report.
-            QTest::qWait(100);
+            QVERIFY(simhid::waitForNextWrite(second, ShakeHands0x01Cmd));
             QVERIFY(simhid::writtenWith(second, 0x07).isEmpty());
         }
         QCOMPARE(
@@ -390,7 +381,7 @@ private slots:
         const int other = now == keyboard ? second : keyboard;
 
         QTest::mouseClick(page->m_deviceItemMap.value(simhid::path(now)), Qt::LeftButton);
-        QTest::qWait(50);
+        QVERIFY(simhid::waitForNextWrite(now, ShakeHands0x01Cmd));
         QVERIFY(simhid::writtenWith(keyboard, 0x07).isEmpty());
         QVERIFY(simhid::writtenWith(second, 0x07).isEmpty());
         QVERIFY(page->isLightEffectChanged());
@@ -405,7 +396,7 @@ private slots:
         QCOMPARE(mirrorWhileLoading, QList<bool>({ false }));
         QCOMPARE(current(page), simhid::path(other));
         QVERIFY(!page->isLightEffectChanged());
-        QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(other, 0x07).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(other, 0x07).isEmpty(), 20000);
         QCOMPARE(markedRows(page), QStringList({ simhid::path(other) }));
         // The mirror of the keyboard engine is on again after the switch.
         QVERIFY(page->m_lightDealMain->isMirrorEnabled());
@@ -462,7 +453,7 @@ private slots:
         if (saved) {
             QTRY_VERIFY(!simhid::writtenWith(keyboard, 0x07).isEmpty());
         } else {
-            QTest::qWait(100);
+            QVERIFY(simhid::waitForNextWrite(keyboard, ShakeHands0x01Cmd));
             QVERIFY(simhid::writtenWith(keyboard, 0x07).isEmpty());
         }
     }

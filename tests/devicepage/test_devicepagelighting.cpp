@@ -8,6 +8,7 @@
 #include "custombutton.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
+#include "hidcmdframe.h"
 #include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
 #include "keyboardpage.h"
@@ -17,6 +18,7 @@
 #include "modeltables.h"
 #include "mouselightdealmain.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "slidertoolarea.h"
 #include "xmlinterface.h"
 
@@ -270,7 +272,7 @@ private slots:
         QCOMPARE(page.m_selectLightTypeIndex, 13);
         QVERIFY(page.isLightEffectChanged());
         QCOMPARE(page.m_colorWheelTool->getColorInfoData().ledType, effect);
-        QTest::qWait(100);
+        QVERIFY(simhid::waitForNextWrite(keyboard.device, ShakeHands0x01Cmd));
         QCOMPARE(lightReports(keyboard.device), before);
     }
 
@@ -402,7 +404,9 @@ private slots:
         page.m_colorWheelTool->confirmLightSettings();
         QCOMPARE(page.m_notice->text(), QStringLiteral("Please open hid first!"));
         QVERIFY(page.isLightEffectChanged());
-        QTest::qWait(100);
+        // The closed transport refused the reports at once.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(lightReports(keyboard.device), before);
     }
 

@@ -230,7 +230,7 @@ private slots:
         const auto color = [&] {
             return page.m_lightDealMain->keyColor(key->getGridRow(), key->getGridColumn());
         };
-        QTRY_VERIFY_WITH_TIMEOUT(color() != QColor(0, 0, 0, 0), 10000); // Wave runs
+        QTRY_VERIFY_WITH_TIMEOUT(color() != QColor(0, 0, 0, 0), 20000); // Wave runs
         const int from = loaded.flush();
         QVERIFY(from > 0);
         form(page)->checkBox_LightSynchronize->click();

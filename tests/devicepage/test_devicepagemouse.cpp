@@ -2,8 +2,10 @@
 #include "ddevicepage.h"
 
 #include "ddevicekeyboardlink.h"
+#include "hidcmdframe.h"
 #include "mainhidinterface.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmlinterface.h"
 
 #include <QTemporaryDir>
@@ -177,7 +179,7 @@ private slots:
         f.page.onCurIndexChanged_MouseRateNumIndex(2);
         f.page.onMouseDpiInfoSet();
         QCOMPARE(f.xml.readFunctionFeature(f.bytes().constData(), "1", 0), 2);
-        QTest::qWait(50);
+        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
         QVERIFY(simhid::writtenWith(f.device, 0x46).isEmpty());
     }
 };

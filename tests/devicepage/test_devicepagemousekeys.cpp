@@ -7,6 +7,7 @@
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmlinterface.h"
 #include "xmltext.h"
 
@@ -170,7 +171,7 @@ private slots:
         f.save(keyCode, buttonIndex, type.toLatin1().constData(), value.toLatin1().constData());
         QCOMPARE(f.notice(), QString("Operate successful"));
         if (report.isEmpty()) {
-            QTest::qWait(30);
+            QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
             QCOMPARE(f.keyData().size(), 0);
             return;
         }
@@ -186,12 +187,15 @@ private slots:
         f.page.m_currentHidInfo.kind = 0;
         f.save(2, 4, "0", "4");
         QCOMPARE(f.notice(), QString("Operate successful"));
-        QTest::qWait(30);
+        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
         QCOMPARE(f.keyData().size(), 0);
     }
 
     // 13 steps: chunk 0, chunk 1 and the end report. An echoing mouse gets each report as
-    // soon as it acknowledged the one before; a silent one each after the 100 ms wait.
+    // soon as it acknowledged the one before: with a wait for the acknowledgement far
+    // longer than any answer takes, the upload ends long before one wait could run out. A
+    // silent one gets each after the 100 ms wait. (How soon the echoing mouse gets them is
+    // measured by bench_mousekeydata.)
     void macroChunksWaitForTheEcho_data()
     {
         QTest::addColumn<bool>("echoing");
@@ -204,6 +208,9 @@ private slots:
         QFETCH(bool, echoing);
         Fixture f(echoing);
         QVERIFY(f.open());
+        QCOMPARE(f.page.m_mouse0x47AckWaitMs, 100);
+        if (echoing)
+            f.page.m_mouse0x47AckWaitMs = 60000;
         f.addMacro("3", 13);
         QElapsedTimer upload;
         upload.start();
@@ -211,7 +218,7 @@ private slots:
         // Two waits: before chunk 1 and before the end report (the first chunk goes at once).
         const qint64 tookMs = upload.elapsed();
         if (echoing)
-            QVERIFY2(tookMs < 190, qPrintable(QString("%1 ms").arg(tookMs)));
+            QVERIFY2(tookMs < 60000, qPrintable(QString("%1 ms").arg(tookMs)));
         else
             QVERIFY2(tookMs >= 200, qPrintable(QString("%1 ms").arg(tookMs)));
         QTRY_COMPARE(f.keyData().size(), 3);
@@ -220,6 +227,16 @@ private slots:
         QCOMPARE(sent.at(0).report.mid(6, 8).toHex(' '), QByteArray("05 01 00 34 00 05 00 00"));
         QCOMPARE(sent.at(1).report.left(6).toHex(' '), QByteArray("01 47 02 00 38 04"));
         QCOMPARE(sent.at(2).report.toHex(' '), reportOf("01 47 02 FF FF 3A 05").toHex(' '));
+        if (echoing) {
+            // Each report after the mouse's echo of the one before.
+            const QList<simhid::Delivered> echoes = simhid::delivered(f.device);
+            for (int i = 1; i < sent.size(); ++i) {
+                int echoed = 0;
+                for (const simhid::Delivered &d : echoes)
+                    echoed += d.report.at(1) == char(Mouse0x47Cmd) && d.atNs <= sent.at(i).atNs;
+                QVERIFY2(echoed >= i, qPrintable(QString("report %1").arg(i)));
+            }
+        }
     }
 
     // A macro the four chunks cannot hold is not sent at all; the user is told.
@@ -230,7 +247,7 @@ private slots:
         f.addMacro("4", 60);
         f.save(16, 6, "1", "4");
         QCOMPARE(f.notice(), QString("The macro is too long for the mouse"));
-        QTest::qWait(30);
+        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
         QCOMPARE(f.keyData().size(), 0);
     }
 
@@ -241,14 +258,24 @@ private slots:
         Fixture f(false);
         QVERIFY(f.open());
         f.addMacro("5", 40); // four chunks and the end report
-        QTimer::singleShot(150, &f.page, [&f] {
-            simhid::unplug(f.device);
-            f.page.closeDeviceLink(f.page.m_currentHidPath);
+        // Unplugged once the second report reached the mouse, during the wait after it.
+        int written = 0;
+        const int watch = simhid::watchWrites(f.device, Mouse0x47Cmd, [&f, &written] {
+            if (++written != 2)
+                return;
+            QMetaObject::invokeMethod(
+                &f.page,
+                [&f] {
+                    simhid::unplug(f.device);
+                    f.page.closeDeviceLink(f.page.m_currentHidPath);
+                },
+                Qt::QueuedConnection);
         });
         f.save(16, 6, "1", "5");
+        simhid::unwatchWrites(watch);
         QVERIFY(!f.page.m_hidInterface);
         const int sent = f.keyData().size();
-        QVERIFY2(sent >= 1 && sent < 5, qPrintable(QString::number(sent)));
+        QVERIFY2(sent == 2, qPrintable(QString::number(sent)));
     }
 
     // An edited macro renews the profile's bound copy when a key of the profile uses it,

@@ -128,13 +128,13 @@ private slots:
 
         // The keyboard is told it maps its keys itself, until APP mode again.
         simhid::clearWritten();
-        QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(f.device, 0x01).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(f.device, 0x01).isEmpty(), 20000);
         QCOMPARE(int(simhid::writtenWith(f.device, 0x01).last().at(6)), 1);
         f.page.onCurIndexChangedSelMode(0);
         QVERIFY(!f.state().m_onboardPage);
         QVERIFY(!f.ui()->toolButton_Text->isHidden());
         simhid::clearWritten();
-        QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(f.device, 0x01).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(f.device, 0x01).isEmpty(), 20000);
         QCOMPARE(int(simhid::writtenWith(f.device, 0x01).last().at(6)), 0);
     }
 

@@ -6,9 +6,11 @@
 #include "cbnotice.h"
 #include "donboardpage.h"
 #include "fakeprompts.h"
+#include "hidcmdframe.h"
 #include "mainhidinterface.h"
 #include "modeltables.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "softkeyboardbutcustom.h"
 #include "xmlinterface.h"
 
@@ -171,7 +173,7 @@ private slots:
         f.page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(f.notice(), QString("Download config failed, Please try again"));
         QCOMPARE(f.page.ui->label_LogMsg->text(), QString("Onboard Download [Failed]"));
-        QTest::qWait(300);
+        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
         const QList<QByteArray> sent = simhid::writtenWith(f.device, 0x19);
         QCOMPARE(sent.size(), 4);
         for (const QByteArray &r : sent)
@@ -213,7 +215,7 @@ private slots:
             f.addMacroKey(i % 2 ? f.fn1File() : f.defaultFile(), 4 + i, steps);
         f.page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(f.notice(), text);
-        QTest::qWait(100);
+        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
         QVERIFY(f.onboardReports().isEmpty());
     }
 
@@ -231,7 +233,7 @@ private slots:
         f.page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(clicks, 1);
         QTRY_COMPARE(f.onboardReports().size(), 70);
-        QTest::qWait(200);
+        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
         QCOMPARE(f.onboardReports().size(), 70);
     }
 

@@ -370,16 +370,21 @@ private slots:
     void titleLogoOpensTheInformation()
     {
         DSettingsDia dialog;
+        // The logo answers double clicks from 500 ms after the dialog was made: a timer of
+        // the same length started after it fires after it.
+        bool armed = false;
+        QTimer::singleShot(500, &dialog, [&armed] { armed = true; });
         dialog.setFirmwareInfoMap({ { "1-M2520A210098EU,VK98", "V2.01.04---2026/3/5 14:22:10" } });
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *logo = child<QFrame>(dialog, "frame_LogoSet");
 
-        QTest::qWait(100);
+        // Before any event ran, the 500 ms cannot have passed.
         QTest::mouseDClick(logo, Qt::LeftButton);
         QVERIFY(dialog.findChildren<DFirwareInfoShow *>().isEmpty());
+        QVERIFY(!armed);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(armed, 20000);
         QTest::mouseDClick(logo, Qt::RightButton);
         QVERIFY(dialog.findChildren<DFirwareInfoShow *>().isEmpty());
 

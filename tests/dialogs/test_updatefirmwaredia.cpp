@@ -1,14 +1,21 @@
 #include "cbnotice.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
+#include "dialogstyles.h"
 #include "dupdatefirmwaredia.h"
 #include "firmwareupgrader.h"
+#include "hidcmdframe.h"
 #include "mainhidinterface.h"
 #include "simbootloader.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "updatefirmwareinfoitem.h"
+#include "widgetstyles.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -169,7 +176,7 @@ private slots:
         QCOMPARE(started,
             QStringList({ simhid::path(kb), keyboards.owned[1]->getSerialNumber(), "VK108", "0" }));
         QTRY_COMPARE(simhid::writtenWith(kb, 0x0B).size(), 1);
-        QTest::qWait(100);
+        QVERIFY(simhid::waitForNextWrite(kb, ShakeHands0x01Cmd));
         QCOMPARE(simhid::writtenWith(kb, 0x0B),
             QList<QByteArray>({ QByteArray::fromHex("010B") + QByteArray(62, '\0') }));
         QVERIFY(simhid::writtenWith(keyboards.devices.at(0), 0x0B).isEmpty());
@@ -222,7 +229,8 @@ private slots:
         // While upgrading nothing closes the dialog.
         updateButton(dialog->items().first())->click();
         tryClose();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(closes.count(), 0);
 
@@ -265,8 +273,131 @@ private slots:
         updateButton(dialog.items().at(1))->click();
         QCOMPARE(starts.count(), 0);
         QVERIFY(!updateButton(dialog.items().at(1))->isEnabled());
-        QTest::qWait(50);
+        QVERIFY(simhid::waitForNextWrite(keyboards.devices.at(0), ShakeHands0x01Cmd));
         QCOMPARE(simhid::writtenWith(keyboards.devices.at(0), 0x0B).size(), 1);
+    }
+
+    // A finished upgrade shows the version the keyboard runs now; a failed one keeps the
+    // version it ran before.
+    void currentVersionAfterTheOutcome_data()
+    {
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("succeeded") << true << "V1.02.00";
+        QTest::newRow("failed") << false << "V1.01";
+    }
+
+    void currentVersionAfterTheOutcome()
+    {
+        QFETCH(bool, succeeded);
+        QFETCH(QString, current);
+        Keyboards keyboards;
+        DUpdateFirmwareDia dialog;
+        dialog.setDeviceList(keyboards.candidates(), keyboards.links);
+        UpdateFirmwareInfoItem *row = dialog.items().first();
+        QCOMPARE(row->currentVersionText(), QStringLiteral("V1.01"));
+        updateButton(row)->click();
+        QTRY_COMPARE(simhid::writtenWith(keyboards.devices.at(0), 0x0B).size(), 1);
+        std::thread worker([&] {
+            if (succeeded)
+                dialog.setUpgradeSucceeded();
+            else
+                dialog.setUpgradeFailed();
+        });
+        worker.join();
+        QTRY_VERIFY(dialog.canClose());
+        QTRY_VERIFY(!dialog.findChild<CbNotice *>()->text().isEmpty());
+        QCOMPARE(row->isShowingSuccess(), succeeded);
+        QCOMPARE(row->currentVersionText(), current);
+        QCOMPARE(dialog.items().at(1)->currentVersionText(), QStringLiteral("V1.01"));
+    }
+
+    // Every theme: the warning reads at 4.5:1 on the dialog, the row texts too, and the
+    // progress bar's fill stands out from its track at 3:1.
+    void readableInEveryTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::newRow(qPrintable(QString::number(theme))) << theme;
+    }
+
+    void readableInEveryTheme()
+    {
+        QFETCH(int, theme);
+        DDataManager *data = DDataManager::getInstance();
+        data->loadThemeConfig(theme);
+        const ThemeColorInfo colours = data->getThemeColorInfo();
+        data->loadThemeConfig(0);
+        const QColor warning = DialogStyles::upgradeWarningColor(colours);
+        const QString warningText = QStringLiteral("%1,%2,%3")
+                                        .arg(warning.red())
+                                        .arg(warning.green())
+                                        .arg(warning.blue());
+        QVERIFY2(WidgetStyles::contrast(warningText, colours.UpgradeBgColor) >= 4.5,
+            qPrintable(warningText + " on " + colours.UpgradeBgColor));
+        QVERIFY(WidgetStyles::contrast(colours.TextCheckedColor, colours.UpgradeBgColor) >= 4.5);
+        QVERIFY2(WidgetStyles::contrast(
+                     colours.UpgradeProgressBarBottomColor, colours.UpgradeProgressBarTopColor)
+                >= 3.0,
+            qPrintable(colours.UpgradeProgressBarBottomColor + " on "
+                + colours.UpgradeProgressBarTopColor));
+        // The sheets carry these colours: fill and track, and the dialog's background.
+        const QString bar = DialogStyles::upgradeProgressSheet(colours);
+        QVERIFY(bar.contains("::chunk{background-color:rgb("
+            + WidgetStyles::rgbText(colours.UpgradeProgressBarBottomColor) + ")"));
+        QVERIFY(DialogStyles::upgradeBgSheet(colours).contains(
+            "background-color:rgb(" + WidgetStyles::rgbText(colours.UpgradeBgColor) + ")"));
+        // A coloured theme has a dialog of its own colours, not the dark theme's.
+        if (theme == 2 || theme == 3) {
+            data->loadThemeConfig(0);
+            QVERIFY(WidgetStyles::rgbText(colours.UpgradeBgColor)
+                != WidgetStyles::rgbText(data->getThemeColorInfo().UpgradeBgColor));
+        }
+    }
+
+    // The row's texts fit their room in the longest languages: the Upgrade button holds
+    // its whole word and the success label replacing it too.
+    void rowTextsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << "German.qm";
+        QTest::newRow("French") << "French.qm";
+        QTest::newRow("Russian") << "Russian.qm";
+    }
+
+    void rowTextsFit()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(language, VELMARK_TRANSLATION_DIR));
+            QCoreApplication::installTranslator(&translator);
+        }
+        Keyboards keyboards;
+        DUpdateFirmwareDia dialog;
+        dialog.setDeviceList(keyboards.candidates(), keyboards.links);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        UpdateFirmwareInfoItem *row = dialog.items().first();
+        QPushButton *button = updateButton(row);
+        QLabel *done = row->findChild<QLabel *>("label_SuccessfulTip");
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 16 <= button->width());
+        QVERIFY(done->fontMetrics().horizontalAdvance(done->text()) <= button->width());
+        // Inside the dialog, and the name clear of the progress caption.
+        const QRect buttonArea(button->mapTo(&dialog, QPoint()), button->size());
+        QVERIFY2(dialog.rect().contains(buttonArea),
+            qPrintable(QStringLiteral("%1 %2").arg(buttonArea.right()).arg(dialog.width())));
+        auto *name = row->findChild<QLabel *>("label_HidLikeName");
+        auto *caption = row->findChild<QLabel *>("label_3");
+        const int nameEnd = name->mapTo(row, QPoint(name->width(), 0)).x();
+        const int captionStart = caption->mapTo(row, QPoint(caption->width(), 0)).x()
+            - caption->fontMetrics().horizontalAdvance(caption->text());
+        // The name has the room the row leaves: shown whole, not elided.
+        QCOMPARE(name->text(), row->likeNameText());
+        QVERIFY2(captionStart - nameEnd >= 8,
+            qPrintable(QStringLiteral("%1 %2").arg(nameEnd).arg(captionStart)));
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void closedTransportFailsAtOnce()
@@ -308,7 +439,10 @@ private slots:
 
         const int bootloader = simhid::plugBootloader();
         upgrader.onBootloaderArrived(simhid::path(bootloader));
-        QTest::qWait(200);
+        // Turned away at once: no worker, and no search left to run.
+        QVERIFY(!upgrader.isRunning());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QVERIFY(simhid::bootloaderReports(bootloader).isEmpty());
         QVERIFY(!upgrader.isRunning());
     }

@@ -284,7 +284,6 @@ private slots:
         button->setKeyMode(false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(20);
 
         struct PaintCounter : QObject
         {
@@ -294,10 +293,22 @@ private slots:
                 paints += event->type() == QEvent::Paint;
                 return false;
             }
-        } counter;
+        } counter, probeCounter;
+        // A second widget of the window, repainted on demand: once its paint came, every
+        // update asked for before it has been painted too (one window, one repaint pass).
+        auto *probe = new QWidget(&window);
+        probe->setGeometry(60, 60, 20, 20);
+        probe->show();
+        probe->installEventFilter(&probeCounter);
+        const auto paintedUpToNow = [&] {
+            const int before = probeCounter.paints;
+            probe->update();
+            return QTest::qWaitFor([&] { return probeCounter.paints > before; }, 20000);
+        };
+        QVERIFY(paintedUpToNow()); // the first show's paints are over
         button->installEventFilter(&counter);
         button->setLightColor(QColor(0, 255, 0));
-        QTest::qWait(30);
+        QVERIFY(paintedUpToNow());
         QCOMPARE(counter.paints, 0);
         QCOMPARE(button->getLightColor(), QColor(0, 255, 0));
         button->setLightRepaint(true);

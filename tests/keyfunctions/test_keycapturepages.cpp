@@ -135,7 +135,7 @@ private slots:
         QApplication::setActiveWindow(page);
         QVERIFY(QTest::qWaitForWindowActive(page));
         page->setInterfaces(nullptr, &fixture.xml); // gives the field the focus
-        QTRY_VERIFY_WITH_TIMEOUT(m_hooks->keyboardInstalled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_hooks->keyboardInstalled(), 20000);
         QVERIFY(m_hooks->mouseInstalled());
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus.at(0).at(0).toBool(), true);
@@ -144,7 +144,7 @@ private slots:
         QPushButton *okButton = page->findChild<QPushButton *>("pushButton_OK");
         QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier,
             okButton->mapTo(page, okButton->rect().center()));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_hooks->keyboardInstalled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_hooks->keyboardInstalled(), 20000);
         QVERIFY(!m_hooks->mouseInstalled());
         QCOMPARE(focus.size(), 2);
         QCOMPARE(focus.at(1).at(0).toBool(), false);

@@ -35,11 +35,11 @@ public:
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.start();
-        if (!m_process.waitForStarted(5000))
+        if (!m_process.waitForStarted(20000))
             return false;
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 10000) {
+        while (waited.elapsed() < 30000) {
             if (QFileInfo::exists(socketPath()))
                 return true;
             if (m_process.state() != QProcess::Running)

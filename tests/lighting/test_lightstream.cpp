@@ -18,8 +18,9 @@ std::unique_ptr<MainHidInterFace> openKeyboard(int device, const QString &model)
     if (hid->hidOpenPath(simhid::path(device)) != 0)
         return nullptr;
     hid->start();
-    for (int i = 0; i < 400 && simhid::writtenWith(device, DeviceSn0x15Cmd).isEmpty(); ++i)
-        QTest::qWait(5);
+    if (!QTest::qWaitFor(
+            [&] { return !simhid::writtenWith(device, DeviceSn0x15Cmd).isEmpty(); }, 20000))
+        return nullptr;
     hid->setLightSynchronize(true);
     return hid;
 }

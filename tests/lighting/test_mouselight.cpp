@@ -4,6 +4,7 @@
 #include "lightfixture.h"
 #include "linkfixture.h"
 #include "mouselightdealmain.h"
+#include "simwait.h"
 
 #include <QtTest>
 
@@ -520,7 +521,7 @@ private slots:
         QCOMPARE(int(sync[0][6]), 1);
         QCOMPARE(int(sync[1][6]), 0);
         QVERIFY(!f.engine->isLightSynchronizeOn());
-        QTest::qWait(50);
+        QVERIFY(simhid::waitForNextWrite(link.device, ShakeHands0x01Cmd));
         QCOMPARE(simhid::writtenWith(link.device, 0x17).size(), 2);
     }
 

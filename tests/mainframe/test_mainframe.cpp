@@ -4,6 +4,7 @@
 #include "dsettingsdia.h"
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
+#include "logfiles.h"
 #include "simhid.h"
 
 #include <QAbstractButton>
@@ -51,18 +52,6 @@ void sendMouse(QWidget &window, QEvent::Type type, const QPoint &global, Qt::Mou
 {
     QMouseEvent event(type, window.mapFromGlobal(global), global, button, held, Qt::NoModifier);
     QApplication::sendEvent(&window, &event);
-}
-
-QByteArray todaysLog()
-{
-    const QDate d = QDate::currentDate();
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/%1/LogCollect/%2-%3-%4_Log.txt")
-              .arg(QCoreApplication::applicationName())
-              .arg(d.year())
-              .arg(d.month())
-              .arg(d.day()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -481,7 +470,7 @@ private slots:
         QAction *quit = window->trayMenu()->actions().last();
         QVERIFY(!quit->icon().isNull());
         quit->trigger();
-        QVERIFY(todaysLog().contains("*** Stop collect log:"));
+        QVERIFY(testsupport::logText().contains("*** Stop collect log:"));
         QVERIFY(!window->isVisible());
     }
 };

@@ -12,10 +12,12 @@
 #include "simhid.h"
 #include "updatefirmwareinfoitem.h"
 
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -51,6 +53,36 @@ void whenDialogOpens(DMainWidget &window, std::function<void(DUpdateFirmwareDia 
     });
     poll->start();
 }
+
+// Notes whether a trace line containing `text` was written while it lives.
+class TraceWatch
+{
+public:
+    explicit TraceWatch(const char *text)
+    {
+        s_text = text;
+        s_seen = false;
+        QLoggingCategory::setFilterRules(QStringLiteral("velmark.trace=true"));
+        m_previous = qInstallMessageHandler(&TraceWatch::handle);
+        s_previous = m_previous;
+    }
+    ~TraceWatch() { qInstallMessageHandler(m_previous); }
+    bool seen() const { return s_seen.load(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &line)
+    {
+        if (line.contains(QLatin1String(s_text)))
+            s_seen = true;
+        if (s_previous)
+            s_previous(type, context, line);
+    }
+
+    QtMessageHandler m_previous = nullptr;
+    static inline const char *s_text = nullptr;
+    static inline std::atomic<bool> s_seen { false };
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 } // namespace
 
@@ -89,8 +121,16 @@ private slots:
         DSettingsDia *settings = new DSettingsDia(&window);
         connect(settings, &DSettingsDia::sigFirmwareUpgradeCheck, &window,
             &DMainWidget::onFirmwareUpgradeCheck);
-        settings->findChild<QPushButton *>("pushButton_UpgradeCheck")->click();
+        settings->show();
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QPushButton *check = settings->findChild<QPushButton *>("pushButton_UpgradeCheck");
+        check->click();
         QCOMPARE(settings->notice()->text(), QStringLiteral("No upgradeable devices found"));
+        // The answer leaves the button it answers in sight, inside the dialog.
+        const QRect button(check->mapTo(settings, QPoint()), check->size());
+        QVERIFY(settings->notice()->isVisible());
+        QVERIFY(!settings->notice()->geometry().intersects(button));
+        QVERIFY(settings->rect().contains(settings->notice()->geometry()));
         QVERIFY(window.firmwareCandidates().isEmpty());
         QVERIFY(!window.firmwareDialog());
         QVERIFY(window.findFirmwareCandidates(0));
@@ -122,7 +162,11 @@ private slots:
                 overlayShown = overlayShown || !overlay->isHidden();
             QVERIFY(window.findFirmwareCandidates(1));
             QVERIFY(window.findFirmwareCandidates(0));
-            QTest::qWait(1500);
+            // A timer of the same 1300 ms started after the automatic check's fires after
+            // it: by then the check's opening has run.
+            bool passed = false;
+            QTimer::singleShot(1300, &window, [&passed] { passed = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(passed, 20000);
             dialogs = window.findChildren<DUpdateFirmwareDia *>().size();
         });
         QTRY_VERIFY_WITH_TIMEOUT(openedAfter > 0, 10000);
@@ -148,10 +192,12 @@ private slots:
         bool complete = false;
         bool allEnabled = false;
         int progress = -1;
+        QStringList versions; // current version offered, then after the upgrade
         whenDialogOpens(window, [&](DUpdateFirmwareDia *dialog) {
             QCOMPARE(dialog->items().size(), 1);
             UpdateFirmwareInfoItem *row = dialog->items().first();
             QCOMPARE(row->likeNameText(), QStringLiteral("Velmark Strike 108"));
+            versions << row->currentVersionText();
             serial = row->getSerialNumber();
             connect(dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, dialog,
                 [&](QString p, QString sn, QString model) {
@@ -172,6 +218,7 @@ private slots:
             bootloader = swap.bootloader();
             QTRY_VERIFY_WITH_TIMEOUT(row->isShowingSuccess(), 20000);
             progress = row->progressValue();
+            versions << row->currentVersionText();
             complete = true;
             allEnabled = true;
             for (UpdateFirmwareInfoItem *r : dialog->items())
@@ -182,6 +229,8 @@ private slots:
         QCOMPARE(started, QStringList({ path, serial, "VK108", "0" }));
         QVERIFY(!serial.isEmpty());
         QCOMPARE(progress, 100);
+        // The row shows what the keyboard runs now, not what it ran before.
+        QCOMPARE(versions, QStringList({ "V1.01", "V1.02.00" }));
         QVERIFY(allEnabled);
         QCOMPARE(simhid::writtenWith(kb, 0x0B).size(), 1);
         QCOMPARE(simhid::bootloaderImage(bootloader),
@@ -200,18 +249,22 @@ private slots:
         bool gaveUp = false;
         int late = -1;
         whenDialogOpens(window, [&](DUpdateFirmwareDia *dialog) {
-            dialog->setWatchdogInterval(300);
+            // The watchdog outlasts any wait for the keyboard to leave; once it has left,
+            // the watchdog starts again with a short interval.
+            dialog->setWatchdogInterval(60000);
             simhid::BootloaderSwap swap(kb, nullptr);
             swap.setBootloaderAppears(false);
             dialog->items().first()->findChild<QPushButton *>("pushButton_Update")->click();
-            QTRY_VERIFY(swap.keyboardLeft());
+            QTRY_VERIFY_WITH_TIMEOUT(swap.keyboardLeft(), 20000);
             QVERIFY(!dialog->canClose());
-            QTRY_VERIFY(dialog->canClose());
+            dialog->setWatchdogInterval(300);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->canClose(), 20000);
             gaveUp = dialog->findChild<CbNotice *>()->text() == QStringLiteral("Upgrade failed");
             QVERIFY(!window.firmwareUpgrader()->isUpgradePending());
             late = simhid::plugBootloader();
+            const TraceWatch turnedAway("Bootloader arrived with no upgrade waiting for it");
             m_notifier->arrive(simhid::path(late));
-            QTest::qWait(300);
+            QTRY_VERIFY_WITH_TIMEOUT(turnedAway.seen(), 20000);
         });
         QTRY_VERIFY_WITH_TIMEOUT(gaveUp, 20000);
         // Logged like every other failure of the update.

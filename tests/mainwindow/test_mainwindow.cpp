@@ -13,6 +13,7 @@
 #include "fakeinputhookbackend.h"
 #include "fakepowernotifier.h"
 #include "hidcmdframe.h"
+#include "logfiles.h"
 #include "mainhidinterface.h"
 #include "powernotifier.h"
 #include "simhid.h"
@@ -42,18 +43,6 @@ QString userIni()
 QString macroFile()
 {
     return DDataManager::getInstance()->getUserConfigDir() + "/quorexMacro.xml";
-}
-
-QByteArray todaysLog()
-{
-    const QDate d = QDate::currentDate();
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/%1/LogCollect/%2-%3-%4_Log.txt")
-              .arg(QCoreApplication::applicationName())
-              .arg(d.year())
-              .arg(d.month())
-              .arg(d.day()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList linkPaths(DMainWidget &window)
@@ -119,19 +108,10 @@ class TestMainWindow : public QObject
     std::unique_ptr<FakeDeviceChangeNotifier> m_notifier;
     std::unique_ptr<FakePowerNotifier> m_power;
 
-    // Waits until no scan runs and none is queued.
-    static bool settle(DMainWidget &window, int timeoutMs = 15000)
+    // Waits until every device notice has been acted on and no scan runs or is queued.
+    static bool settle(DMainWidget &window, int timeoutMs = 30000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        int quiet = 0;
-        while (timer.elapsed() < timeoutMs) {
-            QTest::qWait(50);
-            quiet = window.isRescanRunning() ? 0 : quiet + 1;
-            if (quiet >= 10) // half a second without a scan: nothing is waiting either
-                return true;
-        }
-        return false;
+        return QTest::qWaitFor([&] { return window.isDeviceChangeSettled(); }, timeoutMs);
     }
 
 private slots:
@@ -339,7 +319,8 @@ private slots:
         // A notice that names no supported device starts nothing.
         m_notifier->arrive(QStringLiteral("/sys/devices/pci0000:00/usb1/1-4"));
         m_notifier->remove(QStringLiteral("vid_046d&pid_c52b"));
-        QTest::qWait(700);
+        QCOMPARE(window.deviceNoticesWaiting(), 0);
+        QVERIFY(window.isDeviceChangeSettled());
         QCOMPARE(scans.count(), 1);
         QVERIFY(!window.isRescanRunning());
 
@@ -366,7 +347,8 @@ private slots:
         const int second = simhid::plugMouse();
         m_notifier->arrive(simhid::path(second));
         m_notifier->arrive(simhid::path(second)); // a second notice of the same change
-        QTest::qWait(600);
+        QCOMPARE(window.deviceNoticesWaiting(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(window.deviceNoticesWaiting(), 0, 20000);
         QVERIFY(window.isRescanRunning());
         simhid::holdWrites(first, false);
 
@@ -395,7 +377,8 @@ private slots:
         m_notifier->remove(simhid::path(keyboard));
         const int replugged = simhid::plugKeyboard();
         m_notifier->arrive(simhid::path(replugged));
-        QTest::qWait(600);
+        QTRY_COMPARE_WITH_TIMEOUT(window.deviceNoticesWaiting(), 0, 20000);
+        QVERIFY(window.isRescanRunning());
         simhid::holdWrites(other, false);
 
         QVERIFY(settle(window));
@@ -430,7 +413,7 @@ private slots:
         QVERIFY(!window.macroPage()->isRecording());
         QVERIFY(!window.isVisible());
         QCOMPARE(simhid::openHandles(), 0);
-        const QByteArray log = todaysLog();
+        const QByteArray log = testsupport::logText();
         QVERIFY(log.contains("__********************--------------------Into DMainWidget INIT:"));
         QVERIFY(log.contains("__********************--------------------END DMainWidget INIT:"));
         QVERIFY(log.trimmed().split('\n').last().contains(
@@ -456,7 +439,8 @@ private slots:
 
         window.findChild<QAbstractButton *>("pushButton_Close")->click();
         QVERIFY(!window.isVisible());
-        QVERIFY(todaysLog().trimmed().split('\n').last().contains("*** Stop collect log:"));
+        QVERIFY(
+            testsupport::logText().trimmed().split('\n').last().contains("*** Stop collect log:"));
     }
 
     void linkagePageKeepsItsColours()
@@ -550,7 +534,7 @@ private slots:
             return all;
         };
         const QList<int> written = commands();
-        const QByteArray log = todaysLog();
+        const QByteArray log = testsupport::logText();
 
         TraceLines trace;
         m_power->suspend();
@@ -566,7 +550,7 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(window.grab().toImage(), before);
         QCOMPARE(commands(), written);
-        QCOMPARE(todaysLog(), log);
+        QCOMPARE(testsupport::logText(), log);
     }
 
     // No system bus: one log line says so, and the window starts as before.
@@ -586,11 +570,11 @@ private slots:
             qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
         else
             qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
-        const QList<QByteArray> lines = todaysLog().split('\n');
+        const QList<QByteArray> lines = testsupport::logText().split('\n');
         const int notices = int(std::count_if(lines.begin(), lines.end(),
             [](const QByteArray &line) { return line.contains("Power notices:"); }));
         QCOMPARE(notices, 1);
-        QVERIFY2(todaysLog().contains("Power notices: no system bus"), todaysLog().constData());
+        QVERIFY2(testsupport::logText().contains("Power notices: no system bus"), testsupport::logText().constData());
     }
 };
 

@@ -8,9 +8,11 @@
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
 #include "fakeprompts.h"
+#include "hidcmdframe.h"
 #include "modeltables.h"
 #include "profilelistitem.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmlinterface.h"
 
 #include <QDir>
@@ -108,20 +110,9 @@ class TestDevicePageProfiles : public QObject
         QTest::mousePress(item, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    // Lets the transport write what it has queued: returns once nothing new reached the
-    // device for 150 ms (at most 3 s).
-    void settle()
-    {
-        int seen = -1;
-        QElapsedTimer clock;
-        clock.start();
-        for (int quiet = 0; quiet < 5 && clock.elapsed() < 3000;) {
-            QTest::qWait(30);
-            const int now = simhid::written(m_device).size();
-            quiet = now == seen ? quiet + 1 : 0;
-            seen = now;
-        }
-    }
+    // Lets the transport write what it has queued: returns once the next keep-alive, queued
+    // after everything asked for so far, has reached the device.
+    void settle() { QVERIFY(simhid::waitForNextWrite(m_device, ShakeHands0x01Cmd)); }
 
     void clearWritten()
     {

@@ -6,6 +6,8 @@
 //
 //   VELMARK_SIM_DEVICES  models plugged in at start, e.g. "VK108,VM16" (keyboards VK108,
 //                        VK98, VK84, VK68, VK61; mouse VM16); none when unset or empty
+//                        a keyboard written "VK108@V1.01" reports that firmware version
+//                        (as VELMARK_SIM_FIRMWARE does for all of them)
 //   VELMARK_SIM_HOME     data folder to use (HOME and the XDG folders below it); by
 //                        default a fresh temporary one, removed at exit
 //   VELMARK_SIM_SCRIPT   steps run one after the other once the window is up, separated
@@ -57,6 +59,11 @@
 //                                               a minute after their work, not counted)
 //                          notices              print "notice <text>" for each toast shown
 //                          until:<text>         wait until a toast's text holds that text
+//                          dblclick:<objectName> double click the visible widget of that name
+//                          bootloaderdelay:<ms> the bootloaders answer each block that late,
+//                                               from now on (0: at once)
+//                          untilclosable        wait until no firmware dialog holds an upgrade
+//                                               that runs
 //                          quit                 the window's quit path
 //   VELMARK_SIM_BOOTLOADER  "0": a keyboard sent the enter-bootloader report (0x0B)
 //                        stays as it is; otherwise it leaves and its bootloader arrives,
@@ -81,6 +88,7 @@
 #include "dhomepage.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
+#include "dupdatefirmwaredia.h"
 #include "fakedevicechangenotifier.h"
 #include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
@@ -185,7 +193,10 @@ void plugDevices()
     };
     const QStringList wanted
         = qEnvironmentVariable("VELMARK_SIM_DEVICES").split(',', Qt::SkipEmptyParts);
-    for (const QString &name : wanted) {
+    for (const QString &entry : wanted) {
+        // "VK108@V1.01": a keyboard with a firmware of its own.
+        const QString name = entry.section('@', 0, 0);
+        const QByteArray ownFirmware = entry.section('@', 1).trimmed().toLatin1();
         bool known = false;
         for (const Model &model : models) {
             if (name.trimmed().compare(QLatin1String(model.name), Qt::CaseInsensitive) != 0)
@@ -197,7 +208,8 @@ void plugDevices()
             simhid::DeviceFacts facts = simhid::facts(slot.id);
             slot.serial = facts.serial;
             // An older firmware, for an update to find.
-            const QByteArray firmware = qgetenv("VELMARK_SIM_FIRMWARE");
+            const QByteArray firmware
+                = ownFirmware.isEmpty() ? qgetenv("VELMARK_SIM_FIRMWARE") : ownFirmware;
             if (!firmware.isEmpty() && !model.mouse) {
                 facts.infoText = facts.infoText.left(facts.infoText.lastIndexOf(',') + 1) + firmware;
                 simhid::setFacts(slot.id, facts);
@@ -238,6 +250,29 @@ QAbstractButton *visibleButton(const QString &name)
                 return button;
     }
     return nullptr;
+}
+
+// The visible widget of that object name in a visible window.
+QWidget *visibleNamedWidget(const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (QWidget *widget : top->findChildren<QWidget *>(name))
+            if (widget->isVisible())
+                return widget;
+    }
+    return nullptr;
+}
+
+// A firmware dialog holds an upgrade that has not ended.
+bool firmwareUpgradeRuns()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<DUpdateFirmwareDia *>(top))
+            if (dialog->isVisible() && !dialog->canClose())
+                return true;
+    return false;
 }
 
 // Three macros with key and mouse events, for the macro page's screens.
@@ -682,6 +717,14 @@ private:
             *missing = "no notice " + argument;
             return !visibleNotices().filter(argument, Qt::CaseSensitive).isEmpty();
         }
+        if (verb == QLatin1String("untilclosable")) {
+            *missing = QStringLiteral("no end of the firmware upgrade");
+            return !firmwareUpgradeRuns();
+        }
+        if (verb == QLatin1String("dblclick")) {
+            *missing = "no visible widget " + argument;
+            return visibleNamedWidget(argument) != nullptr;
+        }
         if (verb == QLatin1String("visible")) {
             *missing = "no visible " + argument;
             return visibleWidget(argument);
@@ -873,6 +916,20 @@ private:
             } else {
                 say("no custom light row " + argument);
             }
+        } else if (verb == QLatin1String("dblclick")) {
+            if (QWidget *widget = visibleNamedWidget(argument)) {
+                const QPoint centre = widget->rect().center();
+                QMouseEvent click(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(widget, &click);
+            } else {
+                say("no visible widget " + argument);
+            }
+        } else if (verb == QLatin1String("bootloaderdelay")) {
+            qputenv("VELMARK_SIM_BOOTLOADER_BLOCK_MS", argument.toLatin1());
+            for (const Slot &slot : qAsConst(g_plugged))
+                if (slot.bootloader && slot.id >= 0)
+                    simhid::setBootloaderReplyDelay(slot.id, argument.toInt());
         } else if (verb == QLatin1String("cards")) {
             say(QStringLiteral("home cards %1")
                     .arg(window->homePage()->deviceListWidget()->items().size()));
@@ -884,7 +941,7 @@ private:
             window->onQuitApp();
         } else if (verb != QLatin1String("wait") && verb != QLatin1String("until")
             && verb != QLatin1String("ready") && verb != QLatin1String("visible")
-            && !verb.isEmpty()) {
+            && verb != QLatin1String("untilclosable") && !verb.isEmpty()) {
             say("unknown step " + step);
         }
     }

@@ -1,3 +1,4 @@
+#include "logfiles.h"
 #include "startup.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ class TestStartup : public QObject
     }
 
     // Waits for a trace line starting with `prefix`; returns the line, empty on time-out.
-    static QByteArray waitForTrace(Copy &copy, const QByteArray &prefix, int timeoutMs = 30000)
+    static QByteArray waitForTrace(Copy &copy, const QByteArray &prefix, int timeoutMs = 120000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -76,7 +77,7 @@ class TestStartup : public QObject
 
     static int exitCodeOf(Copy &copy)
     {
-        if (!copy.process->waitForFinished(30000))
+        if (!copy.process->waitForFinished(120000))
             return -1;
         copy.errors += copy.process->readAllStandardError();
         return copy.process->exitStatus() == QProcess::NormalExit ? copy.process->exitCode() : -2;
@@ -112,9 +113,9 @@ private slots:
         for (auto &copy : m_copies) {
             if (copy->process->state() != QProcess::NotRunning) {
                 copy->process->terminate();
-                if (!copy->process->waitForFinished(10000)) {
+                if (!copy->process->waitForFinished(60000)) {
                     copy->process->kill();
-                    copy->process->waitForFinished(10000);
+                    copy->process->waitForFinished(60000);
                 }
             }
         }
@@ -180,7 +181,7 @@ private slots:
         Copy &first = start({});
         QVERIFY(!waitForTrace(first, "window login").isEmpty());
         first.process->kill();
-        QVERIFY(first.process->waitForFinished(10000));
+        QVERIFY(first.process->waitForFinished(60000));
 
         // Its segment and socket name are still there; the next copy starts anyway and
         // answers later copies.
@@ -247,7 +248,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QSettings(userIni(), QSettings::IniFormat)
                                       .value("Language/selectLanguageIndex")
                                       .toString(),
-            written, 10000);
+            written, 60000);
     }
 
     // A desktop logout, Ctrl+C, a closed terminal: the program ends through its quit
@@ -272,11 +273,7 @@ private slots:
         QCOMPARE(exitCodeOf(copy), 0);
         qInfo("ended %lld ms after the signal", timer.elapsed());
 
-        const QDate d = QDate::currentDate();
-        QFile log(dataDir()
-            + QStringLiteral("/LogCollect/%1-%2-%3_Log.txt").arg(d.year()).arg(d.month()).arg(d.day()));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QByteArray lines = log.readAll();
+        const QByteArray lines = testsupport::logText(dataDir() + "/LogCollect");
         QVERIFY(lines.contains("__********************--------------------Start collect log:"));
         QVERIFY(lines.contains("__********************--------------------Into DMainWidget INIT:"));
         QVERIFY(lines.trimmed().split('\n').last().contains(

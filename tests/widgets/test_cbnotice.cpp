@@ -1,7 +1,9 @@
 #include "cbnotice.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -73,6 +75,66 @@ private slots:
         notice->repaint(); // the bare frame paints without trouble
     }
 
+    // A toast never covers a control of its window: it moves up or down to the nearest
+    // free place inside the window, and stays where it was asked when nothing is under it.
+    void leavesControlsInSight_data()
+    {
+        QTest::addColumn<QRect>("control");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QPoint>("centre"); // where the toast's centre ends
+        // The parent is 600 x 300, the toast 40 high.
+        QTest::newRow("nothing under it")
+            << QRect(10, 10, 50, 30) << true << QPoint(300, 150) << QPoint(300, 150);
+        QTest::newRow("hidden control")
+            << QRect(250, 130, 100, 40) << false << QPoint(300, 150) << QPoint(300, 150);
+        QTest::newRow("on its button: below it")
+            << QRect(250, 130, 100, 40) << true << QPoint(300, 150) << QPoint(300, 190);
+        QTest::newRow("on its button near the bottom: above it")
+            << QRect(250, 240, 100, 40) << true << QPoint(300, 260) << QPoint(300, 220);
+        QTest::newRow("past the right edge: inside")
+            << QRect(0, 0, 1, 1) << true << QPoint(590, 150) << QPoint(-1, 150);
+        QTest::newRow("past the top: inside")
+            << QRect(0, 280, 1, 1) << true << QPoint(300, 0) << QPoint(300, 20);
+    }
+
+    void leavesControlsInSight()
+    {
+        QFETCH(QRect, control);
+        QFETCH(bool, shown);
+        QFETCH(QPoint, point);
+        QFETCH(QPoint, centre);
+        auto *button = new QPushButton("Check", parent);
+        button->setGeometry(control);
+        button->setVisible(shown);
+        auto *field = new QLineEdit(parent); // a field away from everything
+        field->setGeometry(560, 0, 40, 20);
+        field->show();
+        QVERIFY(QTest::qWaitForWindowExposed(parent));
+        notice->setTextPixelSize(16);
+        notice->showNotice("No upgradeable devices found", point);
+        const QRect toast = notice->geometry();
+        QVERIFY(parent->rect().contains(toast));
+        if (shown)
+            QVERIFY2(!toast.intersects(button->geometry()),
+                qPrintable(QStringLiteral("%1,%2").arg(toast.y()).arg(toast.bottom())));
+        QVERIFY(!toast.intersects(field->geometry()));
+        if (centre.x() >= 0)
+            QCOMPARE(toast.center().x() + (toast.width() % 2 ? 0 : 1), centre.x());
+        else
+            QCOMPARE(toast.right(), parent->rect().right());
+        QCOMPARE(toast.center().y() + 1, centre.y());
+    }
+
+    // Controls everywhere: the place that covers the least of them.
+    void crowdedWindowCoversTheLeast()
+    {
+        const QVector<QRect> controls { QRect(0, 0, 600, 100), QRect(0, 100, 600, 190) };
+        const QRect wanted(200, 130, 200, 40);
+        const QRect placed = CbNotice::clearPlace(wanted, QRect(0, 0, 600, 300), controls);
+        QCOMPARE(placed, QRect(200, 260, 200, 40)); // 10 rows of the bottom strip are free
+    }
+
     void showTextAndShowAgainUseTheAnchor()
     {
         notice->showNotice("first", QPoint(40, 40));
@@ -127,7 +189,7 @@ private slots:
         notice->showNotice("one", QPoint());
         QTest::qWait(300);
         notice->showNotice("two", QPoint());
-        QVERIFY(finished.wait(4000));
+        QVERIFY(finished.wait(20000));
         QTest::qWait(100);
         QCOMPARE(finished.count(), 1);
         QVERIFY(!notice->isVisible());
