@@ -5,6 +5,7 @@
 #include "fakeautostart.h"
 #include "fakedevicechangenotifier.h"
 #include "logfiles.h"
+#include "mainwindowstyles.h"
 #include "simhid.h"
 
 #include <QAbstractButton>
@@ -382,9 +383,13 @@ private slots:
         QVERIFY(buttons.contains("QPushButton:checked{color: rgb(" + theme.TextCheckedColor
             + "); border-bottom: 3px solid"));
         QVERIFY(buttons.contains("QPushButton:hover{color: rgb(" + theme.TextHoverColor));
-        const QString logoSheet = child<QWidget>("pushButton")->styleSheet();
-        QVERIFY2(logoSheet.contains(":/images/mainpage/" + logo), qPrintable(logoSheet));
-        QCOMPARE(!QPixmap(":/images/mainpage/" + logo).isNull(), index >= 0 && index <= 4);
+        // The wordmark: the theme's picture, recoloured to read on the title bar; none for
+        // an index outside the themes.
+        QCOMPARE(MainWindowStyles::titleLogo(index), ":/images/mainpage/" + logo);
+        const bool known = index >= 0 && index <= 4;
+        QCOMPARE(!QPixmap(":/images/mainpage/" + logo).isNull(), known);
+        QCOMPARE(!child<QAbstractButton>("pushButton")->icon().pixmap(QSize(32, 32)).isNull(),
+            known);
         QVERIFY(child<QWidget>("frame_Bg")
                     ->styleSheet()
                     .contains("background-color: rgb(" + theme.MainWidgetBgColor + ")"));
