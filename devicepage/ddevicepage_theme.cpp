@@ -100,6 +100,11 @@ void DDevicePage::applyTheme()
                 widget->setStyleSheet(sheets.at(i - 1).second);
         }
     };
+    // The boxed frames of the page and of every page it hosts, in the theme's frame colour.
+    // Set again, a sheet re-polishes the whole page: only when it changes.
+    const QString frames = DevicePageStyles::frameSheet(theme);
+    if (styleSheet() != frames)
+        setStyleSheet(frames);
     apply(1, 4);
     bold.setPointSize(12);
     ui->label_currentProfileName->setFont(bold);

@@ -173,6 +173,20 @@ QString panelCloseButton(const ThemeColorInfo &t)
         .arg(bright ? QStringLiteral("Dark") : QString());
 }
 
+QString frameColor(const ThemeColorInfo &t)
+{
+    return WidgetStyles::frameColor(t.DeviceBorderColor,
+        { WidgetStyles::rgbText(t.MainWidgetBgColor), WidgetStyles::rgbText(t.DeviceLeftBgColor),
+            WidgetStyles::rgbText(t.DeviceCenterBgColor),
+            WidgetStyles::rgbText(t.DeviceRightBgColor),
+            WidgetStyles::rgbText(t.DeviceBottomBgColor) });
+}
+
+QString frameSheet(const ThemeColorInfo &t)
+{
+    return WidgetStyles::panelFrameSheet(frameColor(t));
+}
+
 QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &t)
 {
     const QString tabs = tabStrip(t);

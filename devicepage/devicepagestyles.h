@@ -34,6 +34,12 @@ QString thinScrollBar(const ThemeColorInfo &theme);
 // dark panels, the dark grey one on bright panels.
 QString panelCloseButton(const ThemeColorInfo &theme);
 
+// The colour of the page's boxed frames: its border colour, made to stand out from its
+// panels at 1.5:1 at least. Set on the page, the sheet draws every boxed frame beneath it
+// (the picture area, the tool panel, the side column, the tab strips, the tip) in it.
+QString frameColor(const ThemeColorInfo &theme);
+QString frameSheet(const ThemeColorInfo &theme);
+
 // The 37 style sheets of the page, in the order they are set: (object name, sheet).
 QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &theme);
 

@@ -73,6 +73,44 @@ QString readable(const QString &preferred, const QString &background, double min
     return contrast(dark, background) >= contrast(light, background) ? dark : light;
 }
 
+QString frameColor(const QString &border, const QStringList &panels, double minRatio)
+{
+    const auto weakest = [&panels](const QString &c) {
+        double ratio = 21.0;
+        for (const QString &panel : panels)
+            ratio = qMin(ratio, contrast(c, panel));
+        return ratio;
+    };
+    const QString start = rgbText(border);
+    if (panels.isEmpty() || weakest(start) >= minRatio)
+        return start;
+    const QColor from = themeColor(border);
+    const QColor towards = contrast(QStringLiteral("0,0,0"), panels.first())
+            >= contrast(QStringLiteral("255,255,255"), panels.first())
+        ? QColor(0, 0, 0)
+        : QColor(255, 255, 255);
+    QString shown = start;
+    for (int step = 1; step <= 40 && weakest(shown) < minRatio; ++step) {
+        const double t = step / 40.0;
+        const auto mix = [t](int a, int b) { return qRound(a * (1 - t) + b * t); };
+        shown = QStringLiteral("%1,%2,%3")
+                    .arg(mix(from.red(), towards.red()))
+                    .arg(mix(from.green(), towards.green()))
+                    .arg(mix(from.blue(), towards.blue()));
+    }
+    return shown;
+}
+
+QString panelFrameSheet(const QString &color)
+{
+    // The shapes by number: Box 1, Panel 2, WinPanel 3, StyledPanel 6 (lines and no
+    // frame keep what they have).
+    return QStringLiteral("QFrame[frameShape=\"1\"],QFrame[frameShape=\"2\"],"
+                          "QFrame[frameShape=\"3\"],QFrame[frameShape=\"6\"]"
+                          "{border:1px solid rgb(%1);}")
+        .arg(rgbText(color));
+}
+
 QIcon legibleIcon(const QString &file, const QString &background, double minRatio)
 {
     QImage image(file);

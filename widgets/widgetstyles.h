@@ -7,6 +7,7 @@
 class QAbstractButton;
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 // Style sheets and colours of the shared widgets, made from a theme record. Pure
 // functions: the widgets only apply what these return.
@@ -25,6 +26,16 @@ double contrast(const QString &a, const QString &b);
 // `preferred` when it reaches `minRatio` against `background`, else near-black or
 // near-white, whichever stands out more; all as "r,g,b" texts.
 QString readable(const QString &preferred, const QString &background, double minRatio = 4.5);
+
+// The frame colour of a page: `border` (an "r,g,b" text) when it stands out at `minRatio`
+// from every colour of `panels`, else mixed towards black or white (whichever stands out
+// more from the first panel) just enough to; as an "r,g,b" text.
+QString frameColor(const QString &border, const QStringList &panels, double minRatio = 1.5);
+
+// Every boxed frame (box, panel and styled-panel shapes) beneath the widget the sheet is
+// set on drawn as a 1 px line of `color` (an "r,g,b" text) in place of the base style's
+// grey. A frame whose own sheet sets its border keeps it.
+QString panelFrameSheet(const QString &color);
 
 // The icon in `file` as it reads on `background` (an "r,g,b" text): as it is when its
 // colour stands out at `minRatio` with room for its antialiased edges (half as much
