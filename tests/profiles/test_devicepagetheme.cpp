@@ -7,6 +7,7 @@
 #include "custombutton.h"
 #include "ddatamanager.h"
 #include "devicepagestyles.h"
+#include "widgetstyles.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -165,6 +166,47 @@ private slots:
         QFETCH(QColor, colour);
         QCOMPARE(DevicePageStyles::color(text, 7), colour);
         QCOMPARE(DevicePageStyles::colorPart(text, 3), 0);
+    }
+
+    // The picture area's box (and every boxed frame of the page) is drawn in the theme's
+    // frame colour, which stands out from the page's panels, not in the base style's grey.
+    void pictureFrameInThemeColour_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::newRow("dark") << 0;
+        QTest::newRow("light") << 1;
+        QTest::newRow("pink") << 3;
+    }
+
+    void pictureFrameInThemeColour()
+    {
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadThemeConfig(theme);
+        const ThemeColorInfo record = DDataManager::getInstance()->getThemeColorInfo();
+        const QColor expected = WidgetStyles::themeColor(DevicePageStyles::frameColor(record));
+        DDevicePage page;
+        page.resize(1200, 700);
+        page.applyTheme();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (const char *name : { "frame_32", "frame_6", "frame_11" }) {
+            auto *frame = receiver(page, QString::fromLatin1(name));
+            QVERIFY2(frame, name);
+            QVERIFY2(frame->width() > 4 && frame->height() > 4, name);
+            const QImage image = frame->grab().toImage();
+            const QPoint left(0, image.height() / 2);
+            const QPoint top(image.width() / 2, 0);
+            QVERIFY2(image.pixelColor(left) == expected,
+                qPrintable(QStringLiteral("%1 %2").arg(name, image.pixelColor(left).name())));
+            QVERIFY2(image.pixelColor(top) == expected,
+                qPrintable(QStringLiteral("%1 %2").arg(name, image.pixelColor(top).name())));
+        }
+        QVERIFY(expected != QColor(184, 184, 184));
+        const QString frameText = DevicePageStyles::frameColor(record);
+        for (const QString &panel :
+            { record.MainWidgetBgColor, record.DeviceCenterBgColor, record.DeviceRightBgColor })
+            QVERIFY2(WidgetStyles::contrast(frameText, panel) >= 1.5,
+                qPrintable(frameText + " on " + panel));
     }
 };
 

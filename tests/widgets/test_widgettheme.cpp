@@ -202,6 +202,101 @@ private slots:
         QVERIFY(once.contains("rgb(" + data->getThemeColorInfo().DeviceListItemHoverBgColor));
         data->loadThemeConfig(0);
     }
+
+    // A frame colour is the border colour when it already stands out from every panel;
+    // else it is moved away from the panels just far enough, never past what is needed.
+    void frameColorStandsOut_data()
+    {
+        QTest::addColumn<QString>("border");
+        QTest::addColumn<QStringList>("panels");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("lighter");
+        QTest::newRow("already clear")
+            << "120,120,120" << QStringList { "30,30,30" } << true << false;
+        QTest::newRow("dark on dark")
+            << "55,55,55" << QStringList { "30,30,30", "35,35,35" } << false << true;
+        QTest::newRow("light on light")
+            << "200,200,200" << QStringList { "240,240,240", "215,215,215" } << false << false;
+        QTest::newRow("mid blue") << "60,97,207" << QStringList { "65,102,176", "55,101,189" }
+                                  << false << true;
+        QTest::newRow("opacity ignored")
+            << "55,55,55,128" << QStringList { "30,30,30" } << false << true;
+        QTest::newRow("same as the panel")
+            << "30,30,30" << QStringList { "30,30,30" } << false << true;
+    }
+
+    void frameColorStandsOut()
+    {
+        QFETCH(QString, border);
+        QFETCH(QStringList, panels);
+        QFETCH(bool, kept);
+        QFETCH(bool, lighter);
+        const QString frame = WidgetStyles::frameColor(border, panels);
+        for (const QString &panel : panels)
+            QVERIFY2(
+                WidgetStyles::contrast(frame, panel) >= 1.5, qPrintable(frame + " on " + panel));
+        const QColor from = WidgetStyles::themeColor(border);
+        const QColor to = WidgetStyles::themeColor(frame);
+        if (kept) {
+            QCOMPARE(frame, WidgetStyles::rgbText(border));
+            return;
+        }
+        QCOMPARE(to.lightness() > from.lightness(), lighter);
+        // Just enough: a fortieth of the way back towards the border colour would not
+        // stand out from every panel.
+        const int towards = lighter ? 255 : 0;
+        const auto back = [towards](int shown, int start) {
+            return qBound(0, qRound(shown - (towards - start) / 40.0), 255);
+        };
+        const QString before = QStringLiteral("%1,%2,%3")
+                                   .arg(back(to.red(), from.red()))
+                                   .arg(back(to.green(), from.green()))
+                                   .arg(back(to.blue(), from.blue()));
+        double weakest = 21;
+        for (const QString &panel : panels)
+            weakest = qMin(weakest, WidgetStyles::contrast(before, panel));
+        QVERIFY2(weakest < 1.5, qPrintable(before + " " + QString::number(weakest)));
+    }
+
+    // The sheet boxes every framed shape and no other, and frames that set their own
+    // border keep it.
+    void panelFramesTakeTheColour_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("ownSheet");
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("styled panel") << int(QFrame::StyledPanel) << QString() << true;
+        QTest::newRow("box") << int(QFrame::Box) << QString() << true;
+        QTest::newRow("panel") << int(QFrame::Panel) << QString() << true;
+        QTest::newRow("background only")
+            << int(QFrame::StyledPanel) << "QFrame{background-color:rgb(0,0,255);}" << true;
+        QTest::newRow("own border none")
+            << int(QFrame::StyledPanel) << "QFrame{border:none;background:rgb(0,0,255);}" << false;
+        QTest::newRow("no frame") << int(QFrame::NoFrame) << QString() << false;
+    }
+
+    void panelFramesTakeTheColour()
+    {
+        QFETCH(int, shape);
+        QFETCH(QString, ownSheet);
+        QFETCH(bool, framed);
+        QWidget page;
+        page.setStyleSheet(WidgetStyles::panelFrameSheet(QStringLiteral("200,10,20,128")));
+        auto *frame = new QFrame(&page);
+        frame->setFrameShape(QFrame::Shape(shape));
+        frame->setStyleSheet(ownSheet);
+        frame->setGeometry(10, 10, 60, 40);
+        const QImage image = frame->grab().toImage();
+        const QColor edge = image.pixelColor(0, 20);
+        const QColor top = image.pixelColor(30, 0);
+        if (framed) {
+            QCOMPARE(edge, QColor(200, 10, 20));
+            QCOMPARE(top, QColor(200, 10, 20));
+            QCOMPARE(frame->frameWidth(), 1);
+        } else {
+            QVERIFY2(edge != QColor(200, 10, 20), qPrintable(describe(edge)));
+        }
+    }
 };
 
 QTEST_MAIN(TestWidgetTheme)
