@@ -3,12 +3,14 @@
 #include "widgetstyles.h"
 
 using WidgetStyles::rgbText;
+using WidgetStyles::themeColor;
 
 namespace DialogStyles {
 
 QString settingsBorderSheet(const ThemeColorInfo &t)
 {
-    return QStringLiteral("QFrame#frame_16{border:1px solid rgb(%1);}").arg(rgbText(t.MainWidgetBorderColor));
+    return QStringLiteral("QFrame#frame_16{border:1px solid rgb(%1);}")
+        .arg(rgbText(t.MainWidgetBorderColor));
 }
 
 QString settingsTitleSheet(const ThemeColorInfo &t)
@@ -155,11 +157,10 @@ QString upgradeRowSheet(const ThemeColorInfo &t)
         .arg(rgbText(t.UpgradeItemBorderColor), rgbText(t.TextCheckedColor), t.TextFont);
 }
 
-QString upgradeProgressSheet(const ThemeColorInfo &t)
+ProgressColors upgradeProgressColors(const ThemeColorInfo &t)
 {
-    return QStringLiteral("QProgressBar{background-color:rgb(%1);border:none;border-radius:6px;}"
-                          "QProgressBar::chunk{background-color:rgb(%2);border-radius:6px;}")
-        .arg(rgbText(t.UpgradeProgressBarTopColor), rgbText(t.UpgradeProgressBarBottomColor));
+    return { themeColor(t.UpgradeProgressBarTopColor),
+        themeColor(t.UpgradeProgressBarBottomColor) };
 }
 
 QString upgradeButtonSheet(const ThemeColorInfo &t)
@@ -206,7 +207,8 @@ QString infoHeadingSheet(const ThemeColorInfo &t)
                           "background-color:rgb(%1);}"
                           "QLabel#label_10{color:rgb(%3);font-weight:75;font-size:12pt;"
                           "font-family:\"微软雅黑\";}")
-        .arg(rgbText(t.SettingsBgColor), rgbText(t.SettingsBorderColor), rgbText(t.TextDefaultColor));
+        .arg(rgbText(t.SettingsBgColor), rgbText(t.SettingsBorderColor),
+            rgbText(t.TextDefaultColor));
 }
 
 QString infoListSheet(const ThemeColorInfo &t)

@@ -21,14 +21,21 @@ QString settingsAboutLabelSheet(const ThemeColorInfo &theme, int pointSize);
 QString settingsVersionSheet(const ThemeColorInfo &theme); // label_AppVersion
 QString settingsButtonSheet(const ThemeColorInfo &theme); // the six push buttons
 // The About page's link: `name` shown underlined, its anchor "Company|<name>|".
-QString companyLinkText(const ThemeColorInfo &theme, const QString &name, const QString &linkTemplate);
+QString companyLinkText(
+    const ThemeColorInfo &theme, const QString &name, const QString &linkTemplate);
 
 // Firmware update dialog and its rows.
 QString upgradeBgSheet(const ThemeColorInfo &theme);
 QString upgradeTitleSheet(const ThemeColorInfo &theme);
 QString upgradeScrollSheet(const ThemeColorInfo &theme);
 QString upgradeRowSheet(const ThemeColorInfo &theme);
-QString upgradeProgressSheet(const ThemeColorInfo &theme);
+// The progress bar's track and fill.
+struct ProgressColors
+{
+    QColor track;
+    QColor fill;
+};
+ProgressColors upgradeProgressColors(const ThemeColorInfo &theme);
 QString upgradeButtonSheet(const ThemeColorInfo &theme);
 // The "do not unplug" warning: amber, made darker or lighter as far as it takes to read
 // at 4.5:1 on the dialog's background.

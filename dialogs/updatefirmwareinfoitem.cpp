@@ -9,8 +9,8 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include <algorithm>
 #include "debuglines.h"
+#include <algorithm>
 
 UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     : QWidget(parent)
@@ -21,7 +21,8 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
     setProgressNum(0);
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     ui->frame_Bg->setStyleSheet(DialogStyles::upgradeRowSheet(theme));
-    ui->progressBar->setStyleSheet(DialogStyles::upgradeProgressSheet(theme));
+    const DialogStyles::ProgressColors progress = DialogStyles::upgradeProgressColors(theme);
+    ui->progressBar->setColors(progress.track, progress.fill);
     ui->pushButton_Update->setStyleSheet(DialogStyles::upgradeButtonSheet(theme));
     // A long name must not push the columns apart: it takes the width the row leaves
     // and is elided to it.

@@ -6,6 +6,7 @@
 #include "firmwareupgrader.h"
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
+#include "roundedprogressbar.h"
 #include "simbootloader.h"
 #include "simhid.h"
 #include "simwait.h"
@@ -20,7 +21,6 @@
 
 #include <memory>
 #include <thread>
-
 
 // The firmware update dialog with rows on simulated keyboards: starting a row, the
 // reports of the upgrade worker from another thread, closing, and the ways an upgrade can
@@ -55,7 +55,8 @@ struct Keyboards
         }
         QTRY_VERIFY(owned[0]->getHidInterface() && owned[0]->getHidInterface()->isHidOpen());
         QTRY_VERIFY(owned[1]->getHidInterface() && owned[1]->getHidInterface()->isHidOpen());
-        QTRY_VERIFY(!owned[0]->getSerialNumber().isEmpty() && !owned[1]->getSerialNumber().isEmpty());
+        QTRY_VERIFY(
+            !owned[0]->getSerialNumber().isEmpty() && !owned[1]->getSerialNumber().isEmpty());
     }
     ~Keyboards()
     {
@@ -88,7 +89,8 @@ private slots:
     void initTestCase()
     {
         DDataManager::getInstance()->setProductNameMap({ { "VK108", "Velmark" }, { "VK68", "" } });
-        DDataManager::getInstance()->setLikeNameMap({ { "VK108", "Strike 108" }, { "VK68", "Swift 68" } });
+        DDataManager::getInstance()->setLikeNameMap(
+            { { "VK108", "Strike 108" }, { "VK68", "Swift 68" } });
     }
     void init() { simhid::reset(); }
 
@@ -168,7 +170,8 @@ private slots:
         QStringList started;
         connect(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, &dialog,
             [&](QString path, QString sn, QString model) {
-                started << path << sn << model << QString::number(simhid::writtenWith(kb, 0x0B).size());
+                started << path << sn << model
+                        << QString::number(simhid::writtenWith(kb, 0x0B).size());
             });
         UpdateFirmwareInfoItem *row = dialog.items().at(1);
         updateButton(row)->click();
@@ -342,9 +345,9 @@ private slots:
             qPrintable(colours.UpgradeProgressBarBottomColor + " on "
                 + colours.UpgradeProgressBarTopColor));
         // The sheets carry these colours: fill and track, and the dialog's background.
-        const QString bar = DialogStyles::upgradeProgressSheet(colours);
-        QVERIFY(bar.contains("::chunk{background-color:rgb("
-            + WidgetStyles::rgbText(colours.UpgradeProgressBarBottomColor) + ")"));
+        const DialogStyles::ProgressColors bar = DialogStyles::upgradeProgressColors(colours);
+        QCOMPARE(bar.fill, WidgetStyles::themeColor(colours.UpgradeProgressBarBottomColor));
+        QCOMPARE(bar.track, WidgetStyles::themeColor(colours.UpgradeProgressBarTopColor));
         QVERIFY(DialogStyles::upgradeBgSheet(colours).contains(
             "background-color:rgb(" + WidgetStyles::rgbText(colours.UpgradeBgColor) + ")"));
         // A coloured theme has a dialog of its own colours, not the dark theme's.
@@ -353,6 +356,59 @@ private slots:
             QVERIFY(WidgetStyles::rgbText(colours.UpgradeBgColor)
                 != WidgetStyles::rgbText(data->getThemeColorInfo().UpgradeBgColor));
         }
+    }
+
+    // The row's progress bar shows its fill from the first percent on, as wide as the
+    // share done (a pixel at least), inside the rounded track; none at 0 %.
+    void progressFillFromFirstPercent_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("theme");
+        for (int theme : { 0, 1 }) {
+            for (int percent : { 0, 1, 5, 50, 100 })
+                QTest::addRow("%d %% theme %d", percent, theme) << percent << theme;
+        }
+    }
+
+    void progressFillFromFirstPercent()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, theme);
+        DDataManager *data = DDataManager::getInstance();
+        data->loadThemeConfig(theme);
+        const DialogStyles::ProgressColors colours
+            = DialogStyles::upgradeProgressColors(data->getThemeColorInfo());
+        UpdateFirmwareInfoItem row;
+        data->loadThemeConfig(0);
+        row.resize(900, 60);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        auto *bar = row.findChild<RoundedProgressBar *>("progressBar");
+        QVERIFY(bar);
+        QCOMPARE(bar->height(), 18);
+        QVERIFY2(bar->width() >= 60, qPrintable(QString::number(bar->width())));
+        row.setProgressNum(percent);
+        const QImage image = bar->grab().toImage();
+        const int middle = image.height() / 2;
+        int filled = 0;
+        int first = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, middle) == colours.fill) {
+                ++filled;
+                first = first < 0 ? x : first;
+            }
+        }
+        const int wanted = percent == 0 ? 0 : qMax(1, qRound(image.width() * percent / 100.0));
+        QVERIFY2(qAbs(filled - wanted) <= 1,
+            qPrintable(
+                QStringLiteral("%1 of %2, wanted %3").arg(filled).arg(image.width()).arg(wanted)));
+        if (percent > 0)
+            QCOMPARE(first, 0);
+        // The track shows beyond the fill, and its rounded corners are not filled in.
+        if (percent < 100)
+            QCOMPARE(image.pixelColor(image.width() - 3, middle), colours.track);
+        QVERIFY(image.pixelColor(0, 0) != colours.fill);
+        QVERIFY(image.pixelColor(image.width() - 1, 0) != colours.fill);
     }
 
     // The row's texts fit their room in the longest languages: the Upgrade button holds
@@ -425,9 +481,7 @@ private slots:
         upgrader.setSearchDelay(0);
         upgrader.setObserver(&dialog);
         connect(&dialog, &DUpdateFirmwareDia::sigStartHidUpgrade, &upgrader,
-            [&upgrader](QString path) {
-                upgrader.startUpgrade(candidate(path, "VK108"), "SN");
-            });
+            [&upgrader](QString path) { upgrader.startUpgrade(candidate(path, "VK108"), "SN"); });
         connect(&dialog, &DUpdateFirmwareDia::sigUpgradeAbandoned, &upgrader,
             &FirmwareUpgrader::cancelPending);
         updateButton(dialog.items().first())->click();
