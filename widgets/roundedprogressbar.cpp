@@ -51,7 +51,15 @@ void RoundedProgressBar::paintEvent(QPaintEvent *)
     const int shown = fillWidth();
     if (shown <= 0)
         return;
+    // A fill as wide as both corners is rounded at its end too; a narrower one is the
+    // part of the track it covers.
     QPainterPath part;
-    part.addRect(QRectF(area.left(), area.top(), shown, area.height()));
+    const QRectF done(area.left(), area.top(), shown, area.height());
+    if (shown >= 2 * radius) {
+        part.addRoundedRect(done, radius, radius);
+        painter.fillPath(part, m_fill);
+        return;
+    }
+    part.addRect(done);
     painter.fillPath(track.intersected(part), m_fill);
 }

@@ -6,7 +6,7 @@
 // A horizontal progress bar drawn as a rounded track with its fill cut to the track's
 // rounded shape. A fill narrower than the rounded corners still shows (a style sheet's
 // rounded chunk is not drawn until it is wider than its two corners): any value above the
-// minimum fills one pixel at least.
+// minimum fills one pixel at least. A fill as wide as both corners is rounded at its end.
 class RoundedProgressBar : public QProgressBar
 {
     Q_OBJECT

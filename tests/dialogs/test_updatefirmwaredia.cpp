@@ -407,6 +407,9 @@ private slots:
         // The track shows beyond the fill, and its rounded corners are not filled in.
         if (percent < 100)
             QCOMPARE(image.pixelColor(image.width() - 3, middle), colours.track);
+        // A fill wider than both corners is rounded at its end as well.
+        if (wanted >= 12)
+            QVERIFY(image.pixelColor(wanted - 1, 0) != colours.fill);
         QVERIFY(image.pixelColor(0, 0) != colours.fill);
         QVERIFY(image.pixelColor(image.width() - 1, 0) != colours.fill);
     }
