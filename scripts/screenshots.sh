@@ -15,8 +15,9 @@
 #   VELMARK_SHOT_LANGUAGE_THEMES  theme numbers of those languages (default "0")
 #   VELMARK_SHOT_CHECK    1: after each shot, check the screen: print every text below its
 #                         contrast, every style sheet warning, every cut text ("fit"), key
-#                         legend ("legend") and icon ("icon") below 3:1; fail on a style sheet
-#                         warning, a cut text, a legend below 3:1 and a step that found
+#                         legend ("legend") and icon ("icon") below 3:1, every boxed frame
+#                         left in the base style's grey ("frame"); fail on a style sheet
+#                         warning, a cut text, a legend below 3:1, such a frame and a step that found
 #                         nothing to act on (icons are printed only, until every icon reads)
 #   VELMARK_SHOT_CONTRAST 1 (with VELMARK_SHOT_CHECK): fail on low contrast too
 #   VELMARK_SIM_STEP_MS   deadline of each step's wait in the program (default 60000)
@@ -167,7 +168,7 @@ run() {
         VELMARK_SIM_TIMEOUT_MS=$(limit_of "$script") \
             xvfb-run -a -s "-screen 0 1400x900x24" "$program" > "$home/program.err" 2>&1
         code=$?
-        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|icon|checked)' "$home/program.err"
+        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|frame|icon|checked)' "$home/program.err"
         if [ $code != 0 ]; then
             echo "FAIL: the program ended with code $code (${THEME_NAMES[$theme]} $languageName, ${devices:-no device}); its last lines:"
             tail -n 15 "$home/program.err" | sed 's/^/    /'
@@ -181,7 +182,7 @@ run() {
             fi
         done
         if [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] \
-            && grep -qE "^(no |unknown|script|css|fit|legend${VELMARK_SHOT_CONTRAST:+|contrast})" \
+            && grep -qE "^(no |unknown|script|css|fit|legend|frame${VELMARK_SHOT_CONTRAST:+|contrast})" \
                 "$home/program.err"; then
             status=1
         fi

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGraphicsEffect>
 #include <QHash>
 #include <QImage>
@@ -625,6 +626,53 @@ QList<LegendContrast> measureLegends(
         if (legend.legendColour == legend.faceColour)
             continue; // nothing printed on it
         out << legend;
+    }
+    return out;
+}
+
+QString PlainFrame::describe() const
+{
+    return QStringLiteral("base style frame %1 at %2,%3 %4x%5 in %6")
+        .arg(colour.name())
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(widget);
+}
+
+QList<PlainFrame> plainFrames(QWidget *window)
+{
+    QList<PlainFrame> out;
+    if (!window || !window->isVisible())
+        return out;
+    for (QFrame *frame : window->findChildren<QFrame *>()) {
+        const QFrame::Shape shape = frame->frameShape();
+        if (shape != QFrame::Box && shape != QFrame::Panel && shape != QFrame::WinPanel
+            && shape != QFrame::StyledPanel)
+            continue;
+        if (!frame->isVisibleTo(window) || frame->frameWidth() <= 0 || frame->width() < 4
+            || frame->height() < 4)
+            continue;
+        // The same frame with no style sheet above it: what the base style draws.
+        QFrame probe;
+        probe.setFrameStyle(frame->frameStyle());
+        probe.setLineWidth(frame->lineWidth());
+        probe.setMidLineWidth(frame->midLineWidth());
+        probe.setPalette(frame->palette());
+        probe.resize(frame->size());
+        const QImage native = probe.grab().toImage();
+        const QImage shown = frame->grab().toImage();
+        const QPoint left(0, frame->height() / 2);
+        const QPoint top(frame->width() / 2, 0);
+        if (shown.pixelColor(left) != native.pixelColor(left)
+            || shown.pixelColor(top) != native.pixelColor(top))
+            continue;
+        PlainFrame found;
+        found.rect = QRect(frame->mapTo(window, QPoint()), frame->size());
+        found.colour = shown.pixelColor(left);
+        found.widget = widgetPath(frame, window);
+        out << found;
     }
     return out;
 }

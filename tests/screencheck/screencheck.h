@@ -113,6 +113,21 @@ QList<IconContrast> measureIcons(QWidget *window);
 // out most (the fourth strongest, or the strongest of fewer), 1 when none differs.
 double inkRatio(const QImage &picture, const QRect &area, const QColor &background, QColor *ink);
 
+// A boxed frame drawn by the base style (its palette's grey) rather than in a colour of the
+// theme: no style sheet rule draws its border.
+struct PlainFrame
+{
+    QRect rect; // the frame, in the window
+    QColor colour;
+    QString widget;
+
+    QString describe() const;
+};
+
+// The visible boxed frames (box, panel and styled-panel shapes) of `window` whose edge is
+// what the base style draws for such a frame with their palette.
+QList<PlainFrame> plainFrames(QWidget *window);
+
 // Paints every widget of `window`, shown or not, in its normal and its hover state, so that
 // Qt reads every rule of every style sheet (a colour rule is read only when a widget is
 // painted in the state it applies to).

@@ -419,6 +419,63 @@ private slots:
                 qPrintable(measured.first().describe()));
     }
 
+    // A boxed frame that no style sheet rule borders is drawn in the base style's grey and
+    // found; one bordered by its own sheet or an ancestor's, one with no border, a line and a
+    // hidden frame are not.
+    void plainFrames_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("ownSheet");
+        QTest::addColumn<QString>("pageSheet");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<int>("found");
+        QTest::newRow("styled panel") << int(QFrame::StyledPanel) << ""
+                                      << "" << false << 1;
+        QTest::newRow("box") << int(QFrame::Box) << ""
+                             << "" << false << 1;
+        QTest::newRow("background only")
+            << int(QFrame::StyledPanel) << "QFrame{background-color:rgb(40,40,40);}"
+            << "" << false << 1;
+        QTest::newRow("own border")
+            << int(QFrame::StyledPanel) << "QFrame{border:1px solid rgb(90,90,90);}"
+            << "" << false << 0;
+        QTest::newRow("page border")
+            << int(QFrame::StyledPanel) << ""
+            << "QFrame[frameShape=\"6\"]{border:1px solid rgb(9,9,9);}" << false << 0;
+        QTest::newRow("no border") << int(QFrame::StyledPanel) << "QFrame{border:none;}"
+                                   << "" << false << 0;
+        QTest::newRow("line") << int(QFrame::HLine) << ""
+                              << "" << false << 0;
+        QTest::newRow("hidden") << int(QFrame::StyledPanel) << ""
+                                << "" << true << 0;
+    }
+    void plainFrames()
+    {
+        QFETCH(int, shape);
+        QFETCH(QString, ownSheet);
+        QFETCH(QString, pageSheet);
+        QFETCH(bool, hidden);
+        QFETCH(int, found);
+        Window w;
+        auto *page = new QWidget;
+        page->setStyleSheet(pageSheet);
+        auto *pageLayout = new QVBoxLayout(page);
+        auto *frame = new QFrame;
+        frame->setObjectName("boxed");
+        frame->setFrameShape(QFrame::Shape(shape));
+        frame->setStyleSheet(ownSheet);
+        frame->setMinimumSize(80, 40);
+        pageLayout->addWidget(frame);
+        w.layout->addWidget(page);
+        frame->setHidden(hidden);
+        w.show();
+        const QList<PlainFrame> frames = screencheck::plainFrames(&w.top);
+        QCOMPARE(frames.size(), found);
+        if (found)
+            QVERIFY2(
+                frames.first().widget.contains("boxed"), qPrintable(frames.first().describe()));
+    }
+
     // A four-value rgb() is reported, in the state whose rule holds it too.
     void cssWarnings_data()
     {

@@ -40,7 +40,9 @@
 //                                               below its contrast ("contrast <name> ...")
 //                                               and each style sheet warning since the
 //                                               last check, every widget painted normal
-//                                               and hovered ("css <name> ...")
+//                                               and hovered ("css <name> ..."), and
+//                                               each boxed frame left in the base
+//                                               style's grey ("frame <name> ...")
 //                          photo                print the photo page's picture file and
 //                                               whether it shows ("photo <file> exists=1
 //                                               colours=<n>")
@@ -503,6 +505,8 @@ void checkScreen(const QString &name)
                 if (l.ratio + 1e-9 < screencheck::kLegendRatio)
                     say(QStringLiteral("legend %1 %2").arg(name, l.describe()));
         }
+        for (const screencheck::PlainFrame &f : screencheck::plainFrames(top))
+            say(QStringLiteral("frame %1 %2").arg(name, f.describe()));
         for (const screencheck::IconContrast &i : screencheck::measureIcons(top))
             if (i.ratio + 1e-9 < screencheck::kIconRatio)
                 say(QStringLiteral("icon %1 %2").arg(name, i.describe()));
