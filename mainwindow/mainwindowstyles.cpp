@@ -83,7 +83,10 @@ QString windowFrameSheet(const ThemeColorInfo &theme)
 
 QString mainAreaSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral("QFrame#frame_Main{background-color: rgb(%1);}")
+    // The window's own border is frame_Bg's: the main area draws no second line inside it
+    // (its 1 px frame keeps its room, in the area's own colour).
+    return QStringLiteral("QFrame#frame_Main{background-color: rgb(%1); "
+                          "border: 1px solid rgb(%1);}")
         .arg(theme.MainWidgetBgColor);
 }
 

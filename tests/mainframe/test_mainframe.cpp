@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDate>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -388,8 +389,8 @@ private slots:
         QCOMPARE(MainWindowStyles::titleLogo(index), ":/images/mainpage/" + logo);
         const bool known = index >= 0 && index <= 4;
         QCOMPARE(!QPixmap(":/images/mainpage/" + logo).isNull(), known);
-        QCOMPARE(!child<QAbstractButton>("pushButton")->icon().pixmap(QSize(32, 32)).isNull(),
-            known);
+        QCOMPARE(
+            !child<QAbstractButton>("pushButton")->icon().pixmap(QSize(32, 32)).isNull(), known);
         QVERIFY(child<QWidget>("frame_Bg")
                     ->styleSheet()
                     .contains("background-color: rgb(" + theme.MainWidgetBgColor + ")"));
@@ -399,6 +400,17 @@ private slots:
         // The home page restyled too.
         QVERIFY(window->homePage()->findChild<QWidget *>("frame")->styleSheet().contains(
             "rgb(" + theme.HomeBgColor + ")"));
+        // The main area draws no second line inside the window's border: its edge is its
+        // own colour, not the base style's darker frame.
+        if (known) {
+            auto *area = child<QFrame>("frame_Main");
+            const QImage image = area->grab().toImage();
+            const QColor inside = image.pixelColor(image.width() / 2, 3);
+            QCOMPARE(image.pixelColor(image.width() / 2, 0), inside);
+            QCOMPARE(
+                image.pixelColor(0, image.height() / 2), image.pixelColor(3, image.height() / 2));
+            QCOMPARE(area->frameWidth(), 1);
+        }
     }
 
     void backgroundPictures()
