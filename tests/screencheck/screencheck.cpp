@@ -665,6 +665,9 @@ QList<PlainFrame> plainFrames(QWidget *window)
         const QImage shown = frame->grab().toImage();
         const QPoint left(0, frame->height() / 2);
         const QPoint top(frame->width() / 2, 0);
+        // A see-through edge is no line at all, whatever the probe drew.
+        if (shown.pixelColor(left).alpha() == 0 || shown.pixelColor(top).alpha() == 0)
+            continue;
         if (shown.pixelColor(left) != native.pixelColor(left)
             || shown.pixelColor(top) != native.pixelColor(top))
             continue;

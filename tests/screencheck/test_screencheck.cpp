@@ -444,6 +444,9 @@ private slots:
             << "QFrame[frameShape=\"6\"]{border:1px solid rgb(9,9,9);}" << false << 0;
         QTest::newRow("no border") << int(QFrame::StyledPanel) << "QFrame{border:none;}"
                                    << "" << false << 0;
+        QTest::newRow("see-through, no border")
+            << int(QFrame::StyledPanel) << "QFrame{border:none;background:transparent;}" << ""
+            << false << 0;
         QTest::newRow("line") << int(QFrame::HLine) << ""
                               << "" << false << 0;
         QTest::newRow("hidden") << int(QFrame::StyledPanel) << ""
