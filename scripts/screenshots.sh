@@ -70,7 +70,7 @@ SCREENS=(
     "device-mouse-dpi|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MouseDpiConfig"
     "device-mouse-dpi-xy|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MouseDpiConfig;click:checkBox_EnableXY;click:pushButton_AddColor2"
     "device-mouse-performance|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MousePerformance"
-    "onboard-editor|VK108|device:0;click:pushButton_OnboardMode"
+    "onboard-editor|VK108|nonotice;device:0;click:pushButton_OnboardMode"
     "onboard-fn1layer|VK108|click:pushButton_FN1"
     "onboard-layoutmenu|VK108|click:pushButton_OnboardConfigMoreOperate"
     "onboard-configmenu|VK108|click:pushButton_OnboardMoreOperate"

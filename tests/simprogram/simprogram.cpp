@@ -63,6 +63,8 @@
 //                                               a minute after their work, not counted)
 //                          notices              print "notice <text>" for each toast shown
 //                          until:<text>         wait until a toast's text holds that text
+//                          nonotice             wait until no toast shows (one shown for
+//                                               an earlier screen is gone)
 //                          dblclick:<objectName> double click the visible widget of that name
 //                          bootloaderdelay:<ms> the bootloaders answer each block that late,
 //                                               from now on (0: at once)
@@ -700,7 +702,7 @@ private:
         m_stillPolls = 0;
         // The pointer leaves a key it rested on once the script goes elsewhere.
         static const QStringList stay { "wait", "shot", "check", "hoverkey", "ready", "until",
-            "visible" };
+            "visible", "nonotice" };
         if (m_hoveredKey && !stay.contains(verb)) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(m_hoveredKey, &leave);
@@ -738,6 +740,10 @@ private:
         if (verb == QLatin1String("until")) {
             *missing = "no notice " + argument;
             return !visibleNotices().filter(argument, Qt::CaseSensitive).isEmpty();
+        }
+        if (verb == QLatin1String("nonotice")) {
+            *missing = QStringLiteral("no end of the notices ") + visibleNotices().join(" | ");
+            return visibleNotices().isEmpty();
         }
         if (verb == QLatin1String("untilclosable")) {
             *missing = QStringLiteral("no end of the firmware upgrade");
@@ -969,7 +975,8 @@ private:
             window->onQuitApp();
         } else if (verb != QLatin1String("wait") && verb != QLatin1String("until")
             && verb != QLatin1String("ready") && verb != QLatin1String("visible")
-            && verb != QLatin1String("untilclosable") && !verb.isEmpty()) {
+            && verb != QLatin1String("untilclosable") && verb != QLatin1String("nonotice")
+            && !verb.isEmpty()) {
             say("unknown step " + step);
         }
     }
