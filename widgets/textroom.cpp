@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -63,10 +64,11 @@ bool sheetIsOurs(const QWidget *widget)
         || widget->styleSheet() == widget->property(kSheetKey).toString();
 }
 
-// The point size the theme gives the widget, kept the first time; 0 for a size in pixels.
+// The point size the theme gives the widget, read whenever no smaller size of ours is set
+// (the theme's sheet may come after the first fit); 0 for a size in pixels.
 int fullPoints(QWidget *widget)
 {
-    if (!widget->property(kFullKey).isValid()) {
+    if (widget->styleSheet().isEmpty() || !widget->property(kFullKey).isValid()) {
         widget->ensurePolished();
         widget->setProperty(kFullKey, widget->font().pointSize());
     }
@@ -149,9 +151,10 @@ int widthAt(const QAbstractButton *button, const QFont &font)
         .width();
 }
 
-// The widest `widget` can be where it sits: its own maximum, and no wider than each
-// ancestor's maximum leaves it after the frames and layout margins between them and
-// whatever stands beside it in a row. Ancestors without a maximum do not bound it.
+// The widest `widget` can be where it sits: its own maximum, and no wider than the nearest
+// ancestor with a maximum width (the column it lives in) leaves it after the frames and
+// layout margins between them and whatever stands beside it in a row. Without such an
+// ancestor, its own maximum.
 int roomFor(const QWidget *widget)
 {
     int room = widget->maximumWidth();
@@ -160,7 +163,9 @@ int roomFor(const QWidget *widget)
     for (const QWidget *p = widget->parentWidget(); p && !child->isWindow();
          child = p, p = p->parentWidget()) {
         inset += p->width() - p->contentsRect().width();
-        if (const QLayout *layout = p->layout()) {
+        const QLayout *layout = p->layout();
+        // A stack's pages fill it whole, whatever margins it reports.
+        if (layout && !qobject_cast<const QStackedLayout *>(layout)) {
             const QMargins margins = layout->contentsMargins();
             inset += margins.left() + margins.right();
             // What stands beside it in a row: the row's minimum without its own.
@@ -172,8 +177,9 @@ int roomFor(const QWidget *widget)
                 inset += layout->minimumSize().width() - margins.left() - margins.right()
                     - box->itemAt(at)->minimumSize().width();
         }
+        // The nearest ancestor with a maximum is the column it lives in.
         if (p->maximumWidth() < QWIDGETSIZE_MAX)
-            room = qMin(room, p->maximumWidth() - inset);
+            return qMin(room, p->maximumWidth() - inset);
     }
     return room;
 }

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -32,11 +33,13 @@ struct Column
         outer->addStretch();
         auto *columnLayout = new QVBoxLayout(column);
         columnLayout->setContentsMargins(9, 9, 9, 9);
-        // The editor's page between the column and the row.
+        // The editor's page, one of a stack, between the column and the row.
+        auto *stack = new QStackedWidget;
         auto *page = new QWidget;
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(6, 6, 6, 6);
-        columnLayout->addWidget(page);
+        stack->addWidget(page);
+        columnLayout->addWidget(stack);
         columnLayout->addStretch();
         row = new QFrame;
         row->setStyleSheet(
