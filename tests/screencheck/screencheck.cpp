@@ -527,8 +527,8 @@ bool clippedByAncestor(
             if (text.width() <= 0 || text.height() <= 0)
                 return false; // scrolled out of view
         }
-        // A pixel of the glyphs' antialiasing either way.
-        if (!room.adjusted(-1, -1, 1, 1).contains(text)) {
+        // The ink's bounds are rounded outwards and antialiased: two pixels either way.
+        if (!room.adjusted(-2, -2, 2, 2).contains(text)) {
             *by = widgetPath(p, window);
             *byRoom = room;
             return true;
@@ -605,17 +605,26 @@ QList<CutText> cutTexts(QWidget *window)
             // A text that fits its widget where an ancestor shows only part of the widget.
             for (int i = 0; !found && showsItsText(w) && i < device.texts().size(); ++i) {
                 const PaintedText &t = device.texts().at(i);
+                // The glyphs' ink: the room a font keeps above and below them for accents
+                // and descenders may be hidden without hiding any of the text.
+                const QFontMetricsF metrics(t.font);
+                const QRectF tight = metrics.tightBoundingRect(t.text);
+                const QRectF ink = t.rect.width() > 0
+                    ? QRectF(t.rect.left() + tight.left(),
+                        t.rect.top() + metrics.ascent() + tight.top(), tight.width(),
+                        tight.height())
+                    : t.rect;
                 QString by;
                 QRectF byRoom;
-                if (!clippedByAncestor(w, window, t.rect, &by, &byRoom))
+                if (!clippedByAncestor(w, window, ink, &by, &byRoom))
                     continue;
                 const QStringList own = ownTexts(w);
                 cut.text = own.size() == 1 ? own.first() : t.text;
                 cut.shown = t.text;
                 // Across, or down where only the text's height is cut.
-                const QRectF shows = t.rect & byRoom;
-                const bool across = shows.width() < t.rect.width() - 1;
-                cut.needed = int(std::ceil(across ? t.rect.width() : t.rect.height()));
+                const QRectF shows = ink & byRoom;
+                const bool across = shows.width() < ink.width() - 1;
+                cut.needed = int(std::ceil(across ? ink.width() : ink.height()));
                 cut.room = int(std::floor(across ? shows.width() : shows.height()));
                 cut.why = QStringLiteral("clipped by ") + by.section(QLatin1Char('/'), -1);
                 found = true;
