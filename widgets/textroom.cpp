@@ -5,8 +5,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -222,8 +222,7 @@ void fitRow(QWidget *row, int smallestPoints)
     int full = 0;
     for (QAbstractButton *button : qAsConst(buttons)) {
         const int points = fullPoints(button);
-        resizable = resizable && sheetIsOurs(button) && points > 0
-            && (full == 0 || points == full);
+        resizable = resizable && sheetIsOurs(button) && points > 0 && (full == 0 || points == full);
         full = points;
     }
     int points = resizable ? full : 0;

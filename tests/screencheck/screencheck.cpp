@@ -503,9 +503,9 @@ bool buttonCut(const QAbstractButton *button, CutText *cut)
 }
 
 // Whether an ancestor of `w` up to `window` hides part of `text` (in the window's
-// coordinates), and which one in `by` with its rectangle in `byRoom`. What an ancestor hides along a direction its scroll
-// area scrolls is not cut: the user scrolls to it. Only the part that shows through the
-// viewport along that direction is held against the ancestors further out.
+// coordinates), and which one in `by` with its rectangle in `byRoom`. What an ancestor hides along
+// a direction its scroll area scrolls is not cut: the user scrolls to it. Only the part that shows
+// through the viewport along that direction is held against the ancestors further out.
 bool clippedByAncestor(
     const QWidget *w, const QWidget *window, QRectF text, QString *by, QRectF *byRoom)
 {
@@ -608,12 +608,8 @@ QList<CutText> cutTexts(QWidget *window)
                 // The glyphs' ink: the room a font keeps above and below them for accents
                 // and descenders may be hidden without hiding any of the text.
                 const QFontMetricsF metrics(t.font);
-                const QRectF tight = metrics.tightBoundingRect(t.text);
-                const QRectF ink = t.rect.width() > 0
-                    ? QRectF(t.rect.left() + tight.left(),
-                        t.rect.top() + metrics.ascent() + tight.top(), tight.width(),
-                        tight.height())
-                    : t.rect;
+                const QRectF ink = metrics.tightBoundingRect(t.text).translated(
+                    t.rect.left(), t.rect.top() + metrics.ascent());
                 QString by;
                 QRectF byRoom;
                 if (!clippedByAncestor(w, window, ink, &by, &byRoom))
