@@ -605,11 +605,15 @@ QList<CutText> cutTexts(QWidget *window)
             // A text that fits its widget where an ancestor shows only part of the widget.
             for (int i = 0; !found && showsItsText(w) && i < device.texts().size(); ++i) {
                 const PaintedText &t = device.texts().at(i);
-                // The glyphs' ink: the room a font keeps above and below them for accents
-                // and descenders may be hidden without hiding any of the text.
+                // The glyphs' ink (the room a font keeps above and below them for accents
+                // and descenders may be hidden without hiding any of the text), as far as
+                // the widget itself shows it: what its own edges cut is told above.
                 const QFontMetricsF metrics(t.font);
                 const QRectF ink = metrics.tightBoundingRect(t.text).translated(
-                    t.rect.left(), t.rect.top() + metrics.ascent());
+                                       t.rect.left(), t.rect.top() + metrics.ascent())
+                    & QRectF(cut.rect);
+                if (ink.isEmpty())
+                    continue;
                 QString by;
                 QRectF byRoom;
                 if (!clippedByAncestor(w, window, ink, &by, &byRoom))
