@@ -103,6 +103,8 @@ DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
     m_mousePerformanceView = addToPage<DMousePerformanceView>(ui->page_MousePerformance);
     connect(m_mousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
         &DDevicePage::onResetoreMouseCurrentProfile);
+    connect(m_mousePerformanceView, &DMousePerformanceView::sigPropertiesNotOpened, this,
+        &DDevicePage::showNotice);
     connect(m_mousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex,
         this, &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
 
@@ -202,6 +204,8 @@ void DDevicePage::createToolPages()
     m_performancePage = addToPage<DPerformancePage>(ui->page_Performance);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
         &DDevicePage::onResetoreCurrentProfile);
+    connect(m_performancePage, &DPerformancePage::sigPropertiesNotOpened, this,
+        &DDevicePage::showNotice);
     m_customEventListPage = addToPage<DCustomEventListPage>(ui->page_CustomList);
     connect(m_customEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
         &DDevicePage::onKeyboardClicked);

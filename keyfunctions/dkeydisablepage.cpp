@@ -21,13 +21,13 @@ DKeyDisablePage::~DKeyDisablePage()
 void DKeyDisablePage::setCurrentKey(int keyCode, const QString &keyLabel)
 {
     KeyAssignPage::setCurrentKey(keyCode, keyLabel);
-    ui->label_KeyChar->setText(keyLabel);
+    showKeyName(ui->label_KeyChar, keyLabel);
 }
 
 void DKeyDisablePage::retranslate()
 {
     ui->retranslateUi(this);
-    ui->label_KeyChar->setText(m_keyLabel);
+    showKeyName(ui->label_KeyChar, m_keyLabel);
 }
 
 void DKeyDisablePage::applyTheme()

@@ -117,6 +117,7 @@ void DPerformancePage::on_pushButton_keyboardProperties_clicked()
     else
         qCDebug(velmarkDebug).noquote() << "---------------- Keyboard Properties: could not start"
                            << command.join(QLatin1Char(' '));
+    emit sigPropertiesNotOpened(tr("The desktop's keyboard settings could not be opened"));
 }
 
 void DPerformancePage::retranslate()

@@ -45,6 +45,8 @@ public:
 
 signals:
     void sigResetoreCurrentProfile();
+    // The desktop's keyboard settings could not be opened; `text` tells the user.
+    void sigPropertiesNotOpened(const QString &text);
 
 private slots:
     void on_checkBox_disableALT_TAB_clicked();

@@ -22,13 +22,13 @@ DResetDefaultPage::~DResetDefaultPage()
 void DResetDefaultPage::setCurrentKey(int keyCode, const QString &keyLabel)
 {
     KeyAssignPage::setCurrentKey(keyCode, keyLabel);
-    ui->label_KeyChar->setText(keyLabel);
+    showKeyName(ui->label_KeyChar, keyLabel);
 }
 
 void DResetDefaultPage::retranslate()
 {
     ui->retranslateUi(this);
-    ui->label_KeyChar->setText(m_keyLabel);
+    showKeyName(ui->label_KeyChar, m_keyLabel);
 }
 
 void DResetDefaultPage::applyTheme()

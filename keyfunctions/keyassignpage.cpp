@@ -7,6 +7,7 @@
 #include "xmlsavebatch.h"
 
 #include <QFile>
+#include <QLabel>
 
 namespace {
 
@@ -59,6 +60,12 @@ void KeyAssignPage::setButtonFrame(QWidget *frame)
     TextRoom::keepButtonsWide(frame);
     if (m_buttonFrame)
         m_buttonFrame->setVisible(m_autoApply != 1);
+}
+
+void KeyAssignPage::showKeyName(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 void KeyAssignPage::applyButtonTheme()

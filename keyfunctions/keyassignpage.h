@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class MainHidInterFace;
 class xmlInterface;
 
@@ -80,6 +81,9 @@ protected:
     void setButtonFrame(QWidget *frame);
     // Styles the OK/Cancel row from the current theme.
     void applyButtonTheme();
+    // Shows `text` as the key's name in `label`; without a key name the label's box is
+    // hidden rather than drawn empty.
+    static void showKeyName(QLabel *label, const QString &text);
 
     MainHidInterFace *m_hid = nullptr;
     xmlInterface *m_xml = nullptr;

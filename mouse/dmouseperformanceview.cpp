@@ -71,6 +71,7 @@ void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
     else
         qCDebug(velmarkDebug).noquote() << "---------------- Mouse Properties: could not start"
                            << command.join(QLatin1Char(' '));
+    emit sigPropertiesNotOpened(tr("The desktop's mouse settings could not be opened"));
 }
 
 void DMousePerformanceView::onValueChanged(int valueNum)

@@ -27,6 +27,8 @@ public:
 
 signals:
     void sigResetoreMouseCurrentProfile();
+    // The desktop's mouse settings could not be opened; `text` tells the user.
+    void sigPropertiesNotOpened(const QString &text);
     void sigCurIndexChanged_MouseRateNumIndex(int valueNum);
 
 private slots:

@@ -16,8 +16,8 @@
 #   VELMARK_SHOT_CHECK    1: after each shot, check the screen: print every text below its
 #                         contrast, every style sheet warning, every cut text ("fit"), key
 #                         legend ("legend") and icon ("icon") below 3:1; fail on a style sheet
-#                         warning, a cut text, a legend below 3:1 and a step that found
-#                         nothing to act on (icons are printed only, until every icon reads)
+#                         warning, a cut text, a legend or an icon below 3:1 and a step that
+#                         found nothing to act on
 #   VELMARK_SHOT_CONTRAST 1 (with VELMARK_SHOT_CHECK): fail on low contrast too
 #   VELMARK_SIM_STEP_MS   deadline of each step's wait in the program (default 60000)
 #
@@ -70,7 +70,7 @@ SCREENS=(
     "device-mouse-dpi|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MouseDpiConfig"
     "device-mouse-dpi-xy|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MouseDpiConfig;click:checkBox_EnableXY;click:pushButton_AddColor2"
     "device-mouse-performance|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MousePerformance"
-    "onboard-editor|VK108|device:0;click:pushButton_OnboardMode"
+    "onboard-editor|VK108|nonotice;device:0;click:pushButton_OnboardMode"
     "onboard-fn1layer|VK108|click:pushButton_FN1"
     "onboard-layoutmenu|VK108|click:pushButton_OnboardConfigMoreOperate"
     "onboard-configmenu|VK108|click:pushButton_OnboardMoreOperate"
@@ -181,8 +181,9 @@ run() {
             fi
         done
         if [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] \
-            && grep -qE "^(no |unknown|script|css|fit|legend${VELMARK_SHOT_CONTRAST:+|contrast})" \
+            && grep -qE "^(no |unknown|script|css|fit|legend|icon${VELMARK_SHOT_CONTRAST:+|contrast})" \
                 "$home/program.err"; then
+            echo "FAIL: the checks found what the lines above show (${THEME_NAMES[$theme]} $languageName, ${devices:-no device})"
             status=1
         fi
         rm -rf "$home"

@@ -1471,6 +1471,10 @@
 <context>
     <name>DMousePerformanceView</name>
     <message>
+        <source>The desktop&apos;s mouse settings could not be opened</source>
+        <translation>Impossible d&apos;ouvrir les paramètres de la souris du bureau</translation>
+    </message>
+    <message>
         <source>Mouse Properties:</source>
         <translation>Propriétés de la souris :</translation>
     </message>
@@ -1619,6 +1623,10 @@
 </context>
 <context>
     <name>DPerformancePage</name>
+    <message>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <translation>Impossible d&apos;ouvrir les paramètres du clavier du bureau</translation>
+    </message>
     <message>
         <source>If Win Lock is on:</source>
         <translation>Si Win Lock est activé :</translation>

@@ -1471,6 +1471,10 @@
 <context>
     <name>DMousePerformanceView</name>
     <message>
+        <source>The desktop&apos;s mouse settings could not be opened</source>
+        <translation>Impossibile aprire le impostazioni del mouse del desktop</translation>
+    </message>
+    <message>
         <source>Mouse Properties:</source>
         <translation>Proprietà del mouse:</translation>
     </message>
@@ -1619,6 +1623,10 @@
 </context>
 <context>
     <name>DPerformancePage</name>
+    <message>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <translation>Impossibile aprire le impostazioni della tastiera del desktop</translation>
+    </message>
     <message>
         <source>If Win Lock is on:</source>
         <translation>Se Win Lock è attivo:</translation>

@@ -1471,6 +1471,10 @@
 <context>
     <name>DMousePerformanceView</name>
     <message>
+        <source>The desktop&apos;s mouse settings could not be opened</source>
+        <translation>데스크톱의 마우스 설정을 열 수 없습니다</translation>
+    </message>
+    <message>
         <source>Mouse Properties:</source>
         <translation>마우스 속성:</translation>
     </message>
@@ -1619,6 +1623,10 @@
 </context>
 <context>
     <name>DPerformancePage</name>
+    <message>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <translation>데스크톱의 키보드 설정을 열 수 없습니다</translation>
+    </message>
     <message>
         <source>If Win Lock is on:</source>
         <translation>Win Lock이 켜져 있을 때:</translation>

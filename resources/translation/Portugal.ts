@@ -1471,6 +1471,10 @@
 <context>
     <name>DMousePerformanceView</name>
     <message>
+        <source>The desktop&apos;s mouse settings could not be opened</source>
+        <translation>Não foi possível abrir as definições de rato do ambiente de trabalho</translation>
+    </message>
+    <message>
         <source>Mouse Properties:</source>
         <translation>Propriedades do rato:</translation>
     </message>
@@ -1619,6 +1623,10 @@
 </context>
 <context>
     <name>DPerformancePage</name>
+    <message>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <translation>Não foi possível abrir as definições de teclado do ambiente de trabalho</translation>
+    </message>
     <message>
         <source>If Win Lock is on:</source>
         <translation>Se o Win Lock estiver ativo:</translation>

@@ -1471,6 +1471,10 @@
 <context>
     <name>DMousePerformanceView</name>
     <message>
+        <source>The desktop&apos;s mouse settings could not be opened</source>
+        <translation>No se pudo abrir la configuración del ratón del escritorio</translation>
+    </message>
+    <message>
         <source>Mouse Properties:</source>
         <translation>Propiedades del ratón:</translation>
     </message>
@@ -1619,6 +1623,10 @@
 </context>
 <context>
     <name>DPerformancePage</name>
+    <message>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <translation>No se pudo abrir la configuración del teclado del escritorio</translation>
+    </message>
     <message>
         <source>If Win Lock is on:</source>
         <translation>Si Win Lock está activado:</translation>

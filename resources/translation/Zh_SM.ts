@@ -1471,6 +1471,10 @@
 <context>
     <name>DMousePerformanceView</name>
     <message>
+        <source>The desktop&apos;s mouse settings could not be opened</source>
+        <translation>无法打开桌面的鼠标设置</translation>
+    </message>
+    <message>
         <source>Mouse Properties:</source>
         <translation>鼠标属性：</translation>
     </message>
@@ -1619,6 +1623,10 @@
 </context>
 <context>
     <name>DPerformancePage</name>
+    <message>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <translation>无法打开桌面的键盘设置</translation>
+    </message>
     <message>
         <source>If Win Lock is on:</source>
         <translation>Win 锁开启时：</translation>

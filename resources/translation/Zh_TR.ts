@@ -1471,6 +1471,10 @@
 <context>
     <name>DMousePerformanceView</name>
     <message>
+        <source>The desktop&apos;s mouse settings could not be opened</source>
+        <translation>無法開啟桌面的滑鼠設定</translation>
+    </message>
+    <message>
         <source>Mouse Properties:</source>
         <translation>滑鼠屬性：</translation>
     </message>
@@ -1619,6 +1623,10 @@
 </context>
 <context>
     <name>DPerformancePage</name>
+    <message>
+        <source>The desktop&apos;s keyboard settings could not be opened</source>
+        <translation>無法開啟桌面的鍵盤設定</translation>
+    </message>
     <message>
         <source>If Win Lock is on:</source>
         <translation>Win 鎖開啟時：</translation>

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -136,31 +137,44 @@ private slots:
     }
 
     // The first desktop settings program found starts detached, with its arguments as a
-    // list; none found starts nothing.
+    // list; none found starts nothing. The user is told when nothing opened.
     void keyboardProperties_data()
     {
         QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<bool>("starts");
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("first") << QStringList() << "/usr/bin/gnome-control-center"
+        QTest::newRow("first") << QStringList() << true << "/usr/bin/gnome-control-center"
                                << QStringList { "keyboard" };
-        QTest::newRow("a later one") << QStringList { "gnome-control-center", "kcmshell5" }
-                                     << "/usr/bin/kcmshell6" << QStringList { "kcm_keyboard" };
+        QTest::newRow("a later one")
+            << QStringList { "gnome-control-center", "kcmshell5" } << true
+            << "/usr/bin/kcmshell6" << QStringList { "kcm_keyboard" };
+        QTest::newRow("found but fails to start") << QStringList() << false
+                                                  << "/usr/bin/gnome-control-center"
+                                                  << QStringList { "keyboard" };
         QStringList all;
         for (const QStringList &command : DesktopServices::keyboardSettingsCommands())
             all << command.first();
-        QTest::newRow("none") << all << QString() << QStringList();
+        QTest::newRow("none") << all << true << QString() << QStringList();
     }
     void keyboardProperties()
     {
         QFETCH(QStringList, missing);
+        QFETCH(bool, starts);
         QFETCH(QString, program);
         QFETCH(QStringList, arguments);
         FakeDesktopServices desktop;
         desktop.missingPrograms = missing;
+        desktop.succeed = starts;
         DPerformancePage page;
+        QSignalSpy told(&page, &DPerformancePage::sigPropertiesNotOpened);
         QTest::mouseClick(
             page.findChild<QPushButton *>("pushButton_keyboardProperties"), Qt::LeftButton);
+        const bool opened = starts && !program.isEmpty();
+        QCOMPARE(told.count(), opened ? 0 : 1);
+        if (!opened)
+            QCOMPARE(told.first().first().toString(),
+                QString("The desktop's keyboard settings could not be opened"));
         if (program.isEmpty()) {
             QVERIFY(desktop.programs.isEmpty());
             return;

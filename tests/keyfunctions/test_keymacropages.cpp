@@ -217,6 +217,23 @@ private slots:
         page.on_pushButton_Cancel_clicked();
         QCOMPARE(cancelled.size(), 1);
     }
+
+    // Entering key mode with no key chosen passes no name: the name's box is not drawn
+    // empty, and comes back with the next key.
+    void keyNameBoxOnlyWithAName()
+    {
+        DResetDefaultPage reset;
+        DKeyDisablePage disable;
+        for (KeyAssignPage *page : { static_cast<KeyAssignPage *>(&reset),
+                 static_cast<KeyAssignPage *>(&disable) }) {
+            auto *name = page->findChild<QLabel *>("label_KeyChar");
+            page->setCurrentKey(-1, QString());
+            QVERIFY(name->isHidden());
+            page->setCurrentKey(41, QStringLiteral("Esc"));
+            QVERIFY(!name->isHidden());
+            QCOMPARE(name->text(), QStringLiteral("Esc"));
+        }
+    }
 };
 
 QTEST_MAIN(TestKeyMacroPages)

@@ -8,6 +8,7 @@
 #include "xmlinterface.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
@@ -513,7 +514,9 @@ private slots:
             QTest::ignoreMessage(QtDebugMsg, qPrintable(debugLine));
         // Started on its own (startProgram never waits for the program), so the click
         // returns while the settings program runs.
+        QSignalSpy told(&view, &DMousePerformanceView::sigPropertiesNotOpened);
         view.findChild<QPushButton *>("pushButton_MouseProperties")->click();
+        QCOMPARE(told.count(), succeed ? 0 : 1);
         QCOMPARE(desktop.programs.size(), 1);
         QCOMPARE(desktop.programs.first().first, QString("/usr/bin/gnome-control-center"));
         QCOMPARE(desktop.programs.first().second, QStringList({ "mouse" }));
@@ -526,8 +529,12 @@ private slots:
         DMousePerformanceView view;
         QTest::ignoreMessage(
             QtDebugMsg, "---------------- Mouse Properties: no mouse settings program found");
+        QSignalSpy told(&view, &DMousePerformanceView::sigPropertiesNotOpened);
         view.findChild<QPushButton *>("pushButton_MouseProperties")->click();
         QVERIFY(desktop.programs.isEmpty());
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told.first().first().toString(),
+            QString("The desktop's mouse settings could not be opened"));
     }
 };
 

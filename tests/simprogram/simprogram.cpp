@@ -27,6 +27,10 @@
 //                          device:<n>           the home page's card n (0 first) pressed
 //                          click:<objectName>   press the visible button of that name
 //                          hover:<objectName>   rest the pointer on that visible button
+//                          fade:<objectName>    that visible button shows a square barely
+//                                               apart from what it sits on in place of its
+//                                               picture: a screen made to fail the icon
+//                                               check
 //                          key:<usage>          press that key on the device page's keyboard
 //                                               picture
 //                          hoverkey:<usage>     the pointer enters that key (its pop-up shows)
@@ -59,6 +63,8 @@
 //                                               a minute after their work, not counted)
 //                          notices              print "notice <text>" for each toast shown
 //                          until:<text>         wait until a toast's text holds that text
+//                          nonotice             wait until no toast shows (one shown for
+//                                               an earlier screen is gone)
 //                          dblclick:<objectName> double click the visible widget of that name
 //                          bootloaderdelay:<ms> the bootloaders answer each block that late,
 //                                               from now on (0: at once)
@@ -466,6 +472,24 @@ QStringList visibleNotices()
     return texts;
 }
 
+// The button shows a square in a colour barely apart from what lies at its corner, in
+// place of its own picture.
+void fadeIcon(QAbstractButton *button)
+{
+    QWidget *top = button->window();
+    const QImage shown = top->grab().toImage();
+    const QColor around = shown.pixelColor(button->mapTo(top, QPoint(0, 0)));
+    const int shift = around.lightness() > 128 ? -14 : 14;
+    const auto channel = [shift](int value) { return qBound(0, value + shift, 255); };
+    QPixmap square(QSize(12, 12));
+    square.fill(QColor(channel(around.red()), channel(around.green()), channel(around.blue())));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton,QToolButton{border:none;background:transparent;}"));
+    button->setText(QString());
+    button->setIconSize(square.size());
+    button->setIcon(QIcon(square));
+}
+
 // Style sheet warnings from the start on.
 screencheck::CssWarnings g_cssWarnings;
 
@@ -678,7 +702,7 @@ private:
         m_stillPolls = 0;
         // The pointer leaves a key it rested on once the script goes elsewhere.
         static const QStringList stay { "wait", "shot", "check", "hoverkey", "ready", "until",
-            "visible" };
+            "visible", "nonotice" };
         if (m_hoveredKey && !stay.contains(verb)) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(m_hoveredKey, &leave);
@@ -717,6 +741,10 @@ private:
             *missing = "no notice " + argument;
             return !visibleNotices().filter(argument, Qt::CaseSensitive).isEmpty();
         }
+        if (verb == QLatin1String("nonotice")) {
+            *missing = QStringLiteral("no end of the notices ") + visibleNotices().join(" | ");
+            return visibleNotices().isEmpty();
+        }
         if (verb == QLatin1String("untilclosable")) {
             *missing = QStringLiteral("no end of the firmware upgrade");
             return !firmwareUpgradeRuns();
@@ -733,7 +761,8 @@ private:
             *missing = "no device " + argument;
             return argument.toInt() < window->devicePage()->getHidDeviceList().size();
         }
-        if (verb == QLatin1String("click") || verb == QLatin1String("hover")) {
+        if (verb == QLatin1String("click") || verb == QLatin1String("hover")
+            || verb == QLatin1String("fade")) {
             *missing = "no visible button " + argument;
             return visibleButton(argument) != nullptr;
         }
@@ -833,6 +862,11 @@ private:
             } else {
                 say("no visible button " + argument);
             }
+        } else if (verb == QLatin1String("fade")) {
+            if (QAbstractButton *button = visibleButton(argument))
+                fadeIcon(button);
+            else
+                say("no visible button " + argument);
         } else if (verb == QLatin1String("key") || verb == QLatin1String("hoverkey")) {
             keyboardButCustom *key = visibleKey(window, argument.toInt());
             if (!key) {
@@ -941,7 +975,8 @@ private:
             window->onQuitApp();
         } else if (verb != QLatin1String("wait") && verb != QLatin1String("until")
             && verb != QLatin1String("ready") && verb != QLatin1String("visible")
-            && verb != QLatin1String("untilclosable") && !verb.isEmpty()) {
+            && verb != QLatin1String("untilclosable") && verb != QLatin1String("nonotice")
+            && !verb.isEmpty()) {
             say("unknown step " + step);
         }
     }
