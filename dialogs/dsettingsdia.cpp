@@ -267,6 +267,8 @@ void DSettingsDia::applyTheme()
 
     ui->frame_16->setStyleSheet(DialogStyles::settingsBorderSheet(theme));
     ui->frame_Title->setStyleSheet(DialogStyles::settingsTitleSheet(theme));
+    WidgetStyles::setLegibleCloseButton(
+        ui->pushButton_Close, WidgetStyles::rgbText(theme.SettingsTitleColorStart));
     ui->frame_Bg->setStyleSheet(DialogStyles::settingsBgSheet(theme));
     ui->frame_3->setStyleSheet(DialogStyles::settingsSideSheet(theme));
     ui->frame_4->setStyleSheet(DialogStyles::settingsPageButtonsSheet(theme));

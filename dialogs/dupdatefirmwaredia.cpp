@@ -32,6 +32,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
 
     ui->frame_Bg->setStyleSheet(DialogStyles::upgradeBgSheet(theme));
     ui->frame_Title->setStyleSheet(DialogStyles::upgradeTitleSheet(theme));
+    WidgetStyles::setLegibleCloseButton(
+        ui->pushButton_Close, WidgetStyles::rgbText(theme.UpgradeBgColor));
     ui->widget_4->setStyleSheet(DialogStyles::upgradeScrollSheet(theme));
     // The list shows the dialog's background through.
     ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background:transparent;}"));

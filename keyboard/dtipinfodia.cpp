@@ -2,6 +2,7 @@
 #include "ui_dtipinfodia.h"
 
 #include "ddatamanager.h"
+#include "widgetstyles.h"
 
 DTipInfoDia::DTipInfoDia(QWidget *parent)
     : QDialog(parent)
@@ -29,6 +30,8 @@ void DTipInfoDia::applyTheme()
                        "border-bottom:3px solid rgb(%2);}"
                        "QLabel#label_Title{color:rgb(%3);font:75 13pt \"%4\";}")
             .arg(theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, font));
+    WidgetStyles::setLegibleCloseButton(
+        ui->pushButton_Close, WidgetStyles::rgbText(theme.MainWidgetBgColor));
     ui->frame_Bottom->setStyleSheet(QStringLiteral("QFrame#frame_Bottom{background-color:rgb(%1);}")
                                         .arg(theme.MainWidgetBgColor));
     ui->label_TipMessage->setStyleSheet(

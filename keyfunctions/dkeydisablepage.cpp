@@ -9,6 +9,7 @@ DKeyDisablePage::DKeyDisablePage(QWidget *parent)
     , ui(new Ui::DKeyDisablePage)
 {
     ui->setupUi(this);
+    showKeyName(ui->label_KeyChar, QString());
     setButtonFrame(ui->frame);
     applyTheme();
 }

@@ -10,6 +10,7 @@ DResetDefaultPage::DResetDefaultPage(QWidget *parent)
     , ui(new Ui::DResetDefaultPage)
 {
     ui->setupUi(this);
+    showKeyName(ui->label_KeyChar, QString());
     setButtonFrame(ui->frame);
     applyTheme();
 }

@@ -65,7 +65,7 @@ void KeyAssignPage::setButtonFrame(QWidget *frame)
 void KeyAssignPage::showKeyName(QLabel *label, const QString &text)
 {
     label->setText(text);
-    label->setVisible(!text.isEmpty());
+    label->setVisible(!text.trimmed().isEmpty());
 }
 
 void KeyAssignPage::applyButtonTheme()

@@ -20,8 +20,6 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     ui->stackedWidget_2->setCurrentWidget(index == SniperLevel ? ui->page_Sniper : ui->page_Select);
     m_theme = DDataManager::getInstance()->getThemeColorInfo();
     ui->label_Sniper->setStyleSheet(MouseStyles::dpiSniperLabelSheet(m_theme));
-    ui->checkBox_Select->setStyleSheet(MouseStyles::dpiIndicatorsSheet());
-    ui->radioButton_hasSet->setStyleSheet(MouseStyles::dpiIndicatorsSheet());
     // Every row gives its first column the same width, wide enough for the sniper row's
     // word in the current language, so that the colour squares line up.
     ui->label_Sniper->ensurePolished();
@@ -62,6 +60,11 @@ void DDpiConfigListItem::setItemSelected(bool selected)
     for (QLabel *label :
         { ui->label, ui->label_X, ui->label_3, ui->label_Y, ui->label_8, ui->label_XandY })
         label->setStyleSheet(labels);
+    // The indicators read on the row's colour.
+    const QString row
+        = selected ? m_theme.DeviceMouseDpiConfigItemSelectedColor : m_theme.DeviceBottomBgColor;
+    MouseStyles::setDpiIndicator(ui->checkBox_Select, row);
+    MouseStyles::setDpiIndicator(ui->radioButton_hasSet, row);
 }
 
 void DDpiConfigListItem::setUsingStatus(bool inUse)

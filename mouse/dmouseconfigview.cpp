@@ -120,7 +120,7 @@ void DmouseConfigView::applyTheme()
     ui->scrollArea_2->setStyleSheet(listSheet);
     ui->frame_DpiColor->setStyleSheet(MouseStyles::dpiColorColumnSheet(m_theme));
     ui->frame_BottomXY->setStyleSheet(MouseStyles::dpiBottomSheet(m_theme));
-    ui->checkBox_EnableXY->setStyleSheet(MouseStyles::dpiIndicatorsSheet());
+    MouseStyles::setDpiIndicator(ui->checkBox_EnableXY, m_theme.DeviceBottomBgColor);
     ui->frame_9->setStyleSheet(MouseStyles::dpiColorFieldsSheet(m_theme));
     ui->frame_BottomRight->setStyleSheet(MouseStyles::dpiSlidersSheet(m_theme));
     ui->frame_XYnum->setStyleSheet(MouseStyles::dpiRangeLabelsSheet(m_theme));

@@ -4,6 +4,7 @@
 #include "ddatamanager.h"
 #include "mouselightbuttoncustom.h"
 #include "mousestyles.h"
+#include "widgetstyles.h"
 #include "xmlinterface.h"
 
 DMouseLightPage::DMouseLightPage(const QString &hidName, QWidget *parent)
@@ -131,6 +132,20 @@ void DMouseLightPage::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     ui->frame_bg->setStyleSheet(MouseStyles::lightFrameSheet(theme));
+    // The zone buttons and the links between them read on the frame at rest and checked;
+    // solid strokes at their own size need little room, so the checked colour stays apart
+    // from the resting one.
+    const QString frame = WidgetStyles::rgbText(theme.DeviceMouseBgColor);
+    const QString zone = QStringLiteral(":/images/MouseImg/mouse_%1%2.png");
+    const QString link = QStringLiteral(":/images/publicIco/Link%2.png");
+    const QList<QPair<QAbstractButton *, QString>> buttons
+        = { { ui->toolButton_AroundType, zone.arg(QStringLiteral("Around")) },
+              { ui->toolButton_ScrollType, zone.arg(QStringLiteral("Scroll")) },
+              { ui->toolButton_LogoType, zone.arg(QStringLiteral("Logo")) },
+              { ui->pushButton_LinkScroll, link }, { ui->pushButton_LinkLogo, link } };
+    for (const auto &button : buttons)
+        WidgetStyles::setLegibleIconButton(button.first, button.second.arg(QStringLiteral("Def")),
+            button.second.arg(QStringLiteral("Sel")), frame, 1.1);
 }
 
 void DMouseLightPage::on_toolButton_AroundType_clicked()

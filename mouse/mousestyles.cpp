@@ -2,6 +2,7 @@
 
 #include "widgetstyles.h"
 
+#include <QRadioButton>
 #include <QStringList>
 
 namespace MouseStyles {
@@ -32,15 +33,14 @@ QString rgb(const QColor &color)
 
 } // namespace
 
-QString dpiIndicatorsSheet()
+void setDpiIndicator(QAbstractButton *button, const QString &background)
 {
-    return QStringLiteral(
-        "QCheckBox,QRadioButton{background:transparent;}"
-        "QCheckBox::indicator,QRadioButton::indicator{width:12px;height:11px;}"
-        "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
-        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}"
-        "QRadioButton::indicator:unchecked{image:url(:/images/publicIco/radioDef.png);}"
-        "QRadioButton::indicator:checked{image:url(:/images/publicIco/radioSel.png);}");
+    const QString picture = qobject_cast<QRadioButton *>(button)
+        ? QStringLiteral(":/images/publicIco/radio%1.png")
+        : QStringLiteral(":/images/publicIco/checkBox%1.png");
+    // Solid little pictures: little room, so that the checked one keeps its red.
+    WidgetStyles::setLegibleIndicator(button, picture.arg(QStringLiteral("Def")),
+        picture.arg(QStringLiteral("Sel")), WidgetStyles::rgbText(background), 1.1);
 }
 
 QColor color(const QString &text, bool ownAlpha)

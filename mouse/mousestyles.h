@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+class QAbstractButton;
+
 // Style sheets and colours of the mouse pages, made from a theme record. Pure functions:
 // the pages only apply what these return.
 namespace MouseStyles {
@@ -34,8 +36,9 @@ QString dpiRowSheet(const ThemeColorInfo &theme, bool selected);
 QString dpiRowLabelSheet(const ThemeColorInfo &theme, bool selected);
 QString dpiSniperLabelSheet(const ThemeColorInfo &theme);
 QString dpiColorSquareSheet(const QColor &color);
-// The rows' and the view's check boxes and radio buttons, set on each button itself.
-QString dpiIndicatorsSheet();
+// The rows' and the view's check boxes and radio buttons: their pictures, recoloured to read
+// on `background` (a theme colour text), in place of the indicator.
+void setDpiIndicator(QAbstractButton *button, const QString &background);
 
 // DPI view: the outer frame, the level list, the colour column's divider, the X/Y bar
 // (labels and the Enable X/Y box), the colour fields, the sliders, the range labels and

@@ -17,8 +17,8 @@
 #                         contrast, every style sheet warning, every cut text ("fit"), key
 #                         legend ("legend") and icon ("icon") below 3:1, every boxed frame
 #                         left in the base style's grey ("frame"); fail on a style sheet
-#                         warning, a cut text, a legend below 3:1, such a frame and a step that found
-#                         nothing to act on (icons are printed only, until every icon reads)
+#                         warning, a cut text, a legend or an icon below 3:1, such a frame and
+#                         a step that found nothing to act on
 #   VELMARK_SHOT_CONTRAST 1 (with VELMARK_SHOT_CHECK): fail on low contrast too
 #   VELMARK_SIM_STEP_MS   deadline of each step's wait in the program (default 60000)
 #
@@ -182,8 +182,9 @@ run() {
             fi
         done
         if [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] \
-            && grep -qE "^(no |unknown|script|css|fit|legend|frame${VELMARK_SHOT_CONTRAST:+|contrast})" \
+            && grep -qE "^(no |unknown|script|css|fit|legend|icon|frame${VELMARK_SHOT_CONTRAST:+|contrast})" \
                 "$home/program.err"; then
+            echo "FAIL: the checks found what the lines above show (${THEME_NAMES[$theme]} $languageName, ${devices:-no device})"
             status=1
         fi
         rm -rf "$home"

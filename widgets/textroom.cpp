@@ -1,12 +1,16 @@
 #include "textroom.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -22,15 +26,6 @@ QString shownText(const QAbstractButton *button)
     text.remove(QLatin1Char('&'));
     text.replace(QChar(0x1), QLatin1Char('&'));
     return text;
-}
-
-void widen(QAbstractButton *button)
-{
-    const int needed = button->sizeHint().width();
-    if (button->maximumWidth() < needed)
-        button->setMaximumWidth(needed);
-    if (button->minimumWidth() < needed)
-        button->setMinimumWidth(needed);
 }
 
 // The width the style leaves for a check box's, radio button's or push button's text, a
@@ -59,27 +54,53 @@ int textRoom(const QWidget *button, const QFont &font)
     return button->width();
 }
 
-// A style sheet's font wins over setFont: the smaller size goes in the button's own sheet,
-// which wins over its parents' rules. The size the theme gives is kept the first time.
+const char *const kSheetKey = "textRoomSheet";
+const char *const kFullKey = "textRoomFullPoints";
+
+// A sheet of the widget's own, other than the one set here, is left alone.
+bool sheetIsOurs(const QWidget *widget)
+{
+    return widget->styleSheet().isEmpty()
+        || widget->styleSheet() == widget->property(kSheetKey).toString();
+}
+
+// The point size the theme gives the widget, read whenever no smaller size of ours is set
+// (the theme's sheet may come after the first fit); 0 for a size in pixels.
+int fullPoints(QWidget *widget)
+{
+    if (widget->styleSheet().isEmpty() || !widget->property(kFullKey).isValid()) {
+        widget->ensurePolished();
+        widget->setProperty(kFullKey, widget->font().pointSize());
+    }
+    return qMax(0, widget->property(kFullKey).toInt());
+}
+
+QFont fontAt(const QWidget *widget, int points)
+{
+    QFont font = widget->font();
+    font.setPointSize(points);
+    return font;
+}
+
+// A style sheet's font wins over setFont: the smaller size goes in the widget's own sheet,
+// which wins over its parents' rules; the full size clears it.
+void setPoints(QWidget *widget, int points, int full)
+{
+    const QString sheet
+        = points == full ? QString() : QStringLiteral("font-size:%1pt;").arg(points);
+    widget->setProperty(kSheetKey, sheet);
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 void shrink(QWidget *button, const QString &text, int smallestPoints)
 {
-    if (text.isEmpty() || button->width() <= 0)
+    if (text.isEmpty() || button->width() <= 0 || !sheetIsOurs(button))
         return;
-    // A sheet of the button's own, other than this one's, is left alone.
-    const char *sheetKey = "textRoomSheet";
-    if (!button->styleSheet().isEmpty()
-        && button->styleSheet() != button->property(sheetKey).toString())
-        return;
-    const char *fullKey = "textRoomFullPoints";
-    if (!button->property(fullKey).isValid()) {
-        button->ensurePolished();
-        button->setProperty(fullKey, button->font().pointSize());
-    }
-    const int full = button->property(fullKey).toInt();
+    const int full = fullPoints(button);
     if (full <= 0)
         return; // a size in pixels: left as it is
-    QFont font = button->font();
-    font.setPointSize(full);
+    QFont font = fontAt(button, full);
     // The widest line: a text may come in lines of its own.
     const auto needed = [&text](const QFont &f) {
         int widest = 0;
@@ -89,12 +110,150 @@ void shrink(QWidget *button, const QString &text, int smallestPoints)
     };
     while (font.pointSize() > smallestPoints && needed(font) > textRoom(button, font))
         font.setPointSize(font.pointSize() - 1);
-    const QString sheet = font.pointSize() == full
-        ? QString()
-        : QStringLiteral("font-size:%1pt;").arg(font.pointSize());
-    button->setProperty(sheetKey, sheet);
-    if (button->styleSheet() != sheet)
-        button->setStyleSheet(sheet);
+    setPoints(button, font.pointSize(), full);
+}
+
+// The width a button asks for with its text in `font` (as its size hint does), measured
+// without setting the font.
+int widthAt(const QAbstractButton *button, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const auto *push = qobject_cast<const QPushButton *>(button);
+    if (!push) {
+        // Other buttons: the hint with the text's width in the other font.
+        const QString text = shownText(button);
+        return button->sizeHint().width() - button->fontMetrics().horizontalAdvance(text)
+            + metrics.horizontalAdvance(text);
+    }
+    QStyleOptionButton option;
+    option.initFrom(push);
+    option.fontMetrics = metrics;
+    option.text = push->text();
+    option.icon = push->icon();
+    option.iconSize = push->iconSize();
+    if (push->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (push->menu())
+        option.features |= QStyleOptionButton::HasMenu;
+    if (push->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    if (push->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    QSize contents = metrics.size(Qt::TextShowMnemonic, option.text);
+    if (!option.icon.isNull()) {
+        contents.rwidth() += option.iconSize.width() + 4;
+        contents.setHeight(qMax(contents.height(), option.iconSize.height()));
+    }
+    option.rect.setSize(contents);
+    return push->style()
+        ->sizeFromContents(QStyle::CT_PushButton, &option, contents, push)
+        .expandedTo(QApplication::globalStrut())
+        .width();
+}
+
+// The widest `widget` can be where it sits: its own maximum, and no wider than the nearest
+// ancestor with a maximum width (the column it lives in) leaves it after the frames and
+// layout margins between them and whatever stands beside it in a row. Without such an
+// ancestor, its own maximum.
+int roomFor(const QWidget *widget)
+{
+    int room = widget->maximumWidth();
+    int inset = 0;
+    const QWidget *child = widget;
+    for (const QWidget *p = widget->parentWidget(); p && !child->isWindow();
+         child = p, p = p->parentWidget()) {
+        inset += p->width() - p->contentsRect().width();
+        const QLayout *layout = p->layout();
+        // A stack's pages fill it whole, whatever margins it reports.
+        if (layout && !qobject_cast<const QStackedLayout *>(layout)) {
+            const QMargins margins = layout->contentsMargins();
+            inset += margins.left() + margins.right();
+            // What stands beside it in a row: the row's minimum without its own.
+            const auto *box = qobject_cast<const QBoxLayout *>(layout);
+            const int at = layout->indexOf(const_cast<QWidget *>(child));
+            if (box && at >= 0
+                && (box->direction() == QBoxLayout::LeftToRight
+                    || box->direction() == QBoxLayout::RightToLeft))
+                inset += layout->minimumSize().width() - margins.left() - margins.right()
+                    - box->itemAt(at)->minimumSize().width();
+        }
+        // The nearest ancestor with a maximum is the column it lives in.
+        if (p->maximumWidth() < QWIDGETSIZE_MAX)
+            return qMin(room, p->maximumWidth() - inset);
+    }
+    return room;
+}
+
+// The form's own width bounds of a button, kept the first time it is fitted.
+QPair<int, int> formWidths(QAbstractButton *button)
+{
+    const char *key = "textRoomFormWidths";
+    if (!button->property(key).isValid())
+        button->setProperty(key, QSize(button->minimumWidth(), button->maximumWidth()));
+    const QSize widths = button->property(key).toSize();
+    return { widths.width(), widths.height() };
+}
+
+// Every button of a row as wide as its text; where the row is then wider than the room it
+// has, the buttons' type one point smaller at a time down to `smallestPoints` until it
+// fits. Buttons the form made equally wide stay equally wide.
+void fitRow(QWidget *row, int smallestPoints)
+{
+    QList<QAbstractButton *> buttons;
+    for (QAbstractButton *button : row->findChildren<QAbstractButton *>())
+        if (!button->isHidden())
+            buttons << button;
+    if (buttons.isEmpty())
+        return;
+    bool equal = true;
+    for (QAbstractButton *button : qAsConst(buttons))
+        equal = equal && formWidths(button) == formWidths(buttons.first());
+    equal = equal && buttons.size() > 1;
+    // The row's minimum apart from the buttons: margins, spacing and other items.
+    const QLayout *layout = row->layout();
+    int rest = row->minimumSizeHint().width();
+    for (QAbstractButton *button : qAsConst(buttons)) {
+        const int at = layout ? layout->indexOf(button) : -1;
+        rest -= at >= 0 ? layout->itemAt(at)->minimumSize().width() : 0;
+    }
+    const int room = roomFor(row);
+    // A size in pixels, or a sheet of a button's own: the font stays.
+    bool resizable = layout != nullptr;
+    int full = 0;
+    for (QAbstractButton *button : qAsConst(buttons)) {
+        const int points = fullPoints(button);
+        resizable = resizable && sheetIsOurs(button) && points > 0 && (full == 0 || points == full);
+        full = points;
+    }
+    int points = resizable ? full : 0;
+    QList<int> widths;
+    for (;;) {
+        widths.clear();
+        int widest = 0;
+        for (QAbstractButton *button : qAsConst(buttons)) {
+            const QFont font = points > 0 ? fontAt(button, points) : button->font();
+            widths << widthAt(button, font);
+            widest = qMax(widest, widths.last());
+        }
+        int need = rest;
+        for (int &width : widths) {
+            if (equal)
+                width = widest;
+            need += width;
+        }
+        if (!resizable || need <= room || points <= smallestPoints)
+            break;
+        --points;
+    }
+    for (int i = 0; i < buttons.size(); ++i) {
+        QAbstractButton *button = buttons.at(i);
+        if (resizable)
+            setPoints(button, points, full);
+        const QPair<int, int> form = formWidths(button);
+        const int width = widths.at(i);
+        button->setMinimumWidth(qMax(form.first, width));
+        button->setMaximumWidth(qMax(form.second, width));
+    }
 }
 
 // Fits the buttons again after the changes that can make a text longer or its room smaller.
@@ -141,14 +300,12 @@ private:
     {
         if (!m_area)
             return;
-        for (QAbstractButton *button : m_area->findChildren<QAbstractButton *>()) {
-            if (m_widen)
-                widen(button);
-            else
-                shrink(button, shownText(button), m_smallestPoints);
-        }
-        if (m_widen)
+        if (m_widen) {
+            fitRow(m_area, m_smallestPoints);
             return;
+        }
+        for (QAbstractButton *button : m_area->findChildren<QAbstractButton *>())
+            shrink(button, shownText(button), m_smallestPoints);
         for (QLabel *label : m_area->findChildren<QLabel *>()) {
             // Plain one-line texts only: wrapped and rich ones lay out otherwise.
             if (!label->wordWrap() && label->pixmap(Qt::ReturnByValue).isNull()
@@ -168,10 +325,10 @@ private:
 
 namespace TextRoom {
 
-void keepButtonsWide(QWidget *area)
+void keepButtonsWide(QWidget *area, int smallestPoints)
 {
     if (area)
-        new Keeper(area, true, 0);
+        new Keeper(area, true, smallestPoints);
 }
 
 void shrinkWhereNarrow(QWidget *area, int smallestPoints)

@@ -6,10 +6,14 @@ class QWidget;
 // texts; a longer translation ("Abbrechen") was cut at the button's edge.
 namespace TextRoom {
 
-// Gives every button in `area` at least the width its text needs (its size hint: the text,
+// Gives every button of the row `area` the width its text needs (its size hint: the text,
 // an icon, the padding and border of its style sheet), whenever a text, the font, the style
-// or the language changes; a maximum width narrower than that grows to it.
-void keepButtonsWide(QWidget *area);
+// or the language changes; a maximum width narrower than that grows to it. Buttons the form
+// made equally wide stay equally wide. Where the row would then be wider than the room its
+// ancestors leave it (the narrowest maximum width up the parents, less the frames, layout
+// margins and whatever stands beside it), the buttons' type is one point smaller at a time,
+// down to `smallestPoints`, until it fits.
+void keepButtonsWide(QWidget *area, int smallestPoints = 7);
 
 // Sets the font of each button and one-line label in `area` whose text is wider than its
 // room, where the width must stay, one point smaller at a time down to `smallestPoints`

@@ -111,7 +111,8 @@ QString panelFrameSheet(const QString &color)
         .arg(rgbText(color));
 }
 
-QIcon legibleIcon(const QString &file, const QString &background, double minRatio)
+QIcon legibleIcon(
+    const QString &file, const QString &background, double minRatio, double edgeRoom)
 {
     QImage image(file);
     if (image.isNull())
@@ -134,25 +135,29 @@ QIcon legibleIcon(const QString &file, const QString &background, double minRati
                 c.blueF() * opacity + backgroundColor.blueF() * (1 - opacity));
         return QStringLiteral("%1,%2,%3").arg(shown.red()).arg(shown.green()).arg(shown.blue());
     };
-    // Half as much again: thin strokes are mostly antialiased edge, which reads lighter.
-    const double wanted = minRatio * 1.5;
+    // Thin strokes are mostly antialiased edge, which reads lighter: room for them.
+    const double wanted = minRatio * qMax(1.0, edgeRoom);
     if (qAlpha(ink) == 0 || contrast(text(inkColor), background) >= wanted)
         return QIcon(file);
     const QColor towards = contrast(QStringLiteral("0,0,0"), background)
             >= contrast(QStringLiteral("255,255,255"), background)
         ? QColor(0, 0, 0)
         : QColor(255, 255, 255);
-    QColor shown = inkColor;
-    for (int step = 1; step <= 20 && contrast(text(shown), background) < wanted; ++step) {
-        const double t = step / 20.0;
-        shown = QColor::fromRgbF(inkColor.redF() * (1 - t) + towards.redF() * t,
-            inkColor.greenF() * (1 - t) + towards.greenF() * t,
-            inkColor.blueF() * (1 - t) + towards.blueF() * t);
-    }
+    const auto blend = [&towards](const QColor &c, double t) {
+        return QColor::fromRgbF(c.redF() * (1 - t) + towards.redF() * t,
+            c.greenF() * (1 - t) + towards.greenF() * t, c.blueF() * (1 - t) + towards.blueF() * t);
+    };
+    // The smallest step (of 40) that makes the icon's colour read.
+    double t = 0;
+    for (int step = 1; step <= 40 && contrast(text(blend(inkColor, t)), background) < wanted;
+         ++step)
+        t = step / 40.0;
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor shown = blend(QColor::fromRgb(line[x]), t);
             line[x] = qRgba(shown.red(), shown.green(), shown.blue(), qAlpha(line[x]));
+        }
     }
     return QIcon(QPixmap::fromImage(image));
 }
@@ -160,7 +165,7 @@ QIcon legibleIcon(const QString &file, const QString &background, double minRati
 namespace {
 
 // Shows one icon on a button, another while the pointer is over it, it is held down or it
-// is checked.
+// is checked; an indicator's second icon only while it is checked.
 class HoverIcon : public QObject
 {
 public:
@@ -175,10 +180,11 @@ public:
         connect(button, &QAbstractButton::toggled, this, &HoverIcon::update);
     }
 
-    void setIcons(const QIcon &normal, const QIcon &hover)
+    void setIcons(const QIcon &normal, const QIcon &hover, bool indicator)
     {
         m_normal = normal;
         m_hover = hover;
+        m_indicator = indicator;
         update();
     }
 
@@ -195,37 +201,69 @@ protected:
 private:
     void update()
     {
-        const bool lit = m_button->isEnabled()
-            && (m_button->underMouse() || m_button->isDown() || m_button->isChecked())
-            && !m_hover.isNull();
+        const bool lit = m_indicator
+            ? m_button->isChecked()
+            : m_button->isEnabled()
+                && (m_button->underMouse() || m_button->isDown() || m_button->isChecked())
+                && !m_hover.isNull();
         m_button->setIcon(lit ? m_hover : m_normal);
     }
 
     QAbstractButton *m_button;
     QIcon m_normal;
     QIcon m_hover;
+    bool m_indicator = false;
 };
 
-} // namespace
-
-void setLegibleIconButton(
-    QAbstractButton *button, const QString &normal, const QString &hover, const QString &background)
+// The picture's own size, shrunk to fit a button made smaller than it.
+void fitIconSize(QAbstractButton *button, const QString &picture)
 {
-    button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"
-                                         "QToolButton{border:none;background:transparent;}"));
-    // The picture's own size, shrunk to fit a button made smaller than it.
-    QSize size = QImage(normal).size();
+    QSize size = QImage(picture).size();
     const QSize room = button->maximumSize();
     if (size.width() > room.width() || size.height() > room.height())
         size.scale(room, Qt::KeepAspectRatio);
     if (!size.isEmpty())
         button->setIconSize(size);
+}
+
+HoverIcon *hoverIconOf(QAbstractButton *button)
+{
     auto *hoverIcon = button->findChild<HoverIcon *>(
         QStringLiteral("legibleIconHover"), Qt::FindDirectChildrenOnly);
-    if (!hoverIcon)
-        hoverIcon = new HoverIcon(button);
-    hoverIcon->setIcons(legibleIcon(normal, background),
-        hover.isEmpty() ? QIcon() : legibleIcon(hover, background));
+    return hoverIcon ? hoverIcon : new HoverIcon(button);
+}
+
+} // namespace
+
+void setLegibleIconButton(QAbstractButton *button, const QString &normal, const QString &hover,
+    const QString &background, double edgeRoom)
+{
+    // No picture from a sheet, its own or its parents', beneath the icon.
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;border-image:none;background:transparent;}"
+                       "QToolButton{border:none;border-image:none;background:transparent;}"));
+    fitIconSize(button, normal);
+    hoverIconOf(button)->setIcons(legibleIcon(normal, background, 3.0, edgeRoom),
+        hover.isEmpty() ? QIcon() : legibleIcon(hover, background, 3.0, edgeRoom), false);
+}
+
+void setLegibleCloseButton(QAbstractButton *button, const QString &background)
+{
+    setLegibleIconButton(button, QStringLiteral(":/images/mainpage/closeWindowDef.png"),
+        QStringLiteral(":/images/mainpage/closeWindowSel.png"), background);
+}
+
+void setLegibleIndicator(QAbstractButton *button, const QString &unchecked,
+    const QString &checked, const QString &background, double edgeRoom)
+{
+    // The icon takes the indicator's place.
+    button->setStyleSheet(
+        QStringLiteral("QCheckBox,QRadioButton{background:transparent;spacing:0px;}"
+                       "QCheckBox::indicator,QRadioButton::indicator{width:0px;height:0px;"
+                       "border:none;background:transparent;}"));
+    fitIconSize(button, unchecked);
+    hoverIconOf(button)->setIcons(legibleIcon(unchecked, background, 3.0, edgeRoom),
+        legibleIcon(checked, background, 3.0, edgeRoom), true);
 }
 
 namespace {

@@ -38,16 +38,27 @@ QString frameColor(const QString &border, const QStringList &panels, double minR
 QString panelFrameSheet(const QString &color);
 
 // The icon in `file` as it reads on `background` (an "r,g,b" text): as it is when its
-// colour stands out at `minRatio` with room for its antialiased edges (half as much
-// again), else in its colour darkened (or lightened) just enough.
-QIcon legibleIcon(const QString &file, const QString &background, double minRatio = 3.0);
+// colour stands out at `minRatio` with room for its antialiased edges (`edgeRoom` times as
+// much: half as much again by default), else with its colours darkened (or lightened) just
+// enough, each pixel by the same step, so that its inner details stay. An icon of solid
+// strokes shown at its own size needs little room (1.1), and keeps more of its colour.
+QIcon legibleIcon(
+    const QString &file, const QString &background, double minRatio = 3.0, double edgeRoom = 1.5);
 
 // Makes `button` a flat icon button showing `normal` recoloured to read on `background`
 // (an "r,g,b" text), and `hover` (likewise, may be empty) under the pointer, pressed or
-// checked. Called again (a
-// new theme), it replaces what it set before.
+// checked. Called again (a new theme), it replaces what it set before.
 void setLegibleIconButton(QAbstractButton *button, const QString &normal, const QString &hover,
-    const QString &background);
+    const QString &background, double edgeRoom = 1.5);
+
+// A dialog's close button (the cross, red under the pointer) on its title's `background`.
+void setLegibleCloseButton(QAbstractButton *button, const QString &background);
+
+// Makes the text-less check box or radio button `button` show `unchecked` or `checked`, each
+// recoloured to read on `background`, in place of its indicator; the pointer changes
+// nothing. Called again (a new theme, a new background), it replaces what it set before.
+void setLegibleIndicator(QAbstractButton *button, const QString &unchecked,
+    const QString &checked, const QString &background, double edgeRoom = 1.5);
 
 // A flat push button showing the image `normal`, and `hover` under the pointer or pressed.
 QString iconButton(const QString &normal, const QString &hover);

@@ -227,6 +227,8 @@ private slots:
         for (KeyAssignPage *page : { static_cast<KeyAssignPage *>(&reset),
                  static_cast<KeyAssignPage *>(&disable) }) {
             auto *name = page->findChild<QLabel *>("label_KeyChar");
+            QVERIFY(name->isHidden()); // before any key
+            page->setCurrentKey(41, QStringLiteral("Esc"));
             page->setCurrentKey(-1, QString());
             QVERIFY(name->isHidden());
             page->setCurrentKey(41, QStringLiteral("Esc"));

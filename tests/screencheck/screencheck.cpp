@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -502,6 +503,49 @@ bool buttonCut(const QAbstractButton *button, CutText *cut)
     return cut->needed > room.width() + 1;
 }
 
+// Whether an ancestor of `w` up to `window` hides part of `text` (in the window's
+// coordinates), and which one in `by` with its rectangle in `byRoom`. What an ancestor hides along
+// a direction its scroll area scrolls is not cut: the user scrolls to it. Only the part that shows
+// through the viewport along that direction is held against the ancestors further out.
+bool clippedByAncestor(
+    const QWidget *w, const QWidget *window, QRectF text, QString *by, QRectF *byRoom)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        const QRectF room = QRectF(QRect(p->mapTo(window, QPoint(0, 0)), p->size()));
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+        if (area && area->viewport() == p) {
+            const auto scrolls = [](const QScrollBar *bar, Qt::ScrollBarPolicy policy) {
+                return bar && policy != Qt::ScrollBarAlwaysOff && bar->maximum() > bar->minimum();
+            };
+            if (scrolls(area->horizontalScrollBar(), area->horizontalScrollBarPolicy())) {
+                text.setLeft(qMax(text.left(), room.left()));
+                text.setRight(qMin(text.right(), room.right()));
+            }
+            if (scrolls(area->verticalScrollBar(), area->verticalScrollBarPolicy())) {
+                text.setTop(qMax(text.top(), room.top()));
+                text.setBottom(qMin(text.bottom(), room.bottom()));
+            }
+            if (text.width() <= 0 || text.height() <= 0)
+                return false; // scrolled out of view
+        }
+        // The ink's bounds are rounded outwards and antialiased: two pixels either way.
+        if (!room.adjusted(-2, -2, 2, 2).contains(text)) {
+            *by = widgetPath(p, window);
+            *byRoom = room;
+            return true;
+        }
+        if (p == window || p->isWindow())
+            break;
+    }
+    return false;
+}
+
+bool showsItsText(const QWidget *w)
+{
+    return qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w)
+        || qobject_cast<const QTabBar *>(w);
+}
+
 } // namespace
 
 QList<CutText> cutTexts(QWidget *window)
@@ -558,6 +602,33 @@ QList<CutText> cutTexts(QWidget *window)
                 cut.why = past ? QStringLiteral("past the edge") : QStringLiteral("elided");
                 found = true;
                 break;
+            }
+            // A text that fits its widget where an ancestor shows only part of the widget.
+            for (int i = 0; !found && showsItsText(w) && i < device.texts().size(); ++i) {
+                const PaintedText &t = device.texts().at(i);
+                // The glyphs' ink (the room a font keeps above and below them for accents
+                // and descenders may be hidden without hiding any of the text), as far as
+                // the widget itself shows it: what its own edges cut is told above.
+                const QFontMetricsF metrics(t.font);
+                const QRectF ink = metrics.tightBoundingRect(t.text).translated(
+                                       t.rect.left(), t.rect.top() + metrics.ascent())
+                    & QRectF(cut.rect);
+                if (ink.isEmpty())
+                    continue;
+                QString by;
+                QRectF byRoom;
+                if (!clippedByAncestor(w, window, ink, &by, &byRoom))
+                    continue;
+                const QStringList own = ownTexts(w);
+                cut.text = own.size() == 1 ? own.first() : t.text;
+                cut.shown = t.text;
+                // Across, or down where only the text's height is cut.
+                const QRectF shows = ink & byRoom;
+                const bool across = shows.width() < ink.width() - 1;
+                cut.needed = int(std::ceil(across ? ink.width() : ink.height()));
+                cut.room = int(std::floor(across ? shows.width() : shows.height()));
+                cut.why = QStringLiteral("clipped by ") + by.section(QLatin1Char('/'), -1);
+                found = true;
             }
         }
         if (found)

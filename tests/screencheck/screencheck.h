@@ -48,7 +48,8 @@ QList<PaintedText> measureTexts(QWidget *window);
 QList<PaintedText> lowContrastTexts(QWidget *window);
 
 // One text a widget cannot show whole: wider than its room (font metrics against the
-// widget's contents), painted past the widget's edge, or elided.
+// widget's contents), painted past the widget's edge, elided, or partly hidden by an
+// ancestor that is narrower or shorter than the widget.
 struct CutText
 {
     QString text; // the widget's whole text
@@ -57,14 +58,17 @@ struct CutText
     int room = 0; // width it has
     QRect rect; // the widget, in the coordinates of its window
     QString widget; // class and object names from the window down to the widget
-    QString why; // "wider than its room", "past the edge", "elided", "taller than its room"
+    QString why; // "wider than its room", "past the edge", "elided", "taller than its room",
+                 // "clipped by " and the ancestor's class and object name
 
     QString describe() const;
 };
 
 // Every text of the visible labels, buttons, check boxes, radio buttons, tabs and other
 // widgets of `window` that is cut. Fields the user types in scroll their text and are left
-// out, as are the viewports of scroll areas (what they show scrolls).
+// out, as are the viewports of scroll areas (what they show scrolls). A text of a label,
+// button or tab bar that an ancestor up to the window hides in part is cut too, unless
+// it is hidden along a direction a scroll area scrolls.
 QList<CutText> cutTexts(QWidget *window);
 
 // A key legend measured on the pixels of a picture: the key face's own colour (the most

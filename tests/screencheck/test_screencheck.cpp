@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -193,8 +194,9 @@ private slots:
         QVERIFY(lowContrastTexts(&w.top).isEmpty());
     }
 
-    // Each kind of widget whose text does not fit is reported once, with why; what fits,
-    // what is hidden and what scrolls its text are not.
+    // Each kind of widget whose text does not fit is reported once, with why, and so is a
+    // text that fits its widget where an ancestor hides part of it; what fits, what is
+    // hidden, what scrolls its text and what a scroll area scrolls out of view are not.
     void cutTexts_data()
     {
         QTest::addColumn<QString>("kind");
@@ -235,6 +237,19 @@ private slots:
                                                << "Win/Command" << 30 << "past the edge";
         QTest::newRow("painted inside") << "painted"
                                         << "Win" << 60 << "";
+        // A button whose own text fits, inside something narrower than the button.
+        QTest::newRow("button clipped by a narrow frame")
+            << "framed"
+            << "Abbrechen" << 50 << "clipped by QFrame#column";
+        QTest::newRow("button inside a wide frame") << "framed"
+                                                    << "Abbrechen" << 200 << "";
+        QTest::newRow("button at a scrolling edge") << "scrolled"
+                                                    << "Abbrechen" << 120 << "";
+        QTest::newRow("button scrolled out of view") << "scrolled-away"
+                                                     << "Abbrechen" << 120 << "";
+        QTest::newRow("button at an edge that does not scroll")
+            << "scroll-fixed"
+            << "Abbrechen" << 120 << "clipped by QWidget#qt_scrollarea_viewport";
         QTest::newRow("field scrolls its text") << "field" << longText << 30 << "";
         QTest::newRow("hidden") << "hidden" << longText << 20 << "";
     }
@@ -246,6 +261,7 @@ private slots:
         QFETCH(QString, why);
         Window w;
         QWidget *widget = nullptr;
+        QWidget *holder = nullptr; // what holds the widget, where that is not the window
         // The width needed by the text alone, for the cases that cut with padding.
         const int textWidth = QFontMetrics(w.top.font()).horizontalAdvance(text);
         if (kind.startsWith("label")) {
@@ -279,13 +295,40 @@ private slots:
             widget = tabs;
         } else if (kind == "painted") {
             widget = new CentredText(text);
+        } else if (kind == "framed") {
+            // The button as wide as it asks, at the frame's left: its right part hangs out.
+            auto *frame = new QFrame;
+            frame->setObjectName("column");
+            frame->setFixedHeight(50);
+            widget = new QPushButton(text, frame);
+            widget->setGeometry(QRect(QPoint(4, 4), widget->sizeHint()));
+            holder = frame;
+        } else if (kind.startsWith("scroll")) {
+            // Half the button beyond the viewport's right edge, or all of it.
+            auto *area = new QScrollArea;
+            area->setFixedHeight(90);
+            auto *page = new QWidget;
+            page->resize(400, 40);
+            widget = new QPushButton(text, page);
+            const QSize size = widget->sizeHint();
+            const int x = kind == "scrolled-away" ? 300 : width - size.width() / 2;
+            widget->setGeometry(QRect(QPoint(x, 4), size));
+            area->setWidget(page);
+            if (kind == "scroll-fixed")
+                area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            holder = area;
         } else if (kind == "field") {
             widget = new QLineEdit(text);
         } else {
             widget = new QLabel(text);
         }
-        widget->setFixedWidth(width);
-        w.layout->addWidget(widget, 0, Qt::AlignLeft);
+        if (holder) {
+            holder->setFixedWidth(width);
+            w.layout->addWidget(holder, 0, Qt::AlignLeft);
+        } else {
+            widget->setFixedWidth(width);
+            w.layout->addWidget(widget, 0, Qt::AlignLeft);
+        }
         w.show();
         if (kind == "hidden")
             widget->hide();

@@ -27,6 +27,10 @@
 //                          device:<n>           the home page's card n (0 first) pressed
 //                          click:<objectName>   press the visible button of that name
 //                          hover:<objectName>   rest the pointer on that visible button
+//                          fade:<objectName>    that visible button shows a square barely
+//                                               apart from what it sits on in place of its
+//                                               picture: a screen made to fail the icon
+//                                               check
 //                          key:<usage>          press that key on the device page's keyboard
 //                                               picture
 //                          hoverkey:<usage>     the pointer enters that key (its pop-up shows)
@@ -470,6 +474,24 @@ QStringList visibleNotices()
     return texts;
 }
 
+// The button shows a square in a colour barely apart from what lies at its corner, in
+// place of its own picture.
+void fadeIcon(QAbstractButton *button)
+{
+    QWidget *top = button->window();
+    const QImage shown = top->grab().toImage();
+    const QColor around = shown.pixelColor(button->mapTo(top, QPoint(0, 0)));
+    const int shift = around.lightness() > 128 ? -14 : 14;
+    const auto channel = [shift](int value) { return qBound(0, value + shift, 255); };
+    QPixmap square(QSize(12, 12));
+    square.fill(QColor(channel(around.red()), channel(around.green()), channel(around.blue())));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton,QToolButton{border:none;background:transparent;}"));
+    button->setText(QString());
+    button->setIconSize(square.size());
+    button->setIcon(QIcon(square));
+}
+
 // Style sheet warnings from the start on.
 screencheck::CssWarnings g_cssWarnings;
 
@@ -743,7 +765,8 @@ private:
             *missing = "no device " + argument;
             return argument.toInt() < window->devicePage()->getHidDeviceList().size();
         }
-        if (verb == QLatin1String("click") || verb == QLatin1String("hover")) {
+        if (verb == QLatin1String("click") || verb == QLatin1String("hover")
+            || verb == QLatin1String("fade")) {
             *missing = "no visible button " + argument;
             return visibleButton(argument) != nullptr;
         }
@@ -843,6 +866,11 @@ private:
             } else {
                 say("no visible button " + argument);
             }
+        } else if (verb == QLatin1String("fade")) {
+            if (QAbstractButton *button = visibleButton(argument))
+                fadeIcon(button);
+            else
+                say("no visible button " + argument);
         } else if (verb == QLatin1String("key") || verb == QLatin1String("hoverkey")) {
             keyboardButCustom *key = visibleKey(window, argument.toInt());
             if (!key) {

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Every screen of scripts/screenshots.sh in one theme and language, checked: no style
-# sheet warning, no text below its contrast, no cut text, no key legend below 3:1, no boxed
-# frame left in the base style's grey, no step
-# that found nothing to act on, every screen saved and checked. Icons below 3:1 are
-# counted.
+# sheet warning, no text below its contrast, no cut text, no key legend or icon below 3:1,
+# no boxed frame left in the base style's grey, no step that found nothing to act on, every
+# screen saved and checked.
 #   test_screens.sh <VelmarkKeyboardSim> <theme number> <en|de|fr|es>
 set -u
 program=$1
@@ -30,5 +29,5 @@ screens=$(grep -cE '^    "[a-z0-9-]+\|' "$here/scripts/screenshots.sh")
 test "$checked" = "$screens" || { echo "FAIL: $checked of $screens screens checked"; exit 1; }
 echo "texts below their contrast: $(grep -c '^contrast ' screens.log)"
 echo "icons below 3:1: $(grep -c '^icon ' screens.log)"
-test $code = 0 || { echo "FAIL: see the css, contrast, fit, legend, frame or step lines above"; exit 1; }
+test $code = 0 || { echo "FAIL: see the css, contrast, fit, legend, icon, frame or step lines above"; exit 1; }
 echo "PASS"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/screenshots.sh itself: a run that takes its screen exits 0; a run whose program
-# ends without one of its screens, or ends badly, exits 1 and names what is missing.
+# ends without one of its screens, or ends badly, exits 1 and names what is missing; with
+# the checks, a screen with an icon below 3:1 fails the run.
 #   test_screenshots.sh <VelmarkKeyboardSim>
 set -u
 program=$1
@@ -19,18 +20,24 @@ shots() {
 }
 
 # Stand-ins for the program: one that drops the shot of a screen from its steps and ends
-# well, one that ends as a timed-out script does.
+# well, one that fades the settings button's picture into the title before the shot, one
+# that ends as a timed-out script does.
 cat > dropping.sh <<DROP
 #!/usr/bin/env bash
 export VELMARK_SIM_SCRIPT="\${VELMARK_SIM_SCRIPT//shot:home;/}"
 exec "$program" "\$@"
 DROP
+cat > fading.sh <<FADE
+#!/usr/bin/env bash
+export VELMARK_SIM_SCRIPT="\${VELMARK_SIM_SCRIPT//shot:home;/fade:pushButton_Setting;shot:home;}"
+exec "$program" "\$@"
+FADE
 cat > failing.sh <<FAILING
 #!/usr/bin/env bash
 echo "script timed out" >&2
 exit 3
 FAILING
-chmod +x dropping.sh failing.sh
+chmod +x dropping.sh fading.sh failing.sh
 
 shots "$program" home home-empty
 test $code = 0 || fail "a whole run exits $code"
@@ -41,6 +48,14 @@ grep -q '^FAIL' run.log && fail "a whole run printed a failure"
 shots "$PWD/dropping.sh" home
 test $code = 1 || fail "a run missing its screen exits $code"
 grep -qx 'FAIL: missing screen home_dark_en' run.log || fail "the missing screen is not named"
+
+# The checks pass the home screen as it is, and fail it by its faded icon.
+VELMARK_SHOT_CHECK=1 shots "$program" home
+test $code = 0 || fail "a checked run of the home screen exits $code"
+VELMARK_SHOT_CHECK=1 shots "$PWD/fading.sh" home
+test $code = 1 || fail "a checked run with an icon below 3:1 exits $code"
+grep -qE '^icon home [0-9.]+:1 .*pushButton_Setting$' run.log || fail "the faded icon is not told"
+grep -q '^FAIL: the checks found' run.log || fail "the failing check is not told"
 
 shots "$PWD/failing.sh" home-empty
 test $code = 1 || fail "a run whose program failed exits $code"

@@ -8,9 +8,11 @@
 #include "textmovewidget.h"
 #include "widgetstyles.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,7 +39,7 @@ QString ringPicture(const QTemporaryDir &dir, const QString &name, const QColor 
 }
 
 // The most opaque colour of the icon the button shows now.
-QColor shownInk(const QPushButton &button)
+QColor shownInk(const QAbstractButton &button)
 {
     const QImage image
         = button.icon().pixmap(button.iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -187,6 +189,92 @@ private slots:
             qPrintable(rgbOf(checked) + " on " + background));
         button.setChecked(false);
         QCOMPARE(shownInk(button), rest);
+    }
+
+    // A check box or radio button shows its unchecked or checked picture, each at 3:1 on
+    // its background and apart from the other; the pointer over it changes nothing, and a
+    // new background replaces both.
+    void legibleIndicator_data()
+    {
+        QTest::addColumn<bool>("radio");
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<double>("edgeRoom");
+        QTest::newRow("check box on light grey") << false << "230,230,230" << 1.1;
+        QTest::newRow("check box on blue") << false << "55,101,189" << 1.1;
+        QTest::newRow("radio button on purple") << true << "156,54,156" << 1.1;
+        QTest::newRow("radio button on dark") << true << "25,25,25" << 1.5;
+    }
+
+    void legibleIndicator()
+    {
+        QFETCH(bool, radio);
+        QFETCH(QString, background);
+        QFETCH(double, edgeRoom);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString unchecked = ringPicture(dir, "unchecked.png", QColor(150, 150, 150));
+        const QString checked = ringPicture(dir, "checked.png", QColor(255, 49, 53));
+        QCheckBox box;
+        QRadioButton dot;
+        dot.setAutoExclusive(false); // as the rows keep theirs: it unchecks
+        QAbstractButton &button = radio ? static_cast<QAbstractButton &>(dot) : box;
+        WidgetStyles::setLegibleIndicator(&button, unchecked, checked, "255,255,255", edgeRoom);
+        WidgetStyles::setLegibleIndicator(&button, unchecked, checked, background, edgeRoom);
+        const QColor rest = shownInk(button);
+        QVERIFY2(WidgetStyles::contrast(rgbOf(rest), background) >= 3.0,
+            qPrintable(rgbOf(rest) + " on " + background));
+
+        button.setAttribute(Qt::WA_UnderMouse, true);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(&button, &enter);
+        QCOMPARE(shownInk(button), rest);
+
+        button.setChecked(true);
+        const QColor on = shownInk(button);
+        QVERIFY2(on != rest, qPrintable(rgbOf(on)));
+        QVERIFY2(WidgetStyles::contrast(rgbOf(on), background) >= 3.0,
+            qPrintable(rgbOf(on) + " on " + background));
+        // Still red-ish: its red stays the strongest of its channels.
+        QVERIFY2(on.red() > on.green() && on.red() > on.blue(), qPrintable(rgbOf(on)));
+        button.setChecked(false);
+        QCOMPARE(shownInk(button), rest);
+    }
+
+    // A picture made to read is darkened or lightened as a whole: a detail drawn in a second
+    // colour stays apart from the first; less room keeps more of the colour.
+    void legibleIconKeepsDetails_data()
+    {
+        QTest::addColumn<QString>("background");
+        QTest::newRow("blue") << "69,103,164";
+        QTest::newRow("light") << "240,240,240";
+    }
+
+    void legibleIconKeepsDetails()
+    {
+        QFETCH(QString, background);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage image(18, 18, QImage::Format_ARGB32);
+        image.fill(QColor(0, 190, 255));
+        for (int y = 6; y < 12; ++y)
+            for (int x = 6; x < 12; ++x)
+                image.setPixelColor(x, y, QColor(0, 160, 215));
+        const QString file = dir.filePath("detail.png");
+        QVERIFY(image.save(file));
+        double previous = 21.0;
+        for (double room : { 1.5, 1.1 }) {
+            const QImage shown = WidgetStyles::legibleIcon(file, background, 3.0, room)
+                                     .pixmap(18, 18)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+            const QColor outer = shown.pixelColor(1, 1);
+            const QColor inner = shown.pixelColor(8, 8);
+            const double ratio = WidgetStyles::contrast(rgbOf(outer), background);
+            QVERIFY2(ratio >= 3.0 * room - 0.1, qPrintable(QString::number(ratio)));
+            QVERIFY2(ratio < previous, qPrintable(QString::number(ratio)));
+            previous = ratio;
+            QVERIFY2(outer != inner, qPrintable(rgbOf(outer)));
+        }
     }
 
     // Restyling the same row again gives the same sheet, carrying the theme colour.

@@ -1,0 +1,181 @@
+// Room for texts: an OK/Cancel row in a column of fixed width, as the key editors have it.
+#include "screencheck.h"
+#include "textroom.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// The column's and the page's margins on both sides.
+constexpr int kInset = 2 * 9 + 2 * 6;
+
+// A window with a column of fixed width; in it a row of two buttons the form made 73 px
+// wide at most, under a row sheet that sets their type, as the key editors' forms do.
+struct Column
+{
+    QWidget window;
+    QFrame *column;
+    QFrame *row;
+    QPushButton *ok;
+    QPushButton *cancel;
+
+    Column(int width, const QString &okText, const QString &cancelText)
+    {
+        auto *outer = new QHBoxLayout(&window);
+        column = new QFrame;
+        column->setFixedWidth(width);
+        outer->addWidget(column);
+        outer->addStretch();
+        auto *columnLayout = new QVBoxLayout(column);
+        columnLayout->setContentsMargins(9, 9, 9, 9);
+        // The editor's page, one of a stack, between the column and the row.
+        auto *stack = new QStackedWidget;
+        auto *page = new QWidget;
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(6, 6, 6, 6);
+        stack->addWidget(page);
+        columnLayout->addWidget(stack);
+        columnLayout->addStretch();
+        row = new QFrame;
+        row->setStyleSheet(
+            "QPushButton{font-size:10pt;padding:0 6px;border:1px solid rgb(128,128,128);}");
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setSpacing(15);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        ok = new QPushButton(okText);
+        cancel = new QPushButton(cancelText);
+        for (QPushButton *button : { ok, cancel }) {
+            button->setMinimumHeight(30);
+            button->setMaximumWidth(73);
+            rowLayout->addWidget(button);
+        }
+        pageLayout->addWidget(row);
+        window.resize(width + 200, 200);
+        TextRoom::keepButtonsWide(row);
+    }
+
+    // The width the row asks for with its buttons' type at `points`, each as wide as the
+    // wider one.
+    static int rowWidth(const QString &okText, const QString &cancelText, int points = 10)
+    {
+        QFrame row;
+        row.setStyleSheet(QStringLiteral("QPushButton{font-size:%1pt;padding:0 6px;"
+                                         "border:1px solid rgb(128,128,128);}")
+                              .arg(points));
+        QPushButton ok(okText, &row);
+        QPushButton cancel(cancelText, &row);
+        return 2 * qMax(ok.sizeHint().width(), cancel.sizeHint().width()) + 15;
+    }
+};
+
+} // namespace
+
+class TestTextRoom : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The row keeps its buttons as wide as their texts where the column has room, and
+    // makes their type smaller, down to 7 pt, where it has not; nothing is cut by the
+    // column while a size that fits exists; the buttons stay equally wide.
+    void rowFitsItsColumn_data()
+    {
+        QTest::addColumn<QString>("okText");
+        QTest::addColumn<QString>("cancelText");
+        QTest::addColumn<int>("slack"); // the column's room beyond the row at full size
+        QTest::addColumn<QString>("font"); // "full", "smaller" or "smallest"
+        const QString ok = QStringLiteral("OK");
+        const QString cancel = QStringLiteral("Abbrechen");
+        QTest::newRow("wide column") << ok << cancel << 120 << "full";
+        QTest::newRow("column just wide enough") << ok << cancel << 0 << "full";
+        QTest::newRow("column a little narrow") << ok << cancel << -12 << "smaller";
+        QTest::newRow("narrow column, two long texts")
+            << QStringLiteral("Anwenden") << QStringLiteral("Zur\u00fccksetzen") << -30
+            << "smaller";
+        QTest::newRow("column narrower than any size") << ok << cancel << -1000 << "smallest";
+    }
+    void rowFitsItsColumn()
+    {
+        QFETCH(QString, okText);
+        QFETCH(QString, cancelText);
+        QFETCH(int, slack);
+        QFETCH(QString, font);
+        const int width = qMax(40, Column::rowWidth(okText, cancelText) + kInset + slack);
+        Column c(width, okText, cancelText);
+        c.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c.window));
+
+        // Fitted: both buttons as wide as the wider one asks at the size they show.
+        QTRY_VERIFY(c.cancel->minimumWidth() >= c.cancel->sizeHint().width()
+            && c.ok->minimumWidth() >= c.ok->sizeHint().width()
+            && c.ok->minimumWidth() == c.cancel->minimumWidth()
+            && c.ok->maximumWidth() == c.cancel->maximumWidth());
+        const int points = c.cancel->font().pointSize();
+        QCOMPARE(c.ok->font().pointSize(), points);
+        if (font == "full") {
+            QCOMPARE(points, 10);
+        } else if (font == "smallest") {
+            QCOMPARE(points, 7);
+        } else {
+            QVERIFY2(points < 10 && points > 7, qPrintable(QString::number(points)));
+            // The largest size that fits the column's room.
+            const int room = width - kInset;
+            QVERIFY(Column::rowWidth(okText, cancelText, points) <= room);
+            QVERIFY(Column::rowWidth(okText, cancelText, points + 1) > room);
+        }
+        if (font != "smallest") {
+            // The row lies inside the column's margins and no text is cut.
+            QTRY_COMPARE(c.cancel->width(), c.ok->width());
+            const QRect inColumn(c.row->mapTo(c.column, QPoint()), c.row->size());
+            QVERIFY2(inColumn.right() < c.column->width() - kInset / 2 + 1,
+                qPrintable(QStringLiteral("row ends at %1 of %2")
+                               .arg(inColumn.right())
+                               .arg(c.column->width())));
+            QStringList cut;
+            for (const screencheck::CutText &t : screencheck::cutTexts(&c.window))
+                cut << t.describe();
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        }
+    }
+
+    // Texts that get shorter (another language) bring the full size back.
+    void shorterTextsGetTheFullSizeBack()
+    {
+        const int width = Column::rowWidth("OK", "Abbrechen") + kInset - 12;
+        Column c(width, "OK", "Abbrechen");
+        c.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c.window));
+        QTRY_VERIFY(c.cancel->font().pointSize() < 10);
+        c.cancel->setText("No");
+        QTRY_COMPARE(c.cancel->font().pointSize(), 10);
+        QTRY_COMPARE(c.ok->font().pointSize(), 10);
+        QVERIFY(c.ok->maximumWidth() >= 73);
+    }
+
+    // Buttons the form gave widths of their own keep them: a row of buttons of different
+    // widths is widened button by button.
+    void unequalButtonsWidenEachOnItsOwn()
+    {
+        QWidget fresh;
+        auto *layout = new QHBoxLayout(&fresh);
+        auto *ok = new QPushButton("OK");
+        auto *cancel = new QPushButton("Abbrechen");
+        ok->setMaximumWidth(40);
+        cancel->setMaximumWidth(60);
+        layout->addWidget(ok);
+        layout->addWidget(cancel);
+        TextRoom::keepButtonsWide(&fresh);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QTRY_VERIFY(cancel->minimumWidth() >= cancel->sizeHint().width());
+        QVERIFY(ok->minimumWidth() < cancel->minimumWidth());
+        QVERIFY(ok->maximumWidth() >= 40);
+    }
+};
+
+QTEST_MAIN(TestTextRoom)
+#include "test_textroom.moc"
