@@ -109,7 +109,8 @@ DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
         this, &DDevicePage::onCurIndexChanged_MouseRateNumIndex);
 
     makeGroup(this,
-        {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}},
+        { { ui->pushButton_Custom, 0 }, { ui->pushButton_Led, 1 },
+            { ui->pushButton_PerformanceChang, 2 } },
         &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
 
@@ -174,9 +175,9 @@ void DDevicePage::createKeyFunctionEditors()
     m_changProfilePage = addToPage<DChangProfilePage>(ui->page_SwitchProfile);
     m_keyWithAppPage = addToPage<DKeyWithAppPage>(ui->page_OpenApp);
 
-    const QList<KeyAssignPage *> editors = {m_macroCmdPage, m_resetDefaultPage, m_changeKeyPage,
-        m_mouseKeyPage, m_keyWithTextPage, m_keyDisablePage, m_multimediaPage,
-        m_keyCombinationPage, m_hotKeyPage, m_changProfilePage, m_keyWithAppPage};
+    const QList<KeyAssignPage *> editors = { m_macroCmdPage, m_resetDefaultPage, m_changeKeyPage,
+        m_mouseKeyPage, m_keyWithTextPage, m_keyDisablePage, m_multimediaPage, m_keyCombinationPage,
+        m_hotKeyPage, m_changProfilePage, m_keyWithAppPage };
     for (KeyAssignPage *editor : editors) {
         // The reset editor's update reloads the keyboard; the others only refresh the key.
         if (editor == m_resetDefaultPage)
@@ -219,44 +220,45 @@ void DDevicePage::createToolPages()
 void DDevicePage::createButtonGroups()
 {
     makeGroup(this,
-        {{ui->toolButton_Default, 0}, {ui->toolButton_Macro, 1}, {ui->toolButton_RemapKey, 2},
-            {ui->toolButton_Mouse, 3}, {ui->toolButton_Text, 4}, {ui->toolButton_Disable, 5},
-            {ui->toolButton_Multimedia, 6}, {ui->toolButton_CombinationKey, 7},
-            {ui->toolButton_OpenApp, 8}, {ui->toolButton_Shortcuts, 9},
-            {ui->toolButton_SwitchProfile, 10}},
+        { { ui->toolButton_Default, 0 }, { ui->toolButton_Macro, 1 },
+            { ui->toolButton_RemapKey, 2 }, { ui->toolButton_Mouse, 3 }, { ui->toolButton_Text, 4 },
+            { ui->toolButton_Disable, 5 }, { ui->toolButton_Multimedia, 6 },
+            { ui->toolButton_CombinationKey, 7 }, { ui->toolButton_OpenApp, 8 },
+            { ui->toolButton_Shortcuts, 9 }, { ui->toolButton_SwitchProfile, 10 } },
         &DDevicePage::onCurIndexChanged_Key);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
 
-    makeGroup(this, {{ui->pushButton_KeyboardLed, 0}, {ui->pushButton_SideLed, 1}},
+    makeGroup(this, { { ui->pushButton_KeyboardLed, 0 }, { ui->pushButton_SideLed, 1 } },
         &DDevicePage::onCurIndexChanged_LedSelect);
     makeGroup(this,
-        {{ui->toolButton_Static, 0}, {ui->toolButton_Neon, 1}, {ui->toolButton_Breath, 2},
-            {ui->toolButton_Wave, 3}, {ui->toolButton_Twinkle, 4}, {ui->toolButton_Snack, 5},
-            {ui->toolButton_Radar, 6}, {ui->toolButton_Aurora, 7}, {ui->toolButton_Ripple, 8},
-            {ui->toolButton_SpeedRespond, 9}, {ui->toolButton_Reactive, 10},
-            {ui->toolButton_CustomLed, 11}, {ui->toolButton_Cross, 12},
-            {ui->toolButton_MouseDPI, 13}, {ui->toolButton_MusicalRhythm, 14},
-            {ui->toolButton_AutoRipple, 15}, {ui->toolButton_Striation, 16},
-            {ui->toolButton_Fireworks, 17}},
+        { { ui->toolButton_Static, 0 }, { ui->toolButton_Neon, 1 }, { ui->toolButton_Breath, 2 },
+            { ui->toolButton_Wave, 3 }, { ui->toolButton_Twinkle, 4 }, { ui->toolButton_Snack, 5 },
+            { ui->toolButton_Radar, 6 }, { ui->toolButton_Aurora, 7 }, { ui->toolButton_Ripple, 8 },
+            { ui->toolButton_SpeedRespond, 9 }, { ui->toolButton_Reactive, 10 },
+            { ui->toolButton_CustomLed, 11 }, { ui->toolButton_Cross, 12 },
+            { ui->toolButton_MouseDPI, 13 }, { ui->toolButton_MusicalRhythm, 14 },
+            { ui->toolButton_AutoRipple, 15 }, { ui->toolButton_Striation, 16 },
+            { ui->toolButton_Fireworks, 17 } },
         &DDevicePage::onCurIndexChanged_Led);
     makeGroup(this,
-        {{ui->toolButton_SideStatic, 0}, {ui->toolButton_SideNeon, 1},
-            {ui->toolButton_SideBreath, 2}, {ui->toolButton_SideWave, 3},
-            {ui->toolButton_SideCollision, 4}},
+        { { ui->toolButton_SideStatic, 0 }, { ui->toolButton_SideNeon, 1 },
+            { ui->toolButton_SideBreath, 2 }, { ui->toolButton_SideWave, 3 },
+            { ui->toolButton_SideCollision, 4 } },
         &DDevicePage::onCurIndexChanged_SideLed);
     makeGroup(this,
-        {{ui->toolButton_MouseScrollAndLogoStatic, 0}, {ui->toolButton_MouseScrollAndLogoNeon, 1},
-            {ui->toolButton_MouseScrollAndLogoBreath, 2},
-            {ui->toolButton_MouseScrollAndLogoDPI, 3}},
+        { { ui->toolButton_MouseScrollAndLogoStatic, 0 },
+            { ui->toolButton_MouseScrollAndLogoNeon, 1 },
+            { ui->toolButton_MouseScrollAndLogoBreath, 2 },
+            { ui->toolButton_MouseScrollAndLogoDPI, 3 } },
         &DDevicePage::onCurIndexChanged_ScrollAndLogoLed);
     makeGroup(this,
-        {{ui->pushButton_Performance, 0}, {ui->pushButton_CustomList, 1},
-            {ui->pushButton_SoftKeyboard, 2}, {ui->pushButton_MousePerformance, 3},
-            {ui->pushButton_MouseDpiConfig, 4}},
+        { { ui->pushButton_Performance, 0 }, { ui->pushButton_CustomList, 1 },
+            { ui->pushButton_SoftKeyboard, 2 }, { ui->pushButton_MousePerformance, 3 },
+            { ui->pushButton_MouseDpiConfig, 4 } },
         &DDevicePage::onCurIndexChangedOperate);
-    makeGroup(this, {{ui->pushButton_AppMode, 0}, {ui->pushButton_OnboardMode, 1}},
+    makeGroup(this, { { ui->pushButton_AppMode, 0 }, { ui->pushButton_OnboardMode, 1 } },
         &DDevicePage::onCurIndexChangedSelMode);
-    makeGroup(this, {{ui->pushButton_Default, 0}, {ui->pushButton_FN1, 1}},
+    makeGroup(this, { { ui->pushButton_Default, 0 }, { ui->pushButton_FN1, 1 } },
         &DDevicePage::onCurIndexChangedOn_board);
 }
 
@@ -268,18 +270,18 @@ void DDevicePage::connectColorWheelTool()
     connect(tool, &ColorWheelTool::sigInitColorOver, this, &DDevicePage::onInitColorOver);
     connect(tool, &ColorWheelTool::sigSendSetKeyboardColorData, this,
         &DDevicePage::onSendSetKeyboardColorData);
-    connect(tool, &ColorWheelTool::sigSendSetSideColorData, this,
-        &DDevicePage::onSendSetSideColorData);
+    connect(
+        tool, &ColorWheelTool::sigSendSetSideColorData, this, &DDevicePage::onSendSetSideColorData);
     connect(tool, &ColorWheelTool::sigSelectKeyboardLightType, this,
         &DDevicePage::onSelectKeyboardLightType);
-    connect(tool, &ColorWheelTool::sigSelectSideLightType, this,
-        &DDevicePage::onSelectSideLightType);
-    connect(tool, &ColorWheelTool::sigLightOpenOrCloseType, this,
-        &DDevicePage::onLightOpenOrCloseType);
+    connect(
+        tool, &ColorWheelTool::sigSelectSideLightType, this, &DDevicePage::onSelectSideLightType);
+    connect(
+        tool, &ColorWheelTool::sigLightOpenOrCloseType, this, &DDevicePage::onLightOpenOrCloseType);
     connect(tool, &ColorWheelTool::sigSetLightEffectSuccessful, this,
         &DDevicePage::onSetLightEffectSuccessful);
-    connect(tool, &ColorWheelTool::sigLightCancelSettings, this,
-        &DDevicePage::onLightCancelSettings);
+    connect(
+        tool, &ColorWheelTool::sigLightCancelSettings, this, &DDevicePage::onLightCancelSettings);
     connect(tool, &ColorWheelTool::sigLightConfigHaveChanged, this,
         &DDevicePage::onLightConfigHaveChanged);
     connect(tool, &ColorWheelTool::sigSelectightTypeMouseAround, this,
@@ -309,4 +311,3 @@ void DDevicePage::saveLightEffect()
 {
     m_colorWheelTool->confirmLightSettings();
 }
-

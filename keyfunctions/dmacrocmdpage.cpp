@@ -1,8 +1,8 @@
 #include "dmacrocmdpage.h"
 #include "ui_dmacrocmdpage.h"
 
+#include <QLayout>
 #include <QStyle>
-#include <QStyleOptionButton>
 
 #include "ddatamanager.h"
 #include "keyassignstyles.h"
@@ -45,22 +45,20 @@ void DMacroCmdPage::fitRadioTexts()
 {
     const QList<QRadioButton *> radios = { ui->radioButton_playOne, ui->radioButton_playMany,
         ui->radioButton_playKeyPressRelStop, ui->radioButton_playWhellKeyPress };
-    // The room beside the indicator inside the panel's margins.
-    const int fallbackRoom = qMax(60, ui->frame_3->contentsRect().width() - 18 - 30);
+    // The room beside the indicator inside the panel's margins. The panel is placed before
+    // the page hears of its new size; the buttons inside it only later, so their own width
+    // is not yet the one they will have.
+    int left = 0, right = 0;
+    if (QLayout *layout = ui->frame_3->layout())
+        layout->getContentsMargins(&left, nullptr, &right, nullptr);
+    const QStyle *style = ui->radioButton_playOne->style();
+    const int indicator
+        = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, ui->radioButton_playOne)
+        + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, ui->radioButton_playOne);
+    const int room = qMax(60, ui->frame_3->contentsRect().width() - left - right - indicator);
     for (int i = 0; i < radios.size() && i < m_radioTexts.size(); ++i) {
         radios.at(i)->ensurePolished();
         const QFontMetrics metrics(radios.at(i)->font());
-        // Once laid out, the room the style leaves the text beside the indicator.
-        int room = fallbackRoom;
-        if (radios.at(i)->width() > 0) {
-            QStyleOptionButton option;
-            option.initFrom(radios.at(i));
-            room = qMin(room,
-                radios.at(i)
-                    ->style()
-                    ->subElementRect(QStyle::SE_RadioButtonContents, &option, radios.at(i))
-                    .width());
-        }
         QStringList lines;
         QString line;
         // A word wider than the room breaks after its slash ("activée/désactivée").

@@ -8,9 +8,9 @@
 #include "xmlinterface.h"
 #include "xmltext.h"
 
+#include "debuglines.h"
 #include <QDebug>
 #include <QFile>
-#include "debuglines.h"
 
 DPerformancePage::DPerformancePage(QWidget *parent)
     : QWidget(parent)
@@ -116,7 +116,7 @@ void DPerformancePage::on_pushButton_keyboardProperties_clicked()
             << "---------------- Keyboard Properties: no keyboard settings program found";
     else
         qCDebug(velmarkDebug).noquote() << "---------------- Keyboard Properties: could not start"
-                           << command.join(QLatin1Char(' '));
+                                        << command.join(QLatin1Char(' '));
     emit sigPropertiesNotOpened(tr("The desktop's keyboard settings could not be opened"));
 }
 

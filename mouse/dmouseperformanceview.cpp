@@ -5,8 +5,8 @@
 #include "desktopservices.h"
 #include "mousestyles.h"
 
-#include <QDebug>
 #include "debuglines.h"
+#include <QDebug>
 
 DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     : QWidget(parent)
@@ -67,10 +67,11 @@ void DMousePerformanceView::on_pushButton_MouseProperties_clicked()
     if (started)
         return;
     if (command.isEmpty())
-        qCDebug(velmarkDebug).noquote() << "---------------- Mouse Properties: no mouse settings program found";
+        qCDebug(velmarkDebug).noquote()
+            << "---------------- Mouse Properties: no mouse settings program found";
     else
         qCDebug(velmarkDebug).noquote() << "---------------- Mouse Properties: could not start"
-                           << command.join(QLatin1Char(' '));
+                                        << command.join(QLatin1Char(' '));
     emit sigPropertiesNotOpened(tr("The desktop's mouse settings could not be opened"));
 }
 
@@ -82,12 +83,12 @@ void DMousePerformanceView::onValueChanged(int valueNum)
 
 void DMousePerformanceView::onSliderPressed()
 {
-    qCDebug(velmarkDebug).noquote() << "---------------- Mouse RateReturn pressed:"
-                       << ui->horizontalSlider_RateReturn->value();
+    qCDebug(velmarkDebug).noquote()
+        << "---------------- Mouse RateReturn pressed:" << ui->horizontalSlider_RateReturn->value();
 }
 
 void DMousePerformanceView::onSliderReleased()
 {
     qCDebug(velmarkDebug).noquote() << "---------------- Mouse RateReturn released:"
-                       << ui->horizontalSlider_RateReturn->value();
+                                    << ui->horizontalSlider_RateReturn->value();
 }

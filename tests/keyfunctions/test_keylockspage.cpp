@@ -146,12 +146,11 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("first") << QStringList() << true << "/usr/bin/gnome-control-center"
                                << QStringList { "keyboard" };
-        QTest::newRow("a later one")
-            << QStringList { "gnome-control-center", "kcmshell5" } << true
-            << "/usr/bin/kcmshell6" << QStringList { "kcm_keyboard" };
-        QTest::newRow("found but fails to start") << QStringList() << false
-                                                  << "/usr/bin/gnome-control-center"
-                                                  << QStringList { "keyboard" };
+        QTest::newRow("a later one") << QStringList { "gnome-control-center", "kcmshell5" } << true
+                                     << "/usr/bin/kcmshell6" << QStringList { "kcm_keyboard" };
+        QTest::newRow("found but fails to start")
+            << QStringList() << false << "/usr/bin/gnome-control-center"
+            << QStringList { "keyboard" };
         QStringList all;
         for (const QStringList &command : DesktopServices::keyboardSettingsCommands())
             all << command.first();

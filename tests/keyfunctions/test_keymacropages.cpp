@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 namespace {
@@ -142,7 +144,8 @@ private slots:
         page.loadCustomKeyInfo();
         QVERIFY(page.findChild<QRadioButton *>("radioButton_playMany")->isChecked());
         QCOMPARE(page.findChild<QLineEdit *>("lineEdit_playMany")->text(), QStringLiteral("7"));
-        QCOMPARE(page.findChild<QComboBox *>("comboBox_Macro")->currentText(), QStringLiteral("Combo"));
+        QCOMPARE(
+            page.findChild<QComboBox *>("comboBox_Macro")->currentText(), QStringLiteral("Combo"));
         page.findChild<QRadioButton *>("radioButton_playKeyPressRelStop")->click();
         page.on_pushButton_OK_clicked();
         QCOMPARE(QByteArray(f.record(41).repeatNum), QByteArray("1"));
@@ -218,14 +221,54 @@ private slots:
         QCOMPARE(cancelled.size(), 1);
     }
 
+    // The play choices wrap in the editors' narrow column: every line fits beside the
+    // indicator, and no line breaks before a word that would still have fit.
+    void playChoicesFillTheirRoom_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("the editors' column") << 200;
+        QTest::newRow("narrower") << 150;
+        QTest::newRow("wide") << 400;
+    }
+    void playChoicesFillTheirRoom()
+    {
+        QFETCH(int, column);
+        DMacroCmdPage page;
+        page.setFixedWidth(column);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+        for (QRadioButton *radio : page.findChildren<QRadioButton *>()) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            const int room = radio->style()
+                                 ->subElementRect(QStyle::SE_RadioButtonContents, &option, radio)
+                                 .width();
+            const QFontMetrics metrics(radio->font());
+            const QStringList lines = radio->text().split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i) {
+                QVERIFY2(metrics.horizontalAdvance(lines.at(i)) <= room,
+                    qPrintable(radio->objectName() + ": " + lines.at(i)));
+                if (i + 1 == lines.size())
+                    continue;
+                const QString next = lines.at(i + 1).section(QLatin1Char(' '), 0, 0);
+                const QString joined = lines.at(i).endsWith(QLatin1Char('/'))
+                    ? lines.at(i) + next
+                    : lines.at(i) + QLatin1Char(' ') + next;
+                QVERIFY2(metrics.horizontalAdvance(joined) > room,
+                    qPrintable(radio->objectName() + " broke early: " + joined));
+            }
+        }
+    }
+
     // Entering key mode with no key chosen passes no name: the name's box is not drawn
     // empty, and comes back with the next key.
     void keyNameBoxOnlyWithAName()
     {
         DResetDefaultPage reset;
         DKeyDisablePage disable;
-        for (KeyAssignPage *page : { static_cast<KeyAssignPage *>(&reset),
-                 static_cast<KeyAssignPage *>(&disable) }) {
+        for (KeyAssignPage *page :
+            { static_cast<KeyAssignPage *>(&reset), static_cast<KeyAssignPage *>(&disable) }) {
             auto *name = page->findChild<QLabel *>("label_KeyChar");
             QVERIFY(name->isHidden()); // before any key
             page->setCurrentKey(41, QStringLiteral("Esc"));

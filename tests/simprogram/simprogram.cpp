@@ -88,11 +88,11 @@
 
 #include "cbnotice.h"
 #include "dappllication.h"
+#include "dcatchkeyandmouseitem.h"
+#include "dcustomlightlistitem.h"
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "dhomedevicelistwidget.h"
-#include "dcatchkeyandmouseitem.h"
-#include "dcustomlightlistitem.h"
 #include "dhomepage.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
@@ -102,8 +102,8 @@
 #include "keyboardimagepage.h"
 #include "keyboardpage.h"
 #include "macroevents.h"
-#include "simbootloader.h"
 #include "screencheck.h"
+#include "simbootloader.h"
 #include "simhid.h"
 #include "xmlinterface.h"
 
@@ -219,7 +219,8 @@ void plugDevices()
             const QByteArray firmware
                 = ownFirmware.isEmpty() ? qgetenv("VELMARK_SIM_FIRMWARE") : ownFirmware;
             if (!firmware.isEmpty() && !model.mouse) {
-                facts.infoText = facts.infoText.left(facts.infoText.lastIndexOf(',') + 1) + firmware;
+                facts.infoText
+                    = facts.infoText.left(facts.infoText.lastIndexOf(',') + 1) + firmware;
                 simhid::setFacts(slot.id, facts);
             }
             g_plugged << slot;
@@ -301,11 +302,15 @@ void writeSampleMacros()
     };
     const QList<Sample> samples = {
         { "1", "Reload",
-            { "key|21|R|down|0|a", "key|21|R|up|85|a", "mouse|513||down|140|b", "mouse|514||up|60|b",
-                "key|225|Left Shift|down|210|c", "key|44|Space|down|35|d", "key|44|Space|up|90|d",
-                "key|225|Left Shift|up|40|c", "key|4|A|down|120|e", "key|4|A|up|75|e" } },
+            { "key|21|R|down|0|a", "key|21|R|up|85|a", "mouse|513||down|140|b",
+                "mouse|514||up|60|b", "key|225|Left Shift|down|210|c", "key|44|Space|down|35|d",
+                "key|44|Space|up|90|d", "key|225|Left Shift|up|40|c", "key|4|A|down|120|e",
+                "key|4|A|up|75|e" } },
         { "2", "Build", { "key|26|W|down|0|f", "key|26|W|up|100|f" } },
-        { "3", "Gr\xC3\xB6\xC3\x9F" "e", {} },
+        { "3",
+            "Gr\xC3\xB6\xC3\x9F"
+            "e",
+            {} },
     };
     for (const Sample &sample : samples) {
         xml.addMacroEntry(path.constData(), sample.index, sample.name);
