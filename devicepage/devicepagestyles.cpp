@@ -10,11 +10,10 @@ const char kTransparent[] = "0,0,0,1";
 
 QString checkBox(const ThemeColorInfo &t)
 {
-    return QStringLiteral(
-        "QCheckBox{color: rgb(%1);}"
-        "QCheckBox:unchecked{color: rgb(%1);}"
-        "QCheckBox:checked{color: rgb(%2);}")
-        .arg(t.TextDefaultColor, t.TextCheckedColor)
+    return QStringLiteral("QCheckBox{color: rgb(%1);}"
+                          "QCheckBox:unchecked{color: rgb(%1);}"
+                          "QCheckBox:checked{color: rgb(%2);}")
+               .arg(t.TextDefaultColor, t.TextCheckedColor)
         + WidgetStyles::ringIndicatorSheet(
             QStringLiteral("QCheckBox"), t.TextDefaultColor, t.TextCheckedColor);
 }

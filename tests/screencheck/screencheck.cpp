@@ -766,8 +766,7 @@ namespace {
 
 // The style option a check box or radio button paints its indicator from, as the button
 // itself fills it.
-template <typename Button>
-struct OptionOf : Button
+template<typename Button> struct OptionOf : Button
 {
     static QStyleOptionButton of(const Button *button)
     {

@@ -475,20 +475,18 @@ private slots:
         QTest::addColumn<bool>("reads");
         const QString drawn("width:10px;height:10px;border-radius:6px;border:2px solid %1;"
                             "background:transparent;");
-        QTest::newRow("faint radio") << "radio"
-                                     << "rgb(255,255,255)" << drawn.arg("rgb(200,200,200)")
-                                     << false << 1 << false;
-        QTest::newRow("strong radio") << "radio"
-                                      << "rgb(255,255,255)" << drawn.arg("rgb(60,60,60)")
-                                      << false << 1 << true;
-        QTest::newRow("grey ring picture on blue")
+        QTest::newRow("faint radio")
             << "radio"
-            << "rgb(69,103,164)"
-            << "ring:120,120,120" << false << 1 << false;
-        QTest::newRow("light ring picture on blue")
+            << "rgb(255,255,255)" << drawn.arg("rgb(200,200,200)") << false << 1 << false;
+        QTest::newRow("strong radio")
             << "radio"
-            << "rgb(69,103,164)"
-            << "ring:235,235,235" << false << 1 << true;
+            << "rgb(255,255,255)" << drawn.arg("rgb(60,60,60)") << false << 1 << true;
+        QTest::newRow("grey ring picture on blue") << "radio"
+                                                   << "rgb(69,103,164)"
+                                                   << "ring:120,120,120" << false << 1 << false;
+        QTest::newRow("light ring picture on blue") << "radio"
+                                                    << "rgb(69,103,164)"
+                                                    << "ring:235,235,235" << false << 1 << true;
         QTest::newRow("faint check box, checked")
             << "check"
             << "rgb(255,255,255)"
@@ -497,8 +495,7 @@ private slots:
         QTest::newRow("strong check box, checked")
             << "check"
             << "rgb(255,255,255)"
-            << "width:10px;height:10px;border:none;background:rgb(200,20,30);" << true << 1
-            << true;
+            << "width:10px;height:10px;border:none;background:rgb(200,20,30);" << true << 1 << true;
         QTest::newRow("no ink") << "check"
                                 << "rgb(255,255,255)"
                                 << "width:10px;height:10px;border:none;background:transparent;"
@@ -531,9 +528,9 @@ private slots:
             indicator = QString("width:13px;height:13px;image:url(%1);").arg(file);
         }
         Window w;
-        QAbstractButton *button = kind == "radio" ? static_cast<QAbstractButton *>(
-                                      new QRadioButton("Light Sync"))
-                                                  : new QCheckBox("Disable ALT+F4");
+        QAbstractButton *button = kind == "radio"
+            ? static_cast<QAbstractButton *>(new QRadioButton("Light Sync"))
+            : new QCheckBox("Disable ALT+F4");
         button->setObjectName("choice");
         const QString type = kind == "radio" ? "QRadioButton" : "QCheckBox";
         button->setStyleSheet(QString("%1{color:rgb(0,0,0);background:%2;spacing:6px;}"
@@ -548,7 +545,8 @@ private slots:
         if (!found)
             return;
         QVERIFY2(measured.first().widget.contains("choice"), qPrintable(measured.first().widget));
-        QVERIFY2(button->rect().translated(button->mapTo(&w.top, QPoint()))
+        QVERIFY2(button->rect()
+                     .translated(button->mapTo(&w.top, QPoint()))
                      .contains(measured.first().rect),
             qPrintable(measured.first().describe()));
         QVERIFY2((measured.first().ratio >= kIconRatio) == reads,
