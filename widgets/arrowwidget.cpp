@@ -114,6 +114,12 @@ bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
 void ArrowWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Without a compositor the mask gives the shape; a soft edge would blend with the black
+    // the window system puts behind a translucent window.
+    if (m_masked) {
+        painter.fillRect(rect(), m_backgroundColor);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_backgroundColor);

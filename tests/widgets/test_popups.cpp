@@ -163,6 +163,19 @@ private slots:
             QVERIFY2(!mask.contains(p), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
             QVERIFY(!path.contains(QPointF(p) + QPointF(0.5, 0.5)));
         }
+        // Every pixel the mask keeps is drawn opaque in the bubble's colour: a soft edge would
+        // show dark against the black behind a window without a compositor.
+        const QImage drawn = bubble.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const qreal scale = drawn.devicePixelRatio();
+        for (const QRect &r : mask) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = drawn.pixelColor(int(x * scale), int(y * scale));
+                    QVERIFY2(c.alpha() == 255,
+                        qPrintable(QString("%1,%2 alpha %3").arg(x).arg(y).arg(c.alpha())));
+                }
+            }
+        }
         // The arrow moves: the mask follows.
         if (direction != 2) {
             bubble.setArrowPos(120);
