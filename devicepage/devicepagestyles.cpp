@@ -10,14 +10,12 @@ const char kTransparent[] = "0,0,0,1";
 
 QString checkBox(const ThemeColorInfo &t)
 {
-    return QStringLiteral(
-        "QCheckBox{color: rgb(%1);}"
-        "QCheckBox:unchecked{color: rgb(%1);}"
-        "QCheckBox:checked{color: rgb(%2);}"
-        "QCheckBox::indicator{width: 13px; height: 13px;}"
-        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-        "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-        .arg(t.TextDefaultColor, t.TextCheckedColor);
+    return QStringLiteral("QCheckBox{color: rgb(%1);}"
+                          "QCheckBox:unchecked{color: rgb(%1);}"
+                          "QCheckBox:checked{color: rgb(%2);}")
+               .arg(t.TextDefaultColor, t.TextCheckedColor)
+        + WidgetStyles::ringIndicatorSheet(
+            QStringLiteral("QCheckBox"), t.TextDefaultColor, t.TextCheckedColor);
 }
 
 QString profileEditor(const ThemeColorInfo &t)

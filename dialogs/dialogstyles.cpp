@@ -67,13 +67,11 @@ QString settingsPageSheet(const ThemeColorInfo &t)
 
 QString settingsCheckBoxSheet(const ThemeColorInfo &t)
 {
-    return QStringLiteral(
-        "QCheckBox{color:rgb(%1);font-size:10pt;font-family:\"%3\";spacing:8px;}"
-        "QCheckBox:checked{color:rgb(%2);}"
-        "QCheckBox::indicator{width:13px;height:13px;"
-        "image:url(:/images/publicIco/checkBoxDef.png);}"
-        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
-        .arg(rgbText(t.TextDefaultColor), rgbText(t.TextCheckedColor), t.TextFont);
+    return QStringLiteral("QCheckBox{color:rgb(%1);font-size:10pt;font-family:\"%3\";spacing:8px;}"
+                          "QCheckBox:checked{color:rgb(%2);}")
+               .arg(rgbText(t.TextDefaultColor), rgbText(t.TextCheckedColor), t.TextFont)
+        + WidgetStyles::ringIndicatorSheet(
+            QStringLiteral("QCheckBox"), t.TextDefaultColor, t.TextCheckedColor);
 }
 
 QString settingsAboutLabelSheet(const ThemeColorInfo &t, int pointSize)

@@ -135,12 +135,11 @@ QString DPerformancePage::styleSheet(const ThemeColorInfo &t)
             "QLabel#label_11{color:rgb(%2);font:bold 10pt \"%4\";border:none;"
             "background:transparent;}"
             "QCheckBox{color:rgb(%2);font:bold 10pt \"%4\";spacing:6px;background:transparent;}"
-            "QCheckBox:checked{color:rgb(%3);}"
-            "QCheckBox::indicator{width:13px;height:13px;}"
-            "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
-            "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
+            "QCheckBox:checked{color:rgb(%3);}")
               .arg(rgbText(t.DeviceBorderColor), rgbText(t.TextDefaultColor),
-                  rgbText(t.TextCheckedColor), t.TextFont);
+                  rgbText(t.TextCheckedColor), t.TextFont)
+        + WidgetStyles::ringIndicatorSheet(
+            QStringLiteral("QCheckBox"), t.TextDefaultColor, t.TextCheckedColor);
 }
 
 void DPerformancePage::applyTheme()

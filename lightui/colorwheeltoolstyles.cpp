@@ -54,11 +54,9 @@ QString panelSheet(const ThemeColorInfo &theme)
                  .arg(checked, WidgetStyles::rgbText(theme.DeviceControlHoverColor));
     sheet += QStringLiteral(
         "QCheckBox#checkBox_FullColorMode{background:transparent;}"
-        "QCheckBox#checkBox_FullColorMode::indicator{width:13px;height:13px;"
-        "image:url(:/images/publicIco/checkBoxDef.png);}"
-        "QCheckBox#checkBox_FullColorMode::indicator:checked{"
-        "image:url(:/images/publicIco/checkBoxSel.png);}"
         "QPushButton#pushButton{border:none;border-image:url(:/images/deviceLed/fullColor.png);}");
+    sheet += WidgetStyles::ringIndicatorSheet(
+        QStringLiteral("QCheckBox#checkBox_FullColorMode"), text, checked);
     static const char *const directions[]
         = { "Right", "Left", "Up", "Down", "Gather", "Dispersion", "CW", "UnCW" };
     for (const char *direction : directions) {

@@ -266,6 +266,17 @@ void setLegibleIndicator(QAbstractButton *button, const QString &unchecked,
         legibleIcon(checked, background, 3.0, edgeRoom), true);
 }
 
+QString ringIndicatorSheet(const QString &selector, const QString &mark, const QString &accent)
+{
+    // 13 px across, as the pictures it replaces.
+    return QStringLiteral(
+        "%1::indicator{width:9px;height:9px;border:2px solid rgb(%2);border-radius:6px;"
+        "background:transparent;}"
+        "%1::indicator:checked{border-color:rgb(%3);background:qradialgradient(cx:0.5,cy:0.5,"
+        "radius:0.5,fx:0.5,fy:0.5,stop:0 rgb(%3),stop:0.55 rgb(%3),stop:0.65 transparent);}")
+        .arg(selector, rgbText(mark), rgbText(accent));
+}
+
 namespace {
 
 const char *const menuTemplate = "QLabel{color:rgb(%1);font-weight:75;font-size:12pt;"

@@ -60,6 +60,11 @@ void setLegibleCloseButton(QAbstractButton *button, const QString &background);
 void setLegibleIndicator(QAbstractButton *button, const QString &unchecked,
     const QString &checked, const QString &background, double edgeRoom = 1.5);
 
+// The indicators of the check boxes or radio buttons that `selector` names, drawn by the
+// sheet as a ring in `mark` (an "r,g,b" text: the colour of the text beside it, so that the
+// ring reads wherever the text does), and when checked as a ring with a dot in `accent`.
+QString ringIndicatorSheet(const QString &selector, const QString &mark, const QString &accent);
+
 // A flat push button showing the image `normal`, and `hover` under the pointer or pressed.
 QString iconButton(const QString &normal, const QString &hover);
 

@@ -762,6 +762,41 @@ QString IconContrast::describe() const
         .arg(widget);
 }
 
+namespace {
+
+// The style option a check box or radio button paints its indicator from, as the button
+// itself fills it.
+template<typename Button> struct OptionOf : Button
+{
+    static QStyleOptionButton of(const Button *button)
+    {
+        QStyleOptionButton option;
+        (button->*(&OptionOf::initStyleOption))(&option);
+        return option;
+    }
+};
+
+// The indicator of a check box or radio button that has a text, in the window; empty for
+// any other button.
+QRect indicatorRect(QAbstractButton *button, QWidget *window)
+{
+    QStyleOptionButton option;
+    QStyle::SubElement element;
+    if (auto *box = qobject_cast<QCheckBox *>(button)) {
+        option = OptionOf<QCheckBox>::of(box);
+        element = QStyle::SE_CheckBoxIndicator;
+    } else if (auto *radio = qobject_cast<QRadioButton *>(button)) {
+        option = OptionOf<QRadioButton>::of(radio);
+        element = QStyle::SE_RadioButtonIndicator;
+    } else {
+        return QRect();
+    }
+    const QRect rect = button->style()->subElementRect(element, &option, button) & button->rect();
+    return rect.translated(button->mapTo(window, QPoint(0, 0)));
+}
+
+} // namespace
+
 QList<IconContrast> measureIcons(QWidget *window)
 {
     QList<IconContrast> out;
@@ -773,13 +808,37 @@ QList<IconContrast> measureIcons(QWidget *window)
         if (!shownInWindow(button, window) || !button->isEnabled()
             || button->visibleRegion().isEmpty())
             continue;
-        // Only icons that stand for a text: those beside a text are read with it.
         const auto *tool = qobject_cast<QToolButton *>(button);
         const bool textless = withoutMnemonic(button->text()).trimmed().isEmpty();
-        if (!textless && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
-            continue;
         const QPoint offset = button->mapTo(window, QPoint(0, 0));
         const QRect whole(offset, button->size());
+        // The indicator of a check box or radio button beside its text tells its state,
+        // which the text does not: measured against what is around it in the button.
+        if (!textless
+            && (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))) {
+            const QRect indicator = indicatorRect(button, window);
+            if (indicator.width() < 4 || indicator.height() < 4)
+                continue;
+            const QRegion visible = button->visibleRegion().translated(offset);
+            if (!visible.contains(indicator.center())
+                || coveredBySibling(window, button, indicator.center()))
+                continue;
+            const QRegion ring
+                = (QRegion(whole) - QRegion(indicator.adjusted(-1, -1, 1, 1))) & visible;
+            if (ring.isEmpty())
+                continue;
+            IconContrast measured;
+            measured.rect = indicator;
+            measured.widget = widgetPath(button, window);
+            measured.background = mostFrequentColour(picture, ring);
+            measured.ratio = inkRatio(picture, indicator, measured.background, &measured.ink);
+            if (measured.ink != measured.background)
+                out << measured;
+            continue;
+        }
+        // Other icons only where they stand for a text: those beside a text are read with it.
+        if (!textless && !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+            continue;
         // A picture its style sheet gives fills the button: measured against what the
         // button sits on.
         if (button->icon().isNull()) {

@@ -111,7 +111,8 @@ constexpr double kIconRatio = 3.0;
 // The icons of the visible, enabled buttons of `window` that show an icon and no text
 // beside it, measured on the window's picture; each against the colour around it in the
 // button. A text-less button whose style sheet paints a picture is measured whole against
-// what lies around it.
+// what lies around it. The indicator of a check box or radio button beside its text (the
+// style's indicator rectangle) is measured likewise against what is around it in the button.
 QList<IconContrast> measureIcons(QWidget *window);
 // The contrast of the picture's pixels in `area` against `background`: the few that stand
 // out most (the fourth strongest, or the strongest of fewer), 1 when none differs.

@@ -462,6 +462,97 @@ private slots:
                 qPrintable(measured.first().describe()));
     }
 
+    // The indicator beside a check box's or radio button's text tells its state: measured
+    // against what is around it in the button, whether the sheet draws it or gives a picture.
+    // An indicator with no ink is no finding.
+    void indicators_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("panel"); // the button's background
+        QTest::addColumn<QString>("indicator"); // its ::indicator rule, "ring:<rgb>" a picture
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<bool>("reads");
+        const QString drawn("width:10px;height:10px;border-radius:6px;border:2px solid %1;"
+                            "background:transparent;");
+        QTest::newRow("faint radio")
+            << "radio"
+            << "rgb(255,255,255)" << drawn.arg("rgb(200,200,200)") << false << 1 << false;
+        QTest::newRow("strong radio")
+            << "radio"
+            << "rgb(255,255,255)" << drawn.arg("rgb(60,60,60)") << false << 1 << true;
+        QTest::newRow("grey ring picture on blue") << "radio"
+                                                   << "rgb(69,103,164)"
+                                                   << "ring:120,120,120" << false << 1 << false;
+        QTest::newRow("light ring picture on blue") << "radio"
+                                                    << "rgb(69,103,164)"
+                                                    << "ring:235,235,235" << false << 1 << true;
+        QTest::newRow("faint check box, checked")
+            << "check"
+            << "rgb(255,255,255)"
+            << "width:10px;height:10px;border:none;background:rgb(250,220,220);" << true << 1
+            << false;
+        QTest::newRow("strong check box, checked")
+            << "check"
+            << "rgb(255,255,255)"
+            << "width:10px;height:10px;border:none;background:rgb(200,20,30);" << true << 1 << true;
+        QTest::newRow("no ink") << "check"
+                                << "rgb(255,255,255)"
+                                << "width:10px;height:10px;border:none;background:transparent;"
+                                << false << 0 << true;
+        QTest::newRow("no room") << "radio"
+                                 << "rgb(255,255,255)"
+                                 << "width:0px;height:0px;border:none;" << false << 0 << true;
+    }
+    void indicators()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, panel);
+        QFETCH(QString, indicator);
+        QFETCH(bool, checked);
+        QFETCH(int, found);
+        QFETCH(bool, reads);
+        QTemporaryDir dir;
+        if (indicator.startsWith("ring:")) {
+            // A ring picture as the sheet gives it.
+            QPixmap ring(13, 13);
+            ring.fill(Qt::transparent);
+            QPainter p(&ring);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QStringList rgb = indicator.mid(5).split(',');
+            p.setPen(QPen(QColor(rgb.at(0).toInt(), rgb.at(1).toInt(), rgb.at(2).toInt()), 2));
+            p.drawEllipse(QRectF(1.5, 1.5, 10, 10));
+            p.end();
+            const QString file = dir.filePath("ring.png");
+            QVERIFY(ring.save(file));
+            indicator = QString("width:13px;height:13px;image:url(%1);").arg(file);
+        }
+        Window w;
+        QAbstractButton *button = kind == "radio"
+            ? static_cast<QAbstractButton *>(new QRadioButton("Light Sync"))
+            : new QCheckBox("Disable ALT+F4");
+        button->setObjectName("choice");
+        const QString type = kind == "radio" ? "QRadioButton" : "QCheckBox";
+        button->setStyleSheet(QString("%1{color:rgb(0,0,0);background:%2;spacing:6px;}"
+                                      "%1::indicator{%3}")
+                                  .arg(type, panel, indicator));
+        button->setAttribute(Qt::WA_StyledBackground);
+        button->setChecked(checked);
+        w.layout->addWidget(button);
+        w.show();
+        const QList<IconContrast> measured = measureIcons(&w.top);
+        QCOMPARE(measured.size(), found);
+        if (!found)
+            return;
+        QVERIFY2(measured.first().widget.contains("choice"), qPrintable(measured.first().widget));
+        QVERIFY2(button->rect()
+                     .translated(button->mapTo(&w.top, QPoint()))
+                     .contains(measured.first().rect),
+            qPrintable(measured.first().describe()));
+        QVERIFY2((measured.first().ratio >= kIconRatio) == reads,
+            qPrintable(measured.first().describe()));
+    }
+
     // A boxed frame that no style sheet rule borders is drawn in the base style's grey and
     // found; one bordered by its own sheet or an ancestor's, one with no border, a line and a
     // hidden frame are not.

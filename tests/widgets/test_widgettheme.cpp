@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -238,6 +241,72 @@ private slots:
         QVERIFY2(on.red() > on.green() && on.red() > on.blue(), qPrintable(rgbOf(on)));
         button.setChecked(false);
         QCOMPARE(shownInk(button), rest);
+    }
+
+    // A ring indicator beside a text: its ring in the mark colour, a dot of the accent in its
+    // middle only while checked, so checked and unchecked tell apart in any theme.
+    void ringIndicator_data()
+    {
+        QTest::addColumn<bool>("radio");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("accent");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("check box, light text on blue") << false << "245,245,245"
+                                                       << "255,230,160"
+                                                       << "69,103,164";
+        QTest::newRow("radio, dark text on light grey") << true << "60,60,60"
+                                                        << "150,20,20"
+                                                        << "240,240,240";
+        QTest::newRow("check box, theme colours with opacity") << false << "230,230,230,255"
+                                                               << "255,49,53,200"
+                                                               << "30,30,30";
+    }
+    void ringIndicator()
+    {
+        QFETCH(bool, radio);
+        QFETCH(QString, mark);
+        QFETCH(QString, accent);
+        QFETCH(QString, background);
+        QWidget panel;
+        panel.setStyleSheet(QString("QWidget#panel{background:rgb(%1);}").arg(background));
+        panel.setObjectName("panel");
+        panel.setAttribute(Qt::WA_StyledBackground);
+        auto *layout = new QVBoxLayout(&panel);
+        QCheckBox box("Light Sync");
+        QRadioButton dot("Light Sync");
+        dot.setAutoExclusive(false);
+        QAbstractButton &button = radio ? static_cast<QAbstractButton &>(dot) : box;
+        const QString type = radio ? "QRadioButton" : "QCheckBox";
+        button.setStyleSheet(QString("%1{color:rgb(%2);background:transparent;}")
+                                 .arg(type, WidgetStyles::rgbText(mark))
+            + WidgetStyles::ringIndicatorSheet(type, mark, accent));
+        layout->addWidget(&button);
+        panel.resize(200, 60);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const auto indicatorPixels = [&]() {
+            QStyleOptionButton option;
+            option.initFrom(&button);
+            option.text = button.text();
+            option.state |= button.isChecked() ? QStyle::State_On : QStyle::State_Off;
+            QRect r = button.style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option,
+                &button);
+            const QImage shown = panel.grab().toImage();
+            r.translate(button.pos());
+            // The left edge's middle (the ring) and the centre (the dot).
+            return qMakePair(
+                shown.pixelColor(r.left() + 1, r.center().y()), shown.pixelColor(r.center()));
+        };
+        const QString markRgb = WidgetStyles::rgbText(mark);
+        const QString accentRgb = WidgetStyles::rgbText(accent);
+        const auto off = indicatorPixels();
+        QCOMPARE(rgbOf(off.first), markRgb);
+        QCOMPARE(rgbOf(off.second), WidgetStyles::rgbText(background));
+        button.setChecked(true);
+        const auto on = indicatorPixels();
+        QCOMPARE(rgbOf(on.first), accentRgb);
+        QCOMPARE(rgbOf(on.second), accentRgb);
     }
 
     // A picture made to read is darkened or lightened as a whole: a detail drawn in a second
