@@ -73,6 +73,42 @@ QString readable(const QString &preferred, const QString &background, double min
     return contrast(dark, background) >= contrast(light, background) ? dark : light;
 }
 
+namespace {
+
+// Black or white, whichever stands further from `background`.
+QColor farthestExtreme(const QString &background)
+{
+    return contrast(QStringLiteral("0,0,0"), background)
+            >= contrast(QStringLiteral("255,255,255"), background)
+        ? QColor(0, 0, 0)
+        : QColor(255, 255, 255);
+}
+
+// `c` moved the share `t` of the way to `towards`.
+QColor mixed(const QColor &c, const QColor &towards, double t)
+{
+    const auto mix = [t](int a, int b) { return qRound(a * (1 - t) + b * t); };
+    return QColor(mix(c.red(), towards.red()), mix(c.green(), towards.green()),
+        mix(c.blue(), towards.blue()));
+}
+
+QString rgbOf(const QColor &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// The smallest share, in steps of a fortieth, for which `reads` holds; the whole way when
+// none does.
+template<typename Reads> double smallestShare(const Reads &reads)
+{
+    double t = 0;
+    for (int step = 1; step <= 40 && !reads(t); ++step)
+        t = step / 40.0;
+    return t;
+}
+
+} // namespace
+
 QString frameColor(const QString &border, const QStringList &panels, double minRatio)
 {
     const auto weakest = [&panels](const QString &c) {
@@ -85,20 +121,10 @@ QString frameColor(const QString &border, const QStringList &panels, double minR
     if (panels.isEmpty() || weakest(start) >= minRatio)
         return start;
     const QColor from = themeColor(border);
-    const QColor towards = contrast(QStringLiteral("0,0,0"), panels.first())
-            >= contrast(QStringLiteral("255,255,255"), panels.first())
-        ? QColor(0, 0, 0)
-        : QColor(255, 255, 255);
-    QString shown = start;
-    for (int step = 1; step <= 40 && weakest(shown) < minRatio; ++step) {
-        const double t = step / 40.0;
-        const auto mix = [t](int a, int b) { return qRound(a * (1 - t) + b * t); };
-        shown = QStringLiteral("%1,%2,%3")
-                    .arg(mix(from.red(), towards.red()))
-                    .arg(mix(from.green(), towards.green()))
-                    .arg(mix(from.blue(), towards.blue()));
-    }
-    return shown;
+    const QColor towards = farthestExtreme(panels.first());
+    const double t = smallestShare(
+        [&](double share) { return weakest(rgbOf(mixed(from, towards, share))) >= minRatio; });
+    return rgbOf(mixed(from, towards, t));
 }
 
 QString panelFrameSheet(const QString &color)
@@ -111,8 +137,7 @@ QString panelFrameSheet(const QString &color)
         .arg(rgbText(color));
 }
 
-QIcon legibleIcon(
-    const QString &file, const QString &background, double minRatio, double edgeRoom)
+QIcon legibleIcon(const QString &file, const QString &background, double minRatio, double edgeRoom)
 {
     QImage image(file);
     if (image.isNull())
@@ -133,29 +158,21 @@ QIcon legibleIcon(
             = QColor::fromRgbF(c.redF() * opacity + backgroundColor.redF() * (1 - opacity),
                 c.greenF() * opacity + backgroundColor.greenF() * (1 - opacity),
                 c.blueF() * opacity + backgroundColor.blueF() * (1 - opacity));
-        return QStringLiteral("%1,%2,%3").arg(shown.red()).arg(shown.green()).arg(shown.blue());
+        return rgbOf(shown);
     };
     // Thin strokes are mostly antialiased edge, which reads lighter: room for them.
     const double wanted = minRatio * qMax(1.0, edgeRoom);
     if (qAlpha(ink) == 0 || contrast(text(inkColor), background) >= wanted)
         return QIcon(file);
-    const QColor towards = contrast(QStringLiteral("0,0,0"), background)
-            >= contrast(QStringLiteral("255,255,255"), background)
-        ? QColor(0, 0, 0)
-        : QColor(255, 255, 255);
-    const auto blend = [&towards](const QColor &c, double t) {
-        return QColor::fromRgbF(c.redF() * (1 - t) + towards.redF() * t,
-            c.greenF() * (1 - t) + towards.greenF() * t, c.blueF() * (1 - t) + towards.blueF() * t);
-    };
-    // The smallest step (of 40) that makes the icon's colour read.
-    double t = 0;
-    for (int step = 1; step <= 40 && contrast(text(blend(inkColor, t)), background) < wanted;
-         ++step)
-        t = step / 40.0;
+    const QColor towards = farthestExtreme(background);
+    // The smallest step that makes the icon's colour read.
+    const double t = smallestShare([&](double share) {
+        return contrast(text(mixed(inkColor, towards, share)), background) >= wanted;
+    });
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const QColor shown = blend(QColor::fromRgb(line[x]), t);
+            const QColor shown = mixed(QColor::fromRgb(line[x]), towards, t);
             line[x] = qRgba(shown.red(), shown.green(), shown.blue(), qAlpha(line[x]));
         }
     }
@@ -201,9 +218,8 @@ protected:
 private:
     void update()
     {
-        const bool lit = m_indicator
-            ? m_button->isChecked()
-            : m_button->isEnabled()
+        const bool lit = m_indicator ? m_button->isChecked()
+                                     : m_button->isEnabled()
                 && (m_button->underMouse() || m_button->isDown() || m_button->isChecked())
                 && !m_hover.isNull();
         m_button->setIcon(lit ? m_hover : m_normal);
@@ -253,8 +269,8 @@ void setLegibleCloseButton(QAbstractButton *button, const QString &background)
         QStringLiteral(":/images/mainpage/closeWindowSel.png"), background);
 }
 
-void setLegibleIndicator(QAbstractButton *button, const QString &unchecked,
-    const QString &checked, const QString &background, double edgeRoom)
+void setLegibleIndicator(QAbstractButton *button, const QString &unchecked, const QString &checked,
+    const QString &background, double edgeRoom)
 {
     // The icon takes the indicator's place.
     button->setStyleSheet(
