@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>تعذّر حفظ الإعداد</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>حقوق النشر © 2026 Velmark Peripherals، جميع الحقوق محفوظة</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>Nastavení se nepodařilo uložit</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, všechna práva vyhrazena</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Profile:</source>
-        <translation>Profile:</translation>
+        <translation>Profile: </translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>Setting could not be saved</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, all rights reserved</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -2083,7 +2087,7 @@
     <name>keyboardKeyTool</name>
     <message>
         <source>Profile:</source>
-        <translation>Profile:</translation>
+        <translation>Profile: </translation>
     </message>
     <message>
         <source>Cannot be remapped</source>

@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>Einstellung konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, alle Rechte vorbehalten</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -2124,7 +2128,7 @@
     <name>onboardExplainDia</name>
     <message>
         <source>APP mode:</source>
-        <translation>APP-Modus:</translation>
+        <translation>App-Modus:</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
@@ -2152,7 +2156,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In app mode, the function of button customization can only be used when the app is opened. The customized content can only be saved on the computer, and it does not support downloading to the keyboard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Im APP-Modus wirkt die Tastenbelegung nur, solange die App geöffnet ist. Die Belegung wird nur auf dem Computer gespeichert und kann nicht auf die Tastatur übertragen werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Im App-Modus wirkt die Tastenbelegung nur, solange die App geöffnet ist. Die Belegung wird nur auf dem Computer gespeichert und kann nicht auf die Tastatur übertragen werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The key can be downloaded and saved to the keyboard according to the customized content. The board can be divided into two layers, the default layer and the FN1 layer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>Impossibile salvare l&apos;impostazione</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, tutti i diritti riservati</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

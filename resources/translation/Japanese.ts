@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>設定できませんでした</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals. All rights reserved.</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

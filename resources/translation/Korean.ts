@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>설정하지 못했습니다</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals. 모든 권리 보유.</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>Nie udało się zapisać ustawienia</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, wszelkie prawa zastrzeżone</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

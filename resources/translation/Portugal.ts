@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>Não foi possível guardar a configuração</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, todos os direitos reservados</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -2124,7 +2128,7 @@
     <name>onboardExplainDia</name>
     <message>
         <source>APP mode:</source>
-        <translation>Modo aplicativo:</translation>
+        <translation>Modo aplicação:</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>

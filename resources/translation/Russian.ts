@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>Не удалось сохранить настройку</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>© 2026 Velmark Peripherals, все права защищены</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>

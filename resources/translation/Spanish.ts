@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Abrir Equipo</translation>
+        <translation>Abrir Mi PC</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>No se pudo guardar la configuración</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, todos los derechos reservados</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -1990,7 +1994,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Abrir Equipo</translation>
+        <translation>Abrir Mi PC</translation>
     </message>
     <message>
         <source>Lock computer</source>

@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>APP mode</source>
-        <translation>Режим програми</translation>
+        <translation>Режим застосунку</translation>
     </message>
     <message>
         <source>Onboard Editor</source>
@@ -1776,6 +1776,10 @@
     <message>
         <source>Set config failed</source>
         <translation>Не вдалося зберегти налаштування</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>© 2026 Velmark Peripherals, усі права захищено</translation>
     </message>
 </context>
 <context>

@@ -1777,6 +1777,10 @@
         <source>Set config failed</source>
         <translation>設定失敗</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>版權所有 © 2026 Velmark Peripherals，保留所有權利</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -2124,7 +2128,7 @@
     <name>onboardExplainDia</name>
     <message>
         <source>APP mode:</source>
-        <translation>APP模式:</translation>
+        <translation>APP 模式：</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>
