@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QTimer>
 
 CbNotice::CbNotice(QWidget *parent)
     : QWidget(parent)
@@ -34,17 +35,55 @@ CbNotice::CbNotice(QWidget *parent)
 
 void CbNotice::showAgain()
 {
-    showWith(ShowKind::Again, m_text, QPoint());
+    request({ ShowKind::Again, m_text, QPoint(), false });
 }
 
 void CbNotice::showText(const QString &text)
 {
-    showWith(ShowKind::Text, text, QPoint());
+    request({ ShowKind::Text, text, QPoint(), false });
 }
 
 void CbNotice::showNotice(const QString &text, const QPoint &point)
 {
-    showWith(ShowKind::Notice, text, point);
+    request({ ShowKind::Notice, text, point, false });
+}
+
+void CbNotice::showNoticeInTurn(const QString &text, const QPoint &point)
+{
+    request({ ShowKind::Notice, text, point, true });
+}
+
+bool CbNotice::onScreen() const
+{
+    return !isHidden() && m_fadeAnimation->state() == QAbstractAnimation::Running;
+}
+
+void CbNotice::request(const Waiting &notice)
+{
+    const bool showing = onScreen();
+    if (showing && (m_inTurn || notice.inTurn || !m_waiting.isEmpty())) {
+        if (notice.text == m_text)
+            return;
+        for (const Waiting &waiting : qAsConst(m_waiting)) {
+            if (waiting.text == notice.text)
+                return;
+        }
+        m_waiting << notice;
+        return;
+    }
+    m_inTurn = notice.inTurn;
+    showWith(notice.kind, notice.text, notice.point);
+}
+
+void CbNotice::showNextWaiting()
+{
+    if (m_waiting.isEmpty()) {
+        m_inTurn = false;
+        return;
+    }
+    const Waiting next = m_waiting.takeFirst();
+    m_inTurn = next.inTurn;
+    showWith(next.kind, next.text, next.point);
 }
 
 void CbNotice::showWith(ShowKind kind, const QString &text, const QPoint &point)
@@ -195,11 +234,17 @@ void CbNotice::onHideAnimotionFinish()
 {
     emit sigFinished();
     hide();
+    showNextWaiting();
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)
 {
     hide();
+    // After the press is handled: the next notice does not take this press.
+    if (!m_waiting.isEmpty())
+        QTimer::singleShot(0, this, &CbNotice::showNextWaiting);
+    else
+        m_inTurn = false;
     // A press away from the left edge goes on to the parent.
     if (event->pos().x() > 5)
         event->ignore();

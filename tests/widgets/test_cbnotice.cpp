@@ -219,6 +219,44 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
+    // Notices shown in turn: raised together, each is shown whole, one after the other;
+    // no notice raised meanwhile replaces one, and none is shown twice.
+    void noticesShownInTurn()
+    {
+        notice->showNotice("Set light effect successfully", QPoint());
+        notice->showNoticeInTurn("The profile file could not be read", QPoint(100, 60));
+        notice->showNoticeInTurn("The file cannot be changed", QPoint(100, 60));
+        notice->showNoticeInTurn("The file cannot be changed", QPoint(100, 60));
+        QCOMPARE(notice->text(), QString("Set light effect successfully"));
+        notice->showNotice("The change could not be saved", QPoint());
+        QCOMPARE(notice->waitingCount(), 3);
+
+        QStringList seen { notice->text() };
+        fade()->setCurrentTime(2300);
+        seen << notice->text();
+        QCOMPARE(notice->pos().y() + notice->height() / 2, 60);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->opacity(), 1.0);
+        // A click passes to the next at once.
+        QTest::mousePress(notice, Qt::LeftButton, {}, QPoint(3, 20));
+        QVERIFY(!notice->isVisible());
+        QTRY_VERIFY(notice->isVisible());
+        seen << notice->text();
+        // The last waits in real time too.
+        QTRY_VERIFY_WITH_TIMEOUT(notice->text() != seen.last(), 20000);
+        seen << notice->text();
+        QCOMPARE(seen,
+            QStringList({ "Set light effect successfully", "The profile file could not be read",
+                "The file cannot be changed", "The change could not be saved" }));
+        QCOMPARE(notice->waitingCount(), 0);
+
+        // Nothing waits any more: a notice replaces the one on screen again.
+        notice->showNotice("one", QPoint());
+        notice->showNotice("two", QPoint());
+        QCOMPARE(notice->text(), QString("two"));
+        QCOMPARE(notice->waitingCount(), 0);
+    }
+
     void coloursAndFont()
     {
         QCOMPARE(notice->textColor(), QColor(255, 49, 53, 255));
