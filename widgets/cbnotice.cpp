@@ -92,11 +92,22 @@ void CbNotice::showWith(ShowKind kind, const QString &text, const QPoint &point)
     if (kind != ShowKind::Again)
         m_text = text;
 
-    const int width = fontMetrics().horizontalAdvance(m_text) + 36;
+    // One line; a text longer than the parent's width less a margin on each side wraps
+    // onto more lines at that width.
+    const QFontMetrics metrics = fontMetrics();
+    int width = metrics.horizontalAdvance(m_text) + 36;
+    int height = m_height;
+    const int room = parentWidget() ? qMax(120, parentWidget()->width() - 40) : width;
+    if (width > room) {
+        width = room;
+        const QRect wrapped = metrics.boundingRect(
+            QRect(0, 0, width - 36, 100000), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+        height = qMax(m_height, wrapped.height() + 20);
+    }
     if (kind == ShowKind::Again)
-        resize(width, m_height);
+        resize(width, height);
     else
-        setFixedSize(width, m_height);
+        setFixedSize(width, height);
 
     const QPoint centre = (kind == ShowKind::Notice && !point.isNull()) ? point : m_anchorPoint;
     QRect place(QPoint(centre.x() - this->width() / 2, centre.y() - this->height() / 2), size());
@@ -263,5 +274,5 @@ void CbNotice::paintEvent(QPaintEvent *)
     painter.fillPath(path, m_backgroundColor);
     painter.setPen(m_textColor);
     painter.setFont(font());
-    painter.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    painter.drawText(r.adjusted(16, 0, -16, 0), Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }

@@ -22,8 +22,9 @@ public:
     virtual void showNotice(const QString &text, const QPoint &point) = 0;
 };
 
-// Toast notice: a pill with one line of text over its parent, fully visible for 1.3 s,
-// then fading out over 1 s. A click hides it at once.
+// Toast notice: a pill with one line of text over its parent (more lines when the text is
+// wider than the parent less 20 pixels each side), fully visible for 1.3 s, then fading out
+// over 1 s. A click hides it at once.
 class CbNotice : public QWidget, public CbNoticeInterface
 {
     Q_OBJECT

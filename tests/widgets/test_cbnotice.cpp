@@ -75,6 +75,27 @@ private slots:
         notice->repaint(); // the bare frame paints without trouble
     }
 
+    // A text wider than the parent wraps: the toast keeps 20 pixels from each side and
+    // grows in height until every line fits.
+    void longTextWraps()
+    {
+        notice->setTextPixelSize(14);
+        const QString text = QString("Die Profildatei war nicht lesbar; sie wurde als "
+                                     "quorexProFile.xml.damaged-20261213-170228 aufbewahrt, aber "
+                                     "es konnte keine neue angelegt werden: Änderungen werden "
+                                     "nicht gespeichert");
+        notice->showNotice(text, QPoint(300, 150));
+        QCOMPARE(notice->width(), 560);
+        QVERIFY(parent->rect().contains(notice->geometry()));
+        const QFontMetrics metrics(notice->font());
+        const QRect lines = metrics.boundingRect(
+            QRect(0, 0, 560 - 36, 1000), Qt::AlignCenter | Qt::TextWordWrap, text);
+        QVERIFY(lines.height() >= 2 * metrics.height());
+        QVERIFY2(
+            notice->height() >= lines.height() + 16, qPrintable(QString::number(notice->height())));
+        notice->repaint();
+    }
+
     // A toast never covers a control of its window: it moves up or down to the nearest
     // free place inside the window, and stays where it was asked when nothing is under it.
     void leavesControlsInSight_data()
