@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>تم تشغيل الإضاءة</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>لا يمكن تعديل ملف الملفات الشخصية؛ لن تُحفظ التغييرات عليه</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>تعذّرت قراءة ملف الملفات الشخصية؛ تم الاحتفاظ به باسم %1، لكن تعذّر إنشاء ملف جديد: لن تُحفظ التغييرات</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>خروج(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>تعذّرت قراءة ملف الماكرو؛ تم الاحتفاظ به باسم %1، لكن تعذّر إنشاء ملف جديد: لن تُحفظ التغييرات</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Podsvícení zapnuto</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Soubor profilů nelze změnit; jeho změny nebudou uloženy</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Soubor profilů nelze přečíst; byl uložen jako %1, ale nový se nepodařilo vytvořit: změny nebudou uloženy</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>Ukončit(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Soubor maker nelze přečíst; byl uložen jako %1, ale nový se nepodařilo vytvořit: změny nebudou uloženy</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Light turned on</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>The profile file cannot be changed; changes to it will not be saved</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>Quit(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</translation>
     </message>
 </context>
 <context>

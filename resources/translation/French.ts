@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Éclairage allumé</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Le fichier de profils ne peut pas être modifié ; ses modifications ne seront pas enregistrées</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Le fichier de profils est illisible ; il a été conservé sous %1, mais aucun nouveau n&apos;a pu être créé : les modifications ne seront pas enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>Quitter(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Le fichier de macros est illisible ; il a été conservé sous %1, mais aucun nouveau n&apos;a pu être créé : les modifications ne seront pas enregistrées</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Beleuchtung eingeschaltet</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Die Profildatei kann nicht geändert werden; Änderungen daran werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Die Profildatei war nicht lesbar; sie wurde als %1 aufbewahrt, aber es konnte keine neue angelegt werden: Änderungen werden nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>Beenden(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Die Makrodatei war nicht lesbar; sie wurde als %1 aufbewahrt, aber es konnte keine neue angelegt werden: Änderungen werden nicht gespeichert</translation>
     </message>
 </context>
 <context>

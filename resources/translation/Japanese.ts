@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>ライトをオンにしました</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>プロファイルファイルを変更できません。変更は保存されません</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>プロファイルファイルを読み込めませんでした。%1 として保管しましたが、新しいファイルを作成できませんでした。変更は保存されません</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>マクロファイルを読み込めませんでした。%1 として保管しましたが、新しいファイルを作成できませんでした。変更は保存されません</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Podświetlenie włączone</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Nie można zmienić pliku profili; jego zmiany nie zostaną zapisane</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Nie można odczytać pliku profili; zachowano go jako %1, ale nie udało się utworzyć nowego: zmiany nie zostaną zapisane</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>Zakończ(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Nie można odczytać pliku makr; zachowano go jako %1, ale nie udało się utworzyć nowego: zmiany nie zostaną zapisane</translation>
     </message>
 </context>
 <context>

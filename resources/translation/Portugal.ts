@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Iluminação ligada</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Não é possível alterar o ficheiro de perfis; as alterações não serão guardadas</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Não foi possível ler o ficheiro de perfis; foi guardado como %1, mas não foi possível criar um novo: as alterações não serão guardadas</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>Sair(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Não foi possível ler o ficheiro de macros; foi guardado como %1, mas não foi possível criar um novo: as alterações não serão guardadas</translation>
     </message>
 </context>
 <context>

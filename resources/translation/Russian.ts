@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Подсветка включена</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Файл профилей нельзя изменить; изменения в нём не будут сохранены</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Не удалось прочитать файл профилей; он сохранён как %1, но новый создать не удалось: изменения не будут сохранены</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>Выход(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Не удалось прочитать файл макросов; он сохранён как %1, но новый создать не удалось: изменения не будут сохранены</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Iluminación encendida</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>No se puede modificar el archivo de perfiles; sus cambios no se guardarán</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>No se pudo leer el archivo de perfiles; se guardó como %1, pero no se pudo crear uno nuevo: los cambios no se guardarán</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>Salir(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>No se pudo leer el archivo de macros; se guardó como %1, pero no se pudo crear uno nuevo: los cambios no se guardarán</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Підсвічування увімкнено</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Файл профілів не можна змінити; зміни в ньому не буде збережено</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Не вдалося прочитати файл профілів; його збережено як %1, але новий створити не вдалося: зміни не буде збережено</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>Вихід(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Не вдалося прочитати файл макросів; його збережено як %1, але новий створити не вдалося: зміни не буде збережено</translation>
     </message>
 </context>
 <context>

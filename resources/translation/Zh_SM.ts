@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>打开灯光成功</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>无法更改配置文件；对它的更改不会被保存</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>无法读取配置文件；已将其保留为 %1，但无法新建配置文件：更改不会被保存</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>无法读取宏文件；已将其保留为 %1，但无法新建宏文件：更改不会被保存</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>開啟燈光成功</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>無法變更設定檔；對它的變更不會被儲存</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>無法讀取設定檔；已將其保留為 %1，但無法新建設定檔：變更不會被儲存</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1321,6 +1329,10 @@
     <message>
         <source>Quit(&amp;Q)</source>
         <translation>結束(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>無法讀取巨集檔；已將其保留為 %1，但無法新建巨集檔：變更不會被儲存</translation>
     </message>
 </context>
 <context>
