@@ -86,6 +86,10 @@
 //   VELMARK_SIM_FIRMWARE  firmware version the keyboards plugged at start report, e.g.
 //                        "V1.01" (one a firmware update finds older than its image);
 //                        a keyboard plugged again reports the shipped one
+//   VELMARK_SIM_KEYBOARD_MODES  the keyboards' answer to the light-mode list (0x0A) from
+//                        byte 6, in hex: the effect codes they offer, then the 0xA5 mark,
+//                        the speed and the brightness maxima (by default
+//                        "0102030405a50404"; "00010203040508a50404" adds Static and Ripple)
 //   VELMARK_SIM_SHOT_DIR     folder of the shots (default: the current folder)
 //   VELMARK_SIM_SHOT_SUFFIX  appended to every shot's name, e.g. "_dark_en"
 //
@@ -229,6 +233,12 @@ void plugDevices()
             if (!firmware.isEmpty() && !model.mouse) {
                 facts.infoText
                     = facts.infoText.left(facts.infoText.lastIndexOf(',') + 1) + firmware;
+                simhid::setFacts(slot.id, facts);
+            }
+            // Other lighting effects than the simulated keyboards offer.
+            const QByteArray modes = qgetenv("VELMARK_SIM_KEYBOARD_MODES");
+            if (!modes.isEmpty() && !model.mouse) {
+                facts.keyboardModes = QByteArray::fromHex(modes);
                 simhid::setFacts(slot.id, facts);
             }
             g_plugged << slot;
