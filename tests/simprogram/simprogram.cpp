@@ -24,7 +24,9 @@
 //                          visible:<name>       wait until a widget of that object or class
 //                                               name shows
 //                          page:<id>            page button 10 home, 11 device, 12 macro
-//                          device:<n>           the home page's card n (0 first) pressed
+//                          device:<n>           the home page's card n (0 first) pressed;
+//                                               the next step waits for a still screen
+//                                               (the device loaded)
 //                          click:<objectName>   press the visible button of that name
 //                          hover:<objectName>   rest the pointer on that visible button
 //                          fade:<objectName>    that visible button shows a square barely
@@ -942,10 +944,21 @@ private:
         } else if (verb == QLatin1String("device")) {
             const QList<hidStructInfo> list = window->devicePage()->getHidDeviceList();
             const int n = argument.toInt();
-            if (n >= 0 && n < list.size())
+            if (n >= 0 && n < list.size()) {
                 emit window->homePage()->sigHomePage(QString::fromLatin1(list.at(n).hidPath));
-            else
+                // The page loads the device while it answers (its light modes, then the
+                // profile, whose lighting it shows): the next step acts on the loaded page,
+                // or a late load would undo what that step set.
+                auto stillPolls = std::make_shared<int>(0);
+                waitAfter(
+                    [stillPolls] {
+                        *stillPolls = stillMoving().isEmpty() ? *stillPolls + 1 : 0;
+                        return *stillPolls >= 2;
+                    },
+                    "no still screen after opening device " + argument);
+            } else {
                 say("no device " + argument);
+            }
         } else if (verb == QLatin1String("click")) {
             if (QAbstractButton *button = visibleButton(argument))
                 button->click();
