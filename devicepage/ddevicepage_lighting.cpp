@@ -11,6 +11,7 @@
 #include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
 #include "keyboardpage.h"
+#include "keylightcanvas.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "mouselightdealmain.h"
@@ -247,13 +248,20 @@ void DDevicePage::raiseKeyboardLayer(int effect)
         return;
     const HidListInfo model = DDataManager::getInstance()->getHidInfoMap().value(
         QString::fromLatin1(m_currentHidInfo.hidName));
-    if (model.transparentImg != 1 || effect == kCustomEffect) {
-        m_keyboardImagePage->lower();
-        m_keyboardPage->raise();
-    } else {
+    // Over the keys the photo's cut-out legends show each key's light; beneath them, its
+    // neutral backing.
+    const bool photoOnTop = model.transparentImg == 1 && effect != kCustomEffect;
+    m_keyboardImagePage->setLegendBacking(!photoOnTop);
+    if (photoOnTop) {
         m_keyboardPage->lower();
         m_keyboardImagePage->raise();
+    } else {
+        m_keyboardImagePage->lower();
+        m_keyboardPage->raise();
     }
+    // The light canvas keeps a picture of the photo over the keys: taken again.
+    if (KeyLightCanvas *canvas = m_keyboardPage->lightCanvas())
+        canvas->refresh();
 }
 
 void DDevicePage::showLightPage()

@@ -157,8 +157,10 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             }
             // The key buttons stand above the photo. Both are child widgets, so their
             // stacking order does this; window flags would turn them into hidden windows.
-            if (m_keyboardImagePage)
+            if (m_keyboardImagePage) {
+                m_keyboardImagePage->setLegendBacking(true);
                 m_keyboardImagePage->lower();
+            }
             if (m_keyboardPage)
                 m_keyboardPage->raise();
             return;

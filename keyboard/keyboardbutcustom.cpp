@@ -1,6 +1,7 @@
 #include "keyboardbutcustom.h"
 
 #include "keyface.h"
+#include "keylegend.h"
 
 #include <QHash>
 #include <QImage>
@@ -145,6 +146,7 @@ bool keyboardButCustom::takeLightColor(const QColor &color)
     if (color == m_lightColor)
         return false;
     m_lightColor = color;
+    m_faceStale = true;
     return m_lightRepaint;
 }
 
@@ -199,6 +201,7 @@ void keyboardButCustom::setFaceCanvas(QWidget *canvas)
 
 void keyboardButCustom::repaintFace()
 {
+    m_faceStale = true;
     KeyFace::repaint(*this, m_faceCanvas);
 }
 
@@ -215,6 +218,7 @@ void keyboardButCustom::paintFace(QPainter &painter, const QPoint &at, qreal pix
 {
     const qreal ratio = pixelRatio > 0 ? pixelRatio : painter.device()->devicePixelRatioF();
     const QColor transparent(0, 0, 0, 0);
+    m_faceStale = false;
 
     if (m_customLight) {
         const QColor chosen = (m_selected || m_hover) ? m_accent : transparent;
@@ -240,7 +244,13 @@ void keyboardButCustom::paintFace(QPainter &painter, const QPoint &at, qreal pix
             draw(painter, at, ratio, m_hoverFill, m_hoverFrame);
         }
     } else {
-        draw(painter, at, ratio, m_lightColor, m_lightColor);
+        // The face lies beneath the photo, whose legends are cut out: the legend shows it,
+        // lifted just far enough to read on the cap.
+        if (m_litFor != m_lightColor) {
+            m_litFor = m_lightColor;
+            m_lit = KeyLegend::lit(m_lightColor);
+        }
+        draw(painter, at, ratio, m_lit, m_lit);
     }
 }
 

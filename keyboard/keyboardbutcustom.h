@@ -6,7 +6,8 @@
 #include <QToolButton>
 
 // The transparent button over one key of the keyboard photo. It paints only frames and
-// fills: key mode (selection, marks, hover), light mode (the key's light colour) and
+// fills: key mode (selection, marks, hover), light mode (the key's light colour, lifted so
+// that it reads through the photo's cut-out legend on the dark cap: KeyLegend::lit) and
 // custom light mode (light colours being edited, with an accent frame on chosen keys).
 // An ISO Enter is drawn as two joined rectangles and clipped to that shape.
 class QImage;
@@ -47,6 +48,11 @@ public:
     void paintFace(QPainter &painter, const QPoint &at = QPoint(), qreal pixelRatio = 0) const;
     // An ISO Enter's outline: the button's mask (the notch is not part of it).
     bool hasIsoOutline() const { return drawsIsoOutline(); }
+
+    // Whether the face on screen is the one the button's state asks for: nothing changed
+    // since it was last painted, or nothing asks to paint it (light repaints off).
+    bool faceUpToDate() const { return !m_faceStale || !m_lightRepaint; }
+    bool isCustomLightMode() const { return m_customLight; }
 
     bool isSelected() const { return m_selected; }
     bool isMarked() const { return m_marked; }
@@ -111,7 +117,11 @@ private:
     QColor m_markedFill = QColor(255, 49, 53, 50);
     QColor m_markedFrame = QColor(255, 49, 53);
     QColor m_lightColor = QColor(0, 0, 0, 0);
+    // The light as the face shows it (KeyLegend::lit), for the light it was made of.
+    mutable QColor m_litFor = QColor(0, 0, 0, 1);
+    mutable QColor m_lit;
     QColor m_accent = QColor(255, 49, 53);
     bool m_dragChosen = false;
     QWidget *m_faceCanvas = nullptr;
+    mutable bool m_faceStale = false; // changed since the face was last painted
 };

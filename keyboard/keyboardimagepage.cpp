@@ -2,6 +2,9 @@
 #include "ui_keyboardimagepage.h"
 
 #include "ddatamanager.h"
+#include "keylegend.h"
+
+#include <QPainter>
 
 keyboardImagePage::keyboardImagePage(QWidget *parent)
     : QWidget(parent)
@@ -23,12 +26,33 @@ QString keyboardImagePage::imagePath(const QString &hidName)
 
 void keyboardImagePage::setKeyboardImage(const QString &hidName)
 {
-    ui->frame->setStyleSheet(
-        QStringLiteral("QFrame#frame{border-image: url(\"%1\");}").arg(imagePath(hidName)));
+    const QString path = imagePath(hidName);
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{border-image: url(\"%1\");}").arg(path));
+    const QImage photo(path);
+    m_backing = photo.isNull() ? QImage() : KeyLegend::backing(photo);
+    update();
 }
 
 void keyboardImagePage::setKeyboardImage(const QString &hidName, int keyCount)
 {
     Q_UNUSED(keyCount)
     setKeyboardImage(hidName);
+}
+
+void keyboardImagePage::setLegendBacking(bool on)
+{
+    if (on == m_legendBacking)
+        return;
+    m_legendBacking = on;
+    update();
+}
+
+void keyboardImagePage::paintEvent(QPaintEvent *)
+{
+    // Beneath the frame, whose border image (the photo) lies over it, stretched alike.
+    if (!m_legendBacking || m_backing.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(ui->frame->geometry(), m_backing);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -10,6 +11,11 @@ class keyboardImagePage;
 // The photo of a keyboard model, stretched over a frame inside 10-pixel margins. Photos
 // are files beside the program: images/hidImages/Keyboard_<model>.png. A missing photo
 // leaves the frame empty.
+//
+// A keyboard photo has its key legends cut out. Lying over the key buttons while they show
+// the lighting, it lets each key's light show through its legend; lying beneath them (key
+// functions, custom colours being edited) it shows its legends over a neutral backing,
+// so that they read whatever the page's colour.
 class keyboardImagePage : public QWidget
 {
     Q_OBJECT
@@ -21,9 +27,19 @@ public:
     // The key count is not used.
     void setKeyboardImage(const QString &hidName, int keyCount);
 
+    // Whether the legends show the neutral backing (the default) or what lies beneath the
+    // photo (the key buttons' light).
+    void setLegendBacking(bool on);
+    bool hasLegendBacking() const { return m_legendBacking; }
+
     // Where the photo of a model is looked for.
     static QString imagePath(const QString &hidName);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     Ui::keyboardImagePage *ui;
+    bool m_legendBacking = true;
+    QImage m_backing; // of the photo shown, in its own size
 };

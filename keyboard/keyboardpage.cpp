@@ -7,6 +7,7 @@
 #include "keyboardbutcustom.h"
 #include "keyboardkeytool.h"
 #include "keylayoutfile.h"
+#include "keylegend.h"
 #include "keylightcanvas.h"
 #include "modeltraits.h"
 #include "sidelightbuttoncustom.h"
@@ -485,7 +486,10 @@ void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
 void keyboardPage::applyKeyThemeColors()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
-    const QColor clicked = themeColor(theme.DeviceKeyClickedColor);
+    // The chosen key is framed in the theme's colour of checked things, made to stand out
+    // from the dark caps it is drawn on.
+    const QColor clicked = KeyLegend::liftedOver(
+        themeColor(theme.TextCheckedColor), KeyLegend::cap(), KeyLegend::kRatio);
     const QColor custom = themeColor(theme.DeviceKeyHaveCustomColor);
     for (auto &row : keyButtonGrid) {
         for (keyboardButCustom *button : row) {

@@ -35,8 +35,12 @@ bool isTrailEffect(int code)
 void lightDealMain::publishKeyStates(int code)
 {
     m_keyMode = code;
-    if (code == 10)
+    if (code == 10) {
+        // Custom colours stand still: shown as they are from the next mirror frame on, not
+        // only after the next key frame (the frame before may have been cleared).
+        frameCustom();
         return;
+    }
     for (int r = 0; r < GridRows; ++r) {
         for (int c = 0; c < GridColumns; ++c) {
             const LedState &s = m_keyStates[r][c];

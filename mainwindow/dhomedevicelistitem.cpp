@@ -2,6 +2,7 @@
 
 #include "ddatamanager.h"
 #include "homestyles.h"
+#include "keylegend.h"
 #include "modeltraits.h"
 #include "ui_dhomedevicelistitem.h"
 
@@ -15,65 +16,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVector>
-
-namespace {
-
-// Shade the cut-out legends of a keyboard picture take on a card.
-const QRgb kLegendBacking = qRgb(200, 200, 200);
-
-// `picture` with its enclosed see-through pixels (the cut-out key legends and light
-// windows) laid over the legend shade. What the border reaches through see-through pixels
-// (the corners around the case, its soft edge) stays see-through.
-QImage withLegendBacking(const QImage &picture)
-{
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const int width = image.width();
-    const int height = image.height();
-    QVector<bool> outside(width * height, false);
-    QVector<QPoint> pending;
-    auto reach = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= width || y >= height)
-            return;
-        const int index = y * width + x;
-        if (outside[index] || qAlpha(image.pixel(x, y)) == 255)
-            return;
-        outside[index] = true;
-        pending.append(QPoint(x, y));
-    };
-    for (int x = 0; x < width; ++x) {
-        reach(x, 0);
-        reach(x, height - 1);
-    }
-    for (int y = 0; y < height; ++y) {
-        reach(0, y);
-        reach(width - 1, y);
-    }
-    while (!pending.isEmpty()) {
-        const QPoint point = pending.takeLast();
-        reach(point.x() + 1, point.y());
-        reach(point.x() - 1, point.y());
-        reach(point.x(), point.y() + 1);
-        reach(point.x(), point.y() - 1);
-    }
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const int alpha = qAlpha(pixel);
-            if (alpha == 255 || outside[y * width + x])
-                continue;
-            auto mix = [alpha](int over, int under) {
-                return (over * alpha + under * (255 - alpha)) / 255;
-            };
-            image.setPixel(x, y,
-                qRgb(mix(qRed(pixel), qRed(kLegendBacking)),
-                    mix(qGreen(pixel), qGreen(kLegendBacking)),
-                    mix(qBlue(pixel), qBlue(kLegendBacking))));
-        }
-    }
-    return image;
-}
-
-} // namespace
 
 DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
     : QWidget(parent)
@@ -116,7 +58,7 @@ QString DHomeDeviceListItem::shownPictureFor(const QString &picture)
     if (image.isNull() || !QDir().mkpath(folder))
         return picture;
     QSaveFile file(copy);
-    if (!file.open(QIODevice::WriteOnly) || !withLegendBacking(image).save(&file, "PNG")
+    if (!file.open(QIODevice::WriteOnly) || !KeyLegend::backed(image).save(&file, "PNG")
         || !file.commit())
         return picture;
     return copy;

@@ -3,10 +3,12 @@
 //
 //   velmark_picturegen <configDir> <output folder>
 //
-// Keyboard pictures have their light windows cut out (transparent) and their key legends
-// see-through in part, so the lighting drawn beneath them shows through.
+// Keyboard pictures have their light windows and their key legends cut out (transparent),
+// so that the lighting drawn beneath them shows through; the program shows what each
+// legend needs to read on the cap there (KeyLegend).
 
 #include "keylayoutfile.h"
+#include "keylegend.h"
 #include "modeltraits.h"
 
 #include <QFile>
@@ -100,10 +102,25 @@ QString legend(const KeyInfo &key, int languageNum)
     return label;
 }
 
-// The legends show three quarters of a light grey and a quarter of what lies beneath: the
-// key's light colour, or the page while the picture shows none. Whatever that is (black at
-// worst), a legend stands out from the cap at 5:1 or more, and it takes the light's hue.
-const QColor kLegend(235, 236, 240, 190);
+// Cuts the shapes of `mask` out of what `p` paints on. Small legends are mostly
+// antialiased edge, where the cap would mix into the light shown through them and dim it:
+// their coverage is raised by half (a pixel two thirds covered is cut out whole), so that
+// most of a legend shows the light as it is.
+void cutOut(QPainter &p, QImage mask)
+{
+    for (int y = 0; y < mask.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(mask.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha > 0)
+                line[x] = qRgba(0, 0, 0, qMin(255, alpha * 3 / 2));
+        }
+    }
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    p.drawImage(0, 0, mask);
+    p.restore();
+}
 
 QPainterPath keyShape(const KeyInfo &key, bool isoEnter, QPoint notch)
 {
@@ -139,6 +156,13 @@ QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTra
     p.setBrush(QColor(28, 29, 33));
     p.drawRoundedRect(body, 10, 10);
 
+    // The legends' shapes, cut out of the caps once all are drawn.
+    QImage legendMask(image.size(), QImage::Format_ARGB32_Premultiplied);
+    legendMask.fill(Qt::transparent);
+    QPainter legends(&legendMask);
+    legends.setRenderHint(QPainter::TextAntialiasing, true);
+    legends.setPen(Qt::black);
+
     const QPoint notch = traits.isoEnterNotch(model.name);
     // Bold: thin strokes of small legends are mostly antialiased edge, which reads dimmer.
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -150,29 +174,31 @@ QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTra
             const bool iso = info.specialEnterKey && key.Dec == 40;
             const QPainterPath shape = keyShape(key, iso, notch);
             p.setPen(QPen(QColor(18, 18, 21), 1));
-            p.setBrush(QColor(52, 54, 60));
+            p.setBrush(KeyLegend::cap());
             p.drawPath(shape);
-            // Legends let the light beneath show through in part (kLegend).
+            // Legends are cut out: what lies beneath the picture shows through them.
             const QRect face = iso ? QRect(key.PosX, key.PosY, key.Width, notch.y())
                                    : QRect(key.PosX, key.PosY, key.Width, key.Height);
-            // The largest of five sizes that fits the cap, else the smallest, elided.
+            // The largest of five sizes that fits the cap, whole; else the smallest, elided
+            // (the key's pop-up names it whole).
             const QString full = legend(key, model.languageNum);
+            const int room = face.width() - 4;
             QFont fitted = font;
-            for (int size = 10; size >= 6; --size) {
+            bool fits = false;
+            for (int size = 10; size >= 6 && !fits; --size) {
                 fitted.setPixelSize(size);
-                if (QFontMetrics(fitted).horizontalAdvance(full) <= face.width() - 4)
-                    break;
+                fits = QFontMetrics(fitted).horizontalAdvance(full) <= room;
             }
+            // Eliding measures a little wider than the advance: a text that fits is drawn
+            // as it is.
             const QString text
-                = QFontMetrics(fitted).elidedText(full, Qt::ElideRight, face.width() - 4);
-            p.save();
-            p.setFont(fitted);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.setPen(kLegend);
-            p.drawText(face, Qt::AlignCenter, text);
-            p.restore();
+                = fits ? full : QFontMetrics(fitted).elidedText(full, Qt::ElideRight, room);
+            legends.setFont(fitted);
+            legends.drawText(face, Qt::AlignCenter, text);
         }
     }
+    legends.end();
+    cutOut(p, legendMask);
 
     // Light windows of the side strip.
     for (const SideLightInfo &light : info.sideLights) {

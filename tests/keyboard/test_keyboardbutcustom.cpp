@@ -1,4 +1,5 @@
 #include "keyboardbutcustom.h"
+#include "keylegend.h"
 #include "renderwidget.h"
 #include "sidelightbuttoncustom.h"
 
@@ -123,8 +124,17 @@ private slots:
             << KeyMode << (Marked | Selected) << kNone << over(kSelectedFill, kHoverFill)
             << kSelectedFrame;
         QTest::newRow("key mode ignores the light") << KeyMode << 0 << red << kNone << kNone;
-        QTest::newRow("light mode") << LightMode << int(Selected) << red << red << red;
-        QTest::newRow("light mode, start colour") << LightMode << 0 << kNone << kNone << kNone;
+        // Light mode: the face lies beneath the photo's cut-out legends and shows the light
+        // lifted to read on the cap; a light that is off or black the neutral legend.
+        const QColor redShown = KeyLegend::lit(red);
+        QTest::newRow("light mode") << LightMode << int(Selected) << red << redShown << redShown;
+        const QColor darkBlue(0, 0, 110);
+        QTest::newRow("light mode, dark blue")
+            << LightMode << 0 << darkBlue << KeyLegend::lit(darkBlue) << KeyLegend::lit(darkBlue);
+        QTest::newRow("light mode, start colour")
+            << LightMode << 0 << kNone << KeyLegend::neutral() << KeyLegend::neutral();
+        QTest::newRow("light mode, black")
+            << LightMode << 0 << QColor(0, 0, 0) << KeyLegend::neutral() << KeyLegend::neutral();
         QTest::newRow("custom, black, idle") << CustomLight << 0 << black << kNone << kNone;
         QTest::newRow("custom, black, selected")
             << CustomLight << int(Selected) << black << kNone << kAccent;
@@ -187,8 +197,9 @@ private slots:
         for (const auto &step : steps) {
             button.setKeySize(step.width, step.height);
             button.setLightColor(step.color);
-            const int difference = largestDifference(
-                renderWidget(button), strokedKey(step.width, step.height, step.color, step.color));
+            const int difference = largestDifference(renderWidget(button),
+                strokedKey(step.width, step.height, KeyLegend::lit(step.color),
+                    KeyLegend::lit(step.color)));
             QVERIFY2(difference <= 2,
                 QByteArray::number(step.width) + "x" + QByteArray::number(step.height) + " "
                     + describe(step.color) + ": " + QByteArray::number(difference));
@@ -314,6 +325,27 @@ private slots:
         button->setLightRepaint(true);
         button->setLightColor(QColor(0, 0, 255));
         QTRY_VERIFY(counter.paints > 0);
+    }
+
+    // A colour given while repaints are asked for is on screen only once the face was
+    // painted again (what a screenshot waits for).
+    void faceUpToDateFollowsPainting()
+    {
+        keyboardButCustom button;
+        button.setKeySize(40, 40);
+        button.setCustomLightMode(true);
+        button.setLightColor(QColor(255, 0, 0, 180));
+        QVERIFY(button.faceUpToDate()); // nothing asks to show it yet
+        button.setLightRepaint(true);
+        QVERIFY(!button.faceUpToDate());
+        renderWidget(button);
+        QVERIFY(button.faceUpToDate());
+        button.setLightColor(QColor(0, 0, 255, 180));
+        QVERIFY(!button.faceUpToDate());
+        renderWidget(button);
+        QVERIFY(button.faceUpToDate());
+        button.setLightColor(QColor(0, 0, 255, 180));
+        QVERIFY(button.faceUpToDate()); // the same colour again changes nothing
     }
 
     void accessors()

@@ -1,4 +1,5 @@
 #include "keyboardimagepage.h"
+#include "keylegend.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +57,37 @@ private slots:
         page.setKeyboardImage("TestBlue", 104);
         image = shot(page);
         QCOMPARE(image.pixelColor(150, 75), QColor(0, 0, 200));
+    }
+
+    // The photo's cut-out legends show the neutral backing while the photo lies beneath the
+    // keys, and what lies beneath the photo (the keys' light) while it lies over them; the
+    // margin around the keyboard's body stays see-through either way.
+    void cutOutLegendsShowBackingOrLight()
+    {
+        QImage photo(280, 130, QImage::Format_ARGB32);
+        photo.fill(Qt::transparent);
+        for (int y = 10; y < 120; ++y)
+            for (int x = 10; x < 270; ++x)
+                photo.setPixel(x, y, qRgb(52, 54, 60));
+        for (int y = 50; y < 60; ++y)
+            for (int x = 100; x < 120; ++x)
+                photo.setPixel(x, y, qRgba(0, 0, 0, 0));
+        QVERIFY(photo.save(m_folder + "/Keyboard_TestLegend.png"));
+        keyboardImagePage page;
+        page.resize(300, 150);
+        page.setKeyboardImage("TestLegend");
+        page.show();
+        QVERIFY(page.hasLegendBacking());
+        QImage image = shot(page);
+        const QPoint legend(10 + 110, 10 + 55);
+        QCOMPARE(image.pixelColor(legend), KeyLegend::neutral());
+        QCOMPARE(image.pixelColor(10 + 50, 10 + 50), QColor(52, 54, 60));
+        QCOMPARE(image.pixelColor(10 + 3, 10 + 3), QColor(Qt::white)); // the margin
+        page.setLegendBacking(false);
+        image = shot(page);
+        QCOMPARE(image.pixelColor(legend), QColor(Qt::white)); // what lies beneath
+        QCOMPARE(image.pixelColor(10 + 50, 10 + 50), QColor(52, 54, 60));
+        QFile::remove(m_folder + "/Keyboard_TestLegend.png");
     }
 
     void missingPhotoLeavesTheFrameEmpty()

@@ -1,12 +1,14 @@
 #include "arrowwidget.h"
 #include "dragshowarea.h"
 #include "keyboardbutcustom.h"
-#include "keylightcanvas.h"
 #include "keyboardkeytool.h"
 #include "keyboardpage.h"
 #include "keylayoutfile.h"
+#include "keylegend.h"
+#include "keylightcanvas.h"
 #include "modellist.h"
 #include "modeltraits.h"
+#include "renderwidget.h"
 #include "sidelightbuttoncustom.h"
 
 #include <QLabel>
@@ -407,6 +409,47 @@ private slots:
         QLabel *titleLabel = tool->findChildren<QLabel *>().first();
         QCOMPARE(titleLabel->styleSheet().contains("rgb(" + checked + ")"), special);
         hover(p.key(dec), QEvent::Leave);
+    }
+
+    // The chosen key is framed in the theme's colour of checked things, standing out from
+    // the dark caps at 3:1: in the dark theme its orange, in the light theme not that orange
+    // but its red, lifted to read on the cap.
+    void selectedKeyFrameTakesTheTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::newRow(qPrintable(QString::number(theme))) << theme;
+    }
+    void selectedKeyFrameTakesTheTheme()
+    {
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadThemeConfig(theme);
+        Picture p("VK108");
+        p.page.applyTheme();
+        p.page.setKeyDisplayMode(true, true);
+        p.click(4);
+        hover(p.key(4), QEvent::Leave);
+        QVERIFY(p.key(4)->isSelected());
+        const QImage face = renderWidget(*p.key(4));
+        const QColor frame = face.pixelColor(0, face.height() / 2);
+        const QStringList checked
+            = DDataManager::getInstance()->getThemeColorInfo().TextCheckedColor.split(',');
+        const QColor themeChecked(
+            checked.value(0).toInt(), checked.value(1).toInt(), checked.value(2).toInt());
+        QVERIFY2(KeyLegend::contrast(frame, KeyLegend::cap()) >= KeyLegend::kRatio,
+            qPrintable(frame.name()));
+        if (KeyLegend::contrast(themeChecked, KeyLegend::cap()) >= KeyLegend::kRatio) {
+            QCOMPARE(frame.rgb(), themeChecked.rgb());
+        } else {
+            // Lifted: the same hue, lighter.
+            QVERIFY(qAbs(frame.hslHue() - themeChecked.hslHue()) <= 3);
+            QVERIFY(frame.lightness() > themeChecked.lightness());
+        }
+        if (theme == 0)
+            QCOMPARE(frame.rgb(), QColor(255, 130, 0).rgb());
+        if (theme == 1)
+            QVERIFY(frame.rgb() != QColor(255, 128, 0).rgb());
+        DDataManager::getInstance()->loadThemeConfig(0);
     }
 
     // The pop-up's text keeps a clear contrast with the bubble in every theme.

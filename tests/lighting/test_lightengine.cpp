@@ -287,6 +287,27 @@ private slots:
         QCOMPARE(rgba(f.engine->keyColor(1, 2)), QString("10,20,30,180"));
     }
 
+    // A custom scheme shown on the picture stays there from the first mirror frame on: the
+    // page blanks the picture, paints the scheme and hands it to the engine; a mirror frame
+    // that comes before the next key frame shows the scheme, not the cleared colours.
+    void customSchemeMirrorsAtOnce()
+    {
+        LightFixture f;
+        f.engine->setKeyboardLightConfig(lightRecord(10));
+        f.keyFrames();
+        f.engine->clearLed_WaveFullColor_TabSaveUpdateAll();
+        for (auto &row : f.picture.keys) {
+            for (QColor &c : row)
+                c = QColor(0, 0, 0, 0);
+        }
+        f.picture.keys[2][3] = QColor(0, 200, 90, 180);
+        f.engine->initCustomLight();
+        f.mirror();
+        QCOMPARE(rgba(f.picture.keys[2][3]).section(',', 0, 2), QString("0,200,90"));
+        QVERIFY(f.picture.keys[2][3].alpha() > 0);
+        QCOMPARE(f.picture.keys[2][4].alpha(), 0);
+    }
+
     void codeWithoutEffectBlanksOnce()
     {
         LightFixture f;

@@ -24,7 +24,9 @@
 //                          visible:<name>       wait until a widget of that object or class
 //                                               name shows
 //                          page:<id>            page button 10 home, 11 device, 12 macro
-//                          device:<n>           the home page's card n (0 first) pressed
+//                          device:<n>           the home page's card n (0 first) pressed;
+//                                               the next step waits for a still screen
+//                                               (the device loaded)
 //                          click:<objectName>   press the visible button of that name
 //                          hover:<objectName>   rest the pointer on that visible button
 //                          fade:<objectName>    that visible button shows a square barely
@@ -44,9 +46,15 @@
 //                                               below its contrast ("contrast <name> ...")
 //                                               and each style sheet warning since the
 //                                               last check, every widget painted normal
-//                                               and hovered ("css <name> ..."), and
+//                                               and hovered ("css <name> ..."),
 //                                               each boxed frame left in the base
-//                                               style's grey ("frame <name> ...")
+//                                               style's grey ("frame <name> ..."), and
+//                                               on the keyboard picture showing the
+//                                               lighting, legends that do not follow
+//                                               their keys' light or do not read
+//                                               ("lit <name> ...") and a plate that does
+//                                               not show coloured lights ("plate <name>
+//                                               ...", measured ones "lit-plate ...")
 //                          photo                print the photo page's picture file and
 //                                               whether it shows ("photo <file> exists=1
 //                                               colours=<n>")
@@ -83,6 +91,10 @@
 //   VELMARK_SIM_FIRMWARE  firmware version the keyboards plugged at start report, e.g.
 //                        "V1.01" (one a firmware update finds older than its image);
 //                        a keyboard plugged again reports the shipped one
+//   VELMARK_SIM_KEYBOARD_MODES  the keyboards' answer to the light-mode list (0x0A) from
+//                        byte 6, in hex: the effect codes they offer, then the 0xA5 mark,
+//                        the speed and the brightness maxima (by default
+//                        "0102030405a50404"; "00010203040508a50404" adds Static and Ripple)
 //   VELMARK_SIM_SHOT_DIR     folder of the shots (default: the current folder)
 //   VELMARK_SIM_SHOT_SUFFIX  appended to every shot's name, e.g. "_dark_en"
 //
@@ -104,6 +116,8 @@
 #include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
 #include "keyboardpage.h"
+#include "keylightcanvas.h"
+#include "litlegends.h"
 #include "macroevents.h"
 #include "screencheck.h"
 #include "simbootloader.h"
@@ -226,6 +240,12 @@ void plugDevices()
             if (!firmware.isEmpty() && !model.mouse) {
                 facts.infoText
                     = facts.infoText.left(facts.infoText.lastIndexOf(',') + 1) + firmware;
+                simhid::setFacts(slot.id, facts);
+            }
+            // Other lighting effects than the simulated keyboards offer.
+            const QByteArray modes = qgetenv("VELMARK_SIM_KEYBOARD_MODES");
+            if (!modes.isEmpty() && !model.mouse) {
+                facts.keyboardModes = QByteArray::fromHex(modes);
                 simhid::setFacts(slot.id, facts);
             }
             g_plugged << slot;
@@ -502,6 +522,47 @@ void fadeIcon(QAbstractButton *button)
     button->setIcon(QIcon(square));
 }
 
+// The keyboard picture while it shows the lighting (its photo over the keys, the light
+// through the cut-out legends): the legends follow each key's light and read on the cap
+// ("lit ..."), and a picture whose lights have colours shows them on its plate ("plate ...").
+// The lights are read and the window painted at one moment, between two frames.
+void checkLitPicture(QWidget *top, const QString &name)
+{
+    QList<screencheck::LitKey> keys;
+    for (keyboardPage *picture : top->findChildren<keyboardPage *>()) {
+        if (!picture->isVisible())
+            continue;
+        const auto buttons = picture->getKeyButtonMap();
+        for (auto key = buttons.cbegin(); key != buttons.cend(); ++key) {
+            keyboardButCustom *button = key.value();
+            if (!button->isVisible() || button->width() < 12 || button->height() < 12)
+                continue;
+            const QRect face(button->mapTo(top, QPoint()), button->size());
+            // Only where the photo lies over the key (the canvas takes no mouse input).
+            QWidget *over = top->childAt(face.center());
+            bool photo = false;
+            for (QWidget *w = over; w && !photo; w = w->parentWidget())
+                photo = qobject_cast<keyboardImagePage *>(w) != nullptr;
+            if (photo)
+                keys.append({ QStringLiteral("usage %1").arg(key.key()),
+                    face.adjusted(3, 3, -3, -3), button->getLightColor() });
+        }
+    }
+    if (keys.isEmpty())
+        return;
+    const QImage shown = top->grab().toImage();
+    const screencheck::LitLegends legends = screencheck::measureLitLegends(shown, keys);
+    if (!legends.reads())
+        say(QStringLiteral("lit %1 %2").arg(name, legends.describe()));
+    if (screencheck::lightsAreColoured(keys)) {
+        const screencheck::LitPlate plate = screencheck::measureLitPlate(shown, keys);
+        if (!plate.reads())
+            say(QStringLiteral("plate %1 %2").arg(name, plate.describe()));
+        else
+            say(QStringLiteral("lit-plate %1 %2").arg(name, plate.describe()));
+    }
+}
+
 // Style sheet warnings from the start on.
 screencheck::CssWarnings g_cssWarnings;
 
@@ -539,6 +600,7 @@ void checkScreen(const QString &name)
                 if (l.ratio + 1e-9 < screencheck::kLegendRatio)
                     say(QStringLiteral("legend %1 %2").arg(name, l.describe()));
         }
+        checkLitPicture(top, name);
         for (const screencheck::PlainFrame &f : screencheck::plainFrames(top))
             say(QStringLiteral("frame %1 %2").arg(name, f.describe()));
         for (const screencheck::IconContrast &i : screencheck::measureIcons(top))
@@ -606,10 +668,37 @@ bool visibleWidget(const QString &name)
     return false;
 }
 
+// What the keyboard picture does not show yet of what the page set on it: a custom colour
+// given to a key and not painted yet, the light canvas wanted and not painting yet; empty
+// when it shows it all.
+QString previewPending()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (keyboardPage *picture : top->findChildren<keyboardPage *>()) {
+            if (!picture->isVisible())
+                continue;
+            if (KeyLightCanvas *canvas = picture->lightCanvas();
+                canvas && canvas->isWanted() && !canvas->isPainting())
+                return QStringLiteral("light canvas not painting yet");
+            const auto keys = picture->getKeyButtonMap();
+            for (auto key = keys.cbegin(); key != keys.cend(); ++key) {
+                keyboardButCustom *button = key.value();
+                if (button->isVisible() && !button->size().isEmpty() && button->isCustomLightMode()
+                    && !button->faceUpToDate())
+                    return QStringLiteral("custom colour of key %1 not painted yet").arg(key.key());
+            }
+        }
+    }
+    return QString();
+}
+
 // What still moves or is not on the screen yet; empty once the screen is still: every
 // window shown is on the screen, no page slides or fades in (toasts fade for all their
-// life and are taken as they are), and every device plugged in has answered what it was
-// asked and the program took the answers (its transport sleeps on it).
+// life and are taken as they are), every device plugged in has answered what it was
+// asked and the program took the answers (its transport sleeps on it), and the keyboard
+// picture shows what the page set on it (previewPending).
 QString stillMoving()
 {
     for (int n = 0; n < g_plugged.size(); ++n) {
@@ -617,6 +706,9 @@ QString stillMoving()
         if (slot.id >= 0 && !slot.bootloader && simhid::sleepers(slot.id) == 0)
             return QStringLiteral("device %1 busy").arg(n);
     }
+    const QString preview = previewPending();
+    if (!preview.isEmpty())
+        return preview;
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!top->isVisible())
             continue;
@@ -857,10 +949,21 @@ private:
         } else if (verb == QLatin1String("device")) {
             const QList<hidStructInfo> list = window->devicePage()->getHidDeviceList();
             const int n = argument.toInt();
-            if (n >= 0 && n < list.size())
+            if (n >= 0 && n < list.size()) {
                 emit window->homePage()->sigHomePage(QString::fromLatin1(list.at(n).hidPath));
-            else
+                // The page loads the device while it answers (its light modes, then the
+                // profile, whose lighting it shows): the next step acts on the loaded page,
+                // or a late load would undo what that step set.
+                auto stillPolls = std::make_shared<int>(0);
+                waitAfter(
+                    [stillPolls] {
+                        *stillPolls = stillMoving().isEmpty() ? *stillPolls + 1 : 0;
+                        return *stillPolls >= 2;
+                    },
+                    "no still screen after opening device " + argument);
+            } else {
                 say("no device " + argument);
+            }
         } else if (verb == QLatin1String("click")) {
             if (QAbstractButton *button = visibleButton(argument))
                 button->click();
