@@ -224,6 +224,25 @@ void DMousePage::paintEvent(QPaintEvent *event)
     }
 }
 
+QList<PaintedItem> DMousePage::paintedItems() const
+{
+    QList<PaintedItem> items;
+    for (const QPushButton *button : m_buttons) {
+        if (!button->isVisibleTo(this) || button->text().isEmpty())
+            continue;
+        PaintedItem caption;
+        caption.text = button->text();
+        caption.font = button->font();
+        // The text's own width, centred in the button.
+        const int width
+            = qMin(QFontMetrics(caption.font).horizontalAdvance(caption.text), button->width());
+        caption.rect = QRect(0, 0, width, button->height());
+        caption.rect.moveCenter(button->geometry().center());
+        items << caption;
+    }
+    return items;
+}
+
 void DMousePage::onCurMouseIndexChanged(int index)
 {
     if (index >= 1 && index < ButtonCount)

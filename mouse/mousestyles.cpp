@@ -51,7 +51,7 @@ QColor color(const QString &text, bool ownAlpha)
 QString captionButtonsSheet(const ThemeColorInfo &theme)
 {
     return QStringLiteral(
-        "QPushButton{color: rgb(%1); font: 75 10pt \"%3\"; background: transparent; border: none;}"
+        "QPushButton{color: rgb(%1); font: bold 10pt \"%3\"; background: transparent; border: none;}"
         "QPushButton:hover{border-radius: 4px; border: 1px solid rgb(%2);"
         " background-color: rgb(%4);}"
         "QPushButton:pressed{color: rgb(%2);}"
@@ -63,9 +63,13 @@ QString captionButtonsSheet(const ThemeColorInfo &theme)
 
 QString leftButtonSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral("QPushButton{color: rgb(%1); font: 75 10pt \"%2\";"
+    // The fixed left button's caption keeps its own grey, moved just far enough from the
+    // page to read: it tells what the button does, though it cannot be chosen.
+    return QStringLiteral("QPushButton{color: rgb(%1); font: bold 10pt \"%2\";"
                           " background: transparent; border: none;}")
-        .arg(theme.DeviceMouseLeftKeyTextColor, theme.TextFont);
+        .arg(WidgetStyles::frameColor(theme.DeviceMouseLeftKeyTextColor,
+                 { WidgetStyles::rgbText(theme.DeviceMouseBgColor) }, 4.7),
+            theme.TextFont);
 }
 
 QString mouseFrameSheet(const ThemeColorInfo &theme)

@@ -46,7 +46,10 @@
 //                                               last check, every widget painted normal
 //                                               and hovered ("css <name> ..."), and
 //                                               each boxed frame left in the base
-//                                               style's grey ("frame <name> ...")
+//                                               style's grey ("frame <name> ..."), each
+//                                               icon or slider groove below 3:1 ("icon
+//                                               <name> ...") and each fault of what a
+//                                               widget paints itself ("painted <name> ...")
 //                          photo                print the photo page's picture file and
 //                                               whether it shows ("photo <file> exists=1
 //                                               colours=<n>")
@@ -539,6 +542,14 @@ void checkScreen(const QString &name)
         for (const screencheck::IconContrast &i : screencheck::measureIcons(top))
             if (i.ratio + 1e-9 < screencheck::kIconRatio)
                 say(QStringLiteral("icon %1 %2").arg(name, i.describe()));
+        for (const screencheck::IconContrast &i : screencheck::measureSliders(top))
+            if (i.ratio + 1e-9 < screencheck::kIconRatio)
+                say(QStringLiteral("icon %1 %2").arg(name, i.describe()));
+        for (const screencheck::PaintedItemFault &f : screencheck::paintedItemFaults(top))
+            say(QStringLiteral("%1 %2 %3")
+                    .arg(f.kind == QLatin1String("icon") ? QStringLiteral("icon")
+                                                         : QStringLiteral("painted"),
+                        name, f.describe()));
     }
     for (const QString &warning : g_cssWarnings.take())
         say(QStringLiteral("css %1 %2").arg(name, warning));
