@@ -163,8 +163,11 @@ void SoftKeyboardButCustom::fitLabel(bool marked)
 {
     const int width = (m_keyWidth > 0 ? m_keyWidth : this->width()) - 2 * kSideRoom;
     const int height = m_keyHeight > 0 ? m_keyHeight : this->height();
-    // A doubled ampersand shows as one.
-    const QString full = QString(text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    // A doubled ampersand shows as one; a lone hyphen as the minus sign, whose bar is drawn
+    // on whole pixels (the hyphen's thin bar falls between two rows and reads faint).
+    QString full = QString(text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    if (full == QLatin1String("-"))
+        full = QStringLiteral("\u2212");
     const QString fittedFor = QStringLiteral("%1x%2 %3").arg(width).arg(height).arg(full);
     if (fittedFor == m_fittedFor) {
         applyLook(marked);

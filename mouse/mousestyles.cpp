@@ -112,13 +112,16 @@ QString performanceDividerSheet(const ThemeColorInfo &theme)
 
 QString performanceSliderSheet(const ThemeColorInfo &theme)
 {
+    // The groove and its filled part (in the accent) stand out from the panel at 3:1.
+    const QString panel = WidgetStyles::rgbText(theme.DeviceBottomBgColor);
     return QStringLiteral(
         "QSlider::groove:horizontal{background: transparent; height: 8px; border-radius: 4px;}"
         "QSlider::add-page:horizontal{background: rgb(%1); height: 8px; border-radius: 4px;}"
         "QSlider::sub-page:horizontal{background: rgb(%2); height: 8px; border-radius: 4px;}"
         "QSlider::handle:horizontal{width: 20px; height: 16px; margin: -8px 0;"
         " border-image: url(:/images/deviceLed/sliderDef.png);}")
-        .arg(theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor);
+        .arg(WidgetStyles::frameColor(theme.DeviceColorToolSliderTopColor, { panel }, 3.5),
+            WidgetStyles::frameColor(theme.TextCheckedColor, { panel }, 3.5));
 }
 
 QString performanceButtonsSheet(const ThemeColorInfo &theme)
@@ -218,6 +221,9 @@ QString dpiColorFieldsSheet(const ThemeColorInfo &theme)
 
 QString dpiSlidersSheet(const ThemeColorInfo &theme)
 {
+    // The filled part and the rest of the groove stand out from the panel at 3:1 (with room
+    // for a panel that shows a little darker or lighter through its own transparency).
+    const QString panel = WidgetStyles::rgbText(theme.DeviceBottomBgColor);
     return QStringLiteral(
         "QSlider{background:transparent;}"
         "QSlider::groove:horizontal{height:4px;border-radius:2px;background:transparent;}"
@@ -227,8 +233,8 @@ QString dpiSlidersSheet(const ThemeColorInfo &theme)
         "background:qradialgradient(spread:pad,cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
         "stop:0.6 rgb(%1),stop:0.778409 rgb(255,255,255));}"
         "QLabel{color:rgb(%3);font:75 8pt \"%4\";background:transparent;}")
-        .arg(WidgetStyles::rgbText(theme.TextCheckedColor),
-            WidgetStyles::rgbText(theme.DeviceColorToolSliderBottomColor),
+        .arg(WidgetStyles::frameColor(theme.TextCheckedColor, { panel }, 3.5),
+            WidgetStyles::frameColor(theme.DeviceColorToolSliderBottomColor, { panel }, 3.5),
             legible(theme.TextCheckedColor, { theme.DeviceBottomBgColor }), theme.TextFont);
 }
 

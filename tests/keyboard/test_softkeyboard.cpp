@@ -264,7 +264,8 @@ private slots:
             const QString shown = cap->text().replace("&&", "&");
             // The words, or in signs where they do not fit at the smallest legible size.
             QVERIFY2(lines.join("") == shown
-                    || lines.join("") == QString(shown).replace("Command", "\u2318"),
+                    || lines.join("") == QString(shown).replace("Command", "\u2318")
+                    || (shown == "-" && lines.join("") == "\u2212"),
                 qPrintable(lines.join("|")));
             QVERIFY2(lines.size() * metrics.lineSpacing() <= cap->height(), qPrintable(shown));
             for (const QString &line : lines) {
