@@ -272,11 +272,10 @@ void SoftKeyboardButCustom::showLook(bool marked)
 void SoftKeyboardButCustom::applyLook(bool marked)
 {
     // Weights by name: a style sheet reads a number as a CSS weight (75 is a hairline).
-    const QString font
-        = QStringLiteral("font: %1 %2pt \"%3\";")
-              .arg(m_labelBold ? QStringLiteral("bold") : QStringLiteral("normal"))
-              .arg(m_labelPointSize)
-              .arg(m_labelFamily);
+    const QString font = QStringLiteral("font: %1 %2pt \"%3\";")
+                             .arg(m_labelBold ? QStringLiteral("bold") : QStringLiteral("normal"))
+                             .arg(m_labelPointSize)
+                             .arg(m_labelFamily);
     const QString sheet = (marked ? markedStyle() : normalStyle()) + font + faceStyle();
     if (sheet != styleSheet())
         setStyleSheet(sheet);

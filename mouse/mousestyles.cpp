@@ -50,13 +50,13 @@ QColor color(const QString &text, bool ownAlpha)
 
 QString captionButtonsSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral(
-        "QPushButton{color: rgb(%1); font: bold 10pt \"%3\"; background: transparent; border: none;}"
-        "QPushButton:hover{border-radius: 4px; border: 1px solid rgb(%2);"
-        " background-color: rgb(%4);}"
-        "QPushButton:pressed{color: rgb(%2);}"
-        "QPushButton:checked{color: rgb(%2);}"
-        "QPushButton:!checked{color: rgb(%1);}")
+    return QStringLiteral("QPushButton{color: rgb(%1); font: bold 10pt \"%3\"; background: "
+                          "transparent; border: none;}"
+                          "QPushButton:hover{border-radius: 4px; border: 1px solid rgb(%2);"
+                          " background-color: rgb(%4);}"
+                          "QPushButton:pressed{color: rgb(%2);}"
+                          "QPushButton:checked{color: rgb(%2);}"
+                          "QPushButton:!checked{color: rgb(%1);}")
         .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
             theme.DeviceControlHoverColor);
 }

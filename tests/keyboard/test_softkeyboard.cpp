@@ -286,8 +286,8 @@ private slots:
         }
         // The two-part name of the narrow Win cap goes on two lines, its second word in a
         // sign: in words it would need a type too small to read.
-        QCOMPARE(page.getKeyButtonMap().value(227)->labelLines(),
-            QStringList({ "Win/", "\u2318" }));
+        QCOMPARE(
+            page.getKeyButtonMap().value(227)->labelLines(), QStringList({ "Win/", "\u2318" }));
     }
 
     // On the narrow caps of a compact keyboard a label too wide at every size goes in signs

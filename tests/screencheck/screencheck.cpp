@@ -1015,8 +1015,8 @@ QList<PaintedItemFault> paintedItemFaults(QWidget *window)
             fault.rect = rect;
             fault.widget = widgetPath(w, window);
             // A legend against its key's face, the rest against what is around them.
-            const QRegion ring = (QRegion(rect.adjusted(-3, -3, 3, 3)) - QRegion(rect))
-                & visibleInWindow;
+            const QRegion ring
+                = (QRegion(rect.adjusted(-3, -3, 3, 3)) - QRegion(rect)) & visibleInWindow;
             fault.background = item.kind == PaintedItem::Legend || ring.isEmpty()
                 ? mostFrequentColour(picture, visibleInWindow)
                 : mostFrequentColour(picture, ring);
