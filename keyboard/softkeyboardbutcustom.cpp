@@ -1,5 +1,7 @@
 #include "softkeyboardbutcustom.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -13,6 +15,8 @@ namespace {
 const QString kFontFamily = QStringLiteral("Microsoft YaHei");
 const QString kNarrowFontFamily = QStringLiteral("DejaVu Sans Condensed");
 constexpr qreal kFullPointSize = 7.0;
+// Labels of marks alone ("´ `", "-_") are thin strokes: they start larger.
+constexpr qreal kMarksPointSize = 9.0;
 // Below this a legend no longer reads.
 constexpr qreal kSmallestPointSize = 6.0;
 // Room the label leaves at each side of the cap.
@@ -126,7 +130,7 @@ QStringList splitAtSlash(const QString &label)
 }
 
 // The label in signs where words do not fit the cap at any size: "\u21E7" for a Shift held
-// with the key, "\u2318" for Command.
+// with the key, "\u2318" for Command, "\u2325" for Option.
 QString compactLabel(QString label)
 {
     static const QList<QPair<QString, QString>> signs = {
@@ -139,6 +143,7 @@ QString compactLabel(QString label)
         { QStringLiteral("L_WIN+"), QStringLiteral("Win+") },
         { QStringLiteral("R_WIN+"), QStringLiteral("Win+") },
         { QStringLiteral("Command"), QStringLiteral("\u2318") },
+        { QStringLiteral("Option"), QStringLiteral("\u2325") },
     };
     for (const auto &sign : signs)
         label.replace(sign.first, sign.second);
@@ -163,11 +168,14 @@ void SoftKeyboardButCustom::fitLabel(bool marked)
 {
     const int width = (m_keyWidth > 0 ? m_keyWidth : this->width()) - 2 * kSideRoom;
     const int height = m_keyHeight > 0 ? m_keyHeight : this->height();
-    // A doubled ampersand shows as one; a lone hyphen as the minus sign, whose bar is drawn
-    // on whole pixels (the hyphen's thin bar falls between two rows and reads faint).
-    QString full = QString(text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
-    if (full == QLatin1String("-"))
-        full = QStringLiteral("\u2212");
+    // A doubled ampersand shows as one; a hyphen as the minus sign, whose bar is drawn on
+    // whole pixels (the hyphen's thin bar falls between two rows and reads faint).
+    const QString full = QString(text())
+                             .replace(QStringLiteral("&&"), QStringLiteral("&"))
+                             .replace(QLatin1Char('-'), QChar(0x2212));
+    const bool marksOnly = !full.isEmpty() && std::all_of(full.cbegin(), full.cend(), [](QChar c) {
+        return c.isSpace() || c.isPunct() || c.isSymbol();
+    });
     const QString fittedFor = QStringLiteral("%1x%2 %3").arg(width).arg(height).arg(full);
     if (fittedFor == m_fittedFor) {
         applyLook(marked);
@@ -183,7 +191,8 @@ void SoftKeyboardButCustom::fitLabel(bool marked)
     // Bold from the usual size down to the smallest, then the smallest in a narrow face,
     // bold and then in regular weight.
     QList<Type> types;
-    for (qreal size = kFullPointSize; size >= kSmallestPointSize; size -= 0.5)
+    for (qreal size = marksOnly ? kMarksPointSize : kFullPointSize; size >= kSmallestPointSize;
+         size -= 0.5)
         types.append({ kFontFamily, true, size });
     types.append({ kNarrowFontFamily, true, kSmallestPointSize });
     types.append({ kNarrowFontFamily, false, kSmallestPointSize });

@@ -263,9 +263,12 @@ private slots:
             const QStringList lines = cap->labelLines();
             const QString shown = cap->text().replace("&&", "&");
             // The words, or in signs where they do not fit at the smallest legible size.
-            QVERIFY2(lines.join("") == shown
-                    || lines.join("") == QString(shown).replace("Command", "\u2318")
-                    || (shown == "-" && lines.join("") == "\u2212"),
+            const QString signs = QString(shown)
+                                      .replace("Command", "\u2318")
+                                      .replace("Option", "\u2325")
+                                      .replace("-", "\u2212");
+            QVERIFY2(
+                lines.join("") == QString(shown).replace("-", "\u2212") || lines.join("") == signs,
                 qPrintable(lines.join("|")));
             QVERIFY2(lines.size() * metrics.lineSpacing() <= cap->height(), qPrintable(shown));
             for (const QString &line : lines) {
