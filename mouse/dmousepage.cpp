@@ -5,6 +5,7 @@
 #include "keyboardkeytool.h"
 #include "keyfunctiontype.h"
 #include "mousestyles.h"
+#include "textroom.h"
 #include "xmlinterface.h"
 
 #include <QButtonGroup>
@@ -93,6 +94,9 @@ DMousePage::DMousePage(const QString &hidName, QWidget *parent)
     }
     connect(m_buttonGroup, &QButtonGroup::idClicked, this, &DMousePage::onCurMouseIndexChanged);
     applyTheme();
+    // The captions keep the width of the model's layout: a long one ("Переключение DPI")
+    // takes a smaller type.
+    TextRoom::shrinkWhereNarrow(this);
 }
 
 DMousePage::~DMousePage()
