@@ -66,6 +66,9 @@ DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
     // The lighting panel's two tabs share its fixed column: a long translation ("Éclairage
     // latéral") takes a smaller type there.
     TextRoom::shrinkWhereNarrow(ui->pushButton_SideLed->parentWidget());
+    // The tabs beneath the keyboard take the width their texts need ("Быстродействие" was
+    // cut at the form's 140 pixels).
+    TextRoom::keepButtonsWide(ui->pushButton_Performance->parentWidget());
 
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();

@@ -1,5 +1,7 @@
 #include "softkeyboardbutcustom.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -13,7 +15,10 @@ namespace {
 const QString kFontFamily = QStringLiteral("Microsoft YaHei");
 const QString kNarrowFontFamily = QStringLiteral("DejaVu Sans Condensed");
 constexpr qreal kFullPointSize = 7.0;
-constexpr qreal kSmallestPointSize = 4.5;
+// Labels of marks alone ("´ `", "-_") are thin strokes: they start larger.
+constexpr qreal kMarksPointSize = 9.0;
+// Below this a legend no longer reads.
+constexpr qreal kSmallestPointSize = 6.0;
 // Room the label leaves at each side of the cap.
 constexpr int kSideRoom = 1;
 const QString kRadius = QStringLiteral("border-radius:3px;");
@@ -125,7 +130,7 @@ QStringList splitAtSlash(const QString &label)
 }
 
 // The label in signs where words do not fit the cap at any size: "\u21E7" for a Shift held
-// with the key, "\u2318" for Command.
+// with the key, "\u2318" for Command, "\u2325" for Option.
 QString compactLabel(QString label)
 {
     static const QList<QPair<QString, QString>> signs = {
@@ -138,6 +143,7 @@ QString compactLabel(QString label)
         { QStringLiteral("L_WIN+"), QStringLiteral("Win+") },
         { QStringLiteral("R_WIN+"), QStringLiteral("Win+") },
         { QStringLiteral("Command"), QStringLiteral("\u2318") },
+        { QStringLiteral("Option"), QStringLiteral("\u2325") },
     };
     for (const auto &sign : signs)
         label.replace(sign.first, sign.second);
@@ -158,24 +164,37 @@ bool linesFit(const QFont &font, const QStringList &lines, int width, int height
 
 } // namespace
 
-void SoftKeyboardButCustom::fitLabel()
+void SoftKeyboardButCustom::fitLabel(bool marked)
 {
     const int width = (m_keyWidth > 0 ? m_keyWidth : this->width()) - 2 * kSideRoom;
     const int height = m_keyHeight > 0 ? m_keyHeight : this->height();
-    // A doubled ampersand shows as one.
-    const QString full = QString(text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    // A doubled ampersand shows as one; a hyphen as the minus sign, whose bar is drawn on
+    // whole pixels (the hyphen's thin bar falls between two rows and reads faint).
+    const QString full = QString(text())
+                             .replace(QStringLiteral("&&"), QStringLiteral("&"))
+                             .replace(QLatin1Char('-'), QChar(0x2212));
+    const bool marksOnly = !full.isEmpty() && std::all_of(full.cbegin(), full.cend(), [](QChar c) {
+        return c.isSpace() || c.isPunct() || c.isSymbol();
+    });
+    const QString fittedFor = QStringLiteral("%1x%2 %3").arg(width).arg(height).arg(full);
+    if (fittedFor == m_fittedFor) {
+        applyLook(marked);
+        return;
+    }
+    m_fittedFor = fittedFor;
     struct Type
     {
         QString family;
         bool bold;
         qreal pointSize;
     };
-    // Bold from the usual size down to the smallest, then the smallest in regular weight,
-    // then in a narrow face.
+    // Bold from the usual size down to the smallest, then the smallest in a narrow face,
+    // bold and then in regular weight.
     QList<Type> types;
-    for (qreal size = kFullPointSize; size >= kSmallestPointSize; size -= 0.5)
+    for (qreal size = marksOnly ? kMarksPointSize : kFullPointSize; size >= kSmallestPointSize;
+         size -= 0.5)
         types.append({ kFontFamily, true, size });
-    types.append({ kFontFamily, false, kSmallestPointSize });
+    types.append({ kNarrowFontFamily, true, kSmallestPointSize });
     types.append({ kNarrowFontFamily, false, kSmallestPointSize });
     // The words first, then in signs ("Win/Command" on the narrow caps of a compact
     // keyboard, a Shift combination as a key's function).
@@ -185,15 +204,16 @@ void SoftKeyboardButCustom::fitLabel()
             break;
         const QStringList twoLines = splitAtSlash(shown);
         for (const Type &type : qAsConst(types)) {
-            QFont font(type.family);
-            font.setWeight(type.bold ? QFont::Bold : QFont::Normal);
-            font.setPointSizeF(type.pointSize);
+            m_labelFamily = type.family;
+            m_labelBold = type.bold;
+            m_labelPointSize = type.pointSize;
+            // Measured in the font the style sheet gives the cap: a font made from the
+            // family alone may resolve to another face.
+            applyLook(marked);
+            const QFont font = this->font();
             const bool oneLine = linesFit(font, { shown }, width, height);
             if (oneLine || (twoLines.size() == 2 && linesFit(font, twoLines, width, height))) {
                 m_labelLines = oneLine ? QStringList { shown } : twoLines;
-                m_labelFamily = type.family;
-                m_labelBold = type.bold;
-                m_labelPointSize = type.pointSize;
                 return;
             }
         }
@@ -203,11 +223,39 @@ void SoftKeyboardButCustom::fitLabel()
     m_labelFamily = kFontFamily;
     m_labelBold = true;
     m_labelPointSize = kSmallestPointSize;
+    applyLook(marked);
 }
 
 QStringList SoftKeyboardButCustom::labelLines() const
 {
     return m_labelLines;
+}
+
+QFont SoftKeyboardButCustom::labelFont() const
+{
+    QFont font = this->font();
+    font.setFamily(m_labelFamily);
+    font.setWeight(m_labelBold ? QFont::Bold : QFont::Normal);
+    font.setPointSizeF(m_labelPointSize);
+    return font;
+}
+
+QList<PaintedItem> SoftKeyboardButCustom::paintedItems() const
+{
+    if (m_labelLines.isEmpty() || text().isEmpty())
+        return {};
+    PaintedItem legend;
+    legend.kind = PaintedItem::Legend;
+    legend.text = m_labelLines.join(QLatin1Char('\n'));
+    legend.font = labelFont();
+    const QFontMetrics metrics(legend.font);
+    int width = 0;
+    for (const QString &line : m_labelLines)
+        width = qMax(width, metrics.horizontalAdvance(line));
+    legend.rect = QRect(0, 0, qMin(width, this->width()),
+        qMin(int(m_labelLines.size()) * metrics.lineSpacing(), height()));
+    legend.rect.moveCenter(rect().center());
+    return { legend };
 }
 
 void SoftKeyboardButCustom::paintEvent(QPaintEvent *)
@@ -227,13 +275,20 @@ void SoftKeyboardButCustom::showLook(bool marked)
 {
     // Long names ("Home", "PgUp", "Down") get a smaller type on the narrow caps, and
     // two-part names two lines, rather than being cut at the cap's edge.
-    fitLabel();
-    const QString font
-        = QStringLiteral("font: %1 %2pt \"%3\";")
-              .arg(m_labelBold ? 75 : 50)
-              .arg(m_labelPointSize)
-              .arg(m_labelFamily);
-    setStyleSheet((marked ? markedStyle() : normalStyle()) + font + faceStyle());
+    fitLabel(marked);
+}
+
+void SoftKeyboardButCustom::applyLook(bool marked)
+{
+    // Weights by name: a style sheet reads a number as a CSS weight (75 is a hairline).
+    const QString font = QStringLiteral("font: %1 %2pt \"%3\";")
+                             .arg(m_labelBold ? QStringLiteral("bold") : QStringLiteral("normal"))
+                             .arg(m_labelPointSize)
+                             .arg(m_labelFamily);
+    const QString sheet = (marked ? markedStyle() : normalStyle()) + font + faceStyle();
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
+    ensurePolished();
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "painteditems.h"
+
 #include <QString>
 #include <QStringList>
 #include <QToolButton>
@@ -9,7 +11,7 @@
 // by a few fixed rules or the name of an assigned function, and switches between a normal
 // and a marked look built from three theme colours. Hovering shows the marked look; a
 // kind-1 cap also reports right clicks and hover changes.
-class SoftKeyboardButCustom : public QToolButton
+class SoftKeyboardButCustom : public QToolButton, public PaintedItemSource
 {
     Q_OBJECT
 public:
@@ -52,6 +54,10 @@ public:
     static QString shownLabel(int keyDec, const QString &keyCharacter);
     // The lines the label is drawn on (two for a two-part name too wide for the cap).
     QStringList labelLines() const;
+    // The font the label is drawn in.
+    QFont labelFont() const;
+    // The label as a legend on the cap, centred where the style draws it.
+    QList<PaintedItem> paintedItems() const override;
 
 signals:
     void sigButtonMouseRightKeyClicked(int keyDec, QString keyCharacter);
@@ -72,7 +78,9 @@ private:
     // Picks the largest type size, at most the usual one, at which the label fits the
     // cap, on one line or split at its slash on two (regular weight, then a narrow face,
     // at the smallest size when bold does not fit).
-    void fitLabel();
+    void fitLabel(bool marked);
+    // The style sheet of the look and of the label's type.
+    void applyLook(bool marked);
 
     int m_kind = SoftKeyboard;
     int m_keyWidth = 0;
@@ -98,4 +106,5 @@ private:
     bool m_labelBold = true;
     QString m_labelFamily;
     QStringList m_labelLines;
+    QString m_fittedFor; // the size and text the label was last fitted to
 };

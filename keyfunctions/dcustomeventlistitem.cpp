@@ -65,7 +65,40 @@ void DCustomEventListItem::setKeyRecord(
     // A text of several lines reads as one line in the row; the tool tip keeps it whole.
     QString text = functionText(record, keyNameMap, m_profileName);
     text.replace(QRegularExpression(QStringLiteral("[\\r\\n\\t]+")), QStringLiteral(" "));
+    m_functionText = text;
     fill(ui->label_CustomEvent, text, FunctionTextWidth);
+}
+
+int DCustomEventListItem::rowWidth() const
+{
+    // Beside the function's label: the key's column, the row's and the label's margins and
+    // the frames' lines (a row of NarrowestRow leaves a function 130 pixels).
+    constexpr int beside = NarrowestRow - 130;
+    const int needed = QFontMetrics(ui->label_CustomEvent->font())
+                           .horizontalAdvance(ui->label_CustomEvent->text());
+    return qMax(int(NarrowestRow), needed + beside);
+}
+
+QList<PaintedItem> DCustomEventListItem::paintedItems() const
+{
+    QList<PaintedItem> items;
+    const QList<QPair<const QLabel *, QPair<QString, int>>> labels = {
+        { ui->label_Key, { m_keyCharacter, KeyTextWidth } },
+        { ui->label_CustomEvent, { m_functionText, FunctionTextWidth } },
+    };
+    for (const auto &label : labels) {
+        PaintedItem text;
+        text.text = label.second.first;
+        text.shown = label.first->text();
+        text.elided = text.shown != text.text;
+        text.font = label.first->font();
+        text.rect = QRect(label.first->mapTo(this, QPoint(0, 0)), label.first->size());
+        text.room = label.second.second;
+        text.toolTip = label.first->toolTip();
+        if (!text.text.isEmpty())
+            items << text;
+    }
+    return items;
 }
 
 QString DCustomEventListItem::functionText(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "painteditems.h"
 #include "xmlrecords.h"
 
 #include <QMap>
@@ -13,13 +14,16 @@ class QLabel;
 
 // One row of the list of assigned keys: the key's label on the left, a short description of
 // its function on the right. A press on the row reports the key.
-class DCustomEventListItem : public QWidget
+class DCustomEventListItem : public QWidget, public PaintedItemSource
 {
     Q_OBJECT
 public:
-    // Widths the two texts are shortened to.
+    // Widths the two texts are shortened to: the key's column, and what the list's panel
+    // leaves a function beside it.
     static constexpr int KeyTextWidth = 54;
-    static constexpr int FunctionTextWidth = 130;
+    static constexpr int FunctionTextWidth = 560;
+    // A row is as wide as its function text needs, at least this wide.
+    static constexpr int NarrowestRow = 206;
 
     explicit DCustomEventListItem(QWidget *parent = nullptr);
     ~DCustomEventListItem() override;
@@ -36,6 +40,10 @@ public:
     QString functionLabelText() const;
     QString keyToolTip() const;
     QString functionToolTip() const;
+    // The width the row needs to show its texts (NarrowestRow at least).
+    int rowWidth() const;
+    // Both texts, with the whole text where one is shortened.
+    QList<PaintedItem> paintedItems() const override;
 
     // What a record does, in words: the function text of the list.
     static QString functionText(const CustomKeyInfo &record, const QMap<int, QString> &keyNameMap,
@@ -59,5 +67,6 @@ private:
     QString m_profileName;
     int m_keyDec = -1;
     QString m_keyCharacter;
+    QString m_functionText;
     bool m_shortened = false;
 };

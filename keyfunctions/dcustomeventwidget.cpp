@@ -64,7 +64,8 @@ void DCustomEventWidget::addCustomEventItem(const CustomKeyInfo &record)
         &DCustomEventWidget::sigCustomEventItemMouseClicked);
     item->setProfileName(m_profileName);
     item->setKeyRecord(record, m_keyNameMap);
-    item->setFixedSize(kRowSize);
+    // As wide as the function's text needs: the list has the room for a long name.
+    item->setFixedSize(item->rowWidth(), kRowSize.height());
     m_layout->addWidget(item);
 }
 

@@ -21,9 +21,13 @@ void SliderToolArea::applyThemeColors()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     const QColor text = WidgetStyles::themeColor(theme.DeviceColorToolSliderTextColor);
+    // The groove and its filled part (in the theme's accent) stand out from the panel they
+    // are drawn on at 3:1, with room for a panel that shows a little darker or lighter
+    // through its own transparency.
+    const QStringList panel = { WidgetStyles::rgbText(theme.DeviceBottomBgColor) };
     applyStyle(text.red(), text.green(), text.blue(),
-        WidgetStyles::rgbText(theme.DeviceColorToolSliderTopColor),
-        WidgetStyles::rgbText(theme.DeviceColorToolSliderBottomColor), theme.TextFont);
+        WidgetStyles::frameColor(theme.DeviceColorToolSliderTopColor, panel, 3.5),
+        WidgetStyles::frameColor(theme.TextCheckedColor, panel, 3.5), theme.TextFont);
 }
 
 void SliderToolArea::setLevels(int levels)

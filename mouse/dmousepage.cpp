@@ -5,6 +5,7 @@
 #include "keyboardkeytool.h"
 #include "keyfunctiontype.h"
 #include "mousestyles.h"
+#include "textroom.h"
 #include "xmlinterface.h"
 
 #include <QButtonGroup>
@@ -93,6 +94,9 @@ DMousePage::DMousePage(const QString &hidName, QWidget *parent)
     }
     connect(m_buttonGroup, &QButtonGroup::idClicked, this, &DMousePage::onCurMouseIndexChanged);
     applyTheme();
+    // The captions keep the width of the model's layout: a long one ("Переключение DPI")
+    // takes a smaller type.
+    TextRoom::shrinkWhereNarrow(this);
 }
 
 DMousePage::~DMousePage()
@@ -222,6 +226,25 @@ void DMousePage::paintEvent(QPaintEvent *event)
             painter.drawEllipse(centre, 6, 6);
         }
     }
+}
+
+QList<PaintedItem> DMousePage::paintedItems() const
+{
+    QList<PaintedItem> items;
+    for (const QPushButton *button : m_buttons) {
+        if (!button->isVisibleTo(this) || button->text().isEmpty())
+            continue;
+        PaintedItem caption;
+        caption.text = button->text();
+        caption.font = button->font();
+        // The text's own width, centred in the button.
+        const int width
+            = qMin(QFontMetrics(caption.font).horizontalAdvance(caption.text), button->width());
+        caption.rect = QRect(0, 0, width, button->height());
+        caption.rect.moveCenter(button->geometry().center());
+        items << caption;
+    }
+    return items;
 }
 
 void DMousePage::onCurMouseIndexChanged(int index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mouselayoutfile.h"
+#include "painteditems.h"
 #include "xmlrecords.h"
 
 #include <QColor>
@@ -24,7 +25,7 @@ class DMousePage;
 // at each end. A caption shows the function the current profile assigns to the button;
 // clicking one selects the button. Positions and caption size come from the model's layout
 // file "mouseInfo_<model>.config".
-class DMousePage : public QWidget
+class DMousePage : public QWidget, public PaintedItemSource
 {
     Q_OBJECT
 public:
@@ -76,6 +77,9 @@ public:
     QString profileFilePath() const { return QString::fromUtf8(m_profileFilePath); }
     const QList<MouseButtonInfo> &buttonInfos() const { return m_buttonInfos; }
     int selectedIndex() const { return m_selected ? m_selectedInfo.Index : -1; }
+    // The captions as texts of the picture, the fixed left button's too: it cannot be
+    // chosen, yet its caption tells what the button does.
+    QList<PaintedItem> paintedItems() const override;
 
 signals:
     void sigMouseInfoAlreadyLoad();

@@ -50,22 +50,26 @@ QColor color(const QString &text, bool ownAlpha)
 
 QString captionButtonsSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral(
-        "QPushButton{color: rgb(%1); font: 75 10pt \"%3\"; background: transparent; border: none;}"
-        "QPushButton:hover{border-radius: 4px; border: 1px solid rgb(%2);"
-        " background-color: rgb(%4);}"
-        "QPushButton:pressed{color: rgb(%2);}"
-        "QPushButton:checked{color: rgb(%2);}"
-        "QPushButton:!checked{color: rgb(%1);}")
+    return QStringLiteral("QPushButton{color: rgb(%1); font: bold 10pt \"%3\"; background: "
+                          "transparent; border: none;}"
+                          "QPushButton:hover{border-radius: 4px; border: 1px solid rgb(%2);"
+                          " background-color: rgb(%4);}"
+                          "QPushButton:pressed{color: rgb(%2);}"
+                          "QPushButton:checked{color: rgb(%2);}"
+                          "QPushButton:!checked{color: rgb(%1);}")
         .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
             theme.DeviceControlHoverColor);
 }
 
 QString leftButtonSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral("QPushButton{color: rgb(%1); font: 75 10pt \"%2\";"
+    // The fixed left button's caption keeps its own grey, moved just far enough from the
+    // page to read: it tells what the button does, though it cannot be chosen.
+    return QStringLiteral("QPushButton{color: rgb(%1); font: bold 10pt \"%2\";"
                           " background: transparent; border: none;}")
-        .arg(theme.DeviceMouseLeftKeyTextColor, theme.TextFont);
+        .arg(WidgetStyles::frameColor(theme.DeviceMouseLeftKeyTextColor,
+                 { WidgetStyles::rgbText(theme.DeviceMouseBgColor) }, 4.7),
+            theme.TextFont);
 }
 
 QString mouseFrameSheet(const ThemeColorInfo &theme)
@@ -108,13 +112,16 @@ QString performanceDividerSheet(const ThemeColorInfo &theme)
 
 QString performanceSliderSheet(const ThemeColorInfo &theme)
 {
+    // The groove and its filled part (in the accent) stand out from the panel at 3:1.
+    const QString panel = WidgetStyles::rgbText(theme.DeviceBottomBgColor);
     return QStringLiteral(
         "QSlider::groove:horizontal{background: transparent; height: 8px; border-radius: 4px;}"
         "QSlider::add-page:horizontal{background: rgb(%1); height: 8px; border-radius: 4px;}"
         "QSlider::sub-page:horizontal{background: rgb(%2); height: 8px; border-radius: 4px;}"
         "QSlider::handle:horizontal{width: 20px; height: 16px; margin: -8px 0;"
         " border-image: url(:/images/deviceLed/sliderDef.png);}")
-        .arg(theme.DeviceColorToolSliderTopColor, theme.DeviceColorToolSliderBottomColor);
+        .arg(WidgetStyles::frameColor(theme.DeviceColorToolSliderTopColor, { panel }, 3.5),
+            WidgetStyles::frameColor(theme.TextCheckedColor, { panel }, 3.5));
 }
 
 QString performanceButtonsSheet(const ThemeColorInfo &theme)
@@ -214,6 +221,9 @@ QString dpiColorFieldsSheet(const ThemeColorInfo &theme)
 
 QString dpiSlidersSheet(const ThemeColorInfo &theme)
 {
+    // The filled part and the rest of the groove stand out from the panel at 3:1 (with room
+    // for a panel that shows a little darker or lighter through its own transparency).
+    const QString panel = WidgetStyles::rgbText(theme.DeviceBottomBgColor);
     return QStringLiteral(
         "QSlider{background:transparent;}"
         "QSlider::groove:horizontal{height:4px;border-radius:2px;background:transparent;}"
@@ -223,8 +233,8 @@ QString dpiSlidersSheet(const ThemeColorInfo &theme)
         "background:qradialgradient(spread:pad,cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
         "stop:0.6 rgb(%1),stop:0.778409 rgb(255,255,255));}"
         "QLabel{color:rgb(%3);font:75 8pt \"%4\";background:transparent;}")
-        .arg(WidgetStyles::rgbText(theme.TextCheckedColor),
-            WidgetStyles::rgbText(theme.DeviceColorToolSliderBottomColor),
+        .arg(WidgetStyles::frameColor(theme.TextCheckedColor, { panel }, 3.5),
+            WidgetStyles::frameColor(theme.DeviceColorToolSliderBottomColor, { panel }, 3.5),
             legible(theme.TextCheckedColor, { theme.DeviceBottomBgColor }), theme.TextFont);
 }
 

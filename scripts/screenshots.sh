@@ -15,12 +15,16 @@
 #   VELMARK_SHOT_LANGUAGE_THEMES  theme numbers of those languages (default "0")
 #   VELMARK_SHOT_CHECK    1: after each shot, check the screen: print every text below its
 #                         contrast, every style sheet warning, every cut text ("fit"), key
-#                         legend ("legend") and icon ("icon") below 3:1, every boxed frame
-#                         left in the base style's grey ("frame"), a keyboard picture whose
+#                         legend ("legend") and icon or slider groove ("icon") below 3:1,
+#                         every fault of what a widget paints itself ("painted": its texts,
+#                         legends and icons measured on the pixels, too small a type, a
+#                         text shortened while there is room), every boxed frame left in
+#                         the base style's grey ("frame"), a keyboard picture whose
 #                         legends do not show their keys' light readably ("lit") or whose
 #                         plate shows too little of coloured lights ("plate"); fail on a
-#                         style sheet warning, a cut text, a legend or an icon below 3:1,
-#                         such a frame or picture and a step that found nothing to act on
+#                         style sheet warning, a cut text, a legend or an icon below 3:1, a
+#                         "painted" line, such a frame or picture and a step that found
+#                         nothing to act on
 #   VELMARK_SHOT_CONTRAST 1 (with VELMARK_SHOT_CHECK): fail on low contrast too
 #   VELMARK_SIM_STEP_MS   deadline of each step's wait in the program (default 60000)
 #
@@ -173,7 +177,7 @@ run() {
         VELMARK_SIM_TIMEOUT_MS=$(limit_of "$script") \
             xvfb-run -a -s "-screen 0 1400x900x24" "$program" > "$home/program.err" 2>&1
         code=$?
-        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|lit|plate|frame|icon|checked)' "$home/program.err"
+        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|lit|plate|frame|icon|painted|checked)' "$home/program.err"
         if [ $code != 0 ]; then
             echo "FAIL: the program ended with code $code (${THEME_NAMES[$theme]} $languageName, ${devices:-no device}); its last lines:"
             tail -n 15 "$home/program.err" | sed 's/^/    /'
@@ -187,7 +191,7 @@ run() {
             fi
         done
         if [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] \
-            && grep -qE "^(no |unknown|script|css|fit|legend|lit |plate |icon|frame${VELMARK_SHOT_CONTRAST:+|contrast})" \
+            && grep -qE "^(no |unknown|script|css|fit|legend|lit |plate |icon|painted|frame${VELMARK_SHOT_CONTRAST:+|contrast})" \
                 "$home/program.err"; then
             echo "FAIL: the checks found what the lines above show (${THEME_NAMES[$theme]} $languageName, ${devices:-no device})"
             status=1

@@ -81,34 +81,68 @@ QFont CustomButton::captionFont(const QString &family, const QString &text, int 
     return font;
 }
 
+QRect CustomButton::iconRect() const
+{
+    return m_selected ? QRect(15, 11, 16, 16) : QRect(15, 11, 15, 15);
+}
+
+QRect CustomButton::captionRect() const
+{
+    // The caption gets the room up to the button's right edge; a caption still wider (fonts
+    // with wider letters than the one the sizes were chosen for) steps down to 7 pt rather
+    // than being cut.
+    return QRect(48, 10, qMax(130, contentsRect().right() - 48 - 4), 50);
+}
+
+QList<PaintedItem> CustomButton::paintedItems() const
+{
+    QList<PaintedItem> items;
+    if (!QPixmap(m_iconPath).isNull()) {
+        PaintedItem icon;
+        icon.kind = PaintedItem::Icon;
+        icon.rect = iconRect();
+        items << icon;
+    }
+    if (!m_text.isEmpty()) {
+        PaintedItem caption;
+        caption.text = m_text;
+        const QRect room = captionRect();
+        caption.font = captionFont(m_colors.fontFamily, m_text, room.width());
+        const QFontMetrics metrics(caption.font);
+        caption.rect = QRect(room.topLeft(),
+            QSize(qMin(room.width(), metrics.horizontalAdvance(m_text)), metrics.height()));
+        items << caption;
+    }
+    return items;
+}
+
 void CustomButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect r = contentsRect();
-    painter.fillRect(r, currentBackground());
+    const QColor background = currentBackground();
+    painter.fillRect(r, background);
 
-    if (m_selected) {
-        // The stored path keeps the selected name until the next setIconAndText.
+    // The stored path keeps the selected name until the next setIconAndText.
+    if (m_selected)
         m_iconPath = selectedIconPath(m_iconPath);
-        const QPixmap icon(m_iconPath);
-        if (!icon.isNull())
-            painter.drawPixmap(
-                15, 11, icon.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    } else {
-        const QPixmap icon(m_iconPath);
-        if (!icon.isNull())
-            painter.drawPixmap(
-                15, 11, icon.scaled(15, 15, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+    // The icon in a colour that reads on the button (the background's own colour: a
+    // see-through one shows the list's panel in much the same colour).
+    const QString under = QStringLiteral("%1,%2,%3")
+                              .arg(background.red())
+                              .arg(background.green())
+                              .arg(background.blue());
+    const QPixmap icon = WidgetStyles::legibleIcon(m_iconPath, under).pixmap(QSize(256, 256));
+    const QRect place = iconRect();
+    if (!icon.isNull())
+        painter.drawPixmap(place.topLeft(),
+            icon.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     painter.setPen(QPen(m_selected ? m_colors.selectedTextColor : m_colors.normalTextColor, 1));
-    // The caption gets the room up to the button's right edge; a caption still wider (fonts
-    // with wider letters than the one the sizes were chosen for) steps down to 7 pt rather
-    // than being cut.
-    const int textWidth = qMax(130, r.right() - 48 - 4);
-    painter.setFont(captionFont(m_colors.fontFamily, m_text, textWidth));
-    painter.drawText(QRect(48, 10, textWidth, 50), Qt::AlignLeft, m_text);
+    const QRect caption = captionRect();
+    painter.setFont(captionFont(m_colors.fontFamily, m_text, caption.width()));
+    painter.drawText(caption, Qt::AlignLeft, m_text);
 }
 
 void CustomButton::enterEvent(QEvent *event)

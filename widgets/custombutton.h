@@ -1,5 +1,7 @@
 #pragma once
 
+#include "painteditems.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -24,7 +26,7 @@ CustomButtonColors customButtonColorsFromTheme(const ThemeColorInfo &theme, bool
 
 // A tool button that paints itself: a filled background, a small icon and a bold caption,
 // in a normal, a hovered and a selected look. It never takes the keyboard focus.
-class CustomButton : public QToolButton
+class CustomButton : public QToolButton, public PaintedItemSource
 {
     Q_OBJECT
 public:
@@ -51,6 +53,8 @@ public:
     // The caption's font: 9 pt bold, stepped down to no less than 7 pt while the text is
     // wider than the room it has.
     static QFont captionFont(const QString &family, const QString &text, int width);
+    // The icon and the caption where paintEvent draws them.
+    QList<PaintedItem> paintedItems() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -58,6 +62,9 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    QRect iconRect() const;
+    QRect captionRect() const;
+
     QString m_iconPath { QStringLiteral(":/images/device/defaultDef.png") };
     QString m_text;
     bool m_selected = false;

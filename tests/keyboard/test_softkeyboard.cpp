@@ -145,7 +145,10 @@ private slots:
         cap.applyTheme("1,2,3", "200,100,50", "9,9,9");
         QVERIFY(looksMarked(cap, "rgb(200,100,50)"));
         QVERIFY(styleOf(cap).endsWith("background-color:rgb(9,9,9);"));
-        QVERIFY(styleOf(cap).contains("font: 75 7pt \"Microsoft YaHei\";"));
+        QVERIFY(styleOf(cap).contains("font: bold 7pt \"Microsoft YaHei\";"));
+        // The weight by name: a style sheet takes the number 75 for a hairline.
+        cap.ensurePolished();
+        QCOMPARE(cap.font().weight(), int(QFont::Bold));
 
         cap.setKeyState(7); // no such state: nothing changes
         QVERIFY(looksMarked(cap, "rgb(200,100,50)"));
@@ -259,7 +262,14 @@ private slots:
             const QFontMetrics metrics(cap->font());
             const QStringList lines = cap->labelLines();
             const QString shown = cap->text().replace("&&", "&");
-            QCOMPARE(lines.join(""), shown);
+            // The words, or in signs where they do not fit at the smallest legible size.
+            const QString signs = QString(shown)
+                                      .replace("Command", "\u2318")
+                                      .replace("Option", "\u2325")
+                                      .replace("-", "\u2212");
+            QVERIFY2(
+                lines.join("") == QString(shown).replace("-", "\u2212") || lines.join("") == signs,
+                qPrintable(lines.join("|")));
             QVERIFY2(lines.size() * metrics.lineSpacing() <= cap->height(), qPrintable(shown));
             for (const QString &line : lines) {
                 const int needed = metrics.horizontalAdvance(line);
@@ -269,11 +279,18 @@ private slots:
                                    .arg(needed)
                                    .arg(cap->width())));
             }
-            QVERIFY2(cap->font().pointSizeF() >= 4.5, qPrintable(shown));
+            // No legend in a type too small to read, nor in a hairline weight.
+            QVERIFY2(cap->font().pointSizeF() >= 6.0, qPrintable(shown));
+            QVERIFY2(cap->font().weight() >= QFont::Normal, qPrintable(shown));
+            // What the cap reports to the screen checks is what it draws in.
+            QCOMPARE(cap->labelFont().family(), cap->font().family());
+            QCOMPARE(cap->labelFont().weight(), cap->font().weight());
+            QCOMPARE(cap->labelFont().pointSizeF(), cap->font().pointSizeF());
         }
-        // The two-part name of the narrow Win cap goes on two lines.
-        QCOMPARE(page.getKeyButtonMap().value(227)->labelLines(),
-            QStringList({ "Win/", "Command" }));
+        // The two-part name of the narrow Win cap goes on two lines, its second word in a
+        // sign: in words it would need a type too small to read.
+        QCOMPARE(
+            page.getKeyButtonMap().value(227)->labelLines(), QStringList({ "Win/", "\u2318" }));
     }
 
     // On the narrow caps of a compact keyboard a label too wide at every size goes in signs

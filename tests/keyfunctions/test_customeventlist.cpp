@@ -198,8 +198,8 @@ private slots:
         const QFont font = items.at(0)->findChild<QLabel *>("label_CustomEvent")->font();
         const QFontMetrics metrics(font);
         QString exact;
-        for (int wides = 0; wides < 40 && exact.isEmpty(); ++wides) {
-            for (int narrows = 0; narrows < 80; ++narrows) {
+        for (int wides = 0; wides < 80 && exact.isEmpty(); ++wides) {
+            for (int narrows = 0; narrows < 200; ++narrows) {
                 const QString text = QString(wides, 'W') + QString(narrows, 'i');
                 if (metrics.horizontalAdvance(text) == DCustomEventListItem::FunctionTextWidth) {
                     exact = text;
@@ -208,7 +208,7 @@ private slots:
             }
         }
         if (exact.isEmpty())
-            QSKIP("no text of exactly 130 pixels in this font");
+            QSKIP("no text of exactly FunctionTextWidth pixels in this font");
         container.addCustomEventItem(record("6", exact.toUtf8().constData()));
         DCustomEventListItem *row = container.items().last();
         QCOMPARE(row->functionLabelText(), exact);
@@ -218,6 +218,36 @@ private slots:
                      "abc", font, metrics.horizontalAdvance("abc") + 1, &isShortened),
             QString("abc"));
         QVERIFY(!isShortened);
+    }
+
+    // A function text wider than the narrowest row shows whole in a wider row while the
+    // list has the room ("Wiedergabe/P…" was cut at 130 pixels in a 700 pixel panel); only
+    // a text wider than the list is shortened, whole in its tool tip.
+    void rowsTakeTheRoomTheirTextNeeds()
+    {
+        DCustomEventWidget container;
+        const QString longer = "Wiedergabe/Pause, Desktop anzeigen";
+        container.addCustomEventItem(record("6", longer.toUtf8().constData()));
+        container.addCustomEventItem(record("6", QString(300, 'W').toUtf8().constData()));
+        const QList<DCustomEventListItem *> items = container.items();
+        QCOMPARE(items.at(0)->functionLabelText(), longer);
+        QCOMPARE(items.at(0)->functionToolTip(), QString());
+        const QFont font = items.at(0)->findChild<QLabel *>("label_CustomEvent")->font();
+        QVERIFY(items.at(0)->width() >= QFontMetrics(font).horizontalAdvance(longer) + 76);
+        QVERIFY(items.at(0)->width() > DCustomEventListItem::NarrowestRow);
+        // What the row reports to the screen checks: whole, not shortened.
+        const QList<PaintedItem> painted = items.at(0)->paintedItems();
+        QCOMPARE(painted.size(), 2);
+        QCOMPARE(painted.at(1).text, longer);
+        QVERIFY(!painted.at(1).elided);
+
+        QVERIFY(items.at(1)->functionLabelText().endsWith(QChar(0x2026)));
+        QCOMPARE(items.at(1)->functionToolTip(), QString(300, 'W'));
+        QVERIFY(items.at(1)->width() <= DCustomEventListItem::FunctionTextWidth + 76 + 2);
+        const PaintedItem cut = items.at(1)->paintedItems().at(1);
+        QVERIFY(cut.elided);
+        QCOMPARE(cut.toolTip, QString(300, 'W'));
+        QCOMPARE(cut.room, int(DCustomEventListItem::FunctionTextWidth));
     }
 
     void pressReportsTheKeyOnce()

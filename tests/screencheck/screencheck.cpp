@@ -1,5 +1,7 @@
 #include "screencheck.h"
 
+#include "painteditems.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -23,8 +25,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -883,6 +887,171 @@ QList<IconContrast> measureIcons(QWidget *window)
         if (measured.ink == measured.background)
             continue; // nothing painted: an empty icon is no icon
         out << measured;
+    }
+    return out;
+}
+
+// ---- Slider grooves -----------------------------------------------------------------
+
+namespace {
+
+// The style option a slider paints itself from, as the slider fills it.
+struct SliderOption : QSlider
+{
+    static QStyleOptionSlider of(const QSlider *slider)
+    {
+        QStyleOptionSlider option;
+        (slider->*(&SliderOption::initStyleOption))(&option);
+        return option;
+    }
+};
+
+} // namespace
+
+QList<IconContrast> measureSliders(QWidget *window)
+{
+    QList<IconContrast> out;
+    if (!window || !window->isVisible())
+        return out;
+    EffectsOff effectsOff(window);
+    const QImage picture = windowPicture(window);
+    for (QSlider *slider : window->findChildren<QSlider *>()) {
+        if (!shownInWindow(slider, window) || !slider->isEnabled()
+            || slider->orientation() != Qt::Horizontal || slider->visibleRegion().isEmpty())
+            continue;
+        const QStyleOptionSlider option = SliderOption::of(slider);
+        QStyle *style = slider->style();
+        const QRect groove
+            = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+        const QRect handle
+            = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        if (groove.width() < 8 || groove.height() < 2)
+            continue;
+        const QPoint offset = slider->mapTo(window, QPoint(0, 0));
+        const QRect whole(offset, slider->size());
+        if (coveredBySibling(window, slider, whole.center()))
+            continue;
+        // What the slider is drawn on: its rows above and below the groove, the handle
+        // left out.
+        const QRegion around = (QRegion(whole) - QRegion(groove.translated(offset))
+                                   - QRegion(handle.translated(offset).adjusted(-2, -2, 2, 2)))
+            & slider->visibleRegion().translated(offset);
+        if (around.isEmpty())
+            continue;
+        const QColor background = mostFrequentColour(picture, around);
+        // The middle rows of each part, clear of its rounded ends and of the handle.
+        const int radius = groove.height() / 2 + 1;
+        const QRect before(groove.left() + radius, groove.top(),
+            handle.left() - 2 - groove.left() - 2 * radius, groove.height());
+        const QRect after(handle.right() + 3 + radius, groove.top(),
+            groove.right() - handle.right() - 3 - 2 * radius, groove.height());
+        for (const QRect &part : { before, after }) {
+            const QRect middle(part.left(), part.center().y() - (part.height() > 3 ? 1 : 0),
+                part.width(), part.height() > 3 ? 2 : 1);
+            if (middle.width() < 3)
+                continue;
+            IconContrast measured;
+            measured.rect = middle.translated(offset);
+            measured.widget = widgetPath(slider, window)
+                + (part == before ? QStringLiteral(" (filled part)") : QStringLiteral(" (groove)"));
+            measured.background = background;
+            measured.ink = mostFrequentColour(picture, QRegion(measured.rect));
+            measured.ratio = contrastRatio(measured.ink, background);
+            out << measured;
+        }
+    }
+    return out;
+}
+
+// ---- Items widgets paint themselves -------------------------------------------------
+
+QString PaintedItemFault::describe() const
+{
+    QString what;
+    if (why == QLatin1String("contrast"))
+        what = QStringLiteral("%1:1 (needs %2:1) %3 on %4")
+                   .arg(ratio, 0, 'f', 2)
+                   .arg(needed, 0, 'f', 1)
+                   .arg(ink.name(), background.name());
+    else if (why == QLatin1String("small"))
+        what = QStringLiteral("%1 pt (needs %2 pt)").arg(pointSize).arg(kSmallestPointSize);
+    else
+        what = QStringLiteral("needs %1 px, has %2 px").arg(width).arg(room);
+    return QStringLiteral("%1 %2 %3 \"%4\" at %5,%6 in %7")
+        .arg(why, what, kind, QString(text).replace(QLatin1Char('\n'), QLatin1String("\\n")))
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(widget);
+}
+
+QList<PaintedItemFault> paintedItemFaults(QWidget *window)
+{
+    QList<PaintedItemFault> out;
+    if (!window || !window->isVisible())
+        return out;
+    EffectsOff effectsOff(window);
+    const QImage picture = windowPicture(window);
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : qAsConst(widgets)) {
+        const auto *source = dynamic_cast<const PaintedItemSource *>(w);
+        if (!source || !shownInWindow(w, window) || (w->isWindow() && w != window))
+            continue;
+        const QRegion visible = w->visibleRegion();
+        if (visible.isEmpty())
+            continue;
+        const QPoint offset = w->mapTo(window, QPoint(0, 0));
+        const QRegion visibleInWindow = visible.translated(offset);
+        for (const PaintedItem &item : source->paintedItems()) {
+            const QRect rect = item.rect.translated(offset) & visibleInWindow.boundingRect();
+            if (rect.width() < 2 || rect.height() < 2 || !visibleInWindow.contains(rect.center())
+                || coveredBySibling(window, w, rect.center()))
+                continue;
+            PaintedItemFault fault;
+            fault.kind = item.kind == PaintedItem::Legend ? QStringLiteral("legend")
+                : item.kind == PaintedItem::Icon          ? QStringLiteral("icon")
+                                                          : QStringLiteral("text");
+            fault.text = item.elided && !item.shown.isEmpty() ? item.shown : item.text;
+            fault.rect = rect;
+            fault.widget = widgetPath(w, window);
+            // A legend against its key's face, the rest against what is around them.
+            const QRegion ring
+                = (QRegion(rect.adjusted(-3, -3, 3, 3)) - QRegion(rect)) & visibleInWindow;
+            fault.background = item.kind == PaintedItem::Legend || ring.isEmpty()
+                ? mostFrequentColour(picture, visibleInWindow)
+                : mostFrequentColour(picture, ring);
+            fault.ratio = inkRatio(picture, rect, fault.background, &fault.ink);
+            fault.needed = item.kind == PaintedItem::Text ? neededRatio(item.font) : 3.0;
+            if (fault.ink != fault.background && fault.ratio + 1e-9 < fault.needed) {
+                PaintedItemFault low = fault;
+                low.why = QStringLiteral("contrast");
+                out << low;
+            }
+            if (item.kind == PaintedItem::Icon)
+                continue;
+            qreal points = item.font.pointSizeF();
+            if (points <= 0 && item.font.pixelSize() > 0)
+                points = item.font.pixelSize() * 72.0 / 96.0;
+            if (points > 0 && points + 1e-9 < kSmallestPointSize) {
+                PaintedItemFault small = fault;
+                small.why = QStringLiteral("small");
+                small.pointSize = points;
+                out << small;
+            }
+            if (!item.elided)
+                continue;
+            PaintedItemFault elided = fault;
+            elided.text = item.text;
+            elided.width = QFontMetrics(item.font).horizontalAdvance(item.text);
+            elided.room = qMax(item.room, item.rect.width());
+            if (elided.width <= item.room) {
+                elided.why = QStringLiteral("elided with room");
+                out << elided;
+            } else if (item.toolTip != item.text) {
+                elided.why = QStringLiteral("elided without tool tip");
+                out << elided;
+            }
+        }
     }
     return out;
 }

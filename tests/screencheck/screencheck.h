@@ -118,6 +118,36 @@ QList<IconContrast> measureIcons(QWidget *window);
 // out most (the fourth strongest, or the strongest of fewer), 1 when none differs.
 double inkRatio(const QImage &picture, const QRect &area, const QColor &background, QColor *ink);
 
+// The grooves of the visible, enabled sliders of `window`: the part before the handle (the
+// filled part) and the part after it, each measured by its own colour against what the
+// slider is drawn on (graphics that show a state read at 3:1).
+QList<IconContrast> measureSliders(QWidget *window);
+
+// What a widget paints itself and reports (widgets/painteditems.h), checked on the window's
+// pixels: each text at its needed ratio (4.5:1, 3:1 large), each legend and icon at 3:1,
+// against the colour around it (a legend against its key's face); no text or legend in a
+// type smaller than kSmallestPointSize; no text shortened while the room it could have
+// holds it whole, nor shortened without its whole text in a tool tip.
+struct PaintedItemFault
+{
+    QString why; // "contrast", "small", "elided with room", "elided without tool tip"
+    QString kind; // "text", "legend", "icon"
+    QString text;
+    QRect rect; // in the window
+    QString widget;
+    QColor background;
+    QColor ink;
+    double ratio = 0;
+    double needed = 0;
+    qreal pointSize = 0;
+    int width = 0; // the whole text's width, for an elided one
+    int room = 0;
+
+    QString describe() const;
+};
+constexpr qreal kSmallestPointSize = 6.0;
+QList<PaintedItemFault> paintedItemFaults(QWidget *window);
+
 // A boxed frame drawn by the base style (its palette's grey) rather than in a colour of the
 // theme: no style sheet rule draws its border.
 struct PlainFrame

@@ -1,5 +1,6 @@
 // The screen checks themselves: contrast arithmetic, what the text walk measures, and the
 // style sheet warnings it collects.
+#include "painteditems.h"
 #include "screencheck.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -38,6 +40,35 @@ protected:
 
 private:
     QString m_text;
+};
+
+// Paints one item of its own and reports it, as the program's self-painting widgets do: a
+// text or legend in its font and colour, or an icon as a filled square; a legend on a face
+// filling the widget.
+class PaintsItself : public QWidget, public PaintedItemSource
+{
+public:
+    PaintedItem item;
+    QColor ink;
+    QColor face;
+
+    QList<PaintedItem> paintedItems() const override { return { item }; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (face.isValid())
+            p.fillRect(rect(), face);
+        if (item.kind == PaintedItem::Icon) {
+            p.fillRect(item.rect, ink);
+            return;
+        }
+        p.setFont(item.font);
+        p.setPen(ink);
+        p.drawText(item.rect, Qt::AlignLeft | Qt::AlignVCenter,
+            item.shown.isEmpty() ? item.text : item.shown);
+    }
 };
 
 class TestScreenCheck : public QObject
@@ -579,8 +610,8 @@ private slots:
         QTest::newRow("no border") << int(QFrame::StyledPanel) << "QFrame{border:none;}"
                                    << "" << false << 0;
         QTest::newRow("see-through, no border")
-            << int(QFrame::StyledPanel) << "QFrame{border:none;background:transparent;}" << ""
-            << false << 0;
+            << int(QFrame::StyledPanel) << "QFrame{border:none;background:transparent;}"
+            << "" << false << 0;
         QTest::newRow("line") << int(QFrame::HLine) << ""
                               << "" << false << 0;
         QTest::newRow("hidden") << int(QFrame::StyledPanel) << ""
@@ -614,6 +645,149 @@ private slots:
     }
 
     // A four-value rgb() is reported, in the state whose rule holds it too.
+    // What widgets paint themselves, measured on the pixels: a text in a hairline weight
+    // (what a style sheet's "font: 75" gives) reads faint though its pen passes, a tiny
+    // legend, a text shortened while its panel has room, a faint icon.
+    void paintedItems_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QString>("shown"); // empty: the whole text
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("fault"); // the `why` of the one fault, or empty
+        QTest::addColumn<bool>("penPasses"); // the text measure by the pen passes it
+
+        const QColor grey(0x59, 0x59, 0x59); // 7:1 on white
+        const QColor white(Qt::white);
+        const int text = PaintedItem::Text, legend = PaintedItem::Legend, icon = PaintedItem::Icon;
+        QTest::newRow("hairline text") << text << 9 << 9.0 << grey << QColor() << QString() << 0
+                                       << QString() << "contrast" << true;
+        QTest::newRow("bold text") << text << int(QFont::Bold) << 9.0 << grey << QColor()
+                                   << QString() << 0 << QString() << QString() << true;
+        QTest::newRow("faint legend on its face")
+            << legend << int(QFont::Bold) << 9.0 << QColor(0x9a, 0x9a, 0x9a)
+            << QColor(0xf8, 0xf8, 0xf8) << QString() << 0 << QString() << "contrast" << false;
+        QTest::newRow("legend on its face")
+            << legend << int(QFont::Bold) << 9.0 << grey << QColor(0xf0, 0xf0, 0xf0) << QString()
+            << 0 << QString() << QString() << true;
+        QTest::newRow("tiny legend") << legend << int(QFont::Bold) << 4.5 << QColor(Qt::black)
+                                     << white << QString() << 0 << QString() << "small" << true;
+        QTest::newRow("shortened while there is room")
+            << text << int(QFont::Bold) << 9.0 << grey << QColor() << "Wiedergabe/P\u2026" << 500
+            << "Wiedergabe/Pause"
+            << "elided with room" << true;
+        QTest::newRow("shortened where there is no room, whole in its tool tip")
+            << text << int(QFont::Bold) << 9.0 << grey << QColor() << "Wiedergabe/P\u2026" << 60
+            << "Wiedergabe/Pause" << QString() << true;
+        QTest::newRow("shortened without its tool tip")
+            << text << int(QFont::Bold) << 9.0 << grey << QColor() << "Wiedergabe/P\u2026" << 60
+            << QString() << "elided without tool tip" << true;
+        QTest::newRow("faint icon") << icon << 0 << 0.0 << QColor(0xdd, 0xdd, 0xdd) << QColor()
+                                    << QString() << 0 << QString() << "contrast" << true;
+        QTest::newRow("icon") << icon << 0 << 0.0 << grey << QColor() << QString() << 0 << QString()
+                              << QString() << true;
+    }
+    void paintedItems()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, weight);
+        QFETCH(qreal, points);
+        QFETCH(QColor, ink);
+        QFETCH(QColor, face);
+        QFETCH(QString, shown);
+        QFETCH(int, room);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, fault);
+        QFETCH(bool, penPasses);
+        Window window;
+        auto *painter = new PaintsItself;
+        painter->setFixedSize(200, 30);
+        painter->item.kind = PaintedItem::Kind(kind);
+        painter->item.text
+            = kind == PaintedItem::Icon ? QString() : QStringLiteral("Wiedergabe/Pause");
+        painter->item.shown = shown;
+        painter->item.elided = !shown.isEmpty();
+        painter->item.room = room;
+        painter->item.toolTip = toolTip;
+        QFont font("DejaVu Sans");
+        font.setWeight(weight);
+        font.setPointSizeF(points > 0 ? points : 9);
+        painter->item.font = font;
+        painter->item.rect
+            = kind == PaintedItem::Icon ? QRect(10, 7, 16, 16) : QRect(4, 2, 150, 26);
+        painter->ink = ink;
+        painter->face = face;
+        window.layout->addWidget(painter);
+        window.show();
+
+        const QList<PaintedItemFault> faults = paintedItemFaults(&window.top);
+        QStringList found;
+        for (const PaintedItemFault &f : faults)
+            found << f.describe();
+        if (fault.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(found.join("; ")));
+        } else {
+            QCOMPARE(faults.size(), 1);
+            QCOMPARE(faults.first().why, fault);
+            QVERIFY(QRect(painter->mapTo(&window.top, QPoint()), painter->size())
+                        .contains(faults.first().rect.center()));
+        }
+        // The pen alone: what the text measure saw of these before.
+        if (kind != PaintedItem::Icon) {
+            bool low = false;
+            for (const PaintedText &t : lowContrastTexts(&window.top))
+                low = low || t.text.startsWith("Wiedergabe");
+            QCOMPARE(!low, penPasses);
+        }
+    }
+
+    // A slider's groove and its filled part, each against what the slider is drawn on.
+    void sliders_data()
+    {
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<int>("low");
+        QTest::newRow("both read") << "rgb(90,90,90)"
+                                   << "rgb(118,118,118)" << 0;
+        QTest::newRow("groove barely apart") << "rgb(90,90,90)"
+                                             << "rgb(240,240,240)" << 1;
+        QTest::newRow("both barely apart") << "rgb(250,250,250)"
+                                           << "rgb(240,240,240)" << 2;
+    }
+    void sliders()
+    {
+        QFETCH(QString, filled);
+        QFETCH(QString, rest);
+        QFETCH(int, low);
+        Window window;
+        auto *slider = new QSlider(Qt::Horizontal);
+        slider->setRange(0, 10);
+        slider->setValue(5);
+        slider->setFixedSize(200, 30);
+        slider->setStyleSheet(
+            QStringLiteral("QSlider{background:transparent;}"
+                           "QSlider::groove:horizontal{background:transparent;height:8px;}"
+                           "QSlider::sub-page:horizontal{background:%1;height:8px;}"
+                           "QSlider::add-page:horizontal{background:%2;height:8px;}"
+                           "QSlider::handle:horizontal{background:rgb(0,0,0);width:10px;"
+                           "margin:-4px 0px;}")
+                .arg(filled, rest));
+        window.layout->addWidget(slider);
+        window.show();
+        const QList<IconContrast> parts = measureSliders(&window.top);
+        QCOMPARE(parts.size(), 2);
+        int below = 0;
+        for (const IconContrast &part : parts) {
+            QCOMPARE(part.background, QColor(Qt::white));
+            below += part.ratio < kIconRatio;
+        }
+        QCOMPARE(below, low);
+    }
+
     void cssWarnings_data()
     {
         QTest::addColumn<QString>("sheet");

@@ -48,8 +48,11 @@
 //                                               last check, every widget painted normal
 //                                               and hovered ("css <name> ..."),
 //                                               each boxed frame left in the base
-//                                               style's grey ("frame <name> ..."), and
-//                                               on the keyboard picture showing the
+//                                               style's grey ("frame <name> ..."), each
+//                                               icon or slider groove below 3:1 ("icon
+//                                               <name> ..."), each fault of what a
+//                                               widget paints itself ("painted <name> ..."),
+//                                               and on the keyboard picture showing the
 //                                               lighting, legends that do not follow
 //                                               their keys' light or do not read
 //                                               ("lit <name> ...") and a plate that does
@@ -606,6 +609,14 @@ void checkScreen(const QString &name)
         for (const screencheck::IconContrast &i : screencheck::measureIcons(top))
             if (i.ratio + 1e-9 < screencheck::kIconRatio)
                 say(QStringLiteral("icon %1 %2").arg(name, i.describe()));
+        for (const screencheck::IconContrast &i : screencheck::measureSliders(top))
+            if (i.ratio + 1e-9 < screencheck::kIconRatio)
+                say(QStringLiteral("icon %1 %2").arg(name, i.describe()));
+        for (const screencheck::PaintedItemFault &f : screencheck::paintedItemFaults(top))
+            say(QStringLiteral("%1 %2 %3")
+                    .arg(f.kind == QLatin1String("icon") ? QStringLiteral("icon")
+                                                         : QStringLiteral("painted"),
+                        name, f.describe()));
     }
     for (const QString &warning : g_cssWarnings.take())
         say(QStringLiteral("css %1 %2").arg(name, warning));
