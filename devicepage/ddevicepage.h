@@ -427,7 +427,7 @@ private:
     bool setAsideUnreadableProfile();
     void createFirstProfile(int kind);
     // A failed save of the store: the failure toast once for the action that caused it.
-    void onStoreSaveFailed();
+    void onStoreSaveFailed(const QString &path);
     void showProfileName();
     // The switch button's picture: lights on (0) or off (any other value).
     void applyLightSwitchStyle(int ledOpenOrClose);

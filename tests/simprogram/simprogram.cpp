@@ -694,6 +694,16 @@ private:
         const QString argument = step.section(':', 1);
         QString missing;
         if (!ready(window, verb, argument, &missing)) {
+            if (verb == QLatin1String("wait") && m_clock.elapsed() < argument.toInt()) {
+                // Nothing to watch meanwhile: the poll sleeps through the wait.
+                m_poll.stop();
+                QTimer::singleShot(
+                    int(argument.toInt() - m_clock.elapsed()), Qt::PreciseTimer, this, [this] {
+                        m_poll.start();
+                        poll();
+                    });
+                return;
+            }
             if (m_clock.elapsed()
                 < (verb == QLatin1String("wait") ? argument.toInt() : m_deadlineMs))
                 return;
