@@ -233,7 +233,11 @@ private slots:
         f.prompts.answerText(out);
         f.prompts.answerText(out);
         f.page.onProfileExport();
+        // The second export asks before it replaces the first one's file.
+        f.prompts.answerButton(0);
         f.page.onProfileExport();
+        QCOMPARE(f.prompts.calls.last().kind, ScriptedPrompts::Kind::Question);
+        QCOMPARE(f.prompts.calls.last().buttons, QStringList({ "Replace", "Keep both", "Cancel" }));
         QCOMPARE(f.notice(), QString("Export profile successful"));
         const QString file = out + "/NewConfig1.xml";
         IndexNameList configs;
