@@ -98,6 +98,7 @@ SCREENS=(
     "macro-export-question|VK108|closedialogs;macros;page:12;exportfolder:Reload.xml;exportmacro:0;visible:QMessageBox"
     "macro-export-link|VK108|closedialogs;macros;page:12;exportfolder:link:Build.xml;exportmacro:1;visible:QMessageBox"
     "macro-save-failed|VK108|closedialogs;macros;page:12;readonlymacros;click:pushButton_Add;visible:CbNotice"
+    "device-export-question|VK108|closedialogs;device:0;exportfolder:Profile1.xml;exportprofile:0;visible:QMessageBox"
 )
 THEME_NAMES=(dark light blue pink other)
 

@@ -60,6 +60,8 @@
 //                                               to a file outside it)
 //                          exportmacro:<n>      export the macro of row n (0 first) as its
 //                                               menu's Export does
+//                          exportprofile:<n>    export the device page's profile of row n
+//                                               (0 first) as its menu's Export does
 //                          row:<n>              press the macro page's event row n (0 first)
 //                          lightrename:<n>      double click custom-light row n (0 first)
 //                          minimize, restore    the window minimised as a window manager
@@ -110,6 +112,7 @@
 #include "keyboardimagepage.h"
 #include "keyboardpage.h"
 #include "macroevents.h"
+#include "profilelistitem.h"
 #include "prompts.h"
 #include "screencheck.h"
 #include "simbootloader.h"
@@ -1018,6 +1021,15 @@ private:
                     rows.at(n)->macroIndex(), rows.at(n)->macroName());
             else
                 say("no macro row " + argument);
+        } else if (verb == QLatin1String("exportprofile")) {
+            const QList<profileListItem *> rows
+                = window->devicePage()->findChildren<profileListItem *>();
+            const int n = argument.toInt();
+            if (n >= 0 && n < rows.size())
+                emit rows.at(n)->sigExportProfileChildList(
+                    rows.at(n)->profileIndex(), rows.at(n)->profileName());
+            else
+                say("no profile row " + argument);
         } else if (verb == QLatin1String("row")) {
             const QList<DCatchKeyAndMouseItem *> rows = window->macroPage()->eventRows();
             const int n = argument.toInt();
