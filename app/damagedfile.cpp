@@ -36,6 +36,34 @@ template<typename Keep> QString keepAside(const QString &path, Keep keep)
 
 } // namespace
 
+QString damagedCopyHolding(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return QString();
+    const QDir folder = file.dir();
+    const QStringList asides = folder.entryList(
+        { file.fileName() + QStringLiteral(".damaged-*") }, QDir::Files | QDir::Hidden);
+    QByteArray bytes;
+    bool read = false;
+    for (const QString &aside : asides) {
+        const QFileInfo copy(folder.filePath(aside));
+        if (copy.isSymLink() || copy.size() != file.size())
+            continue;
+        if (!read) {
+            QFile original(path);
+            if (!original.open(QIODevice::ReadOnly))
+                return QString();
+            bytes = original.readAll();
+            read = true;
+        }
+        QFile candidate(copy.filePath());
+        if (candidate.open(QIODevice::ReadOnly) && candidate.readAll() == bytes)
+            return aside;
+    }
+    return QString();
+}
+
 QString setDamagedFileAside(const QString &path)
 {
     // QFile::rename never replaces a file.
@@ -44,6 +72,10 @@ QString setDamagedFileAside(const QString &path)
 
 QString copyDamagedFileAside(const QString &path)
 {
+    // A file read again and again (at every start and replug) is kept once.
+    const QString kept = damagedCopyHolding(path);
+    if (!kept.isEmpty())
+        return kept;
     // QFile::copy never replaces a file and removes a copy it could not finish.
     return keepAside(path, [&](const QString &aside) { return QFile::copy(path, aside); });
 }

@@ -9,6 +9,11 @@
 QString setDamagedFileAside(const QString &path);
 
 // As setDamagedFileAside, but the file stays where it is and a copy of its bytes gets the
-// aside name: for a file the program still reads. Returns the copy's file name; empty when
-// no copy could be made (then no partial copy is left either).
+// aside name: for a file the program still reads. When an aside copy of the file with the
+// same bytes is there already, no other is made and its name is returned. Returns the
+// copy's file name; empty when no copy could be made (then no partial copy is left either).
 QString copyDamagedFileAside(const QString &path);
+
+// The name of an aside copy of the file ("<name>.damaged-*" in its folder, a regular file)
+// that holds the file's bytes; empty when there is none.
+QString damagedCopyHolding(const QString &path);

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -420,11 +421,16 @@ private:
     // name a folder.
     bool prepareProfileFile(const QString &hidName, const QString &serial);
     // A profile file that exists but cannot be read, or holds no profile the page can use,
-    // is renamed aside (never overwritten), logged and announced, so that the load makes a
-    // new one; false when it stays. A profile file followed by more bytes keeps a copy of
-    // them aside; a profile index that names no profile falls back to the first profile;
-    // something other than a file in its place is left alone. Each is logged and announced.
-    bool setAsideUnreadableProfile();
+    // is renamed aside whole (never overwritten) and logged, so that the load makes a new
+    // one (noticeNewProfileFile announces it); false when it stays. A profile file followed
+    // by more bytes keeps a copy of them aside; a profile index that names no profile falls
+    // back to the first profile, *fallback, which the page uses whether or not the file
+    // could take it (0 otherwise); something other than a file in its place is left alone.
+    // Each is logged; one notice tells what became of the file.
+    bool setAsideUnreadableProfile(int *fallback);
+    // After a damaged profile file was set aside and the load made its new one: tells the
+    // user where the old one went, and whether the new one could be made.
+    void noticeNewProfileFile();
     void createFirstProfile(int kind);
     // A failed save of the store: the failure toast once for the action that caused it.
     void onStoreSaveFailed(const QString &path);
@@ -531,8 +537,12 @@ private:
     CbNotice *m_notice = nullptr;
     // XmlFile::failedSaveCount() when the last failure toast was shown or judged.
     quint64 m_noticedFailedSaves = 0;
-    // Notices about profile files not yet seen, by profile file path.
-    QMap<QString, QString> m_keptProfileNotices;
+    // Notices about profile files not yet seen, by profile file path, oldest first.
+    QMap<QString, QStringList> m_keptProfileNotices;
+    // Profile files the user was told cannot be changed (once a session each).
+    QSet<QString> m_unchangeableProfileFiles;
+    // The aside name of the damaged profile file the current load set aside.
+    QString m_profileFileAside;
     int m_stopPageIndexp = -1;
     bool m_isLightEffectChanged = false;
     // Whether the last effect report of a confirmation reached the transport's queue.

@@ -258,8 +258,9 @@ bool DDevicePage::prepareProfileFile(const QString &hidName, const QString &seri
     return true;
 }
 
-bool DDevicePage::setAsideUnreadableProfile()
+bool DDevicePage::setAsideUnreadableProfile(int *fallback)
 {
+    *fallback = 0;
     const QByteArray path = QFile::encodeName(m_profileFilePath);
     DDataManager *data = DDataManager::getInstance();
     const QFileInfo info(m_profileFilePath);
@@ -273,40 +274,76 @@ bool DDevicePage::setAsideUnreadableProfile()
         noticeProfileFile(tr("The profile file cannot be used; changes to it will not be saved"));
         return false;
     }
-    const XmlFile::TrailingContent trailing = XmlFile::setTrailingContentAside(m_profileFilePath);
-    if (!trailing.aside.isEmpty())
-        noticeProfileFile(tr("The file %1 had extra bytes at its end; a copy was kept as %2")
-                              .arg(info.fileName(), trailing.aside));
+    // Whether the document can serve as a profile file is judged first: a file that cannot
+    // goes aside whole, with whatever follows its document, in one step.
     int index = 0;
     bool fellBack = false;
-    if (m_xml->findUsableProfile(path.constData(), &index, &fellBack)) {
-        if (fellBack) {
-            // The file as it was is kept before the index is written back.
-            const QString copy = copyDamagedFileAside(m_profileFilePath);
-            data->writeLog(QStringLiteral("Profile file %1: profileIndex %2 names no profile; "
-                                          "profile %3 used, the file as it was kept as %4")
-                               .arg(m_profileFilePath)
-                               .arg(m_xml->readProfileIndex(path.constData()))
-                               .arg(index)
-                               .arg(copy.isEmpty() ? QStringLiteral("(no copy made)") : copy));
-            m_xml->writeProfileIndex(path.constData(), index);
+    if (!m_xml->findUsableProfile(path.constData(), &index, &fellBack)) {
+        const QString aside = setDamagedFileAside(m_profileFilePath);
+        if (aside.isEmpty()) {
+            data->writeLog(QStringLiteral("Profile file could not be read nor set aside: %1")
+                               .arg(m_profileFilePath));
+            noticeProfileFile(
+                tr("The profile file cannot be used; changes to it will not be saved"));
+            return false;
         }
-        return false;
+        XmlDocumentCache::invalidate(path.constData());
+        data->writeLog(QStringLiteral("Profile file could not be read: %1; kept as %2")
+                           .arg(m_profileFilePath, aside));
+        m_profileFileAside = aside;
+        return true;
     }
-    const QString aside = setDamagedFileAside(m_profileFilePath);
-    if (aside.isEmpty()) {
-        data->writeLog(QStringLiteral("Profile file could not be read nor set aside: %1")
-                           .arg(m_profileFilePath));
-        noticeProfileFile(tr("The profile file cannot be used; changes to it will not be saved"));
-        return false;
+    const quint64 failures = XmlFile::failedSaveCount();
+    const XmlFile::TrailingContent trailing = XmlFile::setTrailingContentAside(m_profileFilePath);
+    if (fellBack) {
+        // Used for the session whether or not the file can take it.
+        *fallback = index;
+        // The file as it was is kept before the index is written back (the copy of its
+        // trailing bytes holds it already).
+        const QString copy
+            = trailing.aside.isEmpty() ? copyDamagedFileAside(m_profileFilePath) : trailing.aside;
+        data->writeLog(QStringLiteral("Profile file %1: profileIndex %2 names no profile; "
+                                      "profile %3 used, the file as it was kept as %4")
+                           .arg(m_profileFilePath)
+                           .arg(m_xml->readProfileIndex(path.constData()))
+                           .arg(index)
+                           .arg(copy.isEmpty() ? QStringLiteral("(no copy made)") : copy));
+        m_xml->writeProfileIndex(path.constData(), index);
     }
-    XmlDocumentCache::invalidate(path.constData());
-    data->writeLog(QStringLiteral("Profile file could not be read: %1; kept as %2")
-                       .arg(m_profileFilePath, aside));
-    noticeProfileFile(
-        tr("The profile file could not be read; it was kept as %1 and a new one was made")
-            .arg(aside));
-    return true;
+    if (XmlFile::failedSaveCount() != failures) {
+        // The file cannot be mended: said once for the file, in place of the failure toast.
+        m_noticedFailedSaves = XmlFile::failedSaveCount();
+        if (!m_unchangeableProfileFiles.contains(m_profileFilePath)) {
+            m_unchangeableProfileFiles.insert(m_profileFilePath);
+            noticeProfileFile(
+                tr("The profile file cannot be changed; changes to it will not be saved"));
+        }
+    } else if (!trailing.aside.isEmpty()) {
+        noticeProfileFile(tr("The file %1 had extra bytes at its end; a copy was kept as %2")
+                              .arg(info.fileName(), trailing.aside));
+    }
+    return false;
+}
+
+void DDevicePage::noticeNewProfileFile()
+{
+    const QString aside = m_profileFileAside;
+    m_profileFileAside.clear();
+    if (aside.isEmpty())
+        return;
+    if (QFileInfo(m_profileFilePath).isFile()) {
+        noticeProfileFile(
+            tr("The profile file could not be read; it was kept as %1 and a new one was made")
+                .arg(aside));
+        return;
+    }
+    // No room for the new file (a full disk): its failed save is told here.
+    m_noticedFailedSaves = XmlFile::failedSaveCount();
+    DDataManager::getInstance()->writeLog(
+        QStringLiteral("Profile file could not be made anew: %1").arg(m_profileFilePath));
+    noticeProfileFile(tr("The profile file could not be read; it was kept as %1, but no new one "
+                         "could be made: changes will not be saved")
+                          .arg(aside));
 }
 
 void DDevicePage::createFirstProfile(int kind)
@@ -433,10 +470,12 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
         return;
     }
     const QByteArray path = QFile::encodeName(m_profileFilePath);
-    setAsideUnreadableProfile();
+    int fallback = 0;
+    setAsideUnreadableProfile(&fallback);
     if (!QFile::exists(m_profileFilePath))
         createFirstProfile(kind);
-    m_currentProfileIndex = m_xml->readProfileIndex(path.constData());
+    noticeNewProfileFile();
+    m_currentProfileIndex = fallback ? fallback : m_xml->readProfileIndex(path.constData());
     m_deviceLink->setCurrentProfileIndex(m_currentProfileIndex);
     const QByteArray key = QByteArray::number(m_currentProfileIndex);
 

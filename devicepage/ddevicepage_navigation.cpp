@@ -56,19 +56,21 @@ void DDevicePage::showSavedNotice(const QString &success)
 void DDevicePage::noticeProfileFile(const QString &text)
 {
     if (isVisible()) {
-        showNotice(text);
+        m_notice->showNoticeInTurn(text, getNoticePos());
         return;
     }
-    m_keptProfileNotices.insert(m_profileFilePath, text);
+    QStringList &kept = m_keptProfileNotices[m_profileFilePath];
+    if (!kept.contains(text))
+        kept << text;
 }
 
 void DDevicePage::showKeptProfileNotice()
 {
     if (!isVisible() || m_profileFilePath.isEmpty())
         return;
-    const QString text = m_keptProfileNotices.take(m_profileFilePath);
-    if (!text.isEmpty())
-        showNotice(text);
+    const QStringList texts = m_keptProfileNotices.take(m_profileFilePath);
+    for (const QString &text : texts)
+        m_notice->showNoticeInTurn(text, getNoticePos());
 }
 
 void DDevicePage::onStoreSaveFailed(const QString &path)

@@ -247,7 +247,14 @@ void DSettingsDia::loadAboutInfo()
     ui->label_AppName->setText(name);
     QString copyright
         = about.value(QStringLiteral("Copyright/CopyrightStr"), QStringLiteral("Copyright")).toString();
-    ui->label_Copyright->setText(copyright.replace(QLatin1Char('*'), QLatin1Char(',')));
+    copyright.replace(QLatin1Char('*'), QLatin1Char(','));
+    // The rights line shipped in the default ini reads in the user's language; a line of
+    // another holder's ini has no translation and stays as written.
+    static const char *const shipped
+        = QT_TR_NOOP("Copyright © 2026 Velmark Peripherals, all rights reserved");
+    if (copyright == QString::fromUtf8(shipped))
+        copyright = tr(shipped);
+    ui->label_Copyright->setText(copyright);
     m_companyLink = about.value(QStringLiteral("CompanyLink/ComLink"), QString::fromLatin1(kDefaultCompanyLink))
                         .toString();
     ui->label_Link->setVisible(about.value(QStringLiteral("CompanyLinkFrame/showStatus"), false).toBool());

@@ -320,6 +320,14 @@ QString DMainWidget::prepareMacroFile()
             QStringLiteral("Macro file could not be read: %1; kept as %2").arg(path, aside));
         notice = tr("The macro file could not be read; it was kept as %1 and a new one was made")
                      .arg(aside);
+        m_xmlInterface->createFile(m_macroFilePath);
+        if (!QFileInfo(path).isFile()) {
+            // No room for the new file (a full disk).
+            data->writeLog(QStringLiteral("Macro file could not be made anew: %1").arg(path));
+            return tr("The macro file could not be read; it was kept as %1, but no new one "
+                      "could be made: changes will not be saved")
+                .arg(aside);
+        }
     }
     if (!QFileInfo(path).exists())
         m_xmlInterface->createFile(m_macroFilePath);

@@ -59,9 +59,11 @@ std::map<std::string, std::shared_ptr<TiXmlDocument>> g_held;
 
 // Reads and parses the file as TiXmlDocument::LoadFile does (CR LF and lone CR read as LF,
 // the text ends at its first NUL byte), but refuses a text whose elements nest deeper
-// than the parser's recursion can safely go. Whatever follows the root element (text,
-// more nodes, a cut tail, bytes after a NUL) is no part of the document: it is dropped and
-// *trailing set, when given.
+// than the parser's recursion can safely go. Whatever follows the closed root element
+// (text, more nodes, a cut tail, bytes after a NUL) is no part of the document: it is
+// dropped and *trailing set, when given. A root element that is not closed before the text
+// ends (at the end of the file or at a NUL, as after a power cut that zeroed its tail) makes
+// the file unreadable: the part before the cut is not the document.
 std::shared_ptr<TiXmlDocument> parseFile(const char *path, bool *trailing = nullptr)
 {
     if (trailing)
@@ -103,12 +105,14 @@ std::shared_ptr<TiXmlDocument> parseFile(const char *path, bool *trailing = null
         return nullptr;
     // A node after the root element is linked even when it failed to parse; an error
     // inside the root ends the parse with the root as the last node.
+    bool closed = false;
     while (TiXmlNode *next = root->NextSibling()) {
         document->RemoveChild(next);
-        after = true;
+        closed = true;
     }
+    after = after || closed;
     if (document->Error()) {
-        if (!after)
+        if (!closed)
             return nullptr;
         document->ClearError();
     }

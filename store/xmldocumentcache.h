@@ -16,9 +16,10 @@ public:
     // file, unreadable, not well-formed, nested deeper than xmlnesting::kMaxDepth levels
     // or without a root element).
     static std::shared_ptr<const TiXmlDocument> load(const char *path);
-    // Whether the file holds a whole document followed by more than white space (another
-    // node, text, a cut tail, bytes after a NUL). load() reads the document and drops the
-    // rest. Parses the file anew.
+    // Whether the file holds a whole document, its root element closed, followed by more
+    // than white space (another node, text, a cut tail, bytes after a NUL). load() reads
+    // the document and drops the rest. A root element cut short, at the end of the file or
+    // at a NUL byte, is no whole document: the file is not well-formed. Parses the file anew.
     static bool hasTrailingContent(const char *path);
     // Forgets the document of path; every save through the store calls it.
     static void invalidate(const char *path);

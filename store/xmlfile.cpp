@@ -75,8 +75,15 @@ bool holdsBytes(const QString &name, const QByteArray &bytes)
     return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
+// The error every write of a save fails with, for tests (0: writes go through).
+std::atomic<int> g_writeError { 0 };
+
 bool writeAll(int fd, const QByteArray &bytes)
 {
+    if (const int error = g_writeError.load()) {
+        errno = error;
+        return false;
+    }
     const char *data = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
@@ -471,6 +478,11 @@ XmlFile::TrailingContent XmlFile::setTrailingContentAside(const QString &path)
         = XmlDocumentCache::load(name.constData()))
         saveDocument(*document, name.constData());
     return result;
+}
+
+void XmlFile::setWriteError(int error)
+{
+    g_writeError.store(error);
 }
 
 quint64 XmlFile::failedSaveCount()

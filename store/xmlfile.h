@@ -85,6 +85,10 @@ public:
     // Failed saves since the program started, of every thread.
     static quint64 failedSaveCount();
 
+    // For tests: every save's write fails with this errno from now on (ENOSPC: as on a
+    // full disk), until it is set back to 0.
+    static void setWriteError(int error);
+
 private:
     std::string m_path;
     std::unique_ptr<TiXmlDocument> m_doc;

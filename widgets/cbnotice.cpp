@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QTimer>
 
 CbNotice::CbNotice(QWidget *parent)
     : QWidget(parent)
@@ -34,17 +35,55 @@ CbNotice::CbNotice(QWidget *parent)
 
 void CbNotice::showAgain()
 {
-    showWith(ShowKind::Again, m_text, QPoint());
+    request({ ShowKind::Again, m_text, QPoint(), false });
 }
 
 void CbNotice::showText(const QString &text)
 {
-    showWith(ShowKind::Text, text, QPoint());
+    request({ ShowKind::Text, text, QPoint(), false });
 }
 
 void CbNotice::showNotice(const QString &text, const QPoint &point)
 {
-    showWith(ShowKind::Notice, text, point);
+    request({ ShowKind::Notice, text, point, false });
+}
+
+void CbNotice::showNoticeInTurn(const QString &text, const QPoint &point)
+{
+    request({ ShowKind::Notice, text, point, true });
+}
+
+bool CbNotice::onScreen() const
+{
+    return !isHidden() && m_fadeAnimation->state() == QAbstractAnimation::Running;
+}
+
+void CbNotice::request(const Waiting &notice)
+{
+    const bool showing = onScreen();
+    if (showing && (m_inTurn || notice.inTurn || !m_waiting.isEmpty())) {
+        if (notice.text == m_text)
+            return;
+        for (const Waiting &waiting : qAsConst(m_waiting)) {
+            if (waiting.text == notice.text)
+                return;
+        }
+        m_waiting << notice;
+        return;
+    }
+    m_inTurn = notice.inTurn;
+    showWith(notice.kind, notice.text, notice.point);
+}
+
+void CbNotice::showNextWaiting()
+{
+    if (m_waiting.isEmpty()) {
+        m_inTurn = false;
+        return;
+    }
+    const Waiting next = m_waiting.takeFirst();
+    m_inTurn = next.inTurn;
+    showWith(next.kind, next.text, next.point);
 }
 
 void CbNotice::showWith(ShowKind kind, const QString &text, const QPoint &point)
@@ -53,11 +92,22 @@ void CbNotice::showWith(ShowKind kind, const QString &text, const QPoint &point)
     if (kind != ShowKind::Again)
         m_text = text;
 
-    const int width = fontMetrics().horizontalAdvance(m_text) + 36;
+    // One line; a text longer than the parent's width less a margin on each side wraps
+    // onto more lines at that width.
+    const QFontMetrics metrics = fontMetrics();
+    int width = metrics.horizontalAdvance(m_text) + 36;
+    int height = m_height;
+    const int room = parentWidget() ? qMax(120, parentWidget()->width() - 40) : width;
+    if (width > room) {
+        width = room;
+        const QRect wrapped = metrics.boundingRect(
+            QRect(0, 0, width - 36, 100000), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+        height = qMax(m_height, wrapped.height() + 20);
+    }
     if (kind == ShowKind::Again)
-        resize(width, m_height);
+        resize(width, height);
     else
-        setFixedSize(width, m_height);
+        setFixedSize(width, height);
 
     const QPoint centre = (kind == ShowKind::Notice && !point.isNull()) ? point : m_anchorPoint;
     QRect place(QPoint(centre.x() - this->width() / 2, centre.y() - this->height() / 2), size());
@@ -195,11 +245,17 @@ void CbNotice::onHideAnimotionFinish()
 {
     emit sigFinished();
     hide();
+    showNextWaiting();
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)
 {
     hide();
+    // After the press is handled: the next notice does not take this press.
+    if (!m_waiting.isEmpty())
+        QTimer::singleShot(0, this, &CbNotice::showNextWaiting);
+    else
+        m_inTurn = false;
     // A press away from the left edge goes on to the parent.
     if (event->pos().x() > 5)
         event->ignore();
@@ -218,5 +274,5 @@ void CbNotice::paintEvent(QPaintEvent *)
     painter.fillPath(path, m_backgroundColor);
     painter.setPen(m_textColor);
     painter.setFont(font());
-    painter.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    painter.drawText(r.adjusted(16, 0, -16, 0), Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }

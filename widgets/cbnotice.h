@@ -22,17 +22,26 @@ public:
     virtual void showNotice(const QString &text, const QPoint &point) = 0;
 };
 
-// Toast notice: a pill with one line of text over its parent, fully visible for 1.3 s,
-// then fading out over 1 s. A click hides it at once.
+// Toast notice: a pill with one line of text over its parent (more lines when the text is
+// wider than the parent less 20 pixels each side), fully visible for 1.3 s, then fading out
+// over 1 s. A click hides it at once.
 class CbNotice : public QWidget, public CbNoticeInterface
 {
     Q_OBJECT
 public:
     explicit CbNotice(QWidget *parent);
 
+    // A notice shown while one shown in turn (showNoticeInTurn) is on screen waits until
+    // that one has gone; otherwise it replaces the one on screen.
     void showAgain() override;
     void showText(const QString &text) override;
     void showNotice(const QString &text, const QPoint &point) override;
+    // As showNotice, for a notice the user must see whole (what became of a file): raised
+    // while another notice shows, it waits its turn instead of replacing it, and no later
+    // notice replaces it. A text already on screen or waiting is not shown twice.
+    void showNoticeInTurn(const QString &text, const QPoint &point);
+    // Notices waiting for their turn.
+    int waitingCount() const { return m_waiting.size(); }
 
     void setBackgroundColor(const QColor &color);
     void setTextColor(const QColor &color);
@@ -68,7 +77,19 @@ protected:
 
 private:
     enum class ShowKind { Again, Text, Notice };
+    struct Waiting
+    {
+        ShowKind kind;
+        QString text;
+        QPoint point;
+        bool inTurn;
+    };
+    // Shows it now, or lets it wait while a notice shown in turn is on screen.
+    void request(const Waiting &notice);
     void showWith(ShowKind kind, const QString &text, const QPoint &point);
+    // The notice on screen has gone: the next waiting one shows.
+    void showNextWaiting();
+    bool onScreen() const;
     // The parent's visible controls a user acts on (buttons, fields, sliders), in
     // the parent's coordinates: a toast answering one of them must leave it in sight.
     QVector<QRect> parentControls() const;
@@ -82,4 +103,7 @@ private:
     QString m_text;
     QPropertyAnimation *m_fadeAnimation = nullptr;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
+    // Whether the notice on screen was shown in turn.
+    bool m_inTurn = false;
+    QVector<Waiting> m_waiting;
 };

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>تم تشغيل الإضاءة</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>لا يمكن تعديل ملف الملفات الشخصية؛ لن تُحفظ التغييرات عليه</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>تعذّرت قراءة ملف الملفات الشخصية؛ تم الاحتفاظ به باسم %1، لكن تعذّر إنشاء ملف جديد: لن تُحفظ التغييرات</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>خروج(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>تعذّرت قراءة ملف الماكرو؛ تم الاحتفاظ به باسم %1، لكن تعذّر إنشاء ملف جديد: لن تُحفظ التغييرات</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1780,6 +1792,10 @@
     <message>
         <source>Set config failed</source>
         <translation>تعذّر حفظ الإعداد</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>حقوق النشر © 2026 Velmark Peripherals، جميع الحقوق محفوظة</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Podsvícení zapnuto</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Soubor profilů nelze změnit; jeho změny nebudou uloženy</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Soubor profilů nelze přečíst; byl uložen jako %1, ale nový se nepodařilo vytvořit: změny nebudou uloženy</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>Ukončit(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Soubor maker nelze přečíst; byl uložen jako %1, ale nový se nepodařilo vytvořit: změny nebudou uloženy</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1780,6 +1792,10 @@
     <message>
         <source>Set config failed</source>
         <translation>Nastavení se nepodařilo uložit</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, všechna práva vyhrazena</translation>
     </message>
 </context>
 <context>

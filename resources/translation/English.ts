@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Profile:</source>
-        <translation>Profile:</translation>
+        <translation>Profile: </translation>
     </message>
 </context>
 <context>
@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Light turned on</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>The profile file cannot be changed; changes to it will not be saved</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>Quit(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1781,6 +1793,10 @@
         <source>Set config failed</source>
         <translation>Setting could not be saved</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, all rights reserved</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -2110,7 +2126,7 @@
     <name>keyboardKeyTool</name>
     <message>
         <source>Profile:</source>
-        <translation>Profile:</translation>
+        <translation>Profile: </translation>
     </message>
     <message>
         <source>Cannot be remapped</source>

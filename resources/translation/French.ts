@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Éclairage allumé</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Le fichier de profils ne peut pas être modifié ; ses modifications ne seront pas enregistrées</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Le fichier de profils est illisible ; il a été conservé sous %1, mais aucun nouveau n&apos;a pu être créé : les modifications ne seront pas enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -842,7 +850,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Ouvrir l&apos;ordinateur</translation>
+        <translation>Ouvrir le Poste de travail</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>Quitter(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Le fichier de macros est illisible ; il a été conservé sous %1, mais aucun nouveau n&apos;a pu être créé : les modifications ne seront pas enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1781,6 +1793,10 @@
         <source>Set config failed</source>
         <translation>Impossible d&apos;enregistrer le paramètre</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, tous droits réservés</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -2017,7 +2033,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Ouvrir l&apos;ordinateur</translation>
+        <translation>Ouvrir le Poste de travail</translation>
     </message>
     <message>
         <source>Lock computer</source>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Illuminazione accesa</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Impossibile modificare il file dei profili; le sue modifiche non verranno salvate</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Impossibile leggere il file dei profili; è stato conservato come %1, ma non è stato possibile creare un file nuovo: le modifiche non verranno salvate</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>Esci(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Impossibile leggere il file delle macro; è stato conservato come %1, ma non è stato possibile creare un file nuovo: le modifiche non verranno salvate</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1780,6 +1792,10 @@
     <message>
         <source>Set config failed</source>
         <translation>Impossibile salvare l&apos;impostazione</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, tutti i diritti riservati</translation>
     </message>
 </context>
 <context>

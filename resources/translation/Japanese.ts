@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>ライトをオンにしました</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>プロファイルファイルを変更できません。変更は保存されません</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>プロファイルファイルを読み込めませんでした。%1 として保管しましたが、新しいファイルを作成できませんでした。変更は保存されません</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>終了(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>マクロファイルを読み込めませんでした。%1 として保管しましたが、新しいファイルを作成できませんでした。変更は保存されません</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1780,6 +1792,10 @@
     <message>
         <source>Set config failed</source>
         <translation>設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals. All rights reserved.</translation>
     </message>
 </context>
 <context>

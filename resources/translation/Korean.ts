@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>조명을 켰습니다</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>프로필 파일을 변경할 수 없습니다. 변경 사항이 저장되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>프로필 파일을 읽을 수 없습니다. %1(으)로 보관했지만 새 파일을 만들 수 없었습니다. 변경 사항이 저장되지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>종료(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>매크로 파일을 읽을 수 없습니다. %1(으)로 보관했지만 새 파일을 만들 수 없었습니다. 변경 사항이 저장되지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1780,6 +1792,10 @@
     <message>
         <source>Set config failed</source>
         <translation>설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals. 모든 권리 보유.</translation>
     </message>
 </context>
 <context>

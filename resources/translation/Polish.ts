@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Podświetlenie włączone</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Nie można zmienić pliku profili; jego zmiany nie zostaną zapisane</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Nie można odczytać pliku profili; zachowano go jako %1, ale nie udało się utworzyć nowego: zmiany nie zostaną zapisane</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>Zakończ(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Nie można odczytać pliku makr; zachowano go jako %1, ale nie udało się utworzyć nowego: zmiany nie zostaną zapisane</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1780,6 +1792,10 @@
     <message>
         <source>Set config failed</source>
         <translation>Nie udało się zapisać ustawienia</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, wszelkie prawa zastrzeżone</translation>
     </message>
 </context>
 <context>

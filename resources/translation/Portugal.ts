@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Iluminação ligada</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Não é possível alterar o ficheiro de perfis; as alterações não serão guardadas</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Não foi possível ler o ficheiro de perfis; foi guardado como %1, mas não foi possível criar um novo: as alterações não serão guardadas</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>Sair(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Não foi possível ler o ficheiro de macros; foi guardado como %1, mas não foi possível criar um novo: as alterações não serão guardadas</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1781,6 +1793,10 @@
         <source>Set config failed</source>
         <translation>Não foi possível guardar a configuração</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, todos os direitos reservados</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -2151,7 +2167,7 @@
     <name>onboardExplainDia</name>
     <message>
         <source>APP mode:</source>
-        <translation>Modo aplicativo:</translation>
+        <translation>Modo aplicação:</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>

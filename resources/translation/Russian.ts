@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Подсветка включена</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Файл профилей нельзя изменить; изменения в нём не будут сохранены</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Не удалось прочитать файл профилей; он сохранён как %1, но новый создать не удалось: изменения не будут сохранены</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>Выход(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Не удалось прочитать файл макросов; он сохранён как %1, но новый создать не удалось: изменения не будут сохранены</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1780,6 +1792,10 @@
     <message>
         <source>Set config failed</source>
         <translation>Не удалось сохранить настройку</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>© 2026 Velmark Peripherals, все права защищены</translation>
     </message>
 </context>
 <context>

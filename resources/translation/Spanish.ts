@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>Iluminación encendida</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>No se puede modificar el archivo de perfiles; sus cambios no se guardarán</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>No se pudo leer el archivo de perfiles; se guardó como %1, pero no se pudo crear uno nuevo: los cambios no se guardarán</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -842,7 +850,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Abrir Equipo</translation>
+        <translation>Abrir Mi PC</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>Salir(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>No se pudo leer el archivo de macros; se guardó como %1, pero no se pudo crear uno nuevo: los cambios no se guardarán</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1781,6 +1793,10 @@
         <source>Set config failed</source>
         <translation>No se pudo guardar la configuración</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>Copyright © 2026 Velmark Peripherals, todos los derechos reservados</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -2017,7 +2033,7 @@
     </message>
     <message>
         <source>Open my computer</source>
-        <translation>Abrir Equipo</translation>
+        <translation>Abrir Mi PC</translation>
     </message>
     <message>
         <source>Lock computer</source>

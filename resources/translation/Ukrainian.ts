@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>APP mode</source>
-        <translation>Режим програми</translation>
+        <translation>Режим застосунку</translation>
     </message>
     <message>
         <source>Onboard Editor</source>
@@ -779,6 +779,14 @@
     <message>
         <source>Open light successful</source>
         <translation>Підсвічування увімкнено</translation>
+    </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>Файл профілів не можна змінити; зміни в ньому не буде збережено</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Не вдалося прочитати файл профілів; його збережено як %1, але новий створити не вдалося: зміни не буде збережено</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>Вихід(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>Не вдалося прочитати файл макросів; його збережено як %1, але новий створити не вдалося: зміни не буде збережено</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1780,6 +1792,10 @@
     <message>
         <source>Set config failed</source>
         <translation>Не вдалося зберегти налаштування</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>© 2026 Velmark Peripherals, усі права захищено</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>打开灯光成功</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>无法更改配置文件；对它的更改不会被保存</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>无法读取配置文件；已将其保留为 %1，但无法新建配置文件：更改不会被保存</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>退出(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>无法读取宏文件；已将其保留为 %1，但无法新建宏文件：更改不会被保存</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1781,6 +1793,10 @@
         <source>Set config failed</source>
         <translation>设置失败</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>版权所有 © 2026 Velmark Peripherals，保留所有权利</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -2151,7 +2167,7 @@
     <name>onboardExplainDia</name>
     <message>
         <source>APP mode:</source>
-        <translation>APP模式:</translation>
+        <translation>APP 模式：</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>

@@ -780,6 +780,14 @@
         <source>Open light successful</source>
         <translation>開啟燈光成功</translation>
     </message>
+    <message>
+        <source>The profile file cannot be changed; changes to it will not be saved</source>
+        <translation>無法變更設定檔；對它的變更不會被儲存</translation>
+    </message>
+    <message>
+        <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>無法讀取設定檔；已將其保留為 %1，但無法新建設定檔：變更不會被儲存</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1326,6 +1334,10 @@
         <source>Quit(&amp;Q)</source>
         <translation>結束(&amp;Q)</translation>
     </message>
+    <message>
+        <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
+        <translation>無法讀取巨集檔；已將其保留為 %1，但無法新建巨集檔：變更不會被儲存</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1781,6 +1793,10 @@
         <source>Set config failed</source>
         <translation>設定失敗</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Velmark Peripherals, all rights reserved</source>
+        <translation>版權所有 © 2026 Velmark Peripherals，保留所有權利</translation>
+    </message>
 </context>
 <context>
     <name>DSoftKeyboardPage</name>
@@ -2151,7 +2167,7 @@
     <name>onboardExplainDia</name>
     <message>
         <source>APP mode:</source>
-        <translation>APP模式:</translation>
+        <translation>APP 模式：</translation>
     </message>
     <message>
         <source>Onboard Editor:</source>

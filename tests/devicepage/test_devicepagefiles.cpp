@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -111,6 +113,37 @@ QStringList holding(const QString &folder, const QByteArray &bytes)
     return found;
 }
 
+// A keyboard's profile file of ten profiles with a key record for each of 104 keys, the
+// tenth in use, as the store writes it.
+QByteArray tenProfiles()
+{
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath("profiles.xml"));
+    xmlInterface xml;
+    xml.createFile(path);
+    for (int profile = 1; profile <= 10; ++profile) {
+        const QByteArray index = QByteArray::number(profile);
+        xml.addProfileConfig(path, index, "Profile" + index, "", "", 0);
+        for (int key = 4; key < 108; ++key)
+            xml.addKeyRecord(path, index, QByteArray::number(key), "Key", "6", "1", "0",
+                "Some text typed by the key");
+    }
+    xml.writeProfileIndex(path, 10);
+    return readAll(QFile::decodeName(path));
+}
+
+// Reports of `command` the device received since `from` (an index into its history).
+QList<QByteArray> writtenSince(int device, int from, unsigned char command)
+{
+    QList<QByteArray> reports;
+    const QList<simhid::Written> all = simhid::written(device);
+    for (int i = from; i < all.size(); ++i) {
+        if (quint8(all.at(i).report.at(1)) == command)
+            reports << all.at(i).report;
+    }
+    return reports;
+}
+
 QByteArray deep(int depth)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Parameters profileIndex=\"1\">"
@@ -141,6 +174,15 @@ private slots:
         QTest::newRow("cut in half") << QByteArray();
         QTest::newRow("nested 65 deep") << deep(65);
         QTest::newRow("nested 200000 deep") << deep(200000);
+        // Not a shorter document followed by extra bytes: the file ends inside its root.
+        QByteArray nul = tenProfiles();
+        nul[nul.indexOf("<config index=\"1\"") + 40] = '\0';
+        QTest::newRow("NUL inside profile 1 of ten") << nul;
+        for (const int zeroed : { 2048, 16384 }) {
+            QByteArray cut = tenProfiles();
+            cut.replace(cut.size() - zeroed, zeroed, QByteArray(zeroed, '\0'));
+            QTest::addRow("ten profiles, last %d bytes zeroed", zeroed) << cut;
+        }
     }
     void unreadableProfileIsKeptAsideAndReplaced()
     {
@@ -178,9 +220,10 @@ private slots:
                 .arg(aside.first()));
         QVERIFY(logText().contains(("Profile file could not be read: " + p.file()).toUtf8()));
 
-        // Changes reach the new file, with their own toast; nothing is set aside again.
+        // Changes reach the new file, with their own toast once the file's notice has been
+        // seen whole; nothing is set aside again.
         ui(p)->pushButton_Add->click();
-        QCOMPARE(notice(p), QString("Add profile successful"));
+        QTRY_COMPARE_WITH_TIMEOUT(notice(p), QString("Add profile successful"), 20000);
         p.xml.listProfileConfigs(p.path(), profiles);
         QCOMPARE(profiles.size(), 2);
         p.load();
@@ -320,12 +363,123 @@ private slots:
 
         p.page.show();
         QTRY_VERIFY(notice(p).startsWith("The profile file could not be read; it was kept as"));
-        p.page.m_notice->showNotice(QString(), QPoint());
+        QCOMPARE(p.page.m_notice->waitingCount(), 0);
+        QTest::mousePress(p.page.m_notice, Qt::LeftButton, {}, QPoint(3, 10));
         p.page.hide();
         p.page.show();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        QCOMPARE(notice(p), QString());
+        QVERIFY(p.page.m_notice->isHidden());
+        QCOMPARE(p.page.m_notice->waitingCount(), 0);
+    }
+
+    // A read-only profile file whose profileIndex names no profile, loaded at start and at
+    // two replugs: the first profile is used each time though the file cannot take it, the
+    // user is told once, and the file as it was is kept aside once.
+    void readOnlyProfileWithABadIndex()
+    {
+        const QPair<QByteArray, QByteArray> made = firstProfileFile();
+        Page p;
+        giveSerial(p, made.second);
+        QByteArray bytes = made.first;
+        bytes.replace("profileIndex=\"1\"", "profileIndex=\"2147483647\"");
+        QVERIFY(bytes != made.first);
+        QDir().mkpath(p.folder());
+        writeAll(p.file(), bytes);
+        QFile::setPermissions(p.file(), QFileDevice::ReadOwner);
+        p.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+
+        for (int load = 0; load < 3; ++load) {
+            const int from = simhid::written(p.device).size();
+            if (load == 0) {
+                p.load();
+            } else {
+                p.page.updateHidDeviceList(p.page.getHidDeviceList());
+                p.page.handleHidDeviceChange(true, "hidPath");
+            }
+            QCOMPARE(p.page.m_currentProfileIndex, 1);
+            // The profile's lighting reaches the keyboard at load.
+            QTRY_VERIFY_WITH_TIMEOUT(!writtenSince(p.device, from, 0x07).isEmpty(), 20000);
+            if (load == 0) {
+                QTRY_COMPARE(notice(p),
+                    QString("The profile file cannot be changed; changes to it will not be saved"));
+                QTest::mousePress(p.page.m_notice, Qt::LeftButton, {}, QPoint(3, 10));
+            }
+            QCoreApplication::processEvents();
+            QVERIFY2(p.page.m_notice->isHidden(), qPrintable(notice(p)));
+            QCOMPARE(p.page.m_notice->waitingCount(), 0);
+        }
+        QCOMPARE(readAll(p.file()), bytes);
+        const QStringList aside = QDir(p.folder()).entryList({ "quorexProFile.xml.damaged-*" });
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(p.folder() + "/" + aside.first()), bytes);
+        QVERIFY(logText().contains("names no profile; profile 1 used"));
+
+        // The light switch sends the first profile's effect, switched off.
+        const int from = simhid::written(p.device).size();
+        ui(p)->pushButton_LightOnOff->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!writtenSince(p.device, from, 0x07).isEmpty(), 20000);
+        QCOMPARE(int(writtenSince(p.device, from, 0x07).first().at(17)), 1);
+        QFile::setPermissions(p.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A settings document followed by junk in the profile's place: one copy aside, holding
+    // the user's bytes as they were, and one notice naming it.
+    void otherDocumentWithJunkIsKeptAsideOnce()
+    {
+        const QPair<QByteArray, QByteArray> made = firstProfileFile();
+        Page p;
+        giveSerial(p, made.second);
+        QByteArray bytes = made.first;
+        bytes.replace("<Parameters", "<Settings").replace("</Parameters>", "</Settings>");
+        bytes += "junk";
+        QDir().mkpath(p.folder());
+        writeAll(p.file(), bytes);
+
+        p.load();
+
+        const QStringList aside = QDir(p.folder()).entryList({ "quorexProFile.xml.damaged-*" });
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(p.folder() + "/" + aside.first()), bytes);
+        QVERIFY(readAll(p.file()).contains("<Parameters"));
+        QCOMPARE(p.page.m_keptProfileNotices.value(p.file()).size(), 1);
+        p.page.show();
+        QTRY_COMPARE(notice(p),
+            QString("The profile file could not be read; it was kept as %1 and a new one was made")
+                .arg(aside.first()));
+        QCOMPARE(p.page.m_notice->waitingCount(), 0);
+    }
+
+    // A damaged profile set aside on a full disk: no new file could be made, and the notice
+    // says so instead of claiming one.
+    void damagedProfileOnAFullDisk()
+    {
+        const QPair<QByteArray, QByteArray> made = firstProfileFile();
+        Page p;
+        giveSerial(p, made.second);
+        const QByteArray half = made.first.left(made.first.size() / 2);
+        QDir().mkpath(p.folder());
+        writeAll(p.file(), half);
+        p.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+
+        XmlFile::setWriteError(ENOSPC);
+        p.load();
+        XmlFile::setWriteError(0);
+
+        QVERIFY(!QFile::exists(p.file()));
+        const QStringList aside = QDir(p.folder()).entryList({ "quorexProFile.xml.damaged-*" });
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(p.folder() + "/" + aside.first()), half);
+        QTRY_COMPARE(notice(p),
+            QString("The profile file could not be read; it was kept as %1, but no new one could "
+                    "be made: changes will not be saved")
+                .arg(aside.first()));
+        QCoreApplication::processEvents();
+        QCOMPARE(p.page.m_notice->waitingCount(), 0);
+        QVERIFY(logText().contains(("Profile file could not be made anew: " + p.file()).toUtf8()));
+        QVERIFY(logText().contains(std::strerror(ENOSPC)));
     }
 
     void loadingAnUnchangedProfileWritesNothing()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -314,6 +315,18 @@ private slots:
         QVERIFY(!child<QLabel>(dialog, "label_Link")->isHidden());
         child<QPushButton>(dialog, "pushButton_General")->click();
         QVERIFY(child<QWidget>(dialog, "page_Settings")->isVisibleTo(&dialog));
+    }
+
+    // The shipped rights line reads in the language chosen, like every text beside it.
+    void aboutPageRightsLineIsTranslated()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load("German.qm", VELMARK_TRANSLATION_DIR));
+        QCoreApplication::installTranslator(&translator);
+        DSettingsDia dialog;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(child<QLabel>(dialog, "label_Copyright")->text(),
+            QString::fromUtf8("Copyright © 2026 Velmark Peripherals, alle Rechte vorbehalten"));
     }
 
     void linksOpenThroughTheDesktop()

@@ -17,6 +17,7 @@
 #include "mainhidinterface.h"
 #include "powernotifier.h"
 #include "simhid.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -243,6 +245,92 @@ private slots:
                 .arg(aside.first()));
         for (const QString &name : kept + aside)
             QFile::remove(folder + "/" + name);
+    }
+
+    // A macro file of three macros whose text ends inside its root element (a NUL byte,
+    // a zeroed tail) is set aside whole as unreadable, not read as its first macro; on a
+    // full disk the notice says that no new file could be made.
+    void macroFileCutAtANul_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::newRow("NUL inside the first macro") << QByteArray("nul");
+        QTest::newRow("last 2 KB zeroed") << QByteArray("2048");
+        QTest::newRow("last 16 KB zeroed") << QByteArray("16384");
+        QTest::newRow("cut in half on a full disk") << QByteArray("full");
+    }
+    void macroFileCutAtANul()
+    {
+        QFETCH(QByteArray, damage);
+        const QFileInfo macroInfo(macroFile());
+        const QString folder = macroInfo.absolutePath();
+        const auto asides = [&] {
+            return QDir(folder).entryList({ macroInfo.fileName() + ".damaged-*" }, QDir::Files);
+        };
+        for (const QString &name : asides())
+            QFile::remove(folder + "/" + name);
+        {
+            DMainWidget first;
+        }
+        const QByteArray path = QFile::encodeName(macroFile());
+        {
+            xmlInterface xml;
+            MacroInfo step;
+            qstrcpy(step.mark, "0123456789abcdef");
+            qstrcpy(step.delay, "25");
+            QList<MacroInfo> steps;
+            for (int i = 0; i < 300; ++i)
+                steps << step;
+            for (int m = 1; m <= 3; ++m) {
+                const QByteArray index = QByteArray::number(m);
+                xml.addMacroEntry(path, index, "Macro" + index);
+                xml.addMacroSteps(path, steps, index);
+            }
+        }
+        QFile macro(macroFile());
+        QVERIFY(macro.open(QIODevice::ReadOnly));
+        QByteArray bytes = macro.readAll();
+        macro.close();
+        QVERIFY(bytes.size() > 20000);
+        if (damage == "nul") {
+            bytes[bytes.indexOf("<macro index=\"1\"") + 30] = '\0';
+        } else if (damage == "full") {
+            bytes.truncate(bytes.size() / 2);
+        } else {
+            const int zeroed = damage.toInt();
+            bytes.replace(bytes.size() - zeroed, zeroed, QByteArray(zeroed, '\0'));
+        }
+        QVERIFY(macro.open(QIODevice::WriteOnly));
+        macro.write(bytes);
+        macro.close();
+
+        XmlFile::setWriteError(damage == "full" ? ENOSPC : 0);
+        DMainWidget window;
+        XmlFile::setWriteError(0);
+
+        const QStringList aside = asides();
+        QCOMPARE(aside.size(), 1);
+        QFile kept(folder + "/" + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QAbstractButton *>("pushButton_Macro")->click();
+        if (damage == "full") {
+            QVERIFY(!QFile::exists(macroFile()));
+            QTRY_COMPARE(window.macroPage()->notice()->text(),
+                QString("The macro file could not be read; it was kept as %1, but no new one "
+                        "could be made: changes will not be saved")
+                    .arg(aside.first()));
+        } else {
+            IndexNameList macros;
+            xmlInterface().listMacroEntries(path, macros);
+            QCOMPARE(macros.size(), 0);
+            QTRY_COMPARE(window.macroPage()->notice()->text(),
+                QString(
+                    "The macro file could not be read; it was kept as %1 and a new one was made")
+                    .arg(aside.first()));
+        }
+        QFile::remove(folder + "/" + aside.first());
     }
 
     void minimumSize_data()

@@ -69,6 +69,9 @@
 //                          damage:<n>           cut the n-th device's profile file in half
 //                          readonly:<n>         make the n-th device's profile folder
 //                                               read-only
+//                          badindex:<n>         make the n-th device's profile file name no
+//                                               profile in use, and read-only
+//                          fulldisk:<0|1>       saves fail as on a full disk (1), or not (0)
 //                          stats                print "stats threads <n> handles <n>" (Qt's
 //                                               pooled worker threads, which idle for half
 //                                               a minute after their work, not counted)
@@ -117,6 +120,7 @@
 #include "screencheck.h"
 #include "simbootloader.h"
 #include "simhid.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QAbstractAnimation>
@@ -141,6 +145,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -982,7 +987,10 @@ private:
                 unplugListed(window, n);
             else
                 replugListed(window, n);
-        } else if (verb == QLatin1String("damage") || verb == QLatin1String("readonly")) {
+        } else if (verb == QLatin1String("fulldisk")) {
+            XmlFile::setWriteError(argument == QLatin1String("1") ? ENOSPC : 0);
+        } else if (verb == QLatin1String("damage") || verb == QLatin1String("readonly")
+            || verb == QLatin1String("badindex")) {
             const int n = argument.toInt();
             if (n < 0 || n >= g_plugged.size()) {
                 say("no device " + argument);
@@ -991,9 +999,20 @@ private:
                 const QString folder = DDataManager::getInstance()->getUserConfigDir() + '/'
                     + QString::fromLatin1(slot.model) + '/' + QString::fromLatin1(slot.serial);
                 QFile file(folder + "/quorexProFile.xml");
-                if (verb == QLatin1String("readonly"))
+                if (verb == QLatin1String("readonly")) {
                     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-                else if (!file.resize(file.size() / 2))
+                } else if (verb == QLatin1String("badindex")) {
+                    QByteArray bytes;
+                    if (file.open(QIODevice::ReadOnly))
+                        bytes = file.readAll();
+                    file.close();
+                    bytes.replace(QByteArray("profileIndex=\"1\""),
+                        QByteArray("profileIndex=\"2147483647\""));
+                    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                        say("no profile file " + file.fileName());
+                    file.close();
+                    file.setPermissions(QFileDevice::ReadOwner);
+                } else if (!file.resize(file.size() / 2))
                     say("no profile file " + file.fileName());
             }
         } else if (verb == QLatin1String("stats")) {

@@ -1,5 +1,6 @@
 // Every operation on a file that is missing, empty, cut off or not XML: the missing-file
 // result, nothing written, no crash.
+#include "damagedfile.h"
 #include "storefixture.h"
 #include "xmldocumentcache.h"
 #include "xmlfile.h"
@@ -320,6 +321,102 @@ private slots:
         const QStringList entries = f.entries();
         QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
         QCOMPARE(f.entries(), entries);
+    }
+
+    // A file whose text ends before its root element closes (at a NUL byte, or where a
+    // power cut zeroed its tail) is unreadable, not a shorter document followed by extra
+    // bytes: nothing of it is read, nothing kept aside or written back.
+    void cutAtANulIsUnreadable_data()
+    {
+        QTest::addColumn<bool>("macros"); // the macro file; otherwise a profile file
+        QTest::addColumn<QByteArray>("damage");
+        for (const bool macros : { false, true }) {
+            const char *kind = macros ? "three macros: " : "ten profiles: ";
+            QTest::addRow("%sNUL inside the first", kind) << macros << QByteArray("nul");
+            QTest::addRow("%slast 2 KB zeroed", kind) << macros << QByteArray("2048");
+            QTest::addRow("%slast 16 KB zeroed", kind) << macros << QByteArray("16384");
+        }
+    }
+    void cutAtANulIsUnreadable()
+    {
+        QFETCH(bool, macros);
+        QFETCH(QByteArray, damage);
+        StoreFixture f;
+        const QByteArray path = f.path("file.xml");
+        const char *p = path.constData();
+        xml.createFile(p);
+        if (macros) {
+            MacroInfo step;
+            qstrcpy(step.mark, "0123456789abcdef");
+            qstrcpy(step.delay, "25");
+            QList<MacroInfo> steps;
+            for (int i = 0; i < 400; ++i)
+                steps << step;
+            for (int m = 1; m <= 3; ++m) {
+                const QByteArray index = QByteArray::number(m);
+                xml.addMacroEntry(p, index, "Macro" + index);
+                xml.addMacroSteps(p, steps, index);
+            }
+        } else {
+            for (int profile = 1; profile <= 10; ++profile) {
+                const QByteArray index = QByteArray::number(profile);
+                xml.addProfileConfig(p, index, "Profile" + index, "", "", 0);
+                for (int key = 4; key < 108; ++key)
+                    xml.addKeyRecord(p, index, QByteArray::number(key), "Key", "6", "1", "0",
+                        "Some text typed by the key");
+            }
+            xml.writeProfileIndex(p, 10);
+        }
+        QByteArray bytes = f.read("file.xml");
+        QVERIFY2(bytes.size() > 40000, QByteArray::number(bytes.size()).constData());
+        if (damage == "nul") {
+            const int first = bytes.indexOf(macros ? "<macro index=\"1\"" : "<config index=\"1\"");
+            QVERIFY(first > 0);
+            bytes[first + 40] = '\0';
+        } else {
+            const int zeroed = damage.toInt();
+            bytes.replace(bytes.size() - zeroed, zeroed, QByteArray(zeroed, '\0'));
+        }
+        {
+            QFile file(QFile::decodeName(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        XmlDocumentCache::clear();
+        const QStringList entries = f.entries();
+
+        QVERIFY(!XmlDocumentCache::load(p));
+        QVERIFY(XmlFile::isUnreadable(p));
+        QCOMPARE(XmlFile::whyUnloadable(p), QString("not a readable document"));
+        QVERIFY(!XmlDocumentCache::hasTrailingContent(p));
+        QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
+        IndexNameList names;
+        if (macros)
+            xml.listMacroEntries(p, names);
+        else
+            xml.listProfileConfigs(p, names);
+        QCOMPARE(names.size(), 0);
+        QCOMPARE(f.read("file.xml"), bytes);
+        QCOMPARE(f.entries(), entries);
+    }
+
+    // A copy aside is made once for the same bytes, however often the file is read.
+    void sameBytesAreCopiedAsideOnce()
+    {
+        StoreFixture f;
+        const QString path = QFile::decodeName(f.write("profile.xml", kGoodProfile + "junk"));
+        const QString first = copyDamagedFileAside(path);
+        QVERIFY(first.startsWith("profile.xml.damaged-"));
+        QCOMPARE(copyDamagedFileAside(path), first);
+        QCOMPARE(copyDamagedFileAside(path), first);
+        QCOMPARE(f.entries().size(), 2);
+
+        // Other bytes get a copy of their own.
+        f.write("profile.xml", kGoodProfile + "more junk");
+        const QString second = copyDamagedFileAside(path);
+        QVERIFY(!second.isEmpty() && second != first);
+        QCOMPARE(f.read(second.toUtf8().constData()), f.read("profile.xml"));
+        QCOMPARE(f.entries().size(), 3);
     }
 
     void usableProfile_data()

@@ -75,6 +75,27 @@ private slots:
         notice->repaint(); // the bare frame paints without trouble
     }
 
+    // A text wider than the parent wraps: the toast keeps 20 pixels from each side and
+    // grows in height until every line fits.
+    void longTextWraps()
+    {
+        notice->setTextPixelSize(14);
+        const QString text = QString("Die Profildatei war nicht lesbar; sie wurde als "
+                                     "quorexProFile.xml.damaged-20261213-170228 aufbewahrt, aber "
+                                     "es konnte keine neue angelegt werden: Änderungen werden "
+                                     "nicht gespeichert");
+        notice->showNotice(text, QPoint(300, 150));
+        QCOMPARE(notice->width(), 560);
+        QVERIFY(parent->rect().contains(notice->geometry()));
+        const QFontMetrics metrics(notice->font());
+        const QRect lines = metrics.boundingRect(
+            QRect(0, 0, 560 - 36, 1000), Qt::AlignCenter | Qt::TextWordWrap, text);
+        QVERIFY(lines.height() >= 2 * metrics.height());
+        QVERIFY2(
+            notice->height() >= lines.height() + 16, qPrintable(QString::number(notice->height())));
+        notice->repaint();
+    }
+
     // A toast never covers a control of its window: it moves up or down to the nearest
     // free place inside the window, and stays where it was asked when nothing is under it.
     void leavesControlsInSight_data()
@@ -217,6 +238,44 @@ private slots:
         QCOMPARE(finished.count(), 0);
         fade()->setCurrentTime(2300);
         QCOMPARE(finished.count(), 1);
+    }
+
+    // Notices shown in turn: raised together, each is shown whole, one after the other;
+    // no notice raised meanwhile replaces one, and none is shown twice.
+    void noticesShownInTurn()
+    {
+        notice->showNotice("Set light effect successfully", QPoint());
+        notice->showNoticeInTurn("The profile file could not be read", QPoint(100, 60));
+        notice->showNoticeInTurn("The file cannot be changed", QPoint(100, 60));
+        notice->showNoticeInTurn("The file cannot be changed", QPoint(100, 60));
+        QCOMPARE(notice->text(), QString("Set light effect successfully"));
+        notice->showNotice("The change could not be saved", QPoint());
+        QCOMPARE(notice->waitingCount(), 3);
+
+        QStringList seen { notice->text() };
+        fade()->setCurrentTime(2300);
+        seen << notice->text();
+        QCOMPARE(notice->pos().y() + notice->height() / 2, 60);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->opacity(), 1.0);
+        // A click passes to the next at once.
+        QTest::mousePress(notice, Qt::LeftButton, {}, QPoint(3, 20));
+        QVERIFY(!notice->isVisible());
+        QTRY_VERIFY(notice->isVisible());
+        seen << notice->text();
+        // The last waits in real time too.
+        QTRY_VERIFY_WITH_TIMEOUT(notice->text() != seen.last(), 20000);
+        seen << notice->text();
+        QCOMPARE(seen,
+            QStringList({ "Set light effect successfully", "The profile file could not be read",
+                "The file cannot be changed", "The change could not be saved" }));
+        QCOMPARE(notice->waitingCount(), 0);
+
+        // Nothing waits any more: a notice replaces the one on screen again.
+        notice->showNotice("one", QPoint());
+        notice->showNotice("two", QPoint());
+        QCOMPARE(notice->text(), QString("two"));
+        QCOMPARE(notice->waitingCount(), 0);
     }
 
     void coloursAndFont()
