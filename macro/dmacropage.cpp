@@ -66,10 +66,6 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(14);
-    connect(m_notice, &CbNotice::sigFinished, this, [this] {
-        m_showingKeptNotice = false;
-        showKeptFileNotice();
-    });
     m_noticedFailedSaves = XmlFile::failedSaveCount();
     connect(XmlSaveFailures::instance(), &XmlSaveFailures::saveFailed, this,
         &DMacroPage::onStoreSaveFailed, Qt::QueuedConnection);
@@ -408,7 +404,12 @@ void DMacroPage::showNotice(const QString &text)
 {
     // In the upper part of the page, clear of the empty record list's centred text, which
     // would show through the notice.
-    m_notice->showNotice(text, QPoint(rect().center().x(), rect().height() / 4));
+    m_notice->showNotice(text, noticePoint());
+}
+
+QPoint DMacroPage::noticePoint() const
+{
+    return QPoint(rect().center().x(), rect().height() / 4);
 }
 
 void DMacroPage::showSavedNotice(const QString &success)
@@ -436,7 +437,8 @@ void DMacroPage::onStoreSaveFailed(const QString &path)
 
 void DMacroPage::noticeMacroFile(const QString &text)
 {
-    m_keptFileNotices.append(text);
+    if (!m_keptFileNotices.contains(text))
+        m_keptFileNotices.append(text);
     showKeptFileNotice();
 }
 
@@ -449,8 +451,10 @@ void DMacroPage::showEvent(QShowEvent *event)
 
 void DMacroPage::showKeptFileNotice()
 {
-    if (!isVisible() || m_showingKeptNotice || m_keptFileNotices.isEmpty())
+    if (!isVisible())
         return;
-    showNotice(m_keptFileNotices.takeFirst());
-    m_showingKeptNotice = true;
+    // Each waits for the one before it.
+    for (const QString &text : qAsConst(m_keptFileNotices))
+        m_notice->showNoticeInTurn(text, noticePoint());
+    m_keptFileNotices.clear();
 }

@@ -68,7 +68,7 @@ public:
     QList<DCatchKeyAndMouseItem *> eventRows() const;
     CbNotice *notice() const { return m_notice; }
     // A notice about the macro file: shown now when the page is on screen, otherwise
-    // kept until the page is next shown. Notices kept meanwhile show one after another.
+    // kept until the page is next shown. Each waits its turn (CbNotice::showNoticeInTurn).
     void noticeMacroFile(const QString &text);
     bool isEventSelected() const { return m_eventSelected; }
     int selectedEventPosition() const { return m_selectedEventPosition; }
@@ -119,6 +119,8 @@ private:
     void resetEditPanels();
     void emitMacroChanged();
     void showNotice(const QString &text);
+    // Where the page's notices show: in the upper part of the page.
+    QPoint noticePoint() const;
     // `success` after an operation that saves, or the failure text when a save failed
     // since the last notice that judged the saves.
     void showSavedNotice(const QString &success);
@@ -159,8 +161,6 @@ private:
     CbNotice *m_notice = nullptr;
     // Macro file notices not yet seen, oldest first.
     QStringList m_keptFileNotices;
-    // Whether the toast shows a kept notice now (the next one waits for its end).
-    bool m_showingKeptNotice = false;
     // XmlFile::failedSaveCount() when the last failure notice was shown or judged.
     quint64 m_noticedFailedSaves = 0;
     char m_macroXmlPath[256] = {};
