@@ -550,7 +550,8 @@ private:
     DTipInfoDia *m_tipInfoDia = nullptr;
     QWidget *m_overlayWidget = nullptr;
     QWidget *m_mainWidget = nullptr;
-    QWidget *m_popupWidget = nullptr;
+    // Guarded: a pop-up that deletes itself when closed leaves no dangling pointer.
+    QPointer<QWidget> m_popupWidget;
     keyboardPage *m_keyboardPage = nullptr;
     keyboardImagePage *m_keyboardImagePage = nullptr;
     QWidget *m_keyboardArea = nullptr;
