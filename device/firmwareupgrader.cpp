@@ -1,6 +1,7 @@
 #include "firmwareupgrader.h"
 
 #include "bootloaderport.h"
+#include "crashhandler.h"
 #include "ddatamanager.h"
 #include "firmwareimage.h"
 #include "hidlibrary.h"
@@ -156,6 +157,7 @@ bool FirmwareUpgrader::searchBootloader(BootloaderPort &port)
 
 void FirmwareUpgrader::firmwareThreadProc()
 {
+    CrashHandler::prepareThread();
     bool succeeded = false;
     if (!HidLibrary::ensureInitialised() || m_image.isEmpty()) {
         qCDebug(velmarkDebug) << "Open file error !";

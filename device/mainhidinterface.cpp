@@ -1,4 +1,5 @@
 #include "mainhidinterface.h"
+#include "crashhandler.h"
 
 #include "hidcmdframe.h"
 #include "hidlibrary.h"
@@ -233,6 +234,7 @@ void MainHidInterFace::sleepMicroseconds(unsigned microseconds)
 
 void MainHidInterFace::run()
 {
+    CrashHandler::prepareThread();
     std::shared_ptr<HidReportWait> wait;
     {
         std::lock_guard<std::mutex> lock(m_waitMutex);

@@ -1,5 +1,6 @@
 #include "playmacrothread.h"
 
+#include "crashhandler.h"
 #include "xmlinterface.h"
 #include "xmltext.h"
 
@@ -110,6 +111,7 @@ void playMacroThread::stop()
 
 void playMacroThread::run()
 {
+    CrashHandler::prepareThread();
     playLoop(m_playMode.load(), m_repeatCount.load(), m_macroIndex.load());
 }
 

@@ -433,7 +433,7 @@ private:
     void noticeNewProfileFile();
     void createFirstProfile(int kind);
     // A failed save of the store: the failure toast once for the action that caused it.
-    void onStoreSaveFailed();
+    void onStoreSaveFailed(const QString &path);
     void showProfileName();
     // The switch button's picture: lights on (0) or off (any other value).
     void applyLightSwitchStyle(int ledOpenOrClose);
@@ -550,7 +550,8 @@ private:
     DTipInfoDia *m_tipInfoDia = nullptr;
     QWidget *m_overlayWidget = nullptr;
     QWidget *m_mainWidget = nullptr;
-    QWidget *m_popupWidget = nullptr;
+    // Guarded: a pop-up that deletes itself when closed leaves no dangling pointer.
+    QPointer<QWidget> m_popupWidget;
     keyboardPage *m_keyboardPage = nullptr;
     keyboardImagePage *m_keyboardImagePage = nullptr;
     QWidget *m_keyboardArea = nullptr;

@@ -73,8 +73,13 @@ void DDevicePage::showKeptProfileNotice()
         m_notice->showNoticeInTurn(text, getNoticePos());
 }
 
-void DDevicePage::onStoreSaveFailed()
+void DDevicePage::onStoreSaveFailed(const QString &path)
 {
+    // The macro page tells the macro file's failures.
+    if (!m_macroFilePath.isEmpty() && path == m_macroFilePath) {
+        m_noticedFailedSaves = qMin(m_noticedFailedSaves + 1, XmlFile::failedSaveCount());
+        return;
+    }
     // Queued: an action that ends with a toast of its own has shown the failure already.
     if (XmlFile::failedSaveCount() != m_noticedFailedSaves)
         showSavedNotice(QString());

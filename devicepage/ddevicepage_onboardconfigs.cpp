@@ -10,6 +10,7 @@
 #include "dmultimediapage.h"
 #include "donboardpage.h"
 #include "dresetdefaultpage.h"
+#include "exportquestion.h"
 #include "onboardmodels.h"
 #include "profilefile.h"
 #include "prompts.h"
@@ -62,9 +63,14 @@ void DDevicePage::onProfileExport()
         showNotice(tr("Please select save directory first"));
         return;
     }
-    const QString file = ProfileFile::exportFilePath(folder, m_onboard.m_currentOnboardProfileName);
-    if (OnboardFiles::exportConfig(
-            *m_xml, onboardPaths(), m_onboard.currentOnboardProfileIndex, file))
+    // The export is a file of its own: a name already taken is never added to.
+    ExportQuestion::Target target;
+    if (!ExportQuestion::choose(this,
+            ProfileFile::exportFilePath(folder, m_onboard.m_currentOnboardProfileName), nullptr,
+            &target))
+        return;
+    if (OnboardFiles::exportConfig(*m_xml, onboardPaths(), m_onboard.currentOnboardProfileIndex,
+            target.path, target.replace))
         showNotice(tr("Export profile successful"));
     else
         showNotice(tr("Export profile failed"));

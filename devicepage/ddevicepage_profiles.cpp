@@ -12,6 +12,7 @@
 #include "dmouselightpage.h"
 #include "dmousepage.h"
 #include "dresetdefaultpage.h"
+#include "exportquestion.h"
 #include "hidcmdframe.h"
 #include "keyboardbutcustom.h"
 #include "keyboardpage.h"
@@ -371,9 +372,15 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
         showNotice(tr("Please select save directory first"));
         return;
     }
+    // An export file of profiles already there takes one more; any other file of that
+    // name is replaced only when the user says so.
+    ExportQuestion::Target target;
+    if (!ExportQuestion::choose(this, ProfileFile::exportFilePath(folder, strProfileName),
+            ProfileFile::isExportFile, &target))
+        return;
     const bool exported = m_xml
-        && ProfileFile::exportProfile(*m_xml, m_profileFilePath, strProfileIndex,
-            ProfileFile::exportFilePath(folder, strProfileName));
+        && ProfileFile::exportProfile(
+            *m_xml, m_profileFilePath, strProfileIndex, target.path, target.replace);
     showNotice(exported ? tr("Export profile successful") : tr("Export profile failed"));
 }
 

@@ -1,5 +1,6 @@
 #include "profilefile.h"
 
+#include "exportfile.h"
 #include "xmlinterface.h"
 #include "xmltext.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include "debuglines.h"
 
 namespace ProfileFile {
@@ -40,14 +42,65 @@ QString exportFilePath(const QString &folder, const QString &profileName)
     return QDir(folder).filePath(exportFileName(profileName));
 }
 
-bool exportProfile(xmlInterface &xml, const QString &profilePath, const QString &index,
-    const QString &exportPath)
+bool isExportFile(const QString &path)
 {
-    const QByteArray target = QFile::encodeName(exportPath);
-    if (!QFileInfo::exists(exportPath))
-        xml.createFile(target.constData());
-    return xml.exportProfileConfig(QFile::encodeName(profilePath).constData(),
-        target.constData(), index.toUtf8().constData(), nullptr, false);
+    if (ExportFile::find(path) != ExportFile::Found::UserFile)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.contains('\0'))
+        return false;
+    TiXmlDocument doc;
+    doc.Parse(bytes.constData(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error())
+        return false;
+    const TiXmlElement *root = nullptr;
+    for (const TiXmlNode *node = doc.FirstChild(); node; node = node->NextSibling()) {
+        if (node->ToDeclaration() || node->ToComment())
+            continue;
+        if (root || !node->ToElement())
+            return false;
+        root = node->ToElement();
+    }
+    if (!root || root->ValueStr() != "Parameters")
+        return false;
+    int configs = 0;
+    for (const TiXmlNode *node = root->FirstChild(); node; node = node->NextSibling()) {
+        if (node->ToComment())
+            continue;
+        const TiXmlElement *child = node->ToElement();
+        if (!child || child->ValueStr() != "config")
+            return false;
+        ++configs;
+    }
+    return configs > 0;
+}
+
+bool exportProfile(xmlInterface &xml, const QString &profilePath, const QString &index,
+    const QString &exportPath, bool replace)
+{
+    const QByteArray source = QFile::encodeName(profilePath);
+    const QByteArray key = index.toUtf8();
+    if (!replace && isExportFile(exportPath)) {
+        return xml.exportProfileConfig(source.constData(),
+            QFile::encodeName(exportPath).constData(), key.constData(), nullptr, false);
+    }
+    // A new file, made aside and then put in place whole.
+    QTemporaryDir staging;
+    if (!staging.isValid())
+        return false;
+    const QString staged = staging.filePath(QStringLiteral("export.xml"));
+    const QByteArray stagedName = QFile::encodeName(staged);
+    xml.createFile(stagedName.constData());
+    if (!xml.exportProfileConfig(
+            source.constData(), stagedName.constData(), key.constData(), nullptr, false))
+        return false;
+    QFile file(staged);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return ExportFile::place(exportPath, file.readAll(), replace);
 }
 
 bool importProfile(xmlInterface &xml, const QString &profilePath, const QString &sourcePath)

@@ -30,11 +30,19 @@ QString exportFileName(const QString &profileName);
 // The export file of a profile in `folder`.
 QString exportFilePath(const QString &folder, const QString &profileName);
 
-// Copies the profile `index` of the profile file to the end of the export file, keeping
-// its index; the export file is created when it does not exist. True when the copy was
-// saved.
+// Whether `path` is an export file that a profile is added to: a regular file of the
+// user's (ExportFile::Found::UserFile), well-formed, whose one root `Parameters` holds
+// `config` elements only, at least one.
+bool isExportFile(const QString &path);
+
+// Copies the profile `index` of the profile file to the export file, keeping its index:
+// to the end of an export file already there (isExportFile), otherwise into a new file
+// holding it alone. `replace` lets the new file take the place of a regular file of
+// another kind (the user agreed); without it such a file, and in any case a link, a folder
+// or a file of the program's own, are left as they are and the export fails. True when
+// the copy was saved.
 bool exportProfile(xmlInterface &xml, const QString &profilePath, const QString &index,
-    const QString &exportPath);
+    const QString &exportPath, bool replace = false);
 
 // Copies the profile with the highest index of `sourcePath` to the end of the profile
 // file as a new profile (index: the file's highest + 1; name and contents unchanged).

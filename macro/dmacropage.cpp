@@ -10,9 +10,11 @@
 #include "macrostyles.h"
 #include "prompts.h"
 #include "widgetstyles.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QIntValidator>
 #include <QRegExpValidator>
 #include <QResizeEvent>
@@ -64,6 +66,9 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(14);
+    m_noticedFailedSaves = XmlFile::failedSaveCount();
+    connect(XmlSaveFailures::instance(), &XmlSaveFailures::saveFailed, this,
+        &DMacroPage::onStoreSaveFailed, Qt::QueuedConnection);
 
     connect(&m_hookInterface, &WindowsHookInterface::sigKeyboardRecviveStreamEX, this,
         &DMacroPage::onKeyboardRecviveStream);
@@ -399,12 +404,41 @@ void DMacroPage::showNotice(const QString &text)
 {
     // In the upper part of the page, clear of the empty record list's centred text, which
     // would show through the notice.
-    m_notice->showNotice(text, QPoint(rect().center().x(), rect().height() / 4));
+    m_notice->showNotice(text, noticePoint());
+}
+
+QPoint DMacroPage::noticePoint() const
+{
+    return QPoint(rect().center().x(), rect().height() / 4);
+}
+
+void DMacroPage::showSavedNotice(const QString &success)
+{
+    const quint64 failures = XmlFile::failedSaveCount();
+    const bool failed = failures != m_noticedFailedSaves;
+    m_noticedFailedSaves = failures;
+    showNotice(failed ? tr("The change could not be saved") : success);
+}
+
+void DMacroPage::onStoreSaveFailed(const QString &path)
+{
+    const quint64 failures = XmlFile::failedSaveCount();
+    if (QFile::encodeName(path) != QByteArray(m_macroXmlPath)) {
+        // Another page's file: that page tells it.
+        m_noticedFailedSaves = qMin(m_noticedFailedSaves + 1, failures);
+        return;
+    }
+    // An operation's own notice told it already.
+    if (failures == m_noticedFailedSaves)
+        return;
+    m_noticedFailedSaves = failures;
+    noticeMacroFile(tr("The change could not be saved"));
 }
 
 void DMacroPage::noticeMacroFile(const QString &text)
 {
-    m_keptFileNotice = text;
+    if (!m_keptFileNotices.contains(text))
+        m_keptFileNotices.append(text);
     showKeptFileNotice();
 }
 
@@ -417,8 +451,10 @@ void DMacroPage::showEvent(QShowEvent *event)
 
 void DMacroPage::showKeptFileNotice()
 {
-    if (!isVisible() || m_keptFileNotice.isEmpty())
+    if (!isVisible())
         return;
-    showNotice(m_keptFileNotice);
-    m_keptFileNotice.clear();
+    // Each waits for the one before it.
+    for (const QString &text : qAsConst(m_keptFileNotices))
+        m_notice->showNoticeInTurn(text, noticePoint());
+    m_keptFileNotices.clear();
 }

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace Ui {
@@ -67,7 +68,7 @@ public:
     QList<DCatchKeyAndMouseItem *> eventRows() const;
     CbNotice *notice() const { return m_notice; }
     // A notice about the macro file: shown now when the page is on screen, otherwise
-    // kept until the page is next shown.
+    // kept until the page is next shown. Each waits its turn (CbNotice::showNoticeInTurn).
     void noticeMacroFile(const QString &text);
     bool isEventSelected() const { return m_eventSelected; }
     int selectedEventPosition() const { return m_selectedEventPosition; }
@@ -118,6 +119,14 @@ private:
     void resetEditPanels();
     void emitMacroChanged();
     void showNotice(const QString &text);
+    // Where the page's notices show: in the upper part of the page.
+    QPoint noticePoint() const;
+    // `success` after an operation that saves, or the failure text when a save failed
+    // since the last notice that judged the saves.
+    void showSavedNotice(const QString &success);
+    // A save of the macro file failed (queued from the store): told on this page unless
+    // the operation's own notice told it already, kept while the page is hidden.
+    void onStoreSaveFailed(const QString &path);
     void showKeptFileNotice();
     void setRecordLook(bool recording);
 
@@ -150,8 +159,10 @@ private:
     QIntValidator *m_delayValidator = nullptr;
     bool m_isRecording = false;
     CbNotice *m_notice = nullptr;
-    // A macro file notice not yet seen.
-    QString m_keptFileNotice;
+    // Macro file notices not yet seen, oldest first.
+    QStringList m_keptFileNotices;
+    // XmlFile::failedSaveCount() when the last failure notice was shown or judged.
+    quint64 m_noticedFailedSaves = 0;
     char m_macroXmlPath[256] = {};
     xmlInterface *m_xmlInterface = nullptr;
     QMap<int, QString> m_pendingKeyDownMarks;

@@ -197,7 +197,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
             QStringLiteral("up"), m_selectedEventPosition + 1);
     }
     rewriteCurrentMacro();
-    showNotice(tr("Insert successful"));
+    showSavedNotice(tr("Insert successful"));
     emitMacroChanged();
     m_recordMacroListDownOperateNum += 1;
 }
@@ -278,7 +278,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
         partner->setMacroEvent(
             other.delay, other.type, other.keyCode, other.codeName, other.operateExplain);
     }
-    showNotice(tr("Modify successful"));
+    showSavedNotice(tr("Modify successful"));
     emitMacroChanged();
 }
 

@@ -5,9 +5,11 @@
 
 #include "dcatchkeyandmouseitem.h"
 #include "dmacrolistitem.h"
+#include "exportquestion.h"
 #include "macroevents.h"
 #include "macrofiles.h"
 #include "prompts.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QDir>
@@ -36,7 +38,7 @@ void DMacroPage::on_pushButton_Add_clicked()
     m_xmlInterface->addMacroEntry(m_macroXmlPath, text.constData(),
         QStringLiteral("Macro%1").arg(index).toUtf8().constData());
     refreshMacroList();
-    showNotice(tr("Add macro successful"));
+    showSavedNotice(tr("Add macro successful"));
 }
 
 void DMacroPage::on_pushButton_Import_clicked()
@@ -66,7 +68,7 @@ void DMacroPage::on_pushButton_Import_clicked()
     if (!steps.isEmpty())
         m_xmlInterface->addMacroSteps(m_macroXmlPath, steps, index.constData());
     refreshMacroList();
-    showNotice(tr("Import macro successful"));
+    showSavedNotice(tr("Import macro successful"));
 }
 
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)
@@ -81,7 +83,12 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
     }
     const QString path = QDir(folder).filePath(
         MacroFiles::exportFileName(strMacroName, strMacroIndex) + QStringLiteral(".xml"));
-    if (MacroFiles::exportMacro(m_xmlInterface, m_macroXmlPath, strMacroIndex, strMacroName, path))
+    // A macro export is a file of its own: a name already taken is never added to.
+    ExportQuestion::Target target;
+    if (!ExportQuestion::choose(this, path, nullptr, &target))
+        return;
+    if (MacroFiles::exportMacro(m_xmlInterface, m_macroXmlPath, strMacroIndex, strMacroName,
+            target.path, target.replace))
         showNotice(tr("Export macro successful"));
     else
         showNotice(tr("Export macro failed"));
@@ -92,6 +99,13 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     Q_UNUSED(strMacroName);
     if (m_isRecording || !m_xmlInterface)
         return;
+    // Nothing leaves the list unless it left the file.
+    const quint64 failures = XmlFile::failedSaveCount();
+    m_xmlInterface->removeRootElement(m_macroXmlPath, strMacroIndex.toUtf8().constData());
+    if (XmlFile::failedSaveCount() != failures) {
+        showSavedNotice(QString());
+        return;
+    }
     auto *row = qobject_cast<DMacroListItem *>(sender());
     if (!row) {
         for (DMacroListItem *item : qAsConst(m_macroListItems)) {
@@ -105,8 +119,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
         row->hide();
         row->deleteLater();
     }
-    m_xmlInterface->removeRootElement(m_macroXmlPath, strMacroIndex.toUtf8().constData());
-    showNotice(tr("Delete macro successful"));
+    showSavedNotice(tr("Delete macro successful"));
     if (strMacroIndex != m_currentMacroIndex)
         return;
     m_currentMacroItem = nullptr;
@@ -152,7 +165,7 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     m_totalTime = 0;
     ui->label_TotalTime->setText(MacroEvents::delayLabel(0));
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
-    showNotice(tr("Clear record macro successful"));
+    showSavedNotice(tr("Clear record macro successful"));
     emitMacroChanged();
     m_recordMacroListDownOperateNum = 0;
 }
@@ -164,7 +177,7 @@ void DMacroPage::onModifyMacroItemNameIsEmpty()
 
 void DMacroPage::onModifyMacroItemNameSuccess()
 {
-    showNotice(tr("Modify macro name successful"));
+    showSavedNotice(tr("Modify macro name successful"));
     auto *row = qobject_cast<DMacroListItem *>(sender());
     if (row && row == m_currentMacroItem)
         m_currentMacroName = row->macroName();

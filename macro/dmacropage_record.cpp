@@ -79,8 +79,8 @@ int DMacroPage::toggleRecordMacro()
     m_hookInterface.stopHook();
     m_isRecording = false;
     setRecordLook(false);
-    showNotice(tr("Stop record macro"));
     saveRecordedEvents();
+    showSavedNotice(tr("Stop record macro"));
     m_macroInfoList.clear();
     ui->frame_6->setEnabled(true);
     ui->frame_5->setEnabled(true);

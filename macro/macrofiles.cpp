@@ -1,11 +1,13 @@
 #include "macrofiles.h"
 
+#include "exportfile.h"
 #include "macroevents.h"
 #include "xmlinterface.h"
 
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace MacroFiles {
 
@@ -45,14 +47,18 @@ QString exportFileName(const QString &name, const QString &index)
 }
 
 bool exportMacro(xmlInterface *xml, const char *macroPath, const QString &index,
-    const QString &name, const QString &path)
+    const QString &name, const QString &path, bool replace)
 {
     const QByteArray key = index.toUtf8();
     QList<MacroInfo> steps;
     xml->readMacroSteps(macroPath, key.constData(), nullptr, steps);
-    const QByteArray file = QFile::encodeName(path);
+    QTemporaryDir staging;
+    if (!staging.isValid())
+        return false;
+    const QString staged = staging.filePath(QStringLiteral("export.xml"));
+    const QByteArray file = QFile::encodeName(staged);
     xml->createFile(file.constData());
-    if (!QFile::exists(path))
+    if (!QFile::exists(staged))
         return false;
     xml->addMacroEntry(file.constData(), key.constData(), name.toUtf8().constData());
     if (!steps.isEmpty())
@@ -71,7 +77,8 @@ bool exportMacro(xmlInterface *xml, const char *macroPath, const QString &index,
             || qstrcmp(back.at(i).keyCode, steps.at(i).keyCode) != 0)
             return false;
     }
-    return true;
+    QFile written(staged);
+    return written.open(QIODevice::ReadOnly) && ExportFile::place(path, written.readAll(), replace);
 }
 
 namespace {

@@ -27,9 +27,11 @@ QString fitName(const QString &name);
 QString exportFileName(const QString &name, const QString &index);
 
 // Writes a file holding the one macro with its index, name and events; true only when
-// the file was written and reads back with the same events.
+// the file was written and reads back with the same events. The file is made aside and
+// put in place whole (ExportFile::place): a file already at `path` is replaced only with
+// `replace` (the user agreed), a link, a folder or a file of the program's own never.
 bool exportMacro(xmlInterface *xml, const char *macroPath, const QString &index,
-    const QString &name, const QString &path);
+    const QString &name, const QString &path, bool replace = false);
 
 // Reads the events of the highest-numbered macro of a chosen file and checks them: type
 // "key" or "mouse", explanation "down" or "up", delay 0..65535, key code -1..255 for keys

@@ -1,6 +1,7 @@
 #include "dmainwidget.h"
 
 #include "autostart.h"
+#include "crashhandler.h"
 #include "damagedfile.h"
 #include "ddatamanager.h"
 #include "ddevicekeyboardlink.h"
@@ -709,6 +710,7 @@ void DMainWidget::startRescan(int reason)
 
 int DMainWidget::refreshHidListThreadProc(DMainWidget *window)
 {
+    CrashHandler::prepareThread();
     window->refreshHidList();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "onboardfiles.h"
 
+#include "exportfile.h"
 #include "onboardmodels.h"
 #include "xmlinterface.h"
 #include "xmltext.h"
@@ -333,7 +334,8 @@ void setFn1Key(xmlInterface &xml, const Paths &paths, int index, int keyCode, co
     }
 }
 
-bool exportConfig(xmlInterface &xml, const Paths &paths, int index, const QString &exportPath)
+bool exportConfig(
+    xmlInterface &xml, const Paths &paths, int index, const QString &exportPath, bool replace)
 {
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -347,7 +349,8 @@ bool exportConfig(xmlInterface &xml, const Paths &paths, int index, const QStrin
             key.constData(), nullptr, true))
         return false;
     QByteArray bytes;
-    return readWhole(QFile::decodeName(staged), &bytes) && writeWhole(exportPath, bytes);
+    return readWhole(QFile::decodeName(staged), &bytes)
+        && ExportFile::place(exportPath, bytes, replace);
 }
 
 bool importConfig(xmlInterface &xml, const Paths &paths, const QString &sourcePath, int listIndex,

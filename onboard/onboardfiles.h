@@ -83,9 +83,12 @@ CustomKeyInfo keyRecord(xmlInterface &xml, const QString &layerFile, int index, 
 bool isFn1Record(const CustomKeyInfo &record);
 
 // Writes configuration `index` to `exportPath` as a file of its own: the Default layer
-// under the index, then the FN1 layer under index + 1. An older file there is replaced
-// whole (atomically); false when the file could not be written.
-bool exportConfig(xmlInterface &xml, const Paths &paths, int index, const QString &exportPath);
+// under the index, then the FN1 layer under index + 1. A file already there is replaced
+// whole (atomically) only with `replace` (the user agreed), and never a link, a folder or
+// a file of the program's own (ExportFile::place); false, with nothing written, when the
+// file could not be written.
+bool exportConfig(xmlInterface &xml, const Paths &paths, int index, const QString &exportPath,
+    bool replace = false);
 
 // Adds the configuration of an export file under list index `listIndex` and `name`: its
 // first `config` becomes the Default layer, its second (or, when it has one only, a

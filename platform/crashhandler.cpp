@@ -11,6 +11,7 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -18,9 +19,9 @@
 extern char **environ;
 
 // Everything the signal handler touches is prepared beforehand in static storage: it
-// calls only async-signal-safe functions (time, mkdir, open, write, close, backtrace
-// after a warm-up call, fork, sigprocmask, close_range, execve, _exit, sigaction, raise) and
-// formats numbers and dates itself.
+// calls only async-signal-safe functions (gettid, pause, time, mkdir, open, write, close,
+// backtrace after a warm-up call, fork, sigprocmask, close_range, execve, _exit, sigaction,
+// raise), formats numbers and dates itself and takes its turn through a lock-free atomic.
 namespace {
 
 const int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
@@ -66,9 +67,14 @@ std::atomic<int> g_programSlot { -1 };
 // Seconds east of UTC, taken outside the handler (localtime is not safe inside it).
 std::atomic<long> g_utcOffset { 0 };
 
-alignas(16) char g_altStack[64 * 1024];
+constexpr size_t kSignalStackBytes = 64 * 1024;
+alignas(16) char g_altStack[kSignalStackBytes];
+
+// The thread that reports the crash (0: none yet).
+std::atomic<pid_t> g_reportingThread { 0 };
 
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads these atomics");
+static_assert(std::atomic<pid_t>::is_always_lock_free, "the handler takes its turn with it");
 static_assert(std::atomic<long>::is_always_lock_free, "the handler reads these atomics");
 
 // Stores `text` in the free slot of `buffers` and publishes it. A text that does not fit
@@ -216,11 +222,12 @@ void appendDumpTime(Text &text, long long local)
     text.appendNumber(long(secs % 60), 2);
 }
 
-void writeDump(int sig)
+// Creates the dump file and writes the signal into it; -1 when it could not be made.
+int openDump(int sig)
 {
     const int slot = g_folderSlot.load();
     if (slot < 0)
-        return;
+        return -1;
     char path[kFolderBytes + 32] = {};
     Text text { path, sizeof path };
     text.append(g_folder[slot]);
@@ -231,7 +238,7 @@ void writeDump(int sig)
 
     const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
-        return;
+        return -1;
     char line[64];
     Text header { line, sizeof line };
     header.append("Signal: ");
@@ -241,6 +248,14 @@ void writeDump(int sig)
     header.append(")\n");
     writeText(fd, line);
     writeText(fd, "Backtrace:\n");
+    return fd;
+}
+
+// The frames of the crashing thread, one a line; closes the dump.
+void finishDump(int fd)
+{
+    if (fd < 0)
+        return;
     void *frames[64];
     const int count = backtrace(frames, 64);
     backtrace_symbols_fd(frames, count, fd);
@@ -312,27 +327,99 @@ void startMessageProgram()
     _exit(127);
 }
 
-void onFatalSignal(int sig)
+// Ends the process the way the signal would have without this handler.
+[[noreturn]] void endProcess(int sig)
 {
-    static volatile sig_atomic_t handling = 0;
-    if (!handling) {
-        handling = 1;
-        writeDump(sig);
-        const int slot = g_messageSlot.load();
-        if (slot >= 0) {
-            writeText(STDERR_FILENO, g_message[slot]);
-            writeText(STDERR_FILENO, "\n");
-        }
-        startMessageProgram();
-    }
-    // End the process the way the signal would have without this handler.
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     sigaction(sig, &action, nullptr);
     raise(sig);
+    // A signal whose default action does not end the process (none of kFatalSignals).
+    _exit(128 + sig);
 }
+
+void onFatalSignal(int sig)
+{
+    const pid_t self = gettid();
+    pid_t reporting = 0;
+    if (!g_reportingThread.compare_exchange_strong(reporting, self)) {
+        // The reporting thread crashed again inside the report: end with what is written.
+        if (reporting == self)
+            endProcess(sig);
+        // Another thread reports: this one waits for the process to end.
+        for (;;)
+            pause();
+    }
+    // What the user sees first: the dump's first lines, the message and its box. The
+    // backtrace, which walks a stack that may be broken, comes last.
+    const int dump = openDump(sig);
+    const int slot = g_messageSlot.load();
+    if (slot >= 0) {
+        writeText(STDERR_FILENO, g_message[slot]);
+        writeText(STDERR_FILENO, "\n");
+    }
+    startMessageProgram();
+    finishDump(dump);
+    endProcess(sig);
+}
+
+// A signal stack that lives as long as its thread.
+class ThreadSignalStack
+{
+public:
+    ~ThreadSignalStack()
+    {
+        if (!m_memory)
+            return;
+        stack_t current;
+        if (sigaltstack(nullptr, &current) == 0 && current.ss_sp == stackStart()) {
+            if (current.ss_flags & SS_ONSTACK)
+                return; // in use: leaving it mapped is the lesser harm
+            stack_t off;
+            std::memset(&off, 0, sizeof off);
+            off.ss_flags = SS_DISABLE;
+            if (sigaltstack(&off, nullptr) != 0)
+                return;
+        }
+        munmap(m_memory, m_bytes);
+    }
+
+    void prepare()
+    {
+        stack_t current;
+        if (m_memory || sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
+            return;
+        // A guard page below the stack: a handler that overruns it faults instead of
+        // writing over whatever lies beneath.
+        m_guard = size_t(sysconf(_SC_PAGESIZE));
+        m_bytes = kSignalStackBytes + m_guard;
+        void *memory = mmap(nullptr, m_bytes, PROT_READ | PROT_WRITE,
+            MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+        if (memory == MAP_FAILED)
+            return;
+        m_memory = memory;
+        mprotect(m_memory, m_guard, PROT_NONE);
+        stack_t stack;
+        std::memset(&stack, 0, sizeof stack);
+        stack.ss_sp = stackStart();
+        stack.ss_size = kSignalStackBytes;
+        if (sigaltstack(&stack, nullptr) != 0) {
+            munmap(m_memory, m_bytes);
+            m_memory = nullptr;
+        }
+    }
+
+private:
+    void *stackStart() const { return static_cast<char *>(m_memory) + m_guard; }
+
+    void *m_memory = nullptr;
+    size_t m_bytes = 0;
+    size_t m_guard = 0;
+};
+
+thread_local ThreadSignalStack t_signalStack;
 
 class LinuxCrashHandler final : public CrashHandler
 {
@@ -349,13 +436,14 @@ public:
         void *warmUp[1];
         backtrace(warmUp, 1);
 
-        // A stack of its own, so that a stack overflow still reaches the handler.
+        // A stack of its own, so that a stack overflow still reaches the handler. Static:
+        // it outlives the thread-local ones, for a crash while the program ends.
         stack_t current;
         if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
             stack_t stack;
             std::memset(&stack, 0, sizeof stack);
             stack.ss_sp = g_altStack;
-            stack.ss_size = sizeof g_altStack;
+            stack.ss_size = kSignalStackBytes;
             sigaltstack(&stack, nullptr);
         }
 
@@ -363,7 +451,9 @@ public:
         std::memset(&action, 0, sizeof action);
         action.sa_handler = onFatalSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_ONSTACK | SA_RESETHAND | SA_NODEFER;
+        // No SA_RESETHAND: a second thread crashing during the report must reach the
+        // handler (and wait there), not end the process half-way through the dump.
+        action.sa_flags = SA_ONSTACK | SA_NODEFER;
         for (int sig : kFatalSignals)
             sigaction(sig, &action, nullptr);
     }
@@ -393,6 +483,11 @@ LinuxCrashHandler g_linux;
 CrashHandler *g_current = &g_linux;
 
 } // namespace
+
+void CrashHandler::prepareThread()
+{
+    t_signalStack.prepare();
+}
 
 CrashHandler &CrashHandler::instance()
 {

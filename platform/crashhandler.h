@@ -5,13 +5,19 @@
 
 // Leaves a dump file behind when the process dies of a fatal error.
 //
-// Once installed, a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) writes
-// "<dump folder>/yyyy_MM_dd_hh_mm_ss.dmp", named after the local time of the crash and
-// holding the signal and a backtrace, prints the crash message on standard error, starts
-// the message program (which shows the crash message on the screen; only when the
-// environment names a display) and then ends the process through the signal's default
-// action, without waiting for the message program. The dump folder and its parents are
-// created when missing; when that fails, the message is still printed and shown.
+// Once installed, a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) on any thread
+// creates "<dump folder>/yyyy_MM_dd_hh_mm_ss.dmp", named after the local time of the crash,
+// and writes the signal into it, prints the crash message on standard error, starts the
+// message program (which shows the crash message on the screen; only when the environment
+// names a display), then writes the backtrace into the dump (the step most likely to fault
+// again, so it comes last) and ends the process through the signal's default action,
+// without waiting for the message program. The dump folder and its parents are created
+// when missing; when that fails, the message is still printed and shown. One thread
+// reports: another that crashes meanwhile waits for the process to end.
+//
+// A stack overflow reaches the handler only on a thread that has a signal stack of its
+// own: the thread that installs the handler gets one, and every other thread the program
+// starts calls prepareThread() first.
 class CrashHandler
 {
 public:
@@ -24,6 +30,11 @@ public:
     // The program started after a crash, with `arguments` (the program's own name is
     // added in front). Prepared here, because the handler itself may only start it.
     virtual void setMessageProgram(const QString &program, const QStringList &arguments) = 0;
+
+    // Gives the calling thread a signal stack of its own for as long as it runs (freed when
+    // it ends), so that a stack overflow on it still reaches the handler. A thread that
+    // has one already keeps it; a second call does nothing.
+    static void prepareThread();
 
     // The implementation in use; the real one unless a test installed another.
     static CrashHandler &instance();

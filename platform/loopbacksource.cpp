@@ -1,5 +1,7 @@
 #include "loopbacksource.h"
 
+#include "crashhandler.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 
@@ -70,6 +72,7 @@ private:
 
     void run(const BlockHandler &handler)
     {
+        CrashHandler::prepareThread();
         std::vector<char> block(BlockBytes);
         while (!m_stop) {
             int error = 0;

@@ -36,6 +36,10 @@ public:
         const QStringList &buttons, int defaultButton, int escapeButton) override
     {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        // The box draws its own background; its texts must not take the colours a page's
+        // style sheet gives its labels, which are meant for the page's background.
+        box.setStyleSheet(QStringLiteral("QMessageBox { background-color: palette(window); }"
+                                         "QMessageBox QLabel { color: palette(window-text); }"));
         QList<QPushButton *> added;
         for (const QString &buttonText : buttons)
             added.append(box.addButton(buttonText, QMessageBox::ActionRole));

@@ -104,6 +104,10 @@ SCREENS=(
     "firmware-done|VK108@V1.01|bootloaderdelay:0;untilclosable;wait:300"
     "firmware-info|VK108@V1.01|closedialogs;wait:300;click:pushButton_Setting;wait:1000;dblclick:frame_LogoSet;wait:800"
     "firmware-failed|VM16,VK108@V1.01|wait:2500;bootloaderdelay:60;click:pushButton_Update;wait:2500;unplug:1;untilclosable;wait:300"
+    "macro-export-question|VK108|closedialogs;macros;page:12;exportfolder:Reload.xml;exportmacro:0;visible:QMessageBox"
+    "macro-export-link|VK108|closedialogs;macros;page:12;exportfolder:link:Build.xml;exportmacro:1;visible:QMessageBox"
+    "macro-save-failed|VK108|closedialogs;macros;page:12;readonlymacros;click:pushButton_Add;visible:CbNotice"
+    "device-export-question|VK108|closedialogs;device:0;exportfolder:Profile1.xml;exportprofile:0;visible:QMessageBox"
 )
 THEME_NAMES=(dark light blue pink other)
 

@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>تم تغيير اسم الماكرو</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>تعذّر حفظ التغيير</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>الاحتفاظ بالاثنين</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>يوجد ملف باسم &quot;%1&quot; في هذا المجلد. يحفظ خيار الاحتفاظ بالاثنين الملف الجديد باسم &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>تنبيه</translation>
     </message>
 </context>
 <context>

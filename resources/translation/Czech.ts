@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>Název makra změněn</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Změnu nebylo možné uložit</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>Nahradit</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Ponechat oba</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>V této složce už je soubor s názvem „%1“. Ponechat oba uloží nový jako „%2“.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Upozornění</translation>
     </message>
 </context>
 <context>

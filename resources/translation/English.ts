@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>Macro renamed</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>The change could not be saved</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Keep both</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
     </message>
 </context>
 <context>

@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>Nom de la macro modifié</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>La modification n&apos;a pas pu être enregistrée</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Conserver les deux</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Un fichier nommé « %1 » existe déjà dans ce dossier. Conserver les deux enregistre le nouveau sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>

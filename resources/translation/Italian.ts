@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>Nome della macro modificato</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Impossibile salvare la modifica</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Mantieni entrambi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>In questa cartella esiste già un file denominato &quot;%1&quot;. Mantieni entrambi salva il nuovo come &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>

@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>マクロ名を変更しました</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>変更を保存できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>青:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>両方を残す</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>「%1」という名前のファイルがこのフォルダーに既にあります。「両方を残す」を選ぶと、新しいファイルは「%2」として保存されます。</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>ヒント</translation>
     </message>
 </context>
 <context>

@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>매크로 이름을 변경했습니다</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>변경 사항을 저장하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>둘 다 유지</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>이 폴더에 &quot;%1&quot; 파일이 이미 있습니다. 둘 다 유지를 선택하면 새 파일을 &quot;%2&quot;(으)로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>알림</translation>
     </message>
 </context>
 <context>

@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>Zmieniono nazwę makra</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Nie udało się zapisać zmiany</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Zachowaj oba</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>W tym folderze jest już plik o nazwie „%1”. Zachowaj oba zapisuje nowy jako „%2”.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
     </message>
 </context>
 <context>

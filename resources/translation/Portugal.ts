@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>Nome da macro alterado</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Não foi possível guardar a alteração</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Manter ambos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Já existe um ficheiro chamado &quot;%1&quot; nesta pasta. Manter ambos guarda o novo como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>

@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>Имя макроса изменено</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Не удалось сохранить изменение</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Оставить оба</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>В этой папке уже есть файл «%1». «Оставить оба» сохранит новый файл как «%2».</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
     </message>
 </context>
 <context>

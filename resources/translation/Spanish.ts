@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>Nombre de la macro cambiado</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>No se pudo guardar el cambio</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>A:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Conservar ambos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Ya hay un archivo llamado &quot;%1&quot; en esta carpeta. Conservar ambos guarda el nuevo como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>

@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>Назву макросу змінено</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>Не вдалося зберегти зміну</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>B:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>Замінити</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Залишити обидва</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>У цій папці вже є файл «%1». «Залишити обидва» збереже новий файл як «%2».</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Підказка</translation>
     </message>
 </context>
 <context>

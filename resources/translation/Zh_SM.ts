@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>修改宏名称成功</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>更改未能保存</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>蓝:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>保留两者</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>此文件夹中已有名为“%1”的文件。“保留两者”会将新文件另存为“%2”。</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>

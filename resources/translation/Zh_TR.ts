@@ -1283,6 +1283,10 @@
         <source>Modify macro name successful</source>
         <translation>修改巨集名稱成功</translation>
     </message>
+    <message>
+        <source>The change could not be saved</source>
+        <translation>變更未能儲存</translation>
+    </message>
 </context>
 <context>
     <name>DMainWidget</name>
@@ -1868,6 +1872,29 @@
     <message>
         <source>B:</source>
         <translation>藍:</translation>
+    </message>
+</context>
+<context>
+    <name>ExportQuestion</name>
+    <message>
+        <source>Replace</source>
+        <translation>取代</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>保留兩者</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>A file named &quot;%1&quot; is already in this folder. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>此資料夾中已有名為「%1」的檔案。「保留兩者」會將新檔案另存為「%2」。</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>

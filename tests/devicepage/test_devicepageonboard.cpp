@@ -224,6 +224,23 @@ private slots:
         QCOMPARE(f.selectorNames().size(), 1);
     }
 
+    // The explain pop-up deletes itself when closed; the pointer leaving the explain button
+    // afterwards (as when another page is chosen) must not reach for it.
+    void explainPopupClosedThenLeft()
+    {
+        Fixture f;
+        f.page.onCurIndexChangedSelMode(1);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(f.ui()->toolButton_Explain, &enter);
+        QPointer<QWidget> popup = f.page.m_popupWidget;
+        QVERIFY(popup);
+        popup->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!popup, 30000);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(f.ui()->toolButton_Explain, &leave);
+        QVERIFY(!f.page.m_popupWidget);
+    }
+
     void exportAndImport()
     {
         Fixture f;
@@ -233,7 +250,11 @@ private slots:
         f.prompts.answerText(out);
         f.prompts.answerText(out);
         f.page.onProfileExport();
+        // The second export asks before it replaces the first one's file.
+        f.prompts.answerButton(0);
         f.page.onProfileExport();
+        QCOMPARE(f.prompts.calls.last().kind, ScriptedPrompts::Kind::Question);
+        QCOMPARE(f.prompts.calls.last().buttons, QStringList({ "Replace", "Keep both", "Cancel" }));
         QCOMPARE(f.notice(), QString("Export profile successful"));
         const QString file = out + "/NewConfig1.xml";
         IndexNameList configs;

@@ -2,8 +2,11 @@
 // rename, and insert, modify and move of events, with the file always matching the rows.
 #include "macropagefixture.h"
 
+#include "ddatamanager.h"
 #include "dmacrolistitem.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +25,23 @@ QStringList keyPair(
 QString m(char c)
 {
     return QString(16, QLatin1Char(c));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The macros of a file as "index:name".
+QStringList macrosOf(xmlInterface &xml, const QString &path)
+{
+    IndexNameList entries;
+    xml.listMacroEntries(QFile::encodeName(path).constData(), entries);
+    QStringList out;
+    for (const IndexNamePair &entry : entries)
+        out << QString::fromUtf8(entry.index) + ':' + QString::fromUtf8(entry.name);
+    return out;
 }
 
 } // namespace
@@ -231,6 +251,149 @@ private slots:
         f.prompts.answerText(f.dir.filePath(QStringLiteral("no/such/folder")));
         page->onExportMacroChildList(QStringLiteral("3"), QStringLiteral("Macro3"));
         QCOMPARE(f.noticeText(), QStringLiteral("Export macro failed"));
+    }
+
+    // A file of the export's name is there: the question decides. Replace writes over it,
+    // Keep both writes beside it, Cancel (or a closed box) writes nothing and claims nothing.
+    // A link is never written through and never replaced: its box has no Replace.
+    void exportOverAnExistingName_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<int>("answer"); // -1: the box closed
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("written"); // the file that holds the export; empty: none
+        const QStringList three { "Replace", "Keep both", "Cancel" };
+        const QStringList two { "Keep both", "Cancel" };
+        QTest::newRow("file, replace") << false << 0 << three << "Macro3.xml";
+        QTest::newRow("file, keep both") << false << 1 << three << "Macro3 (2).xml";
+        QTest::newRow("file, cancel") << false << 2 << three << "";
+        QTest::newRow("file, box closed") << false << -1 << three << "";
+        QTest::newRow("link, keep both") << true << 0 << two << "Macro3 (2).xml";
+        QTest::newRow("link, cancel") << true << 1 << two << "";
+    }
+    void exportOverAnExistingName()
+    {
+        QFETCH(bool, link);
+        QFETCH(int, answer);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, written);
+        MacroPageFixture f;
+        f.addMacro(3, QStringLiteral("Macro3"), keyPair(4, "A", m('c'), 0, 9));
+        DMacroPage *page = f.open();
+        QDir dir(f.dir.path());
+        QVERIFY(dir.mkdir("D") && dir.mkdir("elsewhere"));
+        const QString folder = dir.filePath("D");
+        // The user's own file, in the folder or (through the link) outside it.
+        const QString own
+            = link ? dir.filePath("elsewhere/Reload.xml") : dir.filePath("D/Macro3.xml");
+        const QByteArray mine = "<?xml version=\"1.0\"?>\r\n<Parameters><macro index=\"1\" "
+                                "name=\"Reload\"/></Parameters>\r\n";
+        {
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(mine);
+        }
+        if (link)
+            QVERIFY(QFile::link(own, dir.filePath("D/Macro3.xml")));
+        f.prompts.answerText(folder);
+        if (answer >= 0)
+            f.prompts.answerButton(answer);
+        page->onExportMacroChildList(QStringLiteral("3"), QStringLiteral("Macro3"));
+
+        QCOMPARE(f.prompts.calls.size(), 2);
+        const ScriptedPrompts::Call &asked = f.prompts.calls.at(1);
+        QCOMPARE(asked.kind, ScriptedPrompts::Kind::Question);
+        QCOMPARE(asked.parent.data(), static_cast<QWidget *>(page));
+        QCOMPARE(asked.buttons, buttons);
+        QCOMPARE(asked.text,
+            QStringLiteral("A file named \"Macro3.xml\" is already in this folder. Keep both "
+                           "saves the new one as \"Macro3 (2).xml\"."));
+        // Enter keeps both, Escape cancels.
+        QCOMPARE(asked.defaultButton, buttons.indexOf("Keep both"));
+        QCOMPARE(asked.escapeButton, buttons.indexOf("Cancel"));
+
+        const bool replaced = written == "Macro3.xml";
+        if (!replaced)
+            QCOMPARE(fileBytes(own), mine);
+        if (link)
+            QVERIFY(QFileInfo(dir.filePath("D/Macro3.xml")).isSymLink());
+        if (written.isEmpty()) {
+            QVERIFY(f.noticeText() != QStringLiteral("Export macro successful"));
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                QStringList { "Macro3.xml" });
+            return;
+        }
+        QCOMPARE(f.noticeText(), QStringLiteral("Export macro successful"));
+        QCOMPARE(macrosOf(f.xml, QDir(folder).filePath(written)), QStringList { "3:Macro3" });
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+            replaced ? 1 : 2);
+    }
+
+    // A macro named like the macro file, exported into the program's own folder: the
+    // macro file is never replaced, whatever is answered.
+    void exportNeverReplacesTheMacroFile()
+    {
+        MacroPageFixture f;
+        const QString own = DDataManager::userConfigDirPath();
+        QVERIFY(QDir().mkpath(own));
+        const QString macroFile = QDir(own).filePath("quorexMacro.xml");
+        f.path = QFile::encodeName(macroFile);
+        f.xml.createFile(f.path.constData());
+        f.addMacro(1, QStringLiteral("quorexMacro"), keyPair(4, "A", m('a')));
+        f.addMacro(2, QStringLiteral("Two"), keyPair(5, "B", m('b')));
+        const QByteArray before = fileBytes(macroFile);
+        DMacroPage *page = f.open();
+        f.prompts.answerText(own);
+        f.prompts.answerButton(0);
+        page->onExportMacroChildList(QStringLiteral("1"), QStringLiteral("quorexMacro"));
+        QCOMPARE(f.prompts.calls.last().buttons, QStringList({ "Keep both", "Cancel" }));
+        QCOMPARE(fileBytes(macroFile), before);
+        QCOMPARE(f.noticeText(), QStringLiteral("Export macro successful"));
+        QCOMPARE(macrosOf(f.xml, QDir(own).filePath("quorexMacro (2).xml")),
+            QStringList { "1:quorexMacro" });
+        QFile::remove(QDir(own).filePath("quorexMacro (2).xml"));
+    }
+
+    // The macro file cannot be written: Add claims nothing and tells the failure on the
+    // macro page; the list stays as the file is.
+    void addToAReadOnlyMacroFile()
+    {
+        MacroPageFixture f;
+        f.addMacro(1, QStringLiteral("One"));
+        DMacroPage *page = f.open();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QFile::setPermissions(QFile::decodeName(f.path), QFileDevice::ReadOwner);
+        const QByteArray before = fileBytes(QFile::decodeName(f.path));
+        QTest::mouseClick(f.child<QPushButton>("pushButton_Add"), Qt::LeftButton);
+        QCOMPARE(f.noticeText(), QStringLiteral("The change could not be saved"));
+        QCOMPARE(page->macroListItems().size(), 1);
+        QCOMPARE(fileBytes(QFile::decodeName(f.path)), before);
+        // The store's queued announcement does not tell it a second time.
+        page->notice()->hide();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!page->notice()->isVisible());
+    }
+
+    // A save of the macro file that fails while the page is hidden is told when the page
+    // is next seen.
+    void failureWhileHiddenWaitsForThePage()
+    {
+        MacroPageFixture f;
+        f.addMacro(1, QStringLiteral("One"));
+        DMacroPage *page = f.open(false);
+        QFile::setPermissions(QFile::decodeName(f.path), QFileDevice::ReadOwner);
+        // Another part of the program writes the macro file meanwhile.
+        f.xml.addMacroEntry(f.path.constData(), "2", "Two");
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(!page->notice()->isVisible());
+        QVERIFY(f.noticeText().isEmpty());
+        page->show();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            f.noticeText(), QStringLiteral("The change could not be saved"), 30000);
+        QVERIFY(page->notice()->isVisible());
     }
 
     void deleteAndClear()

@@ -267,14 +267,29 @@ private slots:
         QCOMPARE(records(m_paths.fn1Layer, 1), QStringList({ "-10:0:-10", "58:0:-20" }));
     }
 
-    void exportReplacesAndImportAddsOne()
+    // A second export into the same file replaces it only when told (the user agreed).
+    void exportReplacesWhenToldAndImportAddsOne()
     {
         firstConfig();
         addRecord(m_paths.defaultLayer, 1, 30, 0, "4");
         addRecord(m_paths.fn1Layer, 1, 31, 0, "5");
         const QString out = m_dir.filePath("Work.xml");
         QVERIFY(exportConfig(m_xml, m_paths, 1, out));
-        QVERIFY(exportConfig(m_xml, m_paths, 1, out));
+        QFile written(out);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray first = written.readAll();
+        written.close();
+        QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Append));
+        written.write("<!-- mine -->");
+        written.close();
+        QVERIFY(!exportConfig(m_xml, m_paths, 1, out));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), first + "<!-- mine -->");
+        written.close();
+        QVERIFY(exportConfig(m_xml, m_paths, 1, out, true));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), first);
+        written.close();
         QCOMPARE(layerIndexes(out), QList<int>({ 1, 2 }));
 
         QVERIFY(importConfig(m_xml, m_paths, out, 2, "NewConfig2", false));
@@ -328,7 +343,7 @@ private slots:
     void failedImportWriteRestoresFiles()
     {
         firstConfig();
-        const QString out = m_dir.filePath("Work.xml");
+        const QString out = m_dir.filePath("Restore.xml");
         QVERIFY(exportConfig(m_xml, m_paths, 1, out));
         const QByteArray list = bytesOf(m_paths.list);
         const QByteArray def = bytesOf(m_paths.defaultLayer);

@@ -425,20 +425,88 @@ private slots:
         QVERIFY(QDir(root.filePath("chosen/a")).entryList(QDir::Files).isEmpty());
     }
 
+    // A file of the export's name that is no export file of profiles (text, another XML
+    // document, a link to anything): never added to. The question decides: Replace writes
+    // over a file (never a link), Keep both beside it, Cancel writes nothing and claims
+    // nothing.
+    void exportOverAnotherFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<int>("answer"); // -1: the box closed
+        QTest::addColumn<QString>("written"); // the file that holds the export; empty: none
+        const QByteArray notes = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<notes>\r\n"
+                                 "    <note>mine</note>\r\n</notes>\r\n";
+        const QByteArray exported = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n"
+                                    "<Parameters profileIndex=\"1\">\r\n    <config index=\"4\" "
+                                    "name=\"Old\" />\r\n</Parameters>\r\n";
+        QTest::newRow("text, closed") << QByteArray("not a profile") << false << -1 << "";
+        QTest::newRow("notes, replace") << notes << false << 0 << "Profile1.xml";
+        QTest::newRow("notes, keep both") << notes << false << 1 << "Profile1 (2).xml";
+        QTest::newRow("notes, cancel") << notes << false << 2 << "";
+        QTest::newRow("link to an export file, keep both")
+            << exported << true << 0 << "Profile1 (2).xml";
+        QTest::newRow("link to an export file, cancel") << exported << true << 1 << "";
+    }
+
+    void exportOverAnotherFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, link);
+        QFETCH(int, answer);
+        QFETCH(QString, written);
+        loadDevice();
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("chosen") && QDir(dir.path()).mkdir("elsewhere"));
+        const QString name = dir.filePath("chosen/Profile1.xml");
+        const QString own = link ? dir.filePath("elsewhere/Old.xml") : name;
+        {
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        if (link)
+            QVERIFY(QFile::link(own, name));
+        ScriptedPrompts prompts;
+        prompts.answerText(dir.filePath("chosen"));
+        if (answer >= 0)
+            prompts.answerButton(answer);
+        m_page->onExportProfileChildList("1", "Profile1");
+
+        QCOMPARE(prompts.calls.size(), 2);
+        QCOMPARE(prompts.calls[1].kind, ScriptedPrompts::Kind::Question);
+        QCOMPARE(prompts.calls[1].buttons,
+            link ? QStringList({ "Keep both", "Cancel" })
+                 : QStringList({ "Replace", "Keep both", "Cancel" }));
+        const bool replaced = written == "Profile1.xml";
+        if (!replaced)
+            QCOMPARE(fileBytes(own), content);
+        QCOMPARE(QFileInfo(name).isSymLink(), link);
+        const QStringList files
+            = QDir(dir.filePath("chosen")).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (written.isEmpty()) {
+            QVERIFY(notice() != QString("Export profile successful"));
+            QCOMPARE(files, QStringList { "Profile1.xml" });
+            return;
+        }
+        QCOMPARE(notice(), QString("Export profile successful"));
+        QCOMPARE(files.size(), replaced ? 1 : 2);
+        IndexNameList list;
+        m_xml.listProfileConfigs(
+            QFile::encodeName(dir.filePath("chosen/" + written)).constData(), list);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(QByteArray(list[0].index), QByteArray("1"));
+    }
+
     void exportFailureIsReported()
     {
         loadDevice();
         QTemporaryDir dir;
-        {
-            QFile foreign(dir.filePath("Profile1.xml"));
-            QVERIFY(foreign.open(QIODevice::WriteOnly));
-            foreign.write("not a profile");
-        }
         ScriptedPrompts prompts;
-        prompts.answerText(dir.path());
+        // The folder is gone by the time the file is written.
+        prompts.answerText(dir.filePath("gone"));
         m_page->onExportProfileChildList("1", "Profile1");
         QCOMPARE(notice(), QString("Export profile failed"));
-        QCOMPARE(fileBytes(dir.filePath("Profile1.xml")), QByteArray("not a profile"));
     }
 
     // The highest profile of the chosen file comes in after the device's highest, with

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -182,6 +183,81 @@ private slots:
         QCOMPARE(bytes(target), QByteArray("my notes"));
         QVERIFY(!ProfileFile::exportProfile(m_xml, device, "1", file("missing/Keep.xml")));
         QVERIFY(!ProfileFile::exportProfile(m_xml, device, "7", file("Seven.xml")));
+    }
+
+    // Only a regular file holding profiles alone is added to; anything else is left as it
+    // is unless the new file may replace it (never a link).
+    void exportIntoAnotherKind_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exportFile");
+        QTest::newRow("profiles") << QByteArray("<?xml version=\"1.0\" ?>\r\n<Parameters "
+                                                "profileIndex=\"1\"><config index=\"4\" "
+                                                "name=\"Old\"/></Parameters>\r\n")
+                                  << true;
+        QTest::newRow("notes") << QByteArray("<?xml version=\"1.0\" ?>\r\n<notes><config "
+                                             "index=\"4\"/></notes>\r\n")
+                               << false;
+        QTest::newRow("macros") << QByteArray("<Parameters profileIndex=\"1\"><macro index=\"1\" "
+                                              "name=\"M\"/></Parameters>")
+                                << false;
+        QTest::newRow("profiles and more") << QByteArray("<Parameters><config index=\"4\"/>"
+                                                         "<macro index=\"1\"/></Parameters>")
+                                           << false;
+        QTest::newRow("empty root") << QByteArray("<Parameters profileIndex=\"1\"/>") << false;
+        QTest::newRow("not XML") << QByteArray("my notes") << false;
+        QTest::newRow("cut") << QByteArray("<Parameters><config index=\"4\"/>") << false;
+        QTest::newRow("NUL inside")
+            << QByteArray("<Parameters><config index=\"4\"/>\0</Parameters>", 45) << false;
+    }
+
+    void exportIntoAnotherKind()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exportFile);
+        const QString device = profileFile("device3.xml", { { 1, "One" } });
+        const QString target = file("Other.xml");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QCOMPARE(ProfileFile::isExportFile(target), exportFile);
+        QCOMPARE(ProfileFile::exportProfile(m_xml, device, "1", target), exportFile);
+        if (exportFile) {
+            QCOMPARE(list(target).size(), 2);
+        } else {
+            QCOMPARE(bytes(target), content);
+            // Agreed: the file holds the one profile and nothing of before.
+            QVERIFY(ProfileFile::exportProfile(m_xml, device, "1", target, true));
+            QCOMPARE(list(target).size(), 1);
+            QCOMPARE(QByteArray(list(target)[0].index), QByteArray("1"));
+        }
+        QFile::remove(target);
+    }
+
+    // A link in the export's place is never written through, nor replaced, even when it
+    // leads to an export file of profiles.
+    void exportNeverWritesThroughALink()
+    {
+        const QString device = profileFile("device4.xml", { { 1, "One" } });
+        QTemporaryDir other;
+        const QString real = other.filePath("Real.xml");
+        const QString before = "<?xml version=\"1.0\" ?>\r\n<Parameters profileIndex=\"1\"><config "
+                               "index=\"4\" name=\"Old\"/></Parameters>\r\n";
+        {
+            QFile f(real);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before.toUtf8());
+        }
+        const QString link = file("Linked.xml");
+        QVERIFY(QFile::link(real, link));
+        QVERIFY(!ProfileFile::isExportFile(link));
+        QVERIFY(!ProfileFile::exportProfile(m_xml, device, "1", link));
+        QVERIFY(!ProfileFile::exportProfile(m_xml, device, "1", link, true));
+        QCOMPARE(bytes(real), before.toUtf8());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QFile::remove(link);
     }
 
     // The highest index of the file is imported as the device's highest + 1, named as in

@@ -64,6 +64,15 @@
 //                          closedialogs         close every open dialog (Escape)
 //                          cards                print "home cards <n>" on stderr
 //                          macros               write three sample macros into the macro file
+//                          readonlymacros       make the macro file read-only
+//                          exportfolder:<file>  folder boxes answer <home>/Export from now on,
+//                                               which holds a file of the user's of that
+//                                               name ("link:<file>": a link of that name
+//                                               to a file outside it)
+//                          exportmacro:<n>      export the macro of row n (0 first) as its
+//                                               menu's Export does
+//                          exportprofile:<n>    export the device page's profile of row n
+//                                               (0 first) as its menu's Export does
 //                          row:<n>              press the macro page's event row n (0 first)
 //                          lightrename:<n>      double click custom-light row n (0 first)
 //                          minimize, restore    the window minimised as a window manager
@@ -112,6 +121,7 @@
 #include "ddevicepage.h"
 #include "dhomedevicelistwidget.h"
 #include "dhomepage.h"
+#include "dmacrolistitem.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
 #include "dupdatefirmwaredia.h"
@@ -122,6 +132,8 @@
 #include "keylightcanvas.h"
 #include "litlegends.h"
 #include "macroevents.h"
+#include "profilelistitem.h"
+#include "prompts.h"
 #include "screencheck.h"
 #include "simbootloader.h"
 #include "simhid.h"
@@ -313,6 +325,69 @@ bool firmwareUpgradeRuns()
 }
 
 // Three macros with key and mouse events, for the macro page's screens.
+// Answers folder boxes with one folder; every other box is the real one.
+class FolderAnswer final : public Prompts
+{
+public:
+    void install(const QString &folder)
+    {
+        if (!m_real) {
+            m_real = &Prompts::instance();
+            Prompts::setInstance(this);
+        }
+        m_folder = folder;
+    }
+    QString existingDirectory(QWidget *, const QString &, const QString &) override
+    {
+        return m_folder;
+    }
+    QString openFileName(QWidget *parent, const QString &caption, const QString &startFolder,
+        const QString &filter) override
+    {
+        return m_real->openFileName(parent, caption, startFolder, filter);
+    }
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &startPath,
+        const QString &filter) override
+    {
+        return m_real->saveFileName(parent, caption, startPath, filter);
+    }
+    int question(QWidget *parent, const QString &title, const QString &text,
+        const QStringList &buttons, int defaultButton, int escapeButton) override
+    {
+        return m_real->question(parent, title, text, buttons, defaultButton, escapeButton);
+    }
+    QAction *execMenu(QMenu *menu, const QPoint &globalPos) override
+    {
+        return m_real->execMenu(menu, globalPos);
+    }
+
+private:
+    Prompts *m_real = nullptr;
+    QString m_folder;
+};
+
+FolderAnswer g_folderAnswer;
+
+// <home>/Export with a file of the user's named `name` (or a link of that name to one
+// outside it), answered from now on by the folder boxes.
+void prepareExportFolder(const QString &name)
+{
+    const bool link = name.startsWith(QLatin1String("link:"));
+    const QString file = link ? name.mid(5) : name;
+    const QDir home(QDir::homePath());
+    home.mkpath(QStringLiteral("Export"));
+    home.mkpath(QStringLiteral("Elsewhere"));
+    const QString target
+        = home.filePath((link ? QStringLiteral("Elsewhere/") : QStringLiteral("Export/")) + file);
+    QFile own(target);
+    if (own.open(QIODevice::WriteOnly))
+        own.write("<?xml version=\"1.0\"?>\r\n<notes>mine</notes>\r\n");
+    own.close();
+    if (link)
+        QFile::link(target, home.filePath(QStringLiteral("Export/") + file));
+    g_folderAnswer.install(home.filePath(QStringLiteral("Export")));
+}
+
 void writeSampleMacros()
 {
     static bool written = false;
@@ -802,6 +877,16 @@ private:
         const QString argument = step.section(':', 1);
         QString missing;
         if (!ready(window, verb, argument, &missing)) {
+            if (verb == QLatin1String("wait") && m_clock.elapsed() < argument.toInt()) {
+                // Nothing to watch meanwhile: the poll sleeps through the wait.
+                m_poll.stop();
+                QTimer::singleShot(
+                    int(argument.toInt() - m_clock.elapsed()), Qt::PreciseTimer, this, [this] {
+                        m_poll.start();
+                        poll();
+                    });
+                return;
+            }
             if (m_clock.elapsed()
                 < (verb == QLatin1String("wait") ? argument.toInt() : m_deadlineMs))
                 return;
@@ -1055,6 +1140,29 @@ private:
             takeShot(window, argument);
         } else if (verb == QLatin1String("macros")) {
             writeSampleMacros();
+        } else if (verb == QLatin1String("readonlymacros")) {
+            QFile::setPermissions(DDataManager::getInstance()->getUserConfigDir()
+                    + QStringLiteral("/quorexMacro.xml"),
+                QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        } else if (verb == QLatin1String("exportfolder")) {
+            prepareExportFolder(argument);
+        } else if (verb == QLatin1String("exportmacro")) {
+            const QList<DMacroListItem *> rows = window->macroPage()->macroListItems();
+            const int n = argument.toInt();
+            if (n >= 0 && n < rows.size())
+                emit rows.at(n)->sigExportMacroChildList(
+                    rows.at(n)->macroIndex(), rows.at(n)->macroName());
+            else
+                say("no macro row " + argument);
+        } else if (verb == QLatin1String("exportprofile")) {
+            const QList<profileListItem *> rows
+                = window->devicePage()->findChildren<profileListItem *>();
+            const int n = argument.toInt();
+            if (n >= 0 && n < rows.size())
+                emit rows.at(n)->sigExportProfileChildList(
+                    rows.at(n)->profileIndex(), rows.at(n)->profileName());
+            else
+                say("no profile row " + argument);
         } else if (verb == QLatin1String("row")) {
             const QList<DCatchKeyAndMouseItem *> rows = window->macroPage()->eventRows();
             const int n = argument.toInt();

@@ -7,17 +7,68 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
 namespace {
+
+volatile bool g_never = false;
+
+// Recurses until the thread's stack is gone.
+int overflowStack(int depth)
+{
+    volatile char frame[1024];
+    frame[0] = char(depth);
+    if (g_never)
+        return 0;
+    return overflowStack(depth + 1) + frame[0];
+}
+
+void writeToBadAddress()
+{
+    // Through a volatile pointer, so the compiler neither warns nor drops the write.
+    volatile int *volatile bad = reinterpret_cast<volatile int *>(std::uintptr_t(16));
+    *bad = 1;
+}
+
+// A worker as the program starts them: its stack first, then its work.
+class OverflowThread : public QThread
+{
+protected:
+    void run() override
+    {
+        CrashHandler::prepareThread();
+        overflowStack(0);
+    }
+};
+
+// Threads that crash together, released at the same moment.
+void crashTogether(int count)
+{
+    std::atomic<int> waiting { count };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back([&waiting] {
+            CrashHandler::prepareThread();
+            --waiting;
+            while (waiting.load() > 0) { }
+            writeToBadAddress();
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+}
 
 // The child side: installs the handler the way main() does and crashes as told.
 int crashChild(const char *argv0, const char *kind, const char *folder)
@@ -29,11 +80,19 @@ int crashChild(const char *argv0, const char *kind, const char *folder)
     CrashHandler::instance().setMessageProgram(
         QStringLiteral(VELMARK_EXECUTABLE), { QString::fromLatin1(kCrashMessageArgument) });
     if (std::strcmp(kind, "write") == 0) {
-        // Through a volatile pointer, so the compiler neither warns nor drops the write.
-        volatile int *volatile bad = reinterpret_cast<volatile int *>(std::uintptr_t(16));
-        *bad = 1;
-    }
-    else if (std::strcmp(kind, "abort") == 0)
+        writeToBadAddress();
+    } else if (std::strcmp(kind, "overflow-std") == 0) {
+        std::thread([] {
+            CrashHandler::prepareThread();
+            overflowStack(0);
+        }).join();
+    } else if (std::strcmp(kind, "overflow-qthread") == 0) {
+        OverflowThread thread;
+        thread.start();
+        thread.wait();
+    } else if (std::strcmp(kind, "together") == 0) {
+        crashTogether(4);
+    } else if (std::strcmp(kind, "abort") == 0)
         std::abort();
     else
         std::raise(std::atoi(kind));
@@ -179,6 +238,61 @@ private slots:
         QVERIFY(lines.size() > 4);
         QVERIFY(std::any_of(lines.begin() + 2, lines.end(),
             [](const QByteArray &line) { return line.contains("test_crashhandler("); }));
+    }
+
+    // A stack overflow on a thread started after the handler: the thread's own signal
+    // stack lets the handler run. The sanitizer's signal stacks are off in the child, so
+    // only the program's own are there.
+    void workerStackOverflow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("std::thread") << "overflow-std";
+        QTest::newRow("QThread") << "overflow-qthread";
+    }
+    void workerStackOverflow()
+    {
+        QFETCH(QString, kind);
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        const Crash crash = runCrash({ kind }, QString(),
+            { { "ASAN_OPTIONS",
+                (sanitizer.isEmpty() ? QString() : sanitizer + ':') + "use_sigaltstack=0" } });
+        QCOMPARE(crash.status, QProcess::CrashExit);
+        QCOMPARE(crash.errors.count("Exe Crash: sorry\n"), 1);
+        const QStringList dumps = QDir(dumpDir()).entryList(QDir::Files);
+        QCOMPARE(dumps.size(), 1);
+        QFile dump(QDir(dumpDir()).filePath(dumps[0]));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = dump.readAll().split('\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
+        QCOMPARE(lines.value(1), QByteArray("Backtrace:"));
+        QVERIFY(lines.size() > 4);
+    }
+
+    // Four threads crash at the same moment: one reports, whole (the line once, one dump
+    // with every frame written), the others wait for the end.
+    void threadsCrashingTogether()
+    {
+        // Repeated: the threads meet the handler in a different order each time.
+        for (int run = 0; run < 5; ++run) {
+            QDir(dumpDir()).removeRecursively();
+            const Crash crash = runCrash({ "together" });
+            QCOMPARE(crash.status, QProcess::CrashExit);
+            QCOMPARE(crash.errors.count("Exe Crash: sorry\n"), 1);
+            const QStringList dumps = QDir(dumpDir()).entryList(QDir::Files);
+            QCOMPARE(dumps.size(), 1);
+            QFile dump(QDir(dumpDir()).filePath(dumps[0]));
+            QVERIFY(dump.open(QIODevice::ReadOnly));
+            const QByteArray bytes = dump.readAll();
+            const QList<QByteArray> lines = bytes.split('\n');
+            QCOMPARE(
+                lines.value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
+            QCOMPARE(lines.value(1), QByteArray("Backtrace:"));
+            QCOMPARE(bytes.count("Backtrace:"), 1);
+            // The frames written whole, this program's among them.
+            QVERIFY(bytes.endsWith('\n'));
+            QVERIFY2(lines.size() > 4, bytes.constData());
+            QVERIFY2(bytes.contains("test_crashhandler("), bytes.constData());
+        }
     }
 
     void unwritableFolderStillEnds()
