@@ -135,7 +135,10 @@ QString rgba(const QString &value, int alpha)
 
 QString tabStrip(const ThemeColorInfo &t)
 {
+    // A tab is as wide as its text and some room either side of it, so that neighbouring
+    // tabs' texts stand apart in every language.
     return QStringLiteral("QPushButton{border-radius:0px; border: 0px solid rgb(195, 160, 129); "
+                          "padding: 0px 6px; "
                           "background-color: rgb(%1); color: rgb(%3); font: 75 12pt \"%5\";}"
                           "QPushButton:hover{background-color: %6;}"
                           "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2);}"
