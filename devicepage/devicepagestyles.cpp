@@ -133,16 +133,20 @@ QString rgba(const QString &value, int alpha)
         .arg(qBound(0, alpha, 255));
 }
 
-QString tabStrip(const ThemeColorInfo &t)
+QString tabStrip(const ThemeColorInfo &t, int sidePadding)
 {
+    // A tab is as wide as its text and some room either side of it, so that neighbouring
+    // tabs' texts stand apart in every language.
     return QStringLiteral("QPushButton{border-radius:0px; border: 0px solid rgb(195, 160, 129); "
+                          "padding: 0px %7px; "
                           "background-color: rgb(%1); color: rgb(%3); font: 75 12pt \"%5\";}"
                           "QPushButton:hover{background-color: %6;}"
                           "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2);}"
                           "QPushButton:unchecked{color: rgb(%3); font: 75 12pt \"%5\";}"
                           "QPushButton:checked{color: rgb(%4); background-color: rgb(%2);}")
         .arg(t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
-            t.TextCheckedColor, t.TextFont, rgba(t.DeviceControlHoverColor, 130));
+            t.TextCheckedColor, t.TextFont, rgba(t.DeviceControlHoverColor, 130))
+        .arg(sidePadding);
 }
 
 QString thinScrollBar(const ThemeColorInfo &t)
@@ -244,7 +248,8 @@ QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &t)
         { "frame_26", framedButton(t, QStringLiteral("8px")) },
         { "frame_7", tabs },
         { "frame_ModeSelect", tabs },
-        { "frame_Onboard", tabs },
+        // The layer tabs stand 8 pixels apart in their row already.
+        { "frame_Onboard", tabStrip(t, 0) },
         { "comboBox_OnboardProfile", comboBox(t) },
         { "pushButton_Fn1Key", actionButton(t, QStringLiteral("QPushButton")) },
         { "toolButton_OnboardDownload", action },

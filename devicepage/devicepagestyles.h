@@ -27,7 +27,8 @@ CustomButtonColors selectorColors(const ThemeColorInfo &theme, bool bgImageUsing
 // The shared templates, filled with the value texts unchanged (a value of four parts as
 // rgba()).
 QString background(const QString &className, const QString &objectName, const QString &value);
-QString tabStrip(const ThemeColorInfo &theme);
+// Tabs with `sidePadding` pixels either side of their text.
+QString tabStrip(const ThemeColorInfo &theme, int sidePadding = 6);
 QString thinScrollBar(const ThemeColorInfo &theme);
 
 // The close buttons of the side panels (keys, lighting, profiles): the light grey cross on

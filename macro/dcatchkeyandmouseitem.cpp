@@ -7,7 +7,16 @@
 #include "macroevents.h"
 #include "macrostyles.h"
 
+#include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
+
+namespace {
+
+// The delay column's width in the form.
+constexpr int kDelayWidth = 75;
+
+} // namespace
 
 DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *parent)
     : QWidget(parent)
@@ -85,6 +94,7 @@ QString DCatchKeyAndMouseItem::delayText() const
 
 void DCatchKeyAndMouseItem::retranslate()
 {
+    fitDelayWidth();
     ui->label_DelayTime->setText(MacroEvents::delayLabel(m_delay.toInt()));
     ui->label_CatchEventExplain->setText(explainText());
 }
@@ -126,6 +136,18 @@ void DCatchKeyAndMouseItem::applyLook(bool highlighted, bool checkedText)
         = MacroStyles::eventRowLabel(checkedText ? m_checkedTextColor : m_textColor, m_textFont);
     ui->label_DelayTime->setStyleSheet(text);
     ui->label_CatchEventExplain->setStyleSheet(text);
+    fitDelayWidth();
+}
+
+void DCatchKeyAndMouseItem::fitDelayWidth()
+{
+    // The delays line up at the right edge of a column as wide as the longest delay in the
+    // unit of the language (the form's 75 pixels at least), the same in every row.
+    QLabel *label = ui->label_DelayTime;
+    label->ensurePolished();
+    const int widest = QFontMetrics(label->font())
+                           .horizontalAdvance(MacroEvents::delayLabel(MacroEvents::MaxDelay));
+    label->setFixedWidth(qMax(kDelayWidth, widest + 2));
 }
 
 void DCatchKeyAndMouseItem::on_pushButton_Delete_clicked()

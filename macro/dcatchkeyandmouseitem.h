@@ -52,6 +52,8 @@ protected:
 
 private:
     void applyLook(bool highlighted, bool checkedText);
+    // The delay column as wide as the longest delay in the current language and font.
+    void fitDelayWidth();
     void showIcons();
 
     Ui::DCatchKeyAndMouseItem *ui;

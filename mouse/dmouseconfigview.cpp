@@ -8,6 +8,7 @@
 #include "layoutitems.h"
 #include "mousestyles.h"
 #include "svcolorarea.h"
+#include "textroom.h"
 #include "xmlinterface.h"
 
 namespace {
@@ -28,6 +29,7 @@ DmouseConfigView::DmouseConfigView(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(700, 205);
+    keepAxesWhole();
 
     m_wheel = new SVColorArea(ui->frame_Color);
     ui->frame_Color->layout()->addWidget(m_wheel);
@@ -101,9 +103,16 @@ void DmouseConfigView::setRangeLabels()
     ui->label_XYmaxNUM->setText(QString::number(SliderMax * DpiStep));
 }
 
+void DmouseConfigView::keepAxesWhole()
+{
+    // The switch's caption wraps below it in a narrow column: "X/Y" stays on one line.
+    ui->label->setText(TextRoom::keepSlashedWordsWhole(ui->label->text()));
+}
+
 void DmouseConfigView::retranslate()
 {
     ui->retranslateUi(this);
+    keepAxesWhole();
     setRangeLabels();
     loadProfileConfig();
 }

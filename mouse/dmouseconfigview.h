@@ -80,6 +80,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void keepAxesWhole();
     bool hasProfile() const;
     QByteArray keyBytes() const;
     void clearDpiList();

@@ -157,17 +157,38 @@ void DMousePage::parseMouseInfo(const MouseLayoutInfo &info)
     emit sigMouseInfoAlreadyLoad();
 }
 
+int DMousePage::captionWidth() const
+{
+    // The layout file's width, or wider where a caption needs it (a longer translation):
+    // the same for every caption, so that the texts of a side stay centred on one line.
+    int width = qMax(0, m_captionWidth);
+    for (const MouseButtonInfo &info : qAsConst(m_buttonInfos)) {
+        if (info.Index < 0 || info.Index >= ButtonCount)
+            continue;
+        QPushButton *button = m_buttons[info.Index];
+        // Measured in the font the caption is drawn in, the style sheet's.
+        button->ensurePolished();
+        width = qMax(width,
+            QFontMetrics(button->font()).horizontalAdvance(button->text()) + 2 * CaptionPadding);
+    }
+    return width;
+}
+
 void DMousePage::placeButtons()
 {
     if (!m_loaded)
         return;
-    const int w = qMax(0, m_captionWidth);
+    const int wanted = captionWidth();
     const int h = qMax(0, m_captionHeight);
     for (const MouseButtonInfo &info : qAsConst(m_buttonInfos)) {
         if (info.Index < 0 || info.Index >= ButtonCount)
             continue;
+        // A wider caption grows away from its connector, as far as the page's edge.
+        const bool left = info.Index < 4;
+        const int room = left ? info.PosX03 - 4 : width() - info.PosX03 - 6;
+        const int w = qMax(qMax(0, m_captionWidth), qMin(wanted, room));
         const int y = info.PosY03 - h / 2;
-        const int x = info.Index < 4 ? info.PosX03 - w - 4 : info.PosX03 + 6;
+        const int x = left ? info.PosX03 - w - 4 : info.PosX03 + 6;
         m_buttons[info.Index]->setFixedSize(w, h);
         m_buttons[info.Index]->setGeometry(x, y, w, h);
     }
@@ -272,6 +293,8 @@ void DMousePage::applyTheme()
     m_leftLineColor = MouseStyles::color(theme.DeviceMouseDrawLineLeftKeyColor);
     m_leftDotColor = MouseStyles::color(theme.DeviceMouseDrawEllipseLeftKeyColor);
     m_selectColor = MouseStyles::color(theme.TextCheckedColor);
+    // The theme's font may need another width.
+    placeButtons();
     update();
 }
 
@@ -294,6 +317,7 @@ void DMousePage::setButtonCaption(int keyCode, const QString &caption)
     const int position = positionOf(keyCode);
     if (position >= 0)
         m_buttons[position]->setText(caption);
+    placeButtons();
 }
 
 void DMousePage::resetButtonCaptions()
@@ -303,6 +327,7 @@ void DMousePage::resetButtonCaptions()
         if (i > 0)
             m_buttons[i]->setToolTip(defaultCaption(i));
     }
+    placeButtons();
 }
 
 int DMousePage::resetButtonCaption(int keyCode)
@@ -310,6 +335,7 @@ int DMousePage::resetButtonCaption(int keyCode)
     const int position = positionOf(keyCode);
     if (position >= 0)
         m_buttons[position]->setText(defaultCaption(position));
+    placeButtons();
     return position;
 }
 
@@ -325,6 +351,7 @@ void DMousePage::updateButtonCaptions(int keyCode, CustomKeyInfo info)
     button->setText(shortenedCaption(full, button->font()));
     if (position > 0)
         button->setToolTip(full);
+    placeButtons();
 }
 
 QString DMousePage::describeRecord(const CustomKeyInfo &info)

@@ -24,7 +24,9 @@ class DMousePage;
 // left and right of it, joined to the button on the picture by a bent connector with a dot
 // at each end. A caption shows the function the current profile assigns to the button;
 // clicking one selects the button. Positions and caption size come from the model's layout
-// file "mouseInfo_<model>.config".
+// file "mouseInfo_<model>.config"; captions whose text needs more room than that size
+// (longer translations) all grow to the widest one's need, away from their connectors, as
+// far as the page's edge.
 class DMousePage : public QWidget, public PaintedItemSource
 {
     Q_OBJECT
@@ -33,6 +35,8 @@ public:
     // Captions longer than this many pixels in the caption font are shortened.
     static constexpr int CaptionTextWidth = 110;
     static constexpr int DotSize = 4;
+    // Room either side of a caption's text, for the frame it shows under the pointer.
+    static constexpr int CaptionPadding = 4;
 
     explicit DMousePage(const QString &hidName, QWidget *parent = nullptr);
     ~DMousePage() override;
@@ -94,6 +98,8 @@ protected:
 
 private:
     void parseMouseInfo(const MouseLayoutInfo &info);
+    // Width of the captions: the layout file's, or what the widest caption needs.
+    int captionWidth() const;
     void placeButtons();
     int positionOf(int keyCode) const;
     QString describeRemap() const;

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Screenshots of the program's screens in every theme, and in German, taken from the
-# program linked with the simulated devices (build-tests/bin/VelmarkKeyboardSim, built
-# by scripts/test.sh) under Xvfb.
+# Screenshots of the program's screens in every theme and in every language of the
+# program, taken from the program linked with the simulated devices
+# (build-tests/bin/VelmarkKeyboardSim, built by scripts/test.sh) under Xvfb.
 #
 #   bash scripts/screenshots.sh OUT [screen ...]
 #
 # OUT receives one PNG per screen, theme and language: <screen>_<theme>_<language>.png.
-# Without screen names every screen of the table below is taken. Environment:
+# Without screen names every screen of the table below is taken. By default the screens are
+# taken in the five themes in English, in German in the dark and light themes, and in each
+# of the other thirteen languages in the dark theme (one program at a time: about 35
+# minutes for every screen). Environment:
 #   VELMARK_SIM_PROGRAM   the program to run (default: build-tests/bin/VelmarkKeyboardSim)
 #   VELMARK_SHOT_THEMES   theme numbers to take in English (default "0 1 2 3 4")
-#   VELMARK_SHOT_GERMAN   theme numbers to take in German (default "0"; empty for none)
-#   VELMARK_SHOT_LANGUAGES more languages as "<number>:<name>" pairs (e.g. "13:fr 8:es";
-#                         default none), each taken in VELMARK_SHOT_LANGUAGE_THEMES
+#   VELMARK_SHOT_GERMAN   theme numbers to take in German (default "0 1"; empty for none)
+#   VELMARK_SHOT_LANGUAGES the other languages as "<number>:<name>" pairs (default all
+#                         thirteen: "1:zh-cn 2:zh-tw 4:ja 5:ko 6:ru 7:ar 8:es 9:pt 11:it
+#                         12:pl 13:fr 14:uk 15:cs"; empty for none), each taken in
+#                         VELMARK_SHOT_LANGUAGE_THEMES
 #   VELMARK_SHOT_LANGUAGE_THEMES  theme numbers of those languages (default "0")
 #   VELMARK_SHOT_CHECK    1: after each shot, check the screen: print every text below its
 #                         contrast, every style sheet warning, every cut text ("fit"), key
@@ -209,10 +214,12 @@ failed=0
 for theme in ${VELMARK_SHOT_THEMES-0 1 2 3 4}; do
     run "$theme" 3 en || failed=1
 done
-for theme in ${VELMARK_SHOT_GERMAN-0}; do
+for theme in ${VELMARK_SHOT_GERMAN-0 1}; do
     run "$theme" 10 de || failed=1
 done
-for language in ${VELMARK_SHOT_LANGUAGES-}; do
+# The language numbers are those of the settings (Language/selectLanguageIndex).
+OTHER_LANGUAGES="1:zh-cn 2:zh-tw 4:ja 5:ko 6:ru 7:ar 8:es 9:pt 11:it 12:pl 13:fr 14:uk 15:cs"
+for language in ${VELMARK_SHOT_LANGUAGES-$OTHER_LANGUAGES}; do
     for theme in ${VELMARK_SHOT_LANGUAGE_THEMES-0}; do
         run "$theme" "${language%%:*}" "${language#*:}" || failed=1
     done

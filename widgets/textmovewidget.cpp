@@ -44,6 +44,8 @@ void TextMoveWidget::setText(const QString &text)
 {
     m_text = text;
     m_label->setText(text);
+    // Sized in its own type, which its style sheet sets when it is polished.
+    m_label->ensurePolished();
     m_label->adjustSize();
     if (m_moveStyle == Swing)
         m_x = 0;
@@ -62,6 +64,7 @@ void TextMoveWidget::setTextFont(const QString &textFont, int textFontSize)
                        .arg(textFontSize)
                        .arg(textFont);
     m_label->setStyleSheet(m_labelSheet);
+    m_label->ensurePolished();
     m_label->adjustSize();
     m_y = (height() - fontMetrics().height()) / 2;
 }
@@ -107,7 +110,9 @@ void TextMoveWidget::updatePos()
 {
     if (m_mouseHoverStop && m_hovered)
         return;
-    const int w = fontMetrics().horizontalAdvance(m_text);
+    // The label as wide as it shows its text, in its own type (an Arabic text shows wider
+    // there than the widget's font measures it).
+    const int w = m_label->width();
     const int W = width();
     switch (m_moveStyle) {
     case Swing:

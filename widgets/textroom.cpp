@@ -337,4 +337,18 @@ void shrinkWhereNarrow(QWidget *area, int smallestPoints)
         new Keeper(area, false, smallestPoints);
 }
 
+QString keepSlashedWordsWhole(const QString &text)
+{
+    const QChar joiner(0x2060);
+    QString out;
+    out.reserve(text.size() + 2);
+    for (int i = 0; i < text.size(); ++i) {
+        out += text.at(i);
+        if (text.at(i) == QLatin1Char('/') && i > 0 && i + 1 < text.size()
+            && text.at(i - 1).isLetterOrNumber() && text.at(i + 1).isLetterOrNumber())
+            out += joiner;
+    }
+    return out;
+}
+
 } // namespace TextRoom

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // Room for texts in every language. The forms fix some button widths for the English
@@ -21,5 +22,9 @@ void keepButtonsWide(QWidget *area, int smallestPoints = 7);
 // font rules; widgets with a sheet of their own are left alone); again whenever the area
 // is shown or resized, or the font, style or language changes.
 void shrinkWhereNarrow(QWidget *area, int smallestPoints = 7);
+
+// `text` with a word joiner after each slash between two letters or digits ("X/Y"), so that a
+// wrapped label moves the pair to the next line whole rather than leave "Y" alone there.
+QString keepSlashedWordsWhole(const QString &text);
 
 } // namespace TextRoom

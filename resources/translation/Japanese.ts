@@ -2171,7 +2171,7 @@
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation>オンボードエディター:</translation>
+        <translation>オンボード編集:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>

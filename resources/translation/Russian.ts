@@ -2171,11 +2171,11 @@
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation>Редактор памяти:</translation>
+        <translation>Встроенный редактор:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>В режиме редактора памяти интерактивные световые эффекты не работают.</translation>
+        <translation>В режиме встроенного редактора интерактивные световые эффекты не работают.</translation>
     </message>
     <message>
         <source>Layers:</source>

@@ -2171,11 +2171,11 @@
     </message>
     <message>
         <source>Onboard Editor:</source>
-        <translation>Редактор пам&apos;яті:</translation>
+        <translation>Вбудований редактор:</translation>
     </message>
     <message>
         <source>In onboard editing mode, the interactive light effect is invalid.</source>
-        <translation>У режимі редактора пам&apos;яті інтерактивні світлові ефекти не працюють.</translation>
+        <translation>У режимі вбудованого редактора інтерактивні світлові ефекти не працюють.</translation>
     </message>
     <message>
         <source>Layers:</source>

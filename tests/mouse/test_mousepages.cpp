@@ -255,6 +255,47 @@ private slots:
         }
     }
 
+    // A caption whose text needs more than the layout file's width (a longer translation)
+    // widens every caption to what it needs, away from the connectors: the left ones keep
+    // their right edge, the right ones their left edge, up to the page's edge. Back to the
+    // shorter texts, they take the layout file's width again.
+    void captionsGrowWithTheirTexts_data()
+    {
+        QTest::addColumn<int>("textWidth");
+        QTest::addColumn<int>("leftWidth");
+        QTest::addColumn<int>("rightWidth");
+        const int padding = 2 * DMousePage::CaptionPadding;
+        QTest::newRow("fits the layout's width") << 125 - padding << 125 << 125;
+        QTest::newRow("a little wider") << 137 << 137 + padding << 137 + padding;
+        // The left captions have 166 pixels up to the page's edge, the right ones 164.
+        QTest::newRow("wider than the page leaves") << 200 << 166 << 164;
+    }
+    void captionsGrowWithTheirTexts()
+    {
+        QFETCH(int, textWidth);
+        QFETCH(int, leftWidth);
+        QFETCH(int, rightWidth);
+        DMousePage page("VM16");
+        page.loadMouseInfo("VM16");
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QPushButton *dpi = page.button(1);
+        dpi->ensurePolished();
+        const QString text = textOfWidth(dpi->font(), textWidth);
+        if (text.isEmpty())
+            QSKIP("no text of the needed width in this font");
+        page.setButtonCaption(32, text);
+        for (int i = 0; i < DMousePage::ButtonCount; ++i) {
+            QPushButton *button = page.button(i);
+            QCOMPARE(button->width(), i < 4 ? leftWidth : rightWidth);
+            QCOMPARE(i < 4 ? button->geometry().right() : button->x(), i < 4 ? 165 : 536);
+        }
+        page.resetButtonCaptions();
+        for (int i = 0; i < DMousePage::ButtonCount; ++i)
+            QCOMPARE(
+                page.button(i)->geometry(), QRect(i < 4 ? 41 : 536, page.button(i)->y(), 125, 20));
+    }
+
     void shippedLightPage()
     {
         DMouseLightPage page("VM16");

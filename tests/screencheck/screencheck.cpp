@@ -30,9 +30,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextItem>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QWidget>
 
@@ -418,6 +420,78 @@ QStringList ownTexts(const QWidget *w)
     return {};
 }
 
+// Characters of scripts written without spaces between words (Chinese, Japanese) or broken
+// between syllables (Korean): a line may end after or before any of them.
+bool breaksAnywhere(QChar c)
+{
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        break;
+    }
+    const ushort u = c.unicode();
+    return (u >= 0x3000 && u <= 0x303f) || (u >= 0xff00 && u <= 0xffef); // CJK punctuation
+}
+
+// Whether a line that ends before `text[at]` ends between words: at a space, after a hyphen,
+// or beside a character of a script that breaks anywhere.
+bool breaksBetweenWords(const QString &text, int at)
+{
+    const QChar before = text.at(at - 1);
+    const QChar after = text.at(at);
+    return before.isSpace() || after.isSpace() || before == QLatin1Char('-')
+        || before == QChar(0x2010) || before == QChar(0xad) || breaksAnywhere(before)
+        || breaksAnywhere(after);
+}
+
+// The first line of `layout` (laid out over `text`) that ends inside a word: the text with a
+// line break where each line ends, and the width that line would need to hold its last word
+// whole.
+bool brokenWord(const QString &text, const QTextLayout &layout, const QFont &font, CutText *cut)
+{
+    for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        if (end <= 0 || end >= text.size() || breaksBetweenWords(text, end))
+            continue;
+        int wordEnd = end;
+        while (wordEnd < text.size() && !breaksBetweenWords(text, wordEnd))
+            ++wordEnd;
+        QStringList lines;
+        for (int j = 0; j < layout.lineCount(); ++j)
+            lines
+                << text.mid(layout.lineAt(j).textStart(), layout.lineAt(j).textLength()).trimmed();
+        cut->shown = lines.join(QLatin1Char('\n'));
+        cut->needed = QFontMetrics(font).horizontalAdvance(
+            text.mid(line.textStart(), wordEnd - line.textStart()).trimmed());
+        cut->why = QStringLiteral("broken inside a word");
+        return true;
+    }
+    return false;
+}
+
+// Whether a text wrapped at `width` ends a line inside a word ("Enable X/" over "Y").
+bool brokenWord(const QString &plain, const QFont &font, int width, CutText *cut)
+{
+    QString text = plain;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    cut->room = width;
+    return brokenWord(text, layout, font, cut);
+}
+
 // What a label's text needs against its contents, or nothing when it fits.
 bool labelCut(const QLabel *label, CutText *cut)
 {
@@ -443,7 +517,13 @@ bool labelCut(const QLabel *label, CutText *cut)
             cut->needed = int(std::ceil(document.size().height()));
             cut->room = room.height();
             cut->why = QStringLiteral("taller than its room");
-            return cut->needed > room.height() + QFontMetrics(label->font()).lineSpacing() / 2;
+            if (cut->needed > room.height() + QFontMetrics(label->font()).lineSpacing() / 2)
+                return true;
+            cut->room = room.width();
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                if (block.layout() && brokenWord(block.text(), *block.layout(), label->font(), cut))
+                    return true;
+            return false;
         }
         cut->needed = int(std::ceil(document.idealWidth()));
         cut->why = QStringLiteral("wider than its room");
@@ -463,7 +543,9 @@ bool labelCut(const QLabel *label, CutText *cut)
         cut->needed = needed.height();
         cut->room = room.height();
         cut->why = QStringLiteral("taller than its room");
-        return needed.height() > room.height() + metrics.lineSpacing() / 2;
+        if (needed.height() > room.height() + metrics.lineSpacing() / 2)
+            return true;
+        return brokenWord(label->text(), label->font(), room.width(), cut);
     }
     cut->needed = widestLine(metrics, label->text());
     cut->why = QStringLiteral("wider than its room");
@@ -1084,6 +1166,10 @@ void paintEveryState(QWidget *window)
             w->setAttribute(Qt::WA_UnderMouse, was);
         }
     }
+    // Qt paints a hidden widget by laying its window out as if the widget showed, and leaves
+    // the layouts only invalidated: lay them out again as they are, so that what is measured
+    // next is what the user sees.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 // ---- Style sheet warnings -----------------------------------------------------------------

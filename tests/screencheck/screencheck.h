@@ -59,13 +59,16 @@ struct CutText
     QRect rect; // the widget, in the coordinates of its window
     QString widget; // class and object names from the window down to the widget
     QString why; // "wider than its room", "past the edge", "elided", "taller than its room",
-                 // "clipped by " and the ancestor's class and object name
+                 // "broken inside a word", "clipped by " and the ancestor's class and
+                 // object name
 
     QString describe() const;
 };
 
 // Every text of the visible labels, buttons, check boxes, radio buttons, tabs and other
-// widgets of `window` that is cut. Fields the user types in scroll their text and are left
+// widgets of `window` that is cut. A wrapped label that ends a line inside a word ("Enable
+// X/" over "Y") is cut too: lines end at spaces, after hyphens, or anywhere in the scripts
+// written without spaces. Fields the user types in scroll their text and are left
 // out, as are the viewports of scroll areas (what they show scrolls). A text of a label,
 // button or tab bar that an ancestor up to the window hides in part is cut too, unless
 // it is hidden along a direction a scroll area scrolls.
@@ -165,7 +168,7 @@ QList<PlainFrame> plainFrames(QWidget *window);
 
 // Paints every widget of `window`, shown or not, in its normal and its hover state, so that
 // Qt reads every rule of every style sheet (a colour rule is read only when a widget is
-// painted in the state it applies to).
+// painted in the state it applies to). The window is laid out as it shows afterwards.
 void paintEveryState(QWidget *window);
 
 // Collects the style sheet warnings Qt prints while it lives (messages of the category

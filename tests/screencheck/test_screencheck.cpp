@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -376,6 +378,66 @@ private slots:
         QVERIFY2(cut.first().needed > cut.first().room, qPrintable(found.join('\n')));
         const QRect at(widget->mapTo(&w.top, QPoint()), widget->size());
         QCOMPARE(cut.first().rect, at);
+    }
+
+    // A wrapped label whose line ends inside a word ("Enable X/" over "Y") is cut; lines that
+    // end at a space, after a hyphen or between Chinese characters are not, nor a slash the
+    // text keeps together with a word joiner. The label is as wide as the text up to the
+    // line end asked for ("|"), so that the rest goes to the next line.
+    void brokenWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<QString>("why"); // empty: not cut
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("slash") << "Enable X/|Y" << false << "broken inside a word"
+                               << "Enable X/\nY";
+        QTest::newRow("slash, rich text") << "<b>Enable</b> X/|Y" << true << "broken inside a word"
+                                          << "Enable X/\nY";
+        QTest::newRow("slash kept together")
+            << QString("Enable X/") + QChar(0x2060) + "|Y" << false << ""
+            << "";
+        QTest::newRow("spaces") << "Enable the two |axes" << false << ""
+                                << "";
+        QTest::newRow("hyphen") << "Tastatur-|Licht" << false << ""
+                                << "";
+        QTest::newRow("Chinese") << QString::fromUtf8("启用|独立") << false << ""
+                                 << "";
+        QTest::newRow("Cyrillic slash")
+            << QString::fromUtf8("Включить X/|Y") << false << "broken inside a word"
+            << QString::fromUtf8("Включить X/\nY");
+    }
+    void brokenWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, rich);
+        QFETCH(QString, why);
+        QFETCH(QString, shown);
+        Window w;
+        const QString whole = QString(text).remove('|');
+        auto *label = new QLabel(whole);
+        label->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
+        label->setWordWrap(true);
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text.left(text.indexOf('|')));
+        label->setFixedWidth(int(std::ceil(document.idealWidth())) + 2);
+        label->setFixedHeight(4 * QFontMetrics(label->font()).lineSpacing());
+        w.layout->addWidget(label, 0, Qt::AlignLeft);
+        w.show();
+        const QList<CutText> cut = screencheck::cutTexts(&w.top);
+        QStringList found;
+        for (const CutText &c : cut)
+            found << c.describe();
+        if (why.isEmpty()) {
+            QVERIFY2(cut.isEmpty(), qPrintable(found.join('\n')));
+            return;
+        }
+        QCOMPARE(cut.size(), 1);
+        QCOMPARE(cut.first().why, why);
+        QCOMPARE(cut.first().shown, shown);
+        QVERIFY2(cut.first().needed > cut.first().room, qPrintable(found.join('\n')));
     }
 
     // A legend is measured against its face on the pixels: a dim or dark one fails 3:1, a
@@ -811,6 +873,32 @@ private slots:
         paintEveryState(&top);
         const QStringList got = warnings.take();
         QVERIFY2(got.isEmpty() != warns, qPrintable(got.join('\n')));
+    }
+
+    // Painting a hidden widget lays its window out as if it showed: what is measured after
+    // every state was painted is the window as the user sees it. Here a hidden button in a
+    // row of buttons as wide as their texts would squeeze the shown one below its text.
+    void paintingHiddenWidgetsLeavesTheLayout()
+    {
+        Window w;
+        auto *row = new QFrame;
+        auto *layout = new QHBoxLayout(row);
+        auto *shown = new QPushButton("Programm ausw\u00e4hlen");
+        auto *hidden = new QPushButton("Tastatureinstellungen");
+        layout->addWidget(shown);
+        layout->addWidget(hidden);
+        hidden->hide();
+        row->setFixedWidth(shown->sizeHint().width() + 40);
+        w.layout->addWidget(row);
+        w.show();
+        const QRect before = shown->geometry();
+        QVERIFY(screencheck::cutTexts(&w.top).isEmpty());
+        paintEveryState(&w.top);
+        QCOMPARE(shown->geometry(), before);
+        QStringList found;
+        for (const CutText &c : screencheck::cutTexts(&w.top))
+            found << c.describe();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 };
 

@@ -12,8 +12,8 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 command -v xvfb-run > /dev/null || { echo "FAIL: xvfb-run is missing (scripts/deps.sh installs it)"; exit 1; }
 export VELMARK_SIM_PROGRAM="$program" VELMARK_SHOT_CHECK=1 VELMARK_SHOT_CONTRAST=1
 case $language in
-en) export VELMARK_SHOT_THEMES="$theme" VELMARK_SHOT_GERMAN="" ;;
-de) export VELMARK_SHOT_THEMES="" VELMARK_SHOT_GERMAN="$theme" ;;
+en) export VELMARK_SHOT_THEMES="$theme" VELMARK_SHOT_GERMAN="" VELMARK_SHOT_LANGUAGES="" ;;
+de) export VELMARK_SHOT_THEMES="" VELMARK_SHOT_GERMAN="$theme" VELMARK_SHOT_LANGUAGES="" ;;
 # The longest translations after German, by their length against the English texts.
 fr) export VELMARK_SHOT_THEMES="" VELMARK_SHOT_GERMAN="" VELMARK_SHOT_LANGUAGE_THEMES="$theme" \
         VELMARK_SHOT_LANGUAGES="13:fr" ;;

@@ -8,7 +8,7 @@ program=$1
 here=$(cd "$(dirname "$0")/../.." && pwd)
 fail() { echo "FAIL: $*"; cat run.log 2>/dev/null | tail -30; exit 1; }
 command -v xvfb-run > /dev/null || fail "xvfb-run is missing (scripts/deps.sh installs it)"
-export VELMARK_SHOT_THEMES=0 VELMARK_SHOT_GERMAN=""
+export VELMARK_SHOT_THEMES=0 VELMARK_SHOT_GERMAN="" VELMARK_SHOT_LANGUAGES=""
 
 # shots <program> <screen>...: runs the script into a fresh folder; its exit code in $code.
 shots() {

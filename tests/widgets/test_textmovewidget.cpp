@@ -44,12 +44,16 @@ private slots:
     }
 
     // A text that fits bounces between the left edge and the right edge; a wider one
-    // swings between 10 and W - w - 10 so both ends show in turn.
+    // swings between 10 and W - w - 10 so both ends show in turn. The text's width is the
+    // label's, as it shows the text: the widget's own font measures an Arabic text far
+    // narrower, and the text ran past the right edge by the difference.
     void swing_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("widgetWidth");
         QTest::newRow("fits") << "Short" << 300;
+        QTest::newRow("Arabic, fits")
+            << QString::fromUtf8("لا تفصل الجهاز أثناء ترقية البرنامج الثابت!") << 700;
         QTest::newRow("wider than the widget")
             << "If the firmware is being upgraded, do not unplug the device!" << 120;
     }
@@ -62,7 +66,7 @@ private slots:
         w.resize(widgetWidth, 30);
         w.setTextFont("DejaVu Sans", 10);
         w.setText(text);
-        const int textWidth = w.fontMetrics().horizontalAdvance(text);
+        const int textWidth = w.label()->width();
         const Range r = run(w, 2000);
         if (textWidth <= widgetWidth) {
             QVERIFY2(r.low >= -2 && r.low <= 0, qPrintable(QString::number(r.low)));
@@ -91,7 +95,7 @@ private slots:
         w.resize(200, 30);
         w.setMoveStyle(TextMoveWidget::MoveStyle(style));
         w.setText("Marquee");
-        const int textWidth = w.fontMetrics().horizontalAdvance(w.text());
+        const int textWidth = w.label()->width();
         if (style == TextMoveWidget::LeftToRight)
             QCOMPARE(w.currentX(), -w.label()->width());
         else

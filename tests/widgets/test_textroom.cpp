@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -174,6 +175,57 @@ private slots:
         QTRY_VERIFY(cancel->minimumWidth() >= cancel->sizeHint().width());
         QVERIFY(ok->minimumWidth() < cancel->minimumWidth());
         QVERIFY(ok->maximumWidth() >= 40);
+    }
+
+    // A slash between letters or digits is joined to the word after it; other slashes and
+    // texts stay as they are.
+    void slashedWordsKeptWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString joiner(QChar(0x2060));
+        QTest::newRow("axes") << "Enable X/Y"
+                              << "Enable X/" + joiner + "Y";
+        QTest::newRow("Cyrillic") << QString::fromUtf8("Включить X/Y")
+                                  << QString::fromUtf8("Включить X/") + joiner + "Y";
+        QTest::newRow("two slashes") << "R/G/B"
+                                     << "R/" + joiner + "G/" + joiner + "B";
+        QTest::newRow("spaced slash") << "on / off"
+                                      << "on / off";
+        QTest::newRow("slash at the ends") << "/X/"
+                                           << "/X/";
+        QTest::newRow("no slash") << "Snipe"
+                                  << "Snipe";
+    }
+    void slashedWordsKeptWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QCOMPARE(TextRoom::keepSlashedWordsWhole(text), kept);
+    }
+
+    // In a wrapped label just too narrow for the whole text, the kept text goes to two lines
+    // between the words ("Enable" over "X/Y"), where the text as given leaves "Y" alone.
+    void slashedWordsWrapWhole()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *label = new QLabel;
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        const QFontMetrics metrics(label->font());
+        label->setFixedSize(metrics.horizontalAdvance("Enable X/") + 2, 3 * metrics.lineSpacing());
+        layout->addWidget(label);
+        layout->addStretch();
+        label->setText("Enable X/Y");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(screencheck::cutTexts(&window).size(), 1);
+        label->setText(TextRoom::keepSlashedWordsWhole("Enable X/Y"));
+        QStringList found;
+        for (const screencheck::CutText &cut : screencheck::cutTexts(&window))
+            found << cut.describe();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 };
 
