@@ -9,6 +9,7 @@
 #include "macroevents.h"
 #include "macrostyles.h"
 #include "prompts.h"
+#include "textroom.h"
 #include "widgetstyles.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
@@ -51,6 +52,9 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->radioButton_RecordDelay->setChecked(true);
 
     ui->stackedWidget->setCurrentWidget(ui->page_Key);
+    // The three mouse buttons share one row of the properties panel: a long translation
+    // takes two lines there.
+    TextRoom::wrapWhereNarrow(ui->frame_32);
 
     ui->frame_Record->installEventFilter(this);
     ui->frame_Record->setCursor(Qt::PointingHandCursor);

@@ -256,14 +256,148 @@ void fitRow(QWidget *row, int smallestPoints)
     }
 }
 
+QString withoutMnemonics(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0x1), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &line : withoutMnemonics(text).split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+bool isChoice(const QObject *button)
+{
+    return qobject_cast<const QRadioButton *>(button) || qobject_cast<const QCheckBox *>(button);
+}
+
+const char *const kOneLineKey = "textRoomOneLine";
+const char *const kTwoLinesKey = "textRoomTwoLines";
+
+// The choice's text as its form or its caller set it: on one line unless it was set so.
+QString oneLineText(const QAbstractButton *button)
+{
+    const QString text = button->text();
+    if (!text.isEmpty() && text == button->property(kTwoLinesKey).toString())
+        return button->property(kOneLineKey).toString();
+    return text;
+}
+
+// `text` broken at the space that leaves its wider line narrowest in `font`; the text itself
+// when it has no space or lines of its own.
+QString inTwoLines(const QString &text, const QFont &font)
+{
+    if (text.contains(QLatin1Char('\n')))
+        return text;
+    QString best = text;
+    int bestWidth = widestLine(font, text);
+    for (int i = text.indexOf(QLatin1Char(' ')); i >= 0;
+         i = text.indexOf(QLatin1Char(' '), i + 1)) {
+        const QString two = text.left(i) + QLatin1Char('\n') + text.mid(i + 1);
+        const int width = widestLine(font, two);
+        if (width < bestWidth) {
+            best = two;
+            bestWidth = width;
+        }
+    }
+    return best;
+}
+
+// Sets the choice's text to `text`, remembering its one-line form.
+void setChoiceText(QAbstractButton *button, const QString &oneLine, const QString &text)
+{
+    button->setProperty(kOneLineKey, oneLine);
+    button->setProperty(kTwoLinesKey, text == oneLine ? QString() : text);
+    if (button->text() != text)
+        button->setText(text);
+}
+
+// A check box or radio button in a column: a smaller type while its text fits on one line
+// in `smallestPoints`, else its text on two lines, in the largest type those fit in.
+void fitChoice(QAbstractButton *button, int smallestPoints)
+{
+    const QString oneLine = oneLineText(button);
+    if (oneLine.isEmpty() || button->width() <= 0 || !sheetIsOurs(button))
+        return;
+    const int full = fullPoints(button);
+    const QFont fullFont = full > 0 ? fontAt(button, full) : button->font();
+    const QFont smallFont = full > 0 ? fontAt(button, qMin(full, smallestPoints)) : fullFont;
+    QString text = oneLine;
+    if (widestLine(smallFont, oneLine) > textRoom(button, smallFont))
+        text = inTwoLines(oneLine, fullFont);
+    setChoiceText(button, oneLine, text);
+    shrink(button, withoutMnemonics(text), smallestPoints);
+}
+
+// The check boxes and radio buttons of a row in their type: where the row is narrower than
+// their texts on one line, the widest of them take two lines, one after the other, until the
+// row fits. Decided from the row's width alone, so a text that moved to two lines stays
+// there while the row keeps its width.
+void wrapRow(QWidget *row)
+{
+    QList<QAbstractButton *> choices;
+    for (QAbstractButton *button : row->findChildren<QAbstractButton *>())
+        if (!button->isHidden() && isChoice(button) && sheetIsOurs(button))
+            choices << button;
+    const QLayout *layout = row->layout();
+    if (choices.isEmpty() || !layout || row->width() <= 0)
+        return;
+    // What the row needs beside the choices' texts: margins, spacing, indicators and the
+    // minimum of other items.
+    int rest = layout->minimumSize().width();
+    QStringList texts;
+    QList<int> oneLineWidths;
+    QList<int> twoLineWidths;
+    QStringList twoLines;
+    for (QAbstractButton *button : qAsConst(choices)) {
+        const int at = layout->indexOf(button);
+        rest -= at >= 0 ? layout->itemAt(at)->minimumSize().width() : 0;
+        const int chrome = button->sizeHint().width() - widestLine(button->font(), button->text());
+        const QString oneLine = oneLineText(button);
+        texts << oneLine;
+        twoLines << inTwoLines(oneLine, button->font());
+        oneLineWidths << chrome + widestLine(button->font(), oneLine);
+        twoLineWidths << chrome + widestLine(button->font(), twoLines.last());
+    }
+    QList<int> widths = oneLineWidths;
+    const auto need = [&] {
+        int sum = rest;
+        for (int width : qAsConst(widths))
+            sum += width;
+        return sum;
+    };
+    while (need() > row->contentsRect().width()) {
+        // The widest choice still on one line that two lines make narrower.
+        int widest = -1;
+        for (int i = 0; i < choices.size(); ++i)
+            if (texts.at(i) != twoLines.at(i) && (widest < 0 || widths.at(i) > widths.at(widest)))
+                widest = i;
+        if (widest < 0)
+            break;
+        texts[widest] = twoLines.at(widest);
+        widths[widest] = twoLineWidths.at(widest);
+    }
+    for (int i = 0; i < choices.size(); ++i)
+        setChoiceText(choices.at(i), oneLineText(choices.at(i)), texts.at(i));
+}
+
+enum class Fit { Widen, Shrink, Wrap };
+
 // Fits the buttons again after the changes that can make a text longer or its room smaller.
 class Keeper : public QObject
 {
 public:
-    Keeper(QWidget *area, bool widen, int smallestPoints)
+    Keeper(QWidget *area, Fit how, int smallestPoints)
         : QObject(area)
         , m_area(area)
-        , m_widen(widen)
+        , m_how(how)
         , m_smallestPoints(smallestPoints)
     {
         area->installEventFilter(this);
@@ -300,12 +434,20 @@ private:
     {
         if (!m_area)
             return;
-        if (m_widen) {
+        if (m_how == Fit::Widen) {
             fitRow(m_area, m_smallestPoints);
             return;
         }
-        for (QAbstractButton *button : m_area->findChildren<QAbstractButton *>())
-            shrink(button, shownText(button), m_smallestPoints);
+        if (m_how == Fit::Wrap) {
+            wrapRow(m_area);
+            return;
+        }
+        for (QAbstractButton *button : m_area->findChildren<QAbstractButton *>()) {
+            if (isChoice(button))
+                fitChoice(button, m_smallestPoints);
+            else
+                shrink(button, shownText(button), m_smallestPoints);
+        }
         for (QLabel *label : m_area->findChildren<QLabel *>()) {
             // Plain one-line texts only: wrapped and rich ones lay out otherwise.
             if (!label->wordWrap() && label->pixmap(Qt::ReturnByValue).isNull()
@@ -316,7 +458,7 @@ private:
     }
 
     QPointer<QWidget> m_area;
-    bool m_widen;
+    Fit m_how;
     int m_smallestPoints;
     bool m_queued = false;
 };
@@ -328,13 +470,19 @@ namespace TextRoom {
 void keepButtonsWide(QWidget *area, int smallestPoints)
 {
     if (area)
-        new Keeper(area, true, smallestPoints);
+        new Keeper(area, Fit::Widen, smallestPoints);
 }
 
 void shrinkWhereNarrow(QWidget *area, int smallestPoints)
 {
     if (area)
-        new Keeper(area, false, smallestPoints);
+        new Keeper(area, Fit::Shrink, smallestPoints);
+}
+
+void wrapWhereNarrow(QWidget *row)
+{
+    if (row)
+        new Keeper(row, Fit::Wrap, 0);
 }
 
 QString keepSlashedWordsWhole(const QString &text)

@@ -21,7 +21,15 @@ void keepButtonsWide(QWidget *area, int smallestPoints = 7);
 // until the text fits (in the widget's own style sheet, which wins over its parents'
 // font rules; widgets with a sheet of their own are left alone); again whenever the area
 // is shown or resized, or the font, style or language changes.
+// A check box or radio button whose text does not fit even in `smallestPoints` takes its text
+// on two lines instead, broken at a space, in the largest type the two lines fit in.
 void shrinkWhereNarrow(QWidget *area, int smallestPoints = 7);
+
+// The check boxes and radio buttons standing in the row `row` keep their type: where the row
+// is narrower than their texts need on one line, the widest of them take their texts on two
+// lines (broken at a space) until the row fits; again whenever the row is shown or resized,
+// or the font, style or language changes.
+void wrapWhereNarrow(QWidget *row);
 
 // `text` with a word joiner after each slash between two letters or digits ("X/Y"), so that a
 // wrapped label moves the pair to the next line whole rather than leave "Y" alone there.
