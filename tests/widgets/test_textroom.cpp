@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -73,6 +75,29 @@ struct Column
         return 2 * qMax(ok.sizeHint().width(), cancel.sizeHint().width()) + 15;
     }
 };
+
+// The languages of the program with the longest texts, and English and German, whose
+// choices fit on one line.
+void addLanguages()
+{
+    QTest::addColumn<QString>("language"); // the compiled translation; empty for English
+    QTest::addColumn<bool>("oneLine"); // every choice keeps its text on one line
+    QTest::newRow("English") << QString() << true;
+    QTest::newRow("German") << "German.qm" << true;
+    QTest::newRow("Portuguese") << "Portugal.qm" << false;
+    QTest::newRow("Czech") << "Czech.qm" << false;
+    QTest::newRow("Polish") << "Polish.qm" << false;
+    QTest::newRow("Russian") << "Russian.qm" << false;
+    QTest::newRow("French") << "French.qm" << false;
+}
+
+QStringList cutTextsIn(QWidget *window)
+{
+    QStringList cut;
+    for (const screencheck::CutText &t : screencheck::cutTexts(window))
+        cut << t.describe();
+    return cut;
+}
 
 } // namespace
 
@@ -175,6 +200,107 @@ private slots:
         QTRY_VERIFY(cancel->minimumWidth() >= cancel->sizeHint().width());
         QVERIFY(ok->minimumWidth() < cancel->minimumWidth());
         QVERIFY(ok->maximumWidth() >= 40);
+    }
+
+    // The macro page's row of three mouse buttons, as wide as its properties panel leaves
+    // it: every text whole in every language, on two lines only where one line does not
+    // fit; English and German keep theirs on one line. Back in English, one line again.
+    void choiceRowFits_data() { addLanguages(); }
+    void choiceRowFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, oneLine);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(language, VELMARK_TRANSLATION_DIR));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const char *const sources[] = { "Left Click", "Center Click", "Right Click" };
+        QWidget window;
+        auto *outer = new QVBoxLayout(&window);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto *row = new QFrame;
+        row->setFixedWidth(312);
+        row->setMinimumHeight(30);
+        row->setStyleSheet("QRadioButton{font-size:10pt;}");
+        auto *layout = new QHBoxLayout(row);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QList<QRadioButton *> choices;
+        for (const char *source : sources) {
+            if (!choices.isEmpty())
+                layout->addStretch();
+            choices << new QRadioButton(QCoreApplication::translate("DMacroPage", source));
+            layout->addWidget(choices.last());
+        }
+        outer->addWidget(row);
+        outer->addStretch();
+        window.resize(400, 120);
+        TextRoom::wrapWhereNarrow(row);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            cutTextsIn(&window).isEmpty(), qPrintable(cutTextsIn(&window).join('\n')), 10000);
+        int twoLines = 0;
+        for (QRadioButton *choice : qAsConst(choices)) {
+            QCOMPARE(choice->font().pointSize(), 10);
+            QVERIFY(choice->text().count('\n') <= 1);
+            twoLines += choice->text().contains('\n');
+        }
+        if (oneLine)
+            QCOMPARE(twoLines, 0);
+        QCoreApplication::removeTranslator(&translator);
+        for (int i = 0; i < choices.size(); ++i)
+            choices.at(i)->setText(QString::fromLatin1(sources[i]));
+        for (QRadioButton *choice : qAsConst(choices))
+            QTRY_VERIFY(!choice->text().contains('\n'));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            cutTextsIn(&window).isEmpty(), qPrintable(cutTextsIn(&window).join('\n')), 10000);
+    }
+
+    // A choice in the key editors' column of fixed width: whole in every language, in a
+    // smaller type while one line fits in 7 pt, else on two lines in a larger type.
+    void choiceInColumnFits_data() { addLanguages(); }
+    void choiceInColumnFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, oneLine);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(language, VELMARK_TRANSLATION_DIR));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QWidget window;
+        auto *outer = new QHBoxLayout(&window);
+        auto *column = new QFrame;
+        column->setFixedWidth(200);
+        column->setStyleSheet("QRadioButton{font:10pt;spacing:8px;}"
+                              "QRadioButton::indicator{width:10px;height:10px;}");
+        auto *layout = new QVBoxLayout(column);
+        layout->setContentsMargins(18, 0, 18, 0);
+        QList<QRadioButton *> choices;
+        for (const char *source : { "Show desktop", "Close window", "Lock computer" }) {
+            choices << new QRadioButton(QCoreApplication::translate("DHotKeyPage", source));
+            layout->addWidget(choices.last());
+        }
+        layout->addStretch();
+        outer->addWidget(column);
+        outer->addStretch();
+        window.resize(300, 400);
+        TextRoom::shrinkWhereNarrow(column);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            cutTextsIn(&window).isEmpty(), qPrintable(cutTextsIn(&window).join('\n')), 10000);
+        for (QRadioButton *choice : qAsConst(choices)) {
+            QVERIFY(choice->text().count('\n') <= 1);
+            // Two lines only where one line in 7 pt would be cut; then in more than 7 pt.
+            if (choice->text().contains('\n'))
+                QVERIFY2(choice->font().pointSize() > 7, qPrintable(choice->text()));
+            if (oneLine)
+                QVERIFY(!choice->text().contains('\n'));
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 
     // A slash between letters or digits is joined to the word after it; other slashes and
