@@ -222,14 +222,16 @@ private slots:
         auto *row = new QFrame;
         row->setFixedWidth(312);
         row->setMinimumHeight(30);
-        row->setStyleSheet("QRadioButton{font-size:10pt;}");
+        // The program's type: DejaVu Sans in 9 pt.
+        row->setStyleSheet("QRadioButton{font:9pt \"DejaVu Sans\";}");
         auto *layout = new QHBoxLayout(row);
         layout->setSpacing(0);
         layout->setContentsMargins(0, 0, 0, 0);
         QList<QRadioButton *> choices;
         for (const char *source : sources) {
+            // As the form: at least 12 px between two choices.
             if (!choices.isEmpty())
-                layout->addStretch();
+                layout->addSpacerItem(new QSpacerItem(12, 20, QSizePolicy::MinimumExpanding));
             choices << new QRadioButton(QCoreApplication::translate("DMacroPage", source));
             layout->addWidget(choices.last());
         }
@@ -243,12 +245,14 @@ private slots:
             cutTextsIn(&window).isEmpty(), qPrintable(cutTextsIn(&window).join('\n')), 10000);
         int twoLines = 0;
         for (QRadioButton *choice : qAsConst(choices)) {
-            QCOMPARE(choice->font().pointSize(), 10);
+            QCOMPARE(choice->font().pointSize(), 9);
             QVERIFY(choice->text().count('\n') <= 1);
             twoLines += choice->text().contains('\n');
         }
         if (oneLine)
             QCOMPARE(twoLines, 0);
+        for (int i = 1; i < choices.size(); ++i)
+            QTRY_VERIFY(choices.at(i)->x() - choices.at(i - 1)->geometry().right() > 12);
         QCoreApplication::removeTranslator(&translator);
         for (int i = 0; i < choices.size(); ++i)
             choices.at(i)->setText(QString::fromLatin1(sources[i]));
