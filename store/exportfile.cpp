@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -32,22 +31,6 @@ bool inProgramFolder(const QString &path)
     const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
     return !own.isEmpty() && !folder.isEmpty()
         && (folder == own || folder.startsWith(own + QLatin1Char('/')));
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= written;
-    }
-    return true;
 }
 
 // Renames `from` to `to` unless something is at `to`.
@@ -104,24 +87,11 @@ bool place(const QString &path, const QByteArray &bytes, bool replace)
         return false;
 
     const QFileInfo file(path);
-    const QString prefix = XmlFile::temporaryPrefix(file.fileName());
-    static const char kTagCharacters[]
-        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        QString tag;
-        for (int i = 0; i < 6; ++i)
-            tag += QLatin1Char(kTagCharacters[QRandomGenerator::global()->bounded(62)]);
-        temporary = QFile::encodeName(QDir(file.absolutePath()).filePath(prefix + tag));
-        fd = ::open(
-            temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
+    const int fd = XmlFile::openTemporary(file.absolutePath(), file.fileName(), &temporary);
     if (fd < 0)
         return false;
-    bool written = writeAll(fd, bytes);
+    bool written = XmlFile::writeAll(fd, bytes);
     // A replaced file keeps its permissions.
     if (written && taken)
         ::fchmod(fd, there.st_mode & 07777);

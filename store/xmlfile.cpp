@@ -78,7 +78,9 @@ bool holdsBytes(const QString &name, const QByteArray &bytes)
 // The error every write of a save fails with, for tests (0: writes go through).
 std::atomic<int> g_writeError { 0 };
 
-bool writeAll(int fd, const QByteArray &bytes)
+} // namespace
+
+bool XmlFile::writeAll(int fd, const QByteArray &bytes)
 {
     if (const int error = g_writeError.load()) {
         errno = error;
@@ -98,6 +100,26 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+int XmlFile::openTemporary(const QString &folder, const QString &fileName, QByteArray *temporary)
+{
+    const QString prefix = temporaryPrefix(fileName);
+    static const char kTagCharacters[]
+        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString tag;
+        for (int i = 0; i < kTemporaryTagLength; ++i)
+            tag += QLatin1Char(kTagCharacters[QRandomGenerator::global()->bounded(62)]);
+        *temporary = QFile::encodeName(folder + "/" + prefix + tag);
+        const int fd = ::open(
+            temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+namespace {
+
 // Writes the bytes to a new temporary file beside name (".<file name>.tmp-" and six letters
 // or digits, a name no user gives a file and that the leftover clean-up recognises), then
 // renames it over name. The file keeps the permissions it had; a new file gets the usual
@@ -107,21 +129,8 @@ bool replaceFile(const QString &name, const QByteArray &bytes, QString *reason)
     QFileInfo target(name);
     if (target.isSymLink())
         target.setFile(target.symLinkTarget());
-    const QString folder = target.absolutePath();
-    const QString prefix = XmlFile::temporaryPrefix(target.fileName());
-    static const char kTagCharacters[]
-        = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        QString tag;
-        for (int i = 0; i < kTemporaryTagLength; ++i)
-            tag += QLatin1Char(kTagCharacters[QRandomGenerator::global()->bounded(62)]);
-        temporary = QFile::encodeName(folder + "/" + prefix + tag);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
+    const int fd = XmlFile::openTemporary(target.absolutePath(), target.fileName(), &temporary);
     if (fd < 0) {
         *reason = QString::fromLocal8Bit(std::strerror(errno));
         return false;
@@ -129,7 +138,7 @@ bool replaceFile(const QString &name, const QByteArray &bytes, QString *reason)
     struct stat old;
     if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    bool ok = writeAll(fd, bytes);
+    bool ok = XmlFile::writeAll(fd, bytes);
     int error = errno;
     if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
         ok = false;

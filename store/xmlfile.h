@@ -85,6 +85,13 @@ public:
     // Failed saves since the program started, of every thread.
     static quint64 failedSaveCount();
 
+    // Opens a new file named like a save's temporary file of fileName (temporaryPrefix) in
+    // folder, never through a link; -1 with errno set when none could be made. Its name goes
+    // to *temporary.
+    static int openTemporary(const QString &folder, const QString &fileName, QByteArray *temporary);
+    // Writes all of bytes to fd, through interrupted and short writes; false with errno set.
+    static bool writeAll(int fd, const QByteArray &bytes);
+
     // For tests: every save's write fails with this errno from now on (ENOSPC: as on a
     // full disk), until it is set back to 0.
     static void setWriteError(int error);

@@ -31,25 +31,13 @@ double hueDistance(const QColor &a, const QColor &b)
     return qMin(d, 360 - d);
 }
 
-QColor mostFrequent(const QImage &rgb, const QList<LitKey> &keys)
+// The colour most of the keys' faces show: the cap's.
+QColor capColour(const QImage &rgb, const QList<LitKey> &keys)
 {
-    QHash<QRgb, int> counts;
-    QRgb best = 0;
-    int bestCount = -1;
-    for (const LitKey &key : keys) {
-        const QRect r = key.face & rgb.rect();
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const int n = ++counts[line[x]];
-                if (n > bestCount) {
-                    bestCount = n;
-                    best = line[x];
-                }
-            }
-        }
-    }
-    return QColor::fromRgb(best);
+    QRegion faces;
+    for (const LitKey &key : keys)
+        faces += key.face;
+    return mostFrequentColour(rgb, faces);
 }
 
 double median(QVector<double> values)
@@ -88,7 +76,7 @@ LitLegends measureLitLegends(const QImage &picture, const QList<LitKey> &keys)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     LitLegends out;
-    out.cap = mostFrequent(rgb, keys);
+    out.cap = capColour(rgb, keys);
     QVector<double> ratios;
     for (const LitKey &key : keys) {
         const QRect r = key.face & rgb.rect();
@@ -146,7 +134,7 @@ LitPlate measureLitPlate(const QImage &picture, const QList<LitKey> &keys)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     LitPlate out;
-    out.cap = mostFrequent(rgb, keys);
+    out.cap = capColour(rgb, keys);
     QRegion faces;
     for (const LitKey &key : keys) {
         out.plate |= key.face;

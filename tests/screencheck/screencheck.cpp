@@ -84,6 +84,27 @@ QString PaintedText::describe() const
         .arg(widget);
 }
 
+QColor mostFrequentColour(const QImage &image, const QRegion &region)
+{
+    QHash<QRgb, int> counts;
+    QRgb best = 0;
+    int bestCount = -1;
+    for (const QRect &rect : region) {
+        const QRect r = rect.intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const int n = ++counts[line[x]];
+                if (n > bestCount) {
+                    bestCount = n;
+                    best = line[x];
+                }
+            }
+        }
+    }
+    return QColor::fromRgb(best);
+}
+
 namespace {
 
 // A paint engine that draws nothing and keeps each text item with the pen it was drawn in.
@@ -235,27 +256,6 @@ private:
     QList<QPointer<QGraphicsEffect>> m_effects;
 };
 
-// The most frequent colour of the pixels of `region`.
-QColor mostFrequentColour(const QImage &image, const QRegion &region)
-{
-    QHash<QRgb, int> counts;
-    QRgb best = 0;
-    int bestCount = -1;
-    for (const QRect &rect : region) {
-        const QRect r = rect.intersected(image.rect());
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const int n = ++counts[line[x]];
-                if (n > bestCount) {
-                    bestCount = n;
-                    best = line[x];
-                }
-            }
-        }
-    }
-    return QColor::fromRgb(best);
-}
 
 // What lies beneath a text: the pixels of a thin ring around its box, inside what the
 // widget shows (large bold glyphs can cover most of their own box); the box itself where

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
+class QRegion;
 class QWidget;
 
 namespace screencheck {
@@ -20,6 +22,8 @@ namespace screencheck {
 // Relative luminance and contrast ratio as the web's accessibility rules define them.
 double relativeLuminance(const QColor &colour);
 double contrastRatio(const QColor &a, const QColor &b);
+// The most frequent colour of the pixels of `region` in `image`.
+QColor mostFrequentColour(const QImage &image, const QRegion &region);
 // Large text (18 pt, or 14 pt bold, and larger) needs 3:1; other text 4.5:1.
 bool isLargeText(const QFont &font);
 double neededRatio(const QFont &font);
