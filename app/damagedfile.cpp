@@ -79,3 +79,8 @@ QString copyDamagedFileAside(const QString &path)
     // QFile::copy never replaces a file and removes a copy it could not finish.
     return keepAside(path, [&](const QString &aside) { return QFile::copy(path, aside); });
 }
+
+QString damagedCopyPath(const QString &path, const QString &aside)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteDir().filePath(aside));
+}

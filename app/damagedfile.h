@@ -17,3 +17,12 @@ QString copyDamagedFileAside(const QString &path);
 // The name of an aside copy of the file ("<name>.damaged-*" in its folder, a regular file)
 // that holds the file's bytes; empty when there is none.
 QString damagedCopyHolding(const QString &path);
+
+// Where the aside copy `aside` (a name as the functions above give it) of the file at
+// `path` is, folder included: what a user is told, so that the copy can be found.
+QString damagedCopyPath(const QString &path, const QString &aside);
+
+// The whole path of the copy of the settings file that DDataManager::setAsideDamagedUserIni
+// set aside in this process, once (empty afterwards, and when it set none aside): for the
+// window to tell the user.
+QString takeDamagedSettingsCopy();

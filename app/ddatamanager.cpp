@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTextCodec>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kStartLine = "********************--------------------Start collect log:";
@@ -47,6 +49,8 @@ namespace {
 
 // The name a damaged user ini was kept as, until the log records it.
 QString g_damagedIniAside;
+// Its whole path, until the window tells the user.
+QString g_damagedIniCopy;
 
 // Text as an ini file holds it: UTF-8 without control characters other than tab and line
 // ends.
@@ -64,6 +68,33 @@ bool isText(const QByteArray &bytes)
 
 } // namespace
 
+namespace {
+
+// A key or value text that a settings file of ours holds: no control characters and
+// nothing the reader had to replace.
+bool isCleanText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QChar::ReplacementCharacter
+            || (c.category() == QChar::Other_Control && c != QLatin1Char('\t')))
+            return false;
+    }
+    return true;
+}
+
+bool isCleanValue(const QVariant &value)
+{
+    if (value.type() == QVariant::String)
+        return isCleanText(value.toString());
+    if (value.type() == QVariant::StringList) {
+        const QStringList items = value.toStringList();
+        return std::all_of(items.cbegin(), items.cend(), isCleanText);
+    }
+    return value.isValid();
+}
+
+} // namespace
+
 QString DDataManager::setAsideDamagedUserIni()
 {
     const QString path = userIniPath();
@@ -73,17 +104,44 @@ QString DDataManager::setAsideDamagedUserIni()
     const QByteArray bytes = file.readAll();
     file.close();
     bool damaged = !isText(bytes);
-    if (!damaged) {
+    // What can be read is kept. Every group is parsed here: the reader parses a group only
+    // when one of its keys is asked for, so its status alone says nothing of the others.
+    QList<QPair<QString, QVariant>> readable;
+    {
         QSettings parsed(path, QSettings::IniFormat);
-        damaged = parsed.status() == QSettings::FormatError;
+        // Bytes that are not UTF-8 read as U+FFFD, and such a value is not kept.
+        parsed.setIniCodec("UTF-8");
+        const QStringList keys = parsed.allKeys();
+        damaged = damaged || parsed.status() == QSettings::FormatError;
+        if (!damaged)
+            return QString();
+        for (const QString &key : keys) {
+            const QVariant value = parsed.value(key);
+            if (isCleanText(key) && isCleanValue(value))
+                readable.append({ key, value });
+        }
     }
-    if (!damaged)
-        return QString();
+    // The user's bytes go aside before anything writes the file; a rewrite by the reader
+    // would drop the lines it could not parse.
     const QString aside = setDamagedFileAside(path);
     if (aside.isEmpty())
         return QString();
+    {
+        QSettings rebuilt(path, QSettings::IniFormat);
+        for (const auto &entry : qAsConst(readable))
+            rebuilt.setValue(entry.first, entry.second);
+        rebuilt.sync();
+    }
     g_damagedIniAside = aside;
+    g_damagedIniCopy = damagedCopyPath(path, aside);
     return aside;
+}
+
+QString takeDamagedSettingsCopy()
+{
+    const QString copy = g_damagedIniCopy;
+    g_damagedIniCopy.clear();
+    return copy;
 }
 
 DDataManager::DDataManager(QObject *parent)
@@ -125,7 +183,9 @@ DDataManager::DDataManager(QObject *parent)
     m_userConfigEnabled
         = defaultIni.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
 
-    if (!m_userConfigEnabled && themeIndex == 4) {
+    // An index no theme has (a hand-edited file) counts as absent: the dark theme, the logo
+    // of every theme and a value the settings dialog can show.
+    if (themeIndex < 0 || themeIndex > 4 || (!m_userConfigEnabled && themeIndex == 4)) {
         themeIndex = 0;
         userIni.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
     }

@@ -28,11 +28,11 @@ public:
 
     QString getUserConfigDir() const { return m_userConfigDir; }
 
-    // A user ini that cannot be parsed or holds bytes that are not text is renamed aside
-    // to "QuorexConfig.ini.damaged-<yyyyMMdd-hhmmss>" (kept byte for byte, never
-    // overwritten), so that the program starts from the defaults. Returns the new name,
-    // empty when the file is absent or sound. The data manager logs it once its log is
-    // open; whoever reads the ini first calls it.
+    // A user ini that cannot be parsed whole or holds bytes that are not text is renamed
+    // to "QuorexConfig.ini.damaged-<yyyyMMdd-hhmmss>" (byte for byte, never overwritten) and
+    // written anew with every value that could be read (see takeDamagedSettingsCopy).
+    // Returns the new name, empty when the file is absent or sound. The data manager logs
+    // it; whoever reads the ini first calls it, before anything writes the file.
     static QString setAsideDamagedUserIni();
 
     QStringList getHidNameList() const { return m_hidNameList; }

@@ -318,9 +318,14 @@ bool DDevicePage::setAsideUnreadableProfile(int *fallback)
             noticeProfileFile(
                 tr("The profile file cannot be changed; changes to it will not be saved"));
         }
+    } else if (!trailing.aside.isEmpty() && trailing.invalidText) {
+        noticeProfileFile(tr("The file %1 had characters that could not be read; they are shown "
+                             "as %2 and a copy was kept as %3")
+                              .arg(info.fileName(), QString(QChar::ReplacementCharacter),
+                                  damagedCopyPath(m_profileFilePath, trailing.aside)));
     } else if (!trailing.aside.isEmpty()) {
         noticeProfileFile(tr("The file %1 had extra bytes at its end; a copy was kept as %2")
-                              .arg(info.fileName(), trailing.aside));
+                              .arg(info.fileName(), damagedCopyPath(m_profileFilePath, trailing.aside)));
     }
     return false;
 }
@@ -334,7 +339,7 @@ void DDevicePage::noticeNewProfileFile()
     if (QFileInfo(m_profileFilePath).isFile()) {
         noticeProfileFile(
             tr("The profile file could not be read; it was kept as %1 and a new one was made")
-                .arg(aside));
+                .arg(damagedCopyPath(m_profileFilePath, aside)));
         return;
     }
     // No room for the new file (a full disk): its failed save is told here.
@@ -343,7 +348,7 @@ void DDevicePage::noticeNewProfileFile()
         QStringLiteral("Profile file could not be made anew: %1").arg(m_profileFilePath));
     noticeProfileFile(tr("The profile file could not be read; it was kept as %1, but no new one "
                          "could be made: changes will not be saved")
-                          .arg(aside));
+                          .arg(damagedCopyPath(m_profileFilePath, aside)));
 }
 
 void DDevicePage::createFirstProfile(int kind)

@@ -67,13 +67,17 @@ void DDevicePage::onProfileExport()
     ExportQuestion::Target target;
     if (!ExportQuestion::choose(this,
             ProfileFile::exportFilePath(folder, m_onboard.m_currentOnboardProfileName), nullptr,
-            &target))
+            &target)) {
+        if (target.failure.problem != ExportFile::Problem::None)
+            showNotice(ExportQuestion::failedText(tr("Export profile failed"), target.failure));
         return;
+    }
+    ExportFile::Failure failure;
     if (OnboardFiles::exportConfig(*m_xml, onboardPaths(), m_onboard.currentOnboardProfileIndex,
-            target.path, target.replace))
+            target.path, target.replace, &failure))
         showNotice(tr("Export profile successful"));
     else
-        showNotice(tr("Export profile failed"));
+        showNotice(ExportQuestion::failedText(tr("Export profile failed"), failure));
 }
 
 void DDevicePage::onProfileImport()

@@ -376,12 +376,17 @@ void DDevicePage::onExportProfileChildList(QString strProfileIndex, QString strP
     // name is replaced only when the user says so.
     ExportQuestion::Target target;
     if (!ExportQuestion::choose(this, ProfileFile::exportFilePath(folder, strProfileName),
-            ProfileFile::isExportFile, &target))
+            ProfileFile::isExportFile, &target)) {
+        if (target.failure.problem != ExportFile::Problem::None)
+            showNotice(ExportQuestion::failedText(tr("Export profile failed"), target.failure));
         return;
+    }
+    ExportFile::Failure failure;
     const bool exported = m_xml
         && ProfileFile::exportProfile(
-            *m_xml, m_profileFilePath, strProfileIndex, target.path, target.replace);
-    showNotice(exported ? tr("Export profile successful") : tr("Export profile failed"));
+            *m_xml, m_profileFilePath, strProfileIndex, target.path, target.replace, &failure);
+    showNotice(exported ? tr("Export profile successful")
+                        : ExportQuestion::failedText(tr("Export profile failed"), failure));
 }
 
 void DDevicePage::on_pushButton_Import_clicked()

@@ -42,14 +42,11 @@ QString exportFilePath(const QString &folder, const QString &profileName)
     return QDir(folder).filePath(exportFileName(profileName));
 }
 
-bool isExportFile(const QString &path)
+namespace {
+
+// Whether the bytes are an export file of profiles (see isExportFile).
+bool isExportDocument(const QByteArray &bytes)
 {
-    if (ExportFile::find(path) != ExportFile::Found::UserFile)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
     if (bytes.contains('\0'))
         return false;
     TiXmlDocument doc;
@@ -78,14 +75,52 @@ bool isExportFile(const QString &path)
     return configs > 0;
 }
 
+// Adds the profile to the export file there: its bytes, read without following a link,
+// take the profile in a staging folder and the result is put in place of the file as a
+// replace would (ExportFile::place: never through a link, never over a read-only file).
+bool appendToExport(xmlInterface &xml, const QByteArray &source, const QByteArray &key,
+    const QString &exportPath, const QByteArray &existing, ExportFile::Failure *failure)
+{
+    QTemporaryDir staging;
+    if (!staging.isValid())
+        return false;
+    const QString staged = staging.filePath(QStringLiteral("export.xml"));
+    {
+        QFile file(staged);
+        if (!file.open(QIODevice::WriteOnly) || file.write(existing) != existing.size())
+            return false;
+    }
+    const QByteArray stagedName = QFile::encodeName(staged);
+    if (!xml.exportProfileConfig(source.constData(), stagedName.constData(), key.constData(),
+            nullptr, false))
+        return false;
+    QFile file(staged);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return ExportFile::place(exportPath, file.readAll(), true, failure);
+}
+
+} // namespace
+
+bool isExportFile(const QString &path)
+{
+    if (ExportFile::find(path) != ExportFile::Found::UserFile)
+        return false;
+    QByteArray bytes;
+    return ExportFile::readUserFile(path, &bytes) && isExportDocument(bytes);
+}
+
 bool exportProfile(xmlInterface &xml, const QString &profilePath, const QString &index,
-    const QString &exportPath, bool replace)
+    const QString &exportPath, bool replace, ExportFile::Failure *failure)
 {
     const QByteArray source = QFile::encodeName(profilePath);
     const QByteArray key = index.toUtf8();
-    if (!replace && isExportFile(exportPath)) {
-        return xml.exportProfileConfig(source.constData(),
-            QFile::encodeName(exportPath).constData(), key.constData(), nullptr, false);
+    if (!replace && ExportFile::find(exportPath) == ExportFile::Found::UserFile) {
+        QByteArray existing;
+        if (!ExportFile::readUserFile(exportPath, &existing, failure))
+            return false;
+        if (isExportDocument(existing))
+            return appendToExport(xml, source, key, exportPath, existing, failure);
     }
     // A new file, made aside and then put in place whole.
     QTemporaryDir staging;
@@ -100,7 +135,7 @@ bool exportProfile(xmlInterface &xml, const QString &profilePath, const QString 
     QFile file(staged);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return ExportFile::place(exportPath, file.readAll(), replace);
+    return ExportFile::place(exportPath, file.readAll(), replace, failure);
 }
 
 bool importProfile(xmlInterface &xml, const QString &profilePath, const QString &sourcePath)

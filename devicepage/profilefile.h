@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exportfile.h"
 #include "xmlrecords.h"
 
 #include <QByteArray>
@@ -36,13 +37,15 @@ QString exportFilePath(const QString &folder, const QString &profileName);
 bool isExportFile(const QString &path);
 
 // Copies the profile `index` of the profile file to the export file, keeping its index:
-// to the end of an export file already there (isExportFile), otherwise into a new file
-// holding it alone. `replace` lets the new file take the place of a regular file of
-// another kind (the user agreed); without it such a file, and in any case a link, a folder
-// or a file of the program's own, are left as they are and the export fails. True when
-// the copy was saved.
+// to the end of an export file already there (isExportFile; read without following a
+// link, and put back in place whole as ExportFile::place does: a read-only one is left as
+// it is), otherwise into a new file holding it alone. `replace` lets the new file take the
+// place of a regular file of another kind (the user agreed); without it such a file, and in
+// any case a link, a folder or a file of the program's own, are left as they are and the
+// export fails. True when the copy was saved; otherwise *failure (when given) says why the
+// file could not be written, when that was the reason.
 bool exportProfile(xmlInterface &xml, const QString &profilePath, const QString &index,
-    const QString &exportPath, bool replace = false);
+    const QString &exportPath, bool replace = false, ExportFile::Failure *failure = nullptr);
 
 // Copies the profile with the highest index of `sourcePath` to the end of the profile
 // file as a new profile (index: the file's highest + 1; name and contents unchanged).

@@ -85,13 +85,17 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
         MacroFiles::exportFileName(strMacroName, strMacroIndex) + QStringLiteral(".xml"));
     // A macro export is a file of its own: a name already taken is never added to.
     ExportQuestion::Target target;
-    if (!ExportQuestion::choose(this, path, nullptr, &target))
+    if (!ExportQuestion::choose(this, path, nullptr, &target)) {
+        if (target.failure.problem != ExportFile::Problem::None)
+            showNotice(ExportQuestion::failedText(tr("Export macro failed"), target.failure));
         return;
+    }
+    ExportFile::Failure failure;
     if (MacroFiles::exportMacro(m_xmlInterface, m_macroXmlPath, strMacroIndex, strMacroName,
-            target.path, target.replace))
+            target.path, target.replace, &failure))
         showNotice(tr("Export macro successful"));
     else
-        showNotice(tr("Export macro failed"));
+        showNotice(ExportQuestion::failedText(tr("Export macro failed"), failure));
 }
 
 void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)

@@ -47,7 +47,7 @@ QString exportFileName(const QString &name, const QString &index)
 }
 
 bool exportMacro(xmlInterface *xml, const char *macroPath, const QString &index,
-    const QString &name, const QString &path, bool replace)
+    const QString &name, const QString &path, bool replace, ExportFile::Failure *failure)
 {
     const QByteArray key = index.toUtf8();
     QList<MacroInfo> steps;
@@ -78,7 +78,8 @@ bool exportMacro(xmlInterface *xml, const char *macroPath, const QString &index,
             return false;
     }
     QFile written(staged);
-    return written.open(QIODevice::ReadOnly) && ExportFile::place(path, written.readAll(), replace);
+    return written.open(QIODevice::ReadOnly)
+        && ExportFile::place(path, written.readAll(), replace, failure);
 }
 
 namespace {

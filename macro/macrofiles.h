@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exportfile.h"
+
 #include "xmlrecords.h"
 
 #include <QList>
@@ -30,8 +32,10 @@ QString exportFileName(const QString &name, const QString &index);
 // the file was written and reads back with the same events. The file is made aside and
 // put in place whole (ExportFile::place): a file already at `path` is replaced only with
 // `replace` (the user agreed), a link, a folder or a file of the program's own never.
+// *failure (when given) says why the file could not be put in place.
 bool exportMacro(xmlInterface *xml, const char *macroPath, const QString &index,
-    const QString &name, const QString &path, bool replace = false);
+    const QString &name, const QString &path, bool replace = false,
+    ExportFile::Failure *failure = nullptr);
 
 // Reads the events of the highest-numbered macro of a chosen file and checks them: type
 // "key" or "mouse", explanation "down" or "up", delay 0..65535, key code -1..255 for keys

@@ -1,6 +1,7 @@
 #include "dmainwidget.h"
 
 #include "autostart.h"
+#include "cbnotice.h"
 #include "crashhandler.h"
 #include "damagedfile.h"
 #include "ddatamanager.h"
@@ -249,6 +250,15 @@ DMainWidget::DMainWidget(QWidget *parent)
     createPages();
     m_devicePage->setMainWidget(this);
 
+    // A settings file that could not be read whole was set aside before anything wrote it.
+    const QString settingsCopy = takeDamagedSettingsCopy();
+    if (!settingsCopy.isEmpty()) {
+        m_settingsFileNotice = tr("The settings file was damaged; it was kept as %1 and the "
+                                  "settings that could be read were kept")
+                                   .arg(settingsCopy);
+    }
+    m_notice = new CbNotice(this);
+
     // The window's own sheets go on before the first scan builds the views of its devices:
     // set later, each would re-polish all of them. The pages take theirs after the scan.
     int theme = 0;
@@ -297,6 +307,21 @@ DMainWidget::~DMainWidget()
     delete ui;
 }
 
+void DMainWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_settingsFileNotice.isEmpty())
+        return;
+    // Once laid out: the notice is placed from the window's size.
+    QTimer::singleShot(0, this, [this] {
+        if (m_settingsFileNotice.isEmpty() || !isVisible())
+            return;
+        m_notice->applyTheme();
+        m_notice->showNoticeInTurn(m_settingsFileNotice, QPoint(width() / 2, height() * 2 / 3));
+        m_settingsFileNotice.clear();
+    });
+}
+
 QString DMainWidget::prepareMacroFile()
 {
     DDataManager *data = DDataManager::getInstance();
@@ -304,9 +329,14 @@ QString DMainWidget::prepareMacroFile()
     XmlFile::removeInterruptedSaves(path);
     QString notice;
     const XmlFile::TrailingContent trailing = XmlFile::setTrailingContentAside(path);
-    if (!trailing.aside.isEmpty())
+    if (!trailing.aside.isEmpty() && trailing.invalidText)
+        notice = tr("The file %1 had characters that could not be read; they are shown as %2 "
+                    "and a copy was kept as %3")
+                     .arg(QFileInfo(path).fileName(), QString(QChar::ReplacementCharacter),
+                         damagedCopyPath(path, trailing.aside));
+    else if (!trailing.aside.isEmpty())
         notice = tr("The file %1 had extra bytes at its end; a copy was kept as %2")
-                     .arg(QFileInfo(path).fileName(), trailing.aside);
+                     .arg(QFileInfo(path).fileName(), damagedCopyPath(path, trailing.aside));
     // A macro file that cannot be read is kept aside and a new one made, so that new
     // macros are saved.
     if (XmlFile::isUnreadable(m_macroFilePath)) {
@@ -319,14 +349,14 @@ QString DMainWidget::prepareMacroFile()
         data->writeLog(
             QStringLiteral("Macro file could not be read: %1; kept as %2").arg(path, aside));
         notice = tr("The macro file could not be read; it was kept as %1 and a new one was made")
-                     .arg(aside);
+                     .arg(damagedCopyPath(path, aside));
         m_xmlInterface->createFile(m_macroFilePath);
         if (!QFileInfo(path).isFile()) {
             // No room for the new file (a full disk).
             data->writeLog(QStringLiteral("Macro file could not be made anew: %1").arg(path));
             return tr("The macro file could not be read; it was kept as %1, but no new one "
                       "could be made: changes will not be saved")
-                .arg(aside);
+                .arg(damagedCopyPath(path, aside));
         }
     }
     if (!QFileInfo(path).exists())

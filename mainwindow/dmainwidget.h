@@ -17,6 +17,7 @@ namespace Ui {
 class DMainWidget;
 }
 
+class CbNotice;
 class DDevicePage;
 class DUpdateFirmwareDia;
 class FirmwareUpgrader;
@@ -160,6 +161,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -218,6 +220,9 @@ private:
     char m_macroFilePath[256] = {};
     // What the macro page tells the user about the macro file when next shown.
     QString m_macroFileNotice;
+    // What the window tells the user about the settings file when first shown.
+    QString m_settingsFileNotice;
+    CbNotice *m_notice = nullptr;
     xmlInterface *m_xmlInterface = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QMenu *m_trayMenu = nullptr;

@@ -334,8 +334,8 @@ void setFn1Key(xmlInterface &xml, const Paths &paths, int index, int keyCode, co
     }
 }
 
-bool exportConfig(
-    xmlInterface &xml, const Paths &paths, int index, const QString &exportPath, bool replace)
+bool exportConfig(xmlInterface &xml, const Paths &paths, int index, const QString &exportPath,
+    bool replace, ExportFile::Failure *failure)
 {
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -350,7 +350,7 @@ bool exportConfig(
         return false;
     QByteArray bytes;
     return readWhole(QFile::decodeName(staged), &bytes)
-        && ExportFile::place(exportPath, bytes, replace);
+        && ExportFile::place(exportPath, bytes, replace, failure);
 }
 
 bool importConfig(xmlInterface &xml, const Paths &paths, const QString &sourcePath, int listIndex,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exportfile.h"
+
 #include "xmlrecords.h"
 
 #include <QList>
@@ -86,9 +88,9 @@ bool isFn1Record(const CustomKeyInfo &record);
 // under the index, then the FN1 layer under index + 1. A file already there is replaced
 // whole (atomically) only with `replace` (the user agreed), and never a link, a folder or
 // a file of the program's own (ExportFile::place); false, with nothing written, when the
-// file could not be written.
+// file could not be written (*failure, when given, says why it could not be put in place).
 bool exportConfig(xmlInterface &xml, const Paths &paths, int index, const QString &exportPath,
-    bool replace = false);
+    bool replace = false, ExportFile::Failure *failure = nullptr);
 
 // Adds the configuration of an export file under list index `listIndex` and `name`: its
 // first `config` becomes the Default layer, its second (or, when it has one only, a

@@ -1,5 +1,6 @@
 #include "xmldocumentcache.h"
 
+#include "xmlencoding.h"
 #include "xmlnesting.h"
 
 #include <cstdio>
@@ -57,17 +58,53 @@ std::list<Entry> g_entries; // most recently used first
 // Documents of save batches not yet written; never dropped for room.
 std::map<std::string, std::shared_ptr<TiXmlDocument>> g_held;
 
+// Whether a node after the root element belongs to a well-formed document: a comment or
+// a processing instruction (which the parser keeps as an unknown node "<?...?>").
+bool mayFollowRoot(const TiXmlNode *node)
+{
+    if (node->ToComment())
+        return true;
+    const TiXmlUnknown *unknown = node->ToUnknown();
+    const std::string &value = unknown ? unknown->ValueStr() : std::string();
+    return value.size() >= 2 && value.front() == '?' && value.back() == '?';
+}
+
+// Drops what follows the root element and is no part of the document; comments and
+// processing instructions stay. When the parse failed after the root, the node it failed
+// on is the last one. Returns whether anything followed the root, and *dropped whether
+// any of it was dropped.
+bool dropAfterRoot(TiXmlDocument &document, TiXmlElement *root, bool *dropped)
+{
+    const bool failed = document.Error();
+    bool followed = false;
+    for (TiXmlNode *next = root->NextSibling(); next;) {
+        TiXmlNode *const after = next->NextSibling();
+        followed = true;
+        if ((failed && !after) || !mayFollowRoot(next)) {
+            document.RemoveChild(next);
+            *dropped = true;
+        }
+        next = after;
+    }
+    return followed;
+}
+
 // Reads and parses the file as TiXmlDocument::LoadFile does (CR LF and lone CR read as LF,
 // the text ends at its first NUL byte), but refuses a text whose elements nest deeper
 // than the parser's recursion can safely go. Whatever follows the closed root element
 // (text, more nodes, a cut tail, bytes after a NUL) is no part of the document: it is
-// dropped and *trailing set, when given. A root element that is not closed before the text
-// ends (at the end of the file or at a NUL, as after a power cut that zeroed its tail) makes
-// the file unreadable: the part before the cut is not the document.
-std::shared_ptr<TiXmlDocument> parseFile(const char *path, bool *trailing = nullptr)
+// dropped and `findings->trailing` set, when given; comments and processing instructions
+// after the root are part of a well-formed document and stay. A root element that is not
+// closed before the text ends (at the end of the file or at a NUL, as after a power cut
+// that zeroed its tail) makes the file unreadable: the part before the cut is not the
+// document. In a text read as UTF-8, each byte sequence that is not UTF-8 reads as U+FFFD
+// (`findings->invalidText`): the parser would otherwise take the bytes after a cut
+// character, a closing quote among them, as part of it.
+std::shared_ptr<TiXmlDocument> parseFile(
+    const char *path, XmlDocumentCache::Findings *findings = nullptr)
 {
-    if (trailing)
-        *trailing = false;
+    if (findings)
+        *findings = XmlDocumentCache::Findings();
     std::FILE *file = std::fopen(path, "rb");
     if (!file)
         return nullptr;
@@ -91,9 +128,11 @@ std::shared_ptr<TiXmlDocument> parseFile(const char *path, bool *trailing = null
         }
     }
     bool after = in < text.size();
+    text.resize(out);
+    const bool invalidText
+        = xmlencoding::readAsUtf8(text) && xmlencoding::replaceInvalidUtf8(text) > 0;
     // The parser may step up to three bytes past a multi-byte character cut by the end of
     // the text: NUL bytes after the end keep it inside the buffer.
-    text.resize(out);
     text.append(8, '\0');
     if (!xmlnesting::withinBound(text.c_str()))
         return nullptr;
@@ -105,12 +144,9 @@ std::shared_ptr<TiXmlDocument> parseFile(const char *path, bool *trailing = null
         return nullptr;
     // A node after the root element is linked even when it failed to parse; an error
     // inside the root ends the parse with the root as the last node.
-    bool closed = false;
-    while (TiXmlNode *next = root->NextSibling()) {
-        document->RemoveChild(next);
-        closed = true;
-    }
-    after = after || closed;
+    bool dropped = false;
+    const bool closed = dropAfterRoot(*document, root, &dropped);
+    after = after || dropped;
     if (document->Error()) {
         if (!closed)
             return nullptr;
@@ -122,8 +158,10 @@ std::shared_ptr<TiXmlDocument> parseFile(const char *path, bool *trailing = null
             ++end;
         after = after || *end;
     }
-    if (trailing)
-        *trailing = after;
+    if (findings) {
+        findings->trailing = after;
+        findings->invalidText = invalidText;
+    }
     return document;
 }
 
@@ -233,8 +271,15 @@ std::shared_ptr<TiXmlDocument> XmlDocumentCache::release(const char *path)
 
 bool XmlDocumentCache::hasTrailingContent(const char *path)
 {
-    bool trailing = false;
-    return path && parseFile(path, &trailing) && trailing;
+    return examine(path).trailing;
+}
+
+XmlDocumentCache::Findings XmlDocumentCache::examine(const char *path)
+{
+    Findings findings;
+    if (!path || !parseFile(path, &findings))
+        return Findings();
+    return findings;
 }
 
 std::shared_ptr<TiXmlDocument> XmlDocumentCache::takeParsed(const char *path)

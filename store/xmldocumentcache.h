@@ -17,10 +17,21 @@ public:
     // or without a root element).
     static std::shared_ptr<const TiXmlDocument> load(const char *path);
     // Whether the file holds a whole document, its root element closed, followed by more
-    // than white space (another node, text, a cut tail, bytes after a NUL). load() reads
+    // than white space, comments and processing instructions (another element, text, a cut
+    // tail, bytes after a NUL). load() reads
     // the document and drops the rest. A root element cut short, at the end of the file or
     // at a NUL byte, is no whole document: the file is not well-formed. Parses the file anew.
     static bool hasTrailingContent(const char *path);
+    // What load() mends in a file it can read: content after the document (as
+    // hasTrailingContent), and byte sequences that are not UTF-8 in a text read as UTF-8,
+    // which load() reads as U+FFFD. Both false for a file load() cannot read. Parses the
+    // file anew.
+    struct Findings
+    {
+        bool trailing = false;
+        bool invalidText = false;
+    };
+    static Findings examine(const char *path);
     // Forgets the document of path; every save through the store calls it.
     static void invalidate(const char *path);
     // Takes `document` as the parsed form of the file at path as it is on disk now (the

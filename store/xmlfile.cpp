@@ -100,6 +100,21 @@ bool XmlFile::writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+bool XmlFile::syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0 && (error == EINVAL || error == EROFS || error == ENOTSUP))
+        result = 0;
+    errno = error;
+    return result == 0;
+}
+
 int XmlFile::openTemporary(const QString &folder, const QString &fileName, QByteArray *temporary)
 {
     const QString prefix = temporaryPrefix(fileName);
@@ -153,6 +168,11 @@ bool replaceFile(const QString &name, const QByteArray &bytes, QString *reason)
             != 0) {
         ok = false;
         error = errno;
+    }
+    // The new name reaches the disk before the save counts as done.
+    if (ok && !XmlFile::syncFolder(target.absolutePath())) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
     }
     if (!ok) {
         ::unlink(temporary.constData());
@@ -467,21 +487,24 @@ XmlFile::TrailingContent XmlFile::setTrailingContentAside(const QString &path)
 {
     TrailingContent result;
     const QByteArray name = QFile::encodeName(path);
-    result.found = XmlDocumentCache::hasTrailingContent(name.constData());
+    const XmlDocumentCache::Findings findings = XmlDocumentCache::examine(name.constData());
+    result.invalidText = findings.invalidText;
+    result.found = findings.trailing || findings.invalidText;
     if (!result.found)
         return result;
+    const QString what = findings.invalidText
+        ? QStringLiteral("byte sequences that are not UTF-8")
+        : QStringLiteral("content after its document");
     DDataManager *data = DDataManager::getInstance();
     result.aside = copyDamagedFileAside(path);
     if (result.aside.isEmpty()) {
         data->writeLog(
-            QStringLiteral("XML file has content after its document and could not be copied "
-                           "aside: %1")
-                .arg(path));
+            QStringLiteral("XML file has %1 and could not be copied aside: %2").arg(what, path));
         return result;
     }
-    data->writeLog(QStringLiteral("XML file has content after its document: %1; kept as %2")
-                       .arg(path, result.aside));
-    // The document alone replaces the file (a failure is logged by the save).
+    data->writeLog(
+        QStringLiteral("XML file has %1: %2; kept as %3").arg(what, path, result.aside));
+    // The document as read replaces the file (a failure is logged by the save).
     XmlDocumentCache::invalidate(name.constData());
     if (const std::shared_ptr<const TiXmlDocument> document
         = XmlDocumentCache::load(name.constData()))

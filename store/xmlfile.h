@@ -43,7 +43,8 @@ public:
     // The bytes a document is saved as: TinyXML's printed form with CR LF line ends.
     static QByteArray printed(const TiXmlDocument &doc);
     // Writes the printed document to path through a temporary file in the same folder
-    // that is renamed over the old file, so no reader ever sees half a file. When the file
+    // that is renamed over the old file, so no reader ever sees half a file; the folder is
+    // synced before it returns. When the file
     // already holds exactly those bytes nothing is written (true). A missing folder or a
     // read-only file fails; every failure is logged ("XML save failed: <path> (<why>)"),
     // counted and announced through XmlSaveFailures.
@@ -71,12 +72,15 @@ public:
     // announced through XmlSaveFailures.
     static void reportUnsaved(const char *path, const QString &reason);
 
-    // A file that holds a whole document followed by more bytes: the bytes are first
-    // copied aside (copyDamagedFileAside), then the file is written back as the document
-    // alone. Each step is logged.
+    // A file that holds a whole document followed by more bytes, or byte sequences that
+    // are not UTF-8 in its texts: the bytes are first copied aside (copyDamagedFileAside),
+    // then the file is written back as the document read from it (without what followed
+    // it, U+FFFD in place of each such sequence). Each step is logged.
     struct TrailingContent
     {
         bool found = false;
+        // Found: byte sequences that are not UTF-8 (else only content after the document).
+        bool invalidText = false;
         // Name of the copy; empty when none could be made (the file then stays as it was).
         QString aside;
     };
@@ -91,6 +95,10 @@ public:
     static int openTemporary(const QString &folder, const QString &fileName, QByteArray *temporary);
     // Writes all of bytes to fd, through interrupted and short writes; false with errno set.
     static bool writeAll(int fd, const QByteArray &bytes);
+    // Flushes the folder's entries (a rename, a new name) to the disk, so that a file put
+    // in place is there after a power cut too; false with errno set. A file system that
+    // cannot sync a folder counts as done.
+    static bool syncFolder(const QString &folder);
 
     // For tests: every save's write fails with this errno from now on (ENOSPC: as on a
     // full disk), until it is set back to 0.

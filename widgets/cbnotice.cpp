@@ -30,6 +30,9 @@ CbNotice::CbNotice(QWidget *parent)
     m_fadeAnimation = new QPropertyAnimation(m_opacityEffect, "opacity", this);
     m_fadeAnimation->setEasingCurve(QEasingCurve::Linear);
     connect(m_fadeAnimation, &QPropertyAnimation::finished, this, &CbNotice::onHideAnimotionFinish);
+    // The page's own show and hide events, also when a page above it is switched.
+    if (parent)
+        parent->installEventFilter(this);
     hide();
 }
 
@@ -53,37 +56,71 @@ void CbNotice::showNoticeInTurn(const QString &text, const QPoint &point)
     request({ ShowKind::Notice, text, point, true });
 }
 
-bool CbNotice::onScreen() const
+bool CbNotice::busy() const
 {
-    return !isHidden() && m_fadeAnimation->state() == QAbstractAnimation::Running;
+    return !isHidden() && m_fadeAnimation->state() != QAbstractAnimation::Stopped;
+}
+
+bool CbNotice::pageShown() const
+{
+    const QWidget *page = parentWidget();
+    return !page || page->isVisible();
 }
 
 void CbNotice::request(const Waiting &notice)
 {
-    const bool showing = onScreen();
-    if (showing && (m_inTurn || notice.inTurn || !m_waiting.isEmpty())) {
-        if (notice.text == m_text)
+    if (notice.inTurn) {
+        if (busy() && m_inTurn && notice.text == m_text)
             return;
         for (const Waiting &waiting : qAsConst(m_waiting)) {
             if (waiting.text == notice.text)
                 return;
         }
-        m_waiting << notice;
-        return;
+        if (busy() || !pageShown()) {
+            m_waiting << notice;
+            return;
+        }
+    } else if (busy() && m_inTurn) {
+        // Cut short: it is shown again, whole, after this one.
+        m_waiting.prepend(m_current);
     }
     m_inTurn = notice.inTurn;
+    m_current = notice;
     showWith(notice.kind, notice.text, notice.point);
 }
 
 void CbNotice::showNextWaiting()
 {
+    if (busy())
+        return;
     if (m_waiting.isEmpty()) {
         m_inTurn = false;
         return;
     }
+    // Nobody would see it: it waits until the page is shown.
+    if (!pageShown())
+        return;
     const Waiting next = m_waiting.takeFirst();
     m_inTurn = next.inTurn;
+    m_current = next;
     showWith(next.kind, next.text, next.point);
+}
+
+bool CbNotice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Hide && busy() && m_inTurn) {
+            // Not seen to its end: it waits at the head of the queue.
+            m_fadeAnimation->stop();
+            hide();
+            m_waiting.prepend(m_current);
+            m_inTurn = false;
+        } else if (event->type() == QEvent::Show && !m_waiting.isEmpty()) {
+            // Once the page is laid out: a notice is placed from the page's size.
+            QTimer::singleShot(0, this, &CbNotice::showNextWaiting);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CbNotice::showWith(ShowKind kind, const QString &text, const QPoint &point)
@@ -251,11 +288,10 @@ void CbNotice::onHideAnimotionFinish()
 void CbNotice::mousePressEvent(QMouseEvent *event)
 {
     hide();
+    m_inTurn = false;
     // After the press is handled: the next notice does not take this press.
     if (!m_waiting.isEmpty())
         QTimer::singleShot(0, this, &CbNotice::showNextWaiting);
-    else
-        m_inTurn = false;
     // A press away from the left edge goes on to the parent.
     if (event->pos().x() > 5)
         event->ignore();

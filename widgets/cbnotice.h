@@ -31,14 +31,17 @@ class CbNotice : public QWidget, public CbNoticeInterface
 public:
     explicit CbNotice(QWidget *parent);
 
-    // A notice shown while one shown in turn (showNoticeInTurn) is on screen waits until
-    // that one has gone; otherwise it replaces the one on screen.
+    // An ordinary notice replaces the one on screen at once. A notice shown in turn
+    // (showNoticeInTurn) that it interrupts is shown again, whole, after it.
     void showAgain() override;
     void showText(const QString &text) override;
     void showNotice(const QString &text, const QPoint &point) override;
     // As showNotice, for a notice the user must see whole (what became of a file): raised
-    // while another notice shows, it waits its turn instead of replacing it, and no later
-    // notice replaces it. A text already on screen or waiting is not shown twice.
+    // while another notice shows, it waits its turn instead of replacing it. It counts as
+    // seen only once it ran its course while the parent (its page) was on screen: while the
+    // page is hidden the notices in turn wait, and one on screen when the page is hidden
+    // is shown again, whole, when the page is shown. A text already on screen or waiting
+    // is not shown twice.
     void showNoticeInTurn(const QString &text, const QPoint &point);
     // Notices waiting for their turn.
     int waitingCount() const { return m_waiting.size(); }
@@ -72,6 +75,7 @@ private slots:
     void onHideAnimotionFinish();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -87,9 +91,12 @@ private:
     // Shows it now, or lets it wait while a notice shown in turn is on screen.
     void request(const Waiting &notice);
     void showWith(ShowKind kind, const QString &text, const QPoint &point);
-    // The notice on screen has gone: the next waiting one shows.
+    // The notice on screen has gone: the next waiting one shows, once the page is on screen.
     void showNextWaiting();
-    bool onScreen() const;
+    // A notice is on screen or fading (also while the page is hidden).
+    bool busy() const;
+    // Whether the parent, the page the notice belongs to, is on screen.
+    bool pageShown() const;
     // The parent's visible controls a user acts on (buttons, fields, sliders), in
     // the parent's coordinates: a toast answering one of them must leave it in sight.
     QVector<QRect> parentControls() const;
@@ -103,7 +110,8 @@ private:
     QString m_text;
     QPropertyAnimation *m_fadeAnimation = nullptr;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
-    // Whether the notice on screen was shown in turn.
+    // Whether the notice on screen was shown in turn, and what it was.
     bool m_inTurn = false;
+    Waiting m_current { ShowKind::Notice, QString(), QPoint(), false };
     QVector<Waiting> m_waiting;
 };

@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>تعذّرت قراءة ملف الملفات الشخصية؛ تم الاحتفاظ به باسم %1، لكن تعذّر إنشاء ملف جديد: لن تُحفظ التغييرات</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>كان في الملف %1 أحرف تعذّرت قراءتها؛ تظهر على شكل %2 وتم الاحتفاظ بنسخة منه باسم %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>تعذّرت قراءة ملف الماكرو؛ تم الاحتفاظ به باسم %1، لكن تعذّر إنشاء ملف جديد: لن تُحفظ التغييرات</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>كان ملف الإعدادات تالفًا؛ تم الاحتفاظ به باسم %1 والإبقاء على الإعدادات التي أمكنت قراءتها</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>كان في الملف %1 أحرف تعذّرت قراءتها؛ تظهر على شكل %2 وتم الاحتفاظ بنسخة منه باسم %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>تنبيه</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>يوجد مجلد باسم &quot;%1&quot; في هذا المجلد؛ لا يُستبدل المجلد أبدًا. يحفظ خيار الاحتفاظ بالاثنين الملف الجديد باسم &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>يوجد رابط باسم &quot;%1&quot; في هذا المجلد؛ لا يُستبدل الرابط أبدًا كي يبقى ما يشير إليه كما هو. يحفظ خيار الاحتفاظ بالاثنين الملف الجديد باسم &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>يوجد ملف خاص باسم &quot;%1&quot; (ليس ملفًا عاديًا) في هذا المجلد؛ لا يُستبدل أبدًا. يحفظ خيار الاحتفاظ بالاثنين الملف الجديد باسم &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>الملف &quot;%1&quot; تابع لهذا البرنامج ولا يُستبدل أبدًا. يحفظ خيار الاحتفاظ بالاثنين الملف الجديد باسم &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>الملف للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>المجلد للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>لا يوجد إذن بالكتابة هناك</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>تعذّر فتح المجلد</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>أصبح الاسم مستخدمًا في أثناء ذلك</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Soubor profilů nelze přečíst; byl uložen jako %1, ale nový se nepodařilo vytvořit: změny nebudou uloženy</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>Soubor %1 obsahoval nečitelné znaky; zobrazují se jako %2 a jeho kopie byla uložena jako %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Soubor maker nelze přečíst; byl uložen jako %1, ale nový se nepodařilo vytvořit: změny nebudou uloženy</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>Soubor nastavení byl poškozený; byl uložen jako %1 a nastavení, která šlo přečíst, byla zachována</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>Soubor %1 obsahoval nečitelné znaky; zobrazují se jako %2 a jeho kopie byla uložena jako %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>V této složce už je složka s názvem „%1“; složka se nikdy nenahrazuje. Ponechat oba uloží nový jako „%2“.</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>V této složce už je odkaz s názvem „%1“; odkaz se nikdy nenahrazuje, aby to, na co ukazuje, zůstalo beze změny. Ponechat oba uloží nový jako „%2“.</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>V této složce už je speciální soubor s názvem „%1“ (nejde o běžný soubor); nikdy se nenahrazuje. Ponechat oba uloží nový jako „%2“.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Soubor „%1“ patří tomuto programu a nikdy se nenahrazuje. Ponechat oba uloží nový jako „%2“.</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>soubor je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>složka je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>chybí oprávnění k zápisu</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>složku nelze otevřít</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>název byl mezitím obsazen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>Tip</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>the folder cannot be opened</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>the name was taken meanwhile</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

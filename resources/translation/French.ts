@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Le fichier de profils est illisible ; il a été conservé sous %1, mais aucun nouveau n&apos;a pu être créé : les modifications ne seront pas enregistrées</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>Le fichier %1 contenait des caractères illisibles ; ils s’affichent comme %2 et une copie a été conservée sous %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Le fichier de macros est illisible ; il a été conservé sous %1, mais aucun nouveau n&apos;a pu être créé : les modifications ne seront pas enregistrées</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>Le fichier des paramètres était endommagé ; il a été conservé sous %1 et les paramètres lisibles ont été gardés</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>Le fichier %1 contenait des caractères illisibles ; ils s’affichent comme %2 et une copie a été conservée sous %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Un dossier nommé « %1 » existe déjà dans ce dossier ; un dossier n’est jamais remplacé. Conserver les deux enregistre le nouveau sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Un lien nommé « %1 » existe déjà dans ce dossier ; un lien n’est jamais remplacé, afin que ce vers quoi il pointe reste tel quel. Conserver les deux enregistre le nouveau sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Un fichier spécial nommé « %1 » (pas un fichier ordinaire) existe déjà dans ce dossier ; il n’est jamais remplacé. Conserver les deux enregistre le nouveau sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Le fichier « %1 » appartient à ce programme et n’est jamais remplacé. Conserver les deux enregistre le nouveau sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>pas d’autorisation d’écrire à cet endroit</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>impossible d’ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>le nom a été pris entre-temps</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Die Profildatei war nicht lesbar; sie wurde als %1 aufbewahrt, aber es konnte keine neue angelegt werden: Änderungen werden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>Die Datei %1 enthielt unlesbare Zeichen; sie werden als %2 angezeigt, eine Kopie wurde als %3 aufbewahrt</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Die Makrodatei war nicht lesbar; sie wurde als %1 aufbewahrt, aber es konnte keine neue angelegt werden: Änderungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>Die Einstellungsdatei war beschädigt; sie wurde als %1 aufbewahrt, die lesbaren Einstellungen wurden übernommen</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>Die Datei %1 enthielt unlesbare Zeichen; sie werden als %2 angezeigt, eine Kopie wurde als %3 aufbewahrt</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>In diesem Ordner gibt es bereits einen Ordner namens „%1“; ein Ordner wird nie ersetzt. „Beide behalten“ speichert die neue als „%2“.</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>In diesem Ordner gibt es bereits eine Verknüpfung namens „%1“; eine Verknüpfung wird nie ersetzt, damit ihr Ziel unverändert bleibt. „Beide behalten“ speichert die neue als „%2“.</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>In diesem Ordner gibt es bereits eine Spezialdatei namens „%1“ (keine normale Datei); sie wird nie ersetzt. „Beide behalten“ speichert die neue als „%2“.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Die Datei „%1“ gehört zu diesem Programm und wird nie ersetzt. „Beide behalten“ speichert die neue als „%2“.</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>keine Berechtigung, dort zu schreiben</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>der Ordner lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>der Name wurde inzwischen vergeben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Impossibile leggere il file dei profili; è stato conservato come %1, ma non è stato possibile creare un file nuovo: le modifiche non verranno salvate</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>Il file %1 conteneva caratteri illeggibili; sono mostrati come %2 e una copia è stata conservata come %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Impossibile leggere il file delle macro; è stato conservato come %1, ma non è stato possibile creare un file nuovo: le modifiche non verranno salvate</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>Il file delle impostazioni era danneggiato; è stato conservato come %1 e le impostazioni leggibili sono state mantenute</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>Il file %1 conteneva caratteri illeggibili; sono mostrati come %2 e una copia è stata conservata come %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>In questa cartella esiste già una cartella denominata &quot;%1&quot;; una cartella non viene mai sostituita. Mantieni entrambi salva il nuovo come &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>In questa cartella esiste già un collegamento denominato &quot;%1&quot;; un collegamento non viene mai sostituito, così ciò a cui punta resta com&apos;è. Mantieni entrambi salva il nuovo come &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>In questa cartella esiste già un file speciale denominato &quot;%1&quot; (non un file normale); non viene mai sostituito. Mantieni entrambi salva il nuovo come &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Il file &quot;%1&quot; appartiene a questo programma e non viene mai sostituito. Mantieni entrambi salva il nuovo come &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la cartella è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>nessun permesso di scrittura in quella posizione</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>impossibile aprire la cartella</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>il nome è stato occupato nel frattempo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>プロファイルファイルを読み込めませんでした。%1 として保管しましたが、新しいファイルを作成できませんでした。変更は保存されません</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>ファイル %1 に読み取れない文字がありました。%2 として表示し、コピーを %3 として保管しました</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>マクロファイルを読み込めませんでした。%1 として保管しましたが、新しいファイルを作成できませんでした。変更は保存されません</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>設定ファイルが破損していました。%1 として保管し、読み取れた設定は残しました</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>ファイル %1 に読み取れない文字がありました。%2 として表示し、コピーを %3 として保管しました</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>「%1」という名前のフォルダーがこのフォルダーに既にあります。フォルダーは置き換えません。「両方を残す」を選ぶと、新しいファイルは「%2」として保存されます。</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>「%1」という名前のリンクがこのフォルダーに既にあります。リンク先をそのまま保つため、リンクは置き換えません。「両方を残す」を選ぶと、新しいファイルは「%2」として保存されます。</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>「%1」という名前の特殊ファイル（通常のファイルではありません）がこのフォルダーに既にあります。これは置き換えません。「両方を残す」を選ぶと、新しいファイルは「%2」として保存されます。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>ファイル「%1」はこのプログラムのものなので置き換えません。「両方を残す」を選ぶと、新しいファイルは「%2」として保存されます。</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>フォルダーが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>そこに書き込む権限がありません</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>フォルダーを開けません</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>その名前は先に使われました</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

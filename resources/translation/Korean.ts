@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>프로필 파일을 읽을 수 없습니다. %1(으)로 보관했지만 새 파일을 만들 수 없었습니다. 변경 사항이 저장되지 않습니다</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>파일 %1에 읽을 수 없는 문자가 있었습니다. %2(으)로 표시되며 사본을 %3(으)로 보관했습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>매크로 파일을 읽을 수 없습니다. %1(으)로 보관했지만 새 파일을 만들 수 없었습니다. 변경 사항이 저장되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>설정 파일이 손상되었습니다. %1(으)로 보관하고 읽을 수 있는 설정은 유지했습니다</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>파일 %1에 읽을 수 없는 문자가 있었습니다. %2(으)로 표시되며 사본을 %3(으)로 보관했습니다</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>알림</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>이 폴더에 &quot;%1&quot; 폴더가 이미 있습니다. 폴더는 바꾸지 않습니다. 둘 다 유지를 선택하면 새 파일을 &quot;%2&quot;(으)로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>이 폴더에 &quot;%1&quot; 링크가 이미 있습니다. 링크가 가리키는 대상을 그대로 두기 위해 링크는 바꾸지 않습니다. 둘 다 유지를 선택하면 새 파일을 &quot;%2&quot;(으)로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>이 폴더에 &quot;%1&quot; 특수 파일(일반 파일이 아님)이 이미 있습니다. 이 파일은 바꾸지 않습니다. 둘 다 유지를 선택하면 새 파일을 &quot;%2&quot;(으)로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; 파일은 이 프로그램의 파일이므로 바꾸지 않습니다. 둘 다 유지를 선택하면 새 파일을 &quot;%2&quot;(으)로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>파일이 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>폴더가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>그곳에 쓸 권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>폴더를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>그 사이에 이름이 사용되었습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

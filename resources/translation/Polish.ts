@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Nie można odczytać pliku profili; zachowano go jako %1, ale nie udało się utworzyć nowego: zmiany nie zostaną zapisane</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>Plik %1 zawierał nieczytelne znaki; są wyświetlane jako %2, a kopię pliku zachowano jako %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Nie można odczytać pliku makr; zachowano go jako %1, ale nie udało się utworzyć nowego: zmiany nie zostaną zapisane</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>Plik ustawień był uszkodzony; zachowano go jako %1, a ustawienia, które dało się odczytać, pozostawiono</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>Plik %1 zawierał nieczytelne znaki; są wyświetlane jako %2, a kopię pliku zachowano jako %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>W tym folderze jest już folder o nazwie „%1”; folder nigdy nie jest zastępowany. Zachowaj oba zapisuje nowy jako „%2”.</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>W tym folderze jest już łącze o nazwie „%1”; łącze nigdy nie jest zastępowane, aby to, na co wskazuje, pozostało bez zmian. Zachowaj oba zapisuje nowy jako „%2”.</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>W tym folderze jest już plik specjalny o nazwie „%1” (nie zwykły plik); nigdy nie jest zastępowany. Zachowaj oba zapisuje nowy jako „%2”.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Plik „%1” należy do tego programu i nigdy nie jest zastępowany. Zachowaj oba zapisuje nowy jako „%2”.</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>folder jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>brak uprawnień do zapisu w tym miejscu</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>nie można otworzyć folderu</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>nazwa została w międzyczasie zajęta</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

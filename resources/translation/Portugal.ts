@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Não foi possível ler o ficheiro de perfis; foi guardado como %1, mas não foi possível criar um novo: as alterações não serão guardadas</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>O ficheiro %1 tinha caracteres que não foi possível ler; são mostrados como %2 e foi guardada uma cópia como %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Não foi possível ler o ficheiro de macros; foi guardado como %1, mas não foi possível criar um novo: as alterações não serão guardadas</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>O ficheiro de definições estava danificado; foi guardado como %1 e as definições que foi possível ler foram mantidas</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>O ficheiro %1 tinha caracteres que não foi possível ler; são mostrados como %2 e foi guardada uma cópia como %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Já existe uma pasta chamada &quot;%1&quot; nesta pasta; uma pasta nunca é substituída. Manter ambos guarda o novo como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Já existe uma ligação chamada &quot;%1&quot; nesta pasta; uma ligação nunca é substituída, para que aquilo para que aponta fique como está. Manter ambos guarda o novo como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Já existe um ficheiro especial chamado &quot;%1&quot; (não é um ficheiro normal) nesta pasta; nunca é substituído. Manter ambos guarda o novo como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>O ficheiro &quot;%1&quot; pertence a este programa e nunca é substituído. Manter ambos guarda o novo como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o ficheiro é só de leitura</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>a pasta é só de leitura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>sem permissão para escrever aí</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>não é possível abrir a pasta</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>o nome foi ocupado entretanto</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

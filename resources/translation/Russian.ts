@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Не удалось прочитать файл профилей; он сохранён как %1, но новый создать не удалось: изменения не будут сохранены</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>В файле %1 были нечитаемые символы; они показаны как %2, копия файла сохранена как %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Не удалось прочитать файл макросов; он сохранён как %1, но новый создать не удалось: изменения не будут сохранены</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>Файл настроек был повреждён; он сохранён как %1, прочитанные настройки сохранены</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>В файле %1 были нечитаемые символы; они показаны как %2, копия файла сохранена как %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>В этой папке уже есть папка «%1»; папка никогда не заменяется. «Оставить оба» сохранит новый файл как «%2».</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>В этой папке уже есть ссылка «%1»; ссылка никогда не заменяется, чтобы то, на что она указывает, осталось как есть. «Оставить оба» сохранит новый файл как «%2».</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>В этой папке уже есть специальный файл «%1» (не обычный файл); он никогда не заменяется. «Оставить оба» сохранит новый файл как «%2».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Файл «%1» принадлежит программе и никогда не заменяется. «Оставить оба» сохранит новый файл как «%2».</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>нет прав на запись туда</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>не удаётся открыть папку</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>имя тем временем оказалось занято</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

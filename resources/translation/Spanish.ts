@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>No se pudo leer el archivo de perfiles; se guardó como %1, pero no se pudo crear uno nuevo: los cambios no se guardarán</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>El archivo %1 tenía caracteres que no se pudieron leer; se muestran como %2 y se guardó una copia como %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>No se pudo leer el archivo de macros; se guardó como %1, pero no se pudo crear uno nuevo: los cambios no se guardarán</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>El archivo de configuración estaba dañado; se guardó como %1 y se conservaron los ajustes que se pudieron leer</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>El archivo %1 tenía caracteres que no se pudieron leer; se muestran como %2 y se guardó una copia como %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Ya hay una carpeta llamada &quot;%1&quot; en esta carpeta; una carpeta nunca se reemplaza. Conservar ambos guarda el nuevo como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Ya hay un enlace llamado &quot;%1&quot; en esta carpeta; un enlace nunca se reemplaza, para que aquello a lo que apunta quede como está. Conservar ambos guarda el nuevo como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Ya hay un archivo especial llamado &quot;%1&quot; (no es un archivo normal) en esta carpeta; nunca se reemplaza. Conservar ambos guarda el nuevo como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>El archivo &quot;%1&quot; pertenece a este programa y nunca se reemplaza. Conservar ambos guarda el nuevo como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>no hay permiso para escribir ahí</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>no se puede abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>el nombre se ocupó mientras tanto</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

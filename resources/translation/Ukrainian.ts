@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Не вдалося прочитати файл профілів; його збережено як %1, але новий створити не вдалося: зміни не буде збережено</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>У файлі %1 були нечитабельні символи; вони показані як %2, копію файлу збережено як %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>Не вдалося прочитати файл макросів; його збережено як %1, але новий створити не вдалося: зміни не буде збережено</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>Файл налаштувань був пошкоджений; його збережено як %1, налаштування, які вдалося прочитати, збережено</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>У файлі %1 були нечитабельні символи; вони показані як %2, копію файлу збережено як %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>Підказка</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>У цій папці вже є папка «%1»; папку ніколи не замінюють. «Залишити обидва» збереже новий файл як «%2».</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>У цій папці вже є посилання «%1»; посилання ніколи не замінюють, щоб те, на що воно вказує, залишилося як є. «Залишити обидва» збереже новий файл як «%2».</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>У цій папці вже є спеціальний файл «%1» (не звичайний файл); його ніколи не замінюють. «Залишити обидва» збереже новий файл як «%2».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>Файл «%1» належить програмі, і його ніколи не замінюють. «Залишити обидва» збереже новий файл як «%2».</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>файл доступний лише для читання</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>папка доступна лише для читання</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заповнений</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>немає дозволу на запис туди</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>не вдається відкрити папку</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>тим часом назву вже зайнято</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>无法读取配置文件；已将其保留为 %1，但无法新建配置文件：更改不会被保存</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>文件 %1 中有无法读取的字符；它们显示为 %2，并已将副本保留为 %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>无法读取宏文件；已将其保留为 %1，但无法新建宏文件：更改不会被保存</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>设置文件已损坏；已将其保留为 %1，并保留了能读取的设置</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>文件 %1 中有无法读取的字符；它们显示为 %2，并已将副本保留为 %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>此文件夹中已有名为“%1”的文件夹；文件夹不会被替换。“保留两者”会将新文件另存为“%2”。</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>此文件夹中已有名为“%1”的链接；链接不会被替换，以使其指向的内容保持不变。“保留两者”会将新文件另存为“%2”。</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>此文件夹中已有名为“%1”的特殊文件（不是普通文件）；它不会被替换。“保留两者”会将新文件另存为“%2”。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>文件“%1”属于本程序，不会被替换。“保留两者”会将新文件另存为“%2”。</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>文件为只读</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>文件夹为只读</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>没有写入该位置的权限</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>无法打开该文件夹</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>该名称已被占用</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

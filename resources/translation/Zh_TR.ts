@@ -788,6 +788,10 @@
         <source>The profile file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>無法讀取設定檔；已將其保留為 %1，但無法新建設定檔：變更不會被儲存</translation>
     </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>檔案 %1 中有無法讀取的字元；它們顯示為 %2，並已將副本保留為 %3</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1337,6 +1341,14 @@
     <message>
         <source>The macro file could not be read; it was kept as %1, but no new one could be made: changes will not be saved</source>
         <translation>無法讀取巨集檔；已將其保留為 %1，但無法新建巨集檔：變更不會被儲存</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged; it was kept as %1 and the settings that could be read were kept</source>
+        <translation>設定檔已損壞；已將其保留為 %1，並保留了能讀取的設定</translation>
+    </message>
+    <message>
+        <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
+        <translation>檔案 %1 中有無法讀取的字元；它們顯示為 %2，並已將副本保留為 %3</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1907,50 @@
     <message>
         <source>Tip</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>A folder named &quot;%1&quot; is already in this folder; a folder is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>此資料夾中已有名為「%1」的資料夾；資料夾不會被取代。「保留兩者」會將新檔案另存為「%2」。</translation>
+    </message>
+    <message>
+        <source>A link named &quot;%1&quot; is already in this folder; a link is never replaced, so that what it points to stays as it is. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>此資料夾中已有名為「%1」的連結；連結不會被取代，以使其指向的內容保持不變。「保留兩者」會將新檔案另存為「%2」。</translation>
+    </message>
+    <message>
+        <source>A special file named &quot;%1&quot; (not a regular file) is already in this folder; it is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>此資料夾中已有名為「%1」的特殊檔案（不是一般檔案）；它不會被取代。「保留兩者」會將新檔案另存為「%2」。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to this program and is never replaced. Keep both saves the new one as &quot;%2&quot;.</source>
+        <translation>檔案「%1」屬於本程式，不會被取代。「保留兩者」會將新檔案另存為「%2」。</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>檔案為唯讀</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>資料夾為唯讀</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>no permission to write there</source>
+        <translation>沒有寫入該位置的權限</translation>
+    </message>
+    <message>
+        <source>the folder cannot be opened</source>
+        <translation>無法開啟該資料夾</translation>
+    </message>
+    <message>
+        <source>the name was taken meanwhile</source>
+        <translation>該名稱已被占用</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "damagedfile.h"
 #include "ddatamanager.h"
 
 #include <QDate>
@@ -82,27 +83,63 @@ private slots:
         QCOMPARE(text.count("__********************--------------------Start collect log:"), 2);
     }
 
+    // A file the reader cannot take whole is renamed aside byte for byte before anything
+    // writes it; what could be read of it (the language, the theme) stays in the new file.
     void damagedSettingsAreKeptAside_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("damaged");
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QVariant>("language");
+        const QByteArray rs(4096, 'R');
         QTest::newRow("binary junk") << QByteArray("\x7f"
                                                    "ELF\x02\x01\x00\x00[x]\xff=\x01\n",
-            15) << true;
-        QTest::newRow("unclosed section") << QByteArray("[Theme\nselectThemeIndex=3\n") << true;
-        QTest::newRow("not UTF-8")
-            << QByteArray("[Theme]\nselectThemeIndex=3\nx=\xff\xfe\n") << true;
-        QTest::newRow("sound") << QByteArray("[Theme]\r\nselectThemeIndex=3\r\n") << false;
+            15) << true << 0 << QVariant();
+        QTest::newRow("unclosed section")
+            << QByteArray("[Theme\nselectThemeIndex=3\n") << true << 3 << QVariant();
+        QTest::newRow("not UTF-8") << QByteArray("[Theme]\nselectThemeIndex=3\nx=\xff\xfe\n")
+                                   << true << 3 << QVariant();
+        // The reader parses a group only when a key of it is asked for: the line sits in a
+        // group the start reads late.
+        QTest::newRow("a line without an equals sign")
+            << QByteArray("[Language]\r\nselectLanguageIndex=12\r\n[Theme]\r\nselectThemeIndex="
+                          "2\r\n[zzz]\r\nno equals sign\r\n")
+            << true << 2 << QVariant(12);
+        QTest::newRow("4096 R before a line")
+            << QByteArray("[Language]\nselectLanguageIndex=12\n" + rs
+                   + "[Theme]\nselectThemeIndex=1\n")
+            << true << 0 << QVariant(12);
+        QTest::newRow("4096 R after a line")
+            << QByteArray("[Theme]\nselectThemeIndex=1\n[Language]\nselectLanguageIndex=12\n"
+                   + rs + "\n")
+            << true << 1 << QVariant(12);
+        QTest::newRow("sound") << QByteArray("[Theme]\r\nselectThemeIndex=3\r\n") << false << 3
+                               << QVariant();
     }
     void damagedSettingsAreKeptAside()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, damaged);
+        QFETCH(int, theme);
+        QFETCH(QVariant, language);
         QVERIFY(QDir().mkpath(dataDir() + "/UserConfig"));
         {
             QFile ini(iniPath());
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write(bytes);
+        }
+        // As the program starts: the language step reads and writes its key first.
+        QString told;
+        {
+            const QString aside = DDataManager::setAsideDamagedUserIni();
+            QCOMPARE(aside.isEmpty(), !damaged);
+            told = takeDamagedSettingsCopy();
+            QCOMPARE(told.isEmpty(), !damaged);
+            QCOMPARE(takeDamagedSettingsCopy(), QString());
+            QSettings languageStep(iniPath(), QSettings::IniFormat);
+            QCOMPARE(languageStep.value("Language/selectLanguageIndex"), language.isValid()
+                    ? QVariant(language.toString()) : QVariant());
+            languageStep.setValue("Language/selectLanguageIndex", language.isValid() ? language : 1);
         }
         {
             DDataManager start;
@@ -110,29 +147,37 @@ private slots:
         }
         const QStringList aside
             = QDir(dataDir() + "/UserConfig").entryList({ "QuorexConfig.ini.damaged-*" });
+        QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), theme);
         if (!damaged) {
             QVERIFY(aside.isEmpty());
-            QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 3);
             return;
         }
         QCOMPARE(aside.size(), 1);
         QVERIFY(QRegularExpression("^QuorexConfig\\.ini\\.damaged-\\d{8}-\\d{6}$")
                     .match(aside.first())
                     .hasMatch());
-        QFile kept(dataDir() + "/UserConfig/" + aside.first());
+        // The notice names the copy with its folder.
+        QCOMPARE(told, dataDir() + "/UserConfig/" + aside.first());
+        QFile kept(told);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
-        // Started from the defaults; the ini holds them and nothing of the junk.
-        QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 0);
+        if (language.isValid())
+            QCOMPARE(userValue("Language/selectLanguageIndex").toInt(), language.toInt());
+        // The new file holds sound values only, every group of it readable.
         QSettings ini(iniPath(), QSettings::IniFormat);
+        for (const QString &key : ini.allKeys())
+            QVERIFY2(!key.contains(QChar::ReplacementCharacter), qPrintable(key));
         QCOMPARE(ini.status(), QSettings::NoError);
-        QCOMPARE(ini.childGroups(), QStringList({ "Theme", "ThemeBgImage", "oldVersion" }));
+        QVERIFY(ini.childGroups().contains("Theme"));
+        QVERIFY(!ini.childGroups().contains("zzz"));
         // The next start finds a sound file and sets nothing aside again.
+        QCOMPARE(DDataManager::setAsideDamagedUserIni(), QString());
         {
             DDataManager again;
         }
         QCOMPARE(
             QDir(dataDir() + "/UserConfig").entryList({ "QuorexConfig.ini.damaged-*" }), aside);
+        QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), theme);
     }
 
     void olderStoredVersionCountsAsChange()
@@ -158,7 +203,10 @@ private slots:
         QTest::newRow("blue") << 2 << 2 << "225,245,255";
         QTest::newRow("pink") << 3 << 3 << "255,215,255";
         QTest::newRow("other without the user-config switch") << 4 << 0 << "255,130,0";
-        QTest::newRow("unknown index") << 9 << 9 << "255,130,0";
+        // An index no theme has counts as absent: the dark theme, and the value mended.
+        QTest::newRow("unknown index") << 9 << 0 << "255,130,0";
+        QTest::newRow("one past the last") << 5 << 0 << "255,130,0";
+        QTest::newRow("negative") << -1 << 0 << "255,130,0";
     }
     void themeChoice()
     {

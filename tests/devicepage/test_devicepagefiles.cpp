@@ -13,6 +13,7 @@
 #include "xmlinterface.h"
 
 #include <QDir>
+#include <QPropertyAnimation>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -217,7 +218,7 @@ private slots:
         p.page.show();
         QTRY_COMPARE(notice(p),
             QString("The profile file could not be read; it was kept as %1 and a new one was made")
-                .arg(aside.first()));
+                .arg(p.folder() + "/" + aside.first()));
         QVERIFY(logText().contains(("Profile file could not be read: " + p.file()).toUtf8()));
 
         // Changes reach the new file, with their own toast once the file's notice has been
@@ -343,7 +344,7 @@ private slots:
         p.page.show();
         QTRY_COMPARE(notice(p),
             QString("The file quorexProFile.xml had extra bytes at its end; a copy was kept as %1")
-                .arg(aside.first()));
+                .arg(p.folder() + "/" + aside.first()));
     }
 
     // The notice of a profile loaded while the home page shows waits for the device page of
@@ -370,6 +371,36 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QVERIFY(p.page.m_notice->isHidden());
+        QCOMPARE(p.page.m_notice->waitingCount(), 0);
+    }
+
+    // Three file notices raised on the page, the page left after the first: the others are
+    // not used up while nobody sees them, and all three have been seen once it is back.
+    void fileNoticesWaitWhileThePageIsLeft()
+    {
+        Page p;
+        p.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+        QPropertyAnimation *fade = p.page.m_notice->findChild<QPropertyAnimation *>();
+        const QStringList texts { "first file notice", "second file notice", "third file notice" };
+        for (const QString &text : texts)
+            p.page.noticeProfileFile(text);
+        QStringList seen { notice(p) };
+        fade->setCurrentTime(2300);
+        QCOMPARE(notice(p), texts.at(1));
+        p.page.hide();
+        // However long the page stays away, nothing is used up meanwhile.
+        fade->setCurrentTime(2300);
+        QCoreApplication::processEvents();
+        QVERIFY(!p.page.m_notice->isVisible());
+        p.page.show();
+        for (int i = 1; i < texts.size(); ++i) {
+            QTRY_VERIFY(p.page.m_notice->isVisible());
+            QCOMPARE(p.page.m_notice->opacity(), 1.0);
+            seen << notice(p);
+            fade->setCurrentTime(2300);
+        }
+        QCOMPARE(seen, texts);
         QCOMPARE(p.page.m_notice->waitingCount(), 0);
     }
 
@@ -447,7 +478,7 @@ private slots:
         p.page.show();
         QTRY_COMPARE(notice(p),
             QString("The profile file could not be read; it was kept as %1 and a new one was made")
-                .arg(aside.first()));
+                .arg(p.folder() + "/" + aside.first()));
         QCOMPARE(p.page.m_notice->waitingCount(), 0);
     }
 
@@ -475,7 +506,7 @@ private slots:
         QTRY_COMPARE(notice(p),
             QString("The profile file could not be read; it was kept as %1, but no new one could "
                     "be made: changes will not be saved")
-                .arg(aside.first()));
+                .arg(p.folder() + "/" + aside.first()));
         QCoreApplication::processEvents();
         QCOMPARE(p.page.m_notice->waitingCount(), 0);
         QVERIFY(logText().contains(("Profile file could not be made anew: " + p.file()).toUtf8()));

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include <sys/stat.h>
+
 namespace {
 
 QStringList keyPair(
@@ -241,42 +243,75 @@ private slots:
         QCOMPARE(f.steps(4).size(), 2);
     }
 
+    // A failed export says so, and why; a folder that cannot be looked into is told, not
+    // taken for one whose names are all taken.
+    void exportFailuresAreReported_data()
+    {
+        QTest::addColumn<QString>("place"); // "gone", "file", "read-only"
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("folder gone")
+            << "gone" << "Export macro failed: the folder cannot be opened";
+        QTest::newRow("folder became a file")
+            << "file" << "Export macro failed: the folder cannot be opened";
+        QTest::newRow("read-only folder")
+            << "read-only" << "Export macro failed: the folder is read-only";
+    }
     void exportFailuresAreReported()
     {
+        QFETCH(QString, place);
+        QFETCH(QString, notice);
         MacroPageFixture f;
         f.addMacro(3, QStringLiteral("Macro3"));
         DMacroPage *page = f.open();
         page->onExportMacroChildList(QStringLiteral("3"), QStringLiteral("Macro3"));
         QCOMPARE(f.noticeText(), QStringLiteral("Please select save directory first"));
-        f.prompts.answerText(f.dir.filePath(QStringLiteral("no/such/folder")));
+        const QString folder = f.dir.filePath(QStringLiteral("chosen"));
+        if (place == "file") {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (place == "read-only") {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        f.prompts.answerText(place == "gone" ? f.dir.filePath("no/such/folder") : folder);
         page->onExportMacroChildList(QStringLiteral("3"), QStringLiteral("Macro3"));
-        QCOMPARE(f.noticeText(), QStringLiteral("Export macro failed"));
+        QCOMPARE(f.noticeText(), notice);
+        if (place == "read-only") {
+            QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                        .isEmpty());
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                    | QFileDevice::ExeOwner);
+        }
     }
 
     // A file of the export's name is there: the question decides. Replace writes over it,
     // Keep both writes beside it, Cancel (or a closed box) writes nothing and claims nothing.
-    // A link is never written through and never replaced: its box has no Replace.
+    // A link, a folder or a special file is never written through and never replaced: its
+    // box names what is there, says why, and has no Replace.
     void exportOverAnExistingName_data()
     {
-        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("kind"); // "file", "link", "folder", "fifo"
         QTest::addColumn<int>("answer"); // -1: the box closed
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QString>("written"); // the file that holds the export; empty: none
         const QStringList three { "Replace", "Keep both", "Cancel" };
         const QStringList two { "Keep both", "Cancel" };
-        QTest::newRow("file, replace") << false << 0 << three << "Macro3.xml";
-        QTest::newRow("file, keep both") << false << 1 << three << "Macro3 (2).xml";
-        QTest::newRow("file, cancel") << false << 2 << three << "";
-        QTest::newRow("file, box closed") << false << -1 << three << "";
-        QTest::newRow("link, keep both") << true << 0 << two << "Macro3 (2).xml";
-        QTest::newRow("link, cancel") << true << 1 << two << "";
+        QTest::newRow("file, replace") << "file" << 0 << three << "Macro3.xml";
+        QTest::newRow("file, keep both") << "file" << 1 << three << "Macro3 (2).xml";
+        QTest::newRow("file, cancel") << "file" << 2 << three << "";
+        QTest::newRow("file, box closed") << "file" << -1 << three << "";
+        QTest::newRow("link, keep both") << "link" << 0 << two << "Macro3 (2).xml";
+        QTest::newRow("link, cancel") << "link" << 1 << two << "";
+        QTest::newRow("folder, keep both") << "folder" << 0 << two << "Macro3 (2).xml";
+        QTest::newRow("fifo, keep both") << "fifo" << 0 << two << "Macro3 (2).xml";
     }
     void exportOverAnExistingName()
     {
-        QFETCH(bool, link);
+        QFETCH(QString, kind);
         QFETCH(int, answer);
         QFETCH(QStringList, buttons);
         QFETCH(QString, written);
+        const bool link = kind == "link";
         MacroPageFixture f;
         f.addMacro(3, QStringLiteral("Macro3"), keyPair(4, "A", m('c'), 0, 9));
         DMacroPage *page = f.open();
@@ -288,7 +323,11 @@ private slots:
             = link ? dir.filePath("elsewhere/Reload.xml") : dir.filePath("D/Macro3.xml");
         const QByteArray mine = "<?xml version=\"1.0\"?>\r\n<Parameters><macro index=\"1\" "
                                 "name=\"Reload\"/></Parameters>\r\n";
-        {
+        if (kind == "folder") {
+            QVERIFY(dir.mkdir("D/Macro3.xml"));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(own).constData(), 0644), 0);
+        } else {
             QFile file(own);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(mine);
@@ -305,28 +344,43 @@ private slots:
         QCOMPARE(asked.kind, ScriptedPrompts::Kind::Question);
         QCOMPARE(asked.parent.data(), static_cast<QWidget *>(page));
         QCOMPARE(asked.buttons, buttons);
+        const QMap<QString, QString> said {
+            { "file", "A file named \"Macro3.xml\" is already in this folder." },
+            { "link",
+                "A link named \"Macro3.xml\" is already in this folder; a link is never "
+                "replaced, so that what it points to stays as it is." },
+            { "folder",
+                "A folder named \"Macro3.xml\" is already in this folder; a folder is never "
+                "replaced." },
+            { "fifo",
+                "A special file named \"Macro3.xml\" (not a regular file) is already in this "
+                "folder; it is never replaced." },
+        };
         QCOMPARE(asked.text,
-            QStringLiteral("A file named \"Macro3.xml\" is already in this folder. Keep both "
-                           "saves the new one as \"Macro3 (2).xml\"."));
+            said.value(kind) + " Keep both saves the new one as \"Macro3 (2).xml\".");
         // Enter keeps both, Escape cancels.
         QCOMPARE(asked.defaultButton, buttons.indexOf("Keep both"));
         QCOMPARE(asked.escapeButton, buttons.indexOf("Cancel"));
 
         const bool replaced = written == "Macro3.xml";
-        if (!replaced)
+        if (!replaced && (kind == "file" || link))
             QCOMPARE(fileBytes(own), mine);
         if (link)
             QVERIFY(QFileInfo(dir.filePath("D/Macro3.xml")).isSymLink());
+        if (kind == "folder")
+            QVERIFY(QFileInfo(dir.filePath("D/Macro3.xml")).isDir());
+        const QDir::Filters all = QDir::Files | QDir::Hidden | QDir::System;
         if (written.isEmpty()) {
             QVERIFY(f.noticeText() != QStringLiteral("Export macro successful"));
-            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                QStringList { "Macro3.xml" });
+            QCOMPARE(QDir(folder).entryList(all), QStringList { "Macro3.xml" });
             return;
         }
         QCOMPARE(f.noticeText(), QStringLiteral("Export macro successful"));
         QCOMPARE(macrosOf(f.xml, QDir(folder).filePath(written)), QStringList { "3:Macro3" });
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
-            replaced ? 1 : 2);
+        QVERIFY(QDir(folder).entryList(all).contains(written));
+        // Beside what was there (a folder is not listed here), or in the file's place.
+        const int before = kind == "folder" ? 0 : 1;
+        QCOMPARE(QDir(folder).entryList(all).size(), replaced ? 1 : before + 1);
     }
 
     // A macro named like the macro file, exported into the program's own folder: the

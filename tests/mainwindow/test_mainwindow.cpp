@@ -242,7 +242,7 @@ private slots:
         window.findChild<QAbstractButton *>("pushButton_Macro")->click();
         QTRY_COMPARE(window.macroPage()->notice()->text(),
             QString("The macro file could not be read; it was kept as %1 and a new one was made")
-                .arg(aside.first()));
+                .arg(folder + "/" + aside.first()));
         for (const QString &name : kept + aside)
             QFile::remove(folder + "/" + name);
     }
@@ -320,7 +320,7 @@ private slots:
             QTRY_COMPARE(window.macroPage()->notice()->text(),
                 QString("The macro file could not be read; it was kept as %1, but no new one "
                         "could be made: changes will not be saved")
-                    .arg(aside.first()));
+                    .arg(folder + "/" + aside.first()));
         } else {
             IndexNameList macros;
             xmlInterface().listMacroEntries(path, macros);
@@ -328,7 +328,7 @@ private slots:
             QTRY_COMPARE(window.macroPage()->notice()->text(),
                 QString(
                     "The macro file could not be read; it was kept as %1 and a new one was made")
-                    .arg(aside.first()));
+                    .arg(folder + "/" + aside.first()));
         }
         QFile::remove(folder + "/" + aside.first());
     }

@@ -1,13 +1,17 @@
 // The rules of the profile file behind the profile panel: new indexes, stored names,
 // export file names, export and import.
 #include "profilefile.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,6 +147,31 @@ private slots:
         QVERIFY(ProfileFile::exportProfile(m_xml, device, "2", target));
         QCOMPARE(bytes(target).count("<config "), 2);
         QCOMPARE(list(device).size(), 3); // the device's file is only read
+    }
+
+    // An earlier export that is read-only is left as it is: the export fails and says why,
+    // and no save of the store's counts as failed (the user changed nothing).
+    void appendIntoAReadOnlyExportSaysWhy()
+    {
+        const QString device = profileFile("device5.xml", { { 1, "One" }, { 2, "Two" } });
+        const QString target = file("Earlier.xml");
+        QVERIFY(ProfileFile::exportProfile(m_xml, device, "1", target));
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+        const QByteArray before = bytes(target);
+        QSignalSpy failedSaves(XmlSaveFailures::instance(), &XmlSaveFailures::saveFailed);
+        ExportFile::Failure failure;
+        QVERIFY(!ProfileFile::exportProfile(m_xml, device, "2", target, false, &failure));
+        QCOMPARE(failure.problem, ExportFile::Problem::ReadOnlyFile);
+        QCOMPARE(bytes(target), before);
+        QCOMPARE(failedSaves.count(), 0);
+        // Writable again, the same export adds the profile and keeps the permissions.
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(ProfileFile::exportProfile(m_xml, device, "2", target, false, &failure));
+        QCOMPARE(list(target).size(), 2);
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+        QFile::remove(target);
     }
 
     // Names that would leave the chosen folder or hide the file stay inside it.

@@ -68,7 +68,14 @@
 //                          exportfolder:<file>  folder boxes answer <home>/Export from now on,
 //                                               which holds a file of the user's of that
 //                                               name ("link:<file>": a link of that name
-//                                               to a file outside it)
+//                                               to a file outside it; "folder:<file>" a
+//                                               folder, "fifo:<file>" a pipe,
+//                                               "readonly:<file>" a read-only earlier
+//                                               profile export; "nofolder:" makes
+//                                               <home>/Export a file)
+//                          damagedsettings      start with a settings file holding a line
+//                                               without an equals sign (read at start,
+//                                               wherever the step stands)
 //                          exportmacro:<n>      export the macro of row n (0 first) as its
 //                                               menu's Export does
 //                          exportprofile:<n>    export the device page's profile of row n
@@ -148,6 +155,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -167,6 +175,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -199,6 +208,18 @@ void useDataFolder()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + "/runtime"));
     // The instance segment's key file: apart from a real copy of the program.
     qputenv("TMPDIR", QFile::encodeName(home + "/tmp"));
+    // Before the program reads its settings: a file with a line it cannot parse.
+    if (qEnvironmentVariable("VELMARK_SIM_SCRIPT")
+            .split(';', Qt::SkipEmptyParts)
+            .contains(QLatin1String("damagedsettings"))) {
+        // The data folder is named after the program (QStandardPaths::AppDataLocation).
+        const QString program = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).fileName();
+        const QString folder = home + "/data/" + program + "/UserConfig";
+        QDir().mkpath(folder);
+        QFile ini(folder + "/QuorexConfig.ini");
+        if (ini.open(QIODevice::Append))
+            ini.write("\r\n[Notes]\r\na line without an equals sign\r\n");
+    }
 }
 
 // A device plugged in at start, as it is now.
@@ -368,24 +389,54 @@ private:
 
 FolderAnswer g_folderAnswer;
 
-// <home>/Export with a file of the user's named `name` (or a link of that name to one
-// outside it), answered from now on by the folder boxes.
+// <home>/Export with a file of the user's named `name`, answered from now on by the folder
+// boxes. "<kind>:<file>" puts another entry there: "link" a link to a file outside it,
+// "folder" a folder, "fifo" a pipe, "readonly" a read-only earlier profile export;
+// "nofolder:" makes <home>/Export a file.
 void prepareExportFolder(const QString &name)
 {
-    const bool link = name.startsWith(QLatin1String("link:"));
-    const QString file = link ? name.mid(5) : name;
+    const QString kind = name.section(QLatin1Char(':'), 0, -2);
+    const QString file = name.section(QLatin1Char(':'), -1);
+    const bool link = kind == QLatin1String("link");
     const QDir home(QDir::homePath());
+    const QString folder = home.filePath(QStringLiteral("Export"));
+    g_folderAnswer.install(folder);
+    // Each screen starts from a folder of its own making.
+    QFile::remove(folder);
+    QDir(folder).removeRecursively();
+    if (kind == QLatin1String("nofolder")) {
+        // The chosen folder became a file.
+        QFile(folder).open(QIODevice::WriteOnly);
+        return;
+    }
     home.mkpath(QStringLiteral("Export"));
     home.mkpath(QStringLiteral("Elsewhere"));
+    const QString inside = home.filePath(QStringLiteral("Export/") + file);
+    if (kind == QLatin1String("folder")) {
+        home.mkpath(QStringLiteral("Export/") + file);
+        return;
+    }
+    if (kind == QLatin1String("fifo")) {
+        ::mkfifo(QFile::encodeName(inside).constData(), 0644);
+        return;
+    }
     const QString target
-        = home.filePath((link ? QStringLiteral("Elsewhere/") : QStringLiteral("Export/")) + file);
+        = link ? home.filePath(QStringLiteral("Elsewhere/") + file) : inside;
     QFile own(target);
-    if (own.open(QIODevice::WriteOnly))
-        own.write("<?xml version=\"1.0\"?>\r\n<notes>mine</notes>\r\n");
+    if (own.open(QIODevice::WriteOnly)) {
+        // An earlier profile export, read-only: a new export adds to it.
+        if (kind == QLatin1String("readonly"))
+            own.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<Parameters "
+                      "profileIndex=\"1\">\r\n    <config index=\"9\" name=\"Old\" />\r\n"
+                      "</Parameters>\r\n");
+        else
+            own.write("<?xml version=\"1.0\"?>\r\n<notes>mine</notes>\r\n");
+    }
     own.close();
+    if (kind == QLatin1String("readonly"))
+        own.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (link)
-        QFile::link(target, home.filePath(QStringLiteral("Export/") + file));
-    g_folderAnswer.install(home.filePath(QStringLiteral("Export")));
+        QFile::link(target, inside);
 }
 
 void writeSampleMacros()
@@ -1226,7 +1277,7 @@ private:
         } else if (verb != QLatin1String("wait") && verb != QLatin1String("until")
             && verb != QLatin1String("ready") && verb != QLatin1String("visible")
             && verb != QLatin1String("untilclosable") && verb != QLatin1String("nonotice")
-            && !verb.isEmpty()) {
+            && verb != QLatin1String("damagedsettings") && !verb.isEmpty()) {
             say("unknown step " + step);
         }
     }

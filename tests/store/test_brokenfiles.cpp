@@ -3,6 +3,7 @@
 #include "damagedfile.h"
 #include "storefixture.h"
 #include "xmldocumentcache.h"
+#include "xmlencoding.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
 
@@ -321,6 +322,143 @@ private slots:
         const QStringList entries = f.entries();
         QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
         QCOMPARE(f.entries(), entries);
+    }
+
+    // Comments and processing instructions after the root element belong to a well-formed
+    // document: the file is not damaged, nothing is set aside, and a save keeps them.
+    void commentsAfterTheRootStay_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("a comment") << QByteArray("<!-- edited by hand -->\r\n");
+        QTest::newRow("a processing instruction") << QByteArray("<?editor saved-by=\"me\"?>\r\n");
+        QTest::newRow("both, with blank lines")
+            << QByteArray("\r\n<!-- one -->\r\n\r\n<?pi two?>\r\n<!-- three -->\r\n\r\n");
+    }
+    void commentsAfterTheRootStay()
+    {
+        QFETCH(QByteArray, tail);
+        StoreFixture f;
+        const QByteArray whole = StoreFixture::crlf(kGoodProfile) + tail;
+        const QByteArray path = f.write("profile.xml", whole);
+        const char *p = path.constData();
+        XmlDocumentCache::clear();
+        ProfileInfo info;
+        xml.readProfileInfo(p, "1", &info);
+        QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
+        QVERIFY(!XmlDocumentCache::hasTrailingContent(p));
+        const QStringList entries = f.entries();
+        QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
+        QCOMPARE(f.entries(), entries);
+        QCOMPARE(f.read("profile.xml"), whole);
+
+        xml.writeProfileIndex(p, 1);
+        xml.renameRootElement(p, "1", nullptr, "Renamed");
+        const QByteArray saved = f.read("profile.xml");
+        QVERIFY(saved.contains("Renamed"));
+        const QByteArray trimmed = tail.trimmed();
+        for (const QByteArray &node : trimmed.split('\n')) {
+            if (!node.trimmed().isEmpty())
+                QVERIFY2(saved.contains(node.trimmed()), node.constData());
+        }
+    }
+
+    // Each byte sequence that is not UTF-8 reads as one U+FFFD: the longest start of a
+    // character that could have been valid as one, any other byte as one.
+    void invalidSequencesReadAsReplacement_data()
+    {
+        QTest::addColumn<QByteArray>("in");
+        QTest::addColumn<QByteArray>("out");
+        const QByteArray r("\xEF\xBF\xBD");
+        QTest::newRow("valid") << QByteArray("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")
+                               << QByteArray("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+        QTest::newRow("cut three-byte before a quote") << QByteArray("B\xE2\x82\"")
+                                                      << "B" + r + "\"";
+        QTest::newRow("cut four-byte at the end") << QByteArray("x\xF0\x9F\x98") << "x" + r;
+        QTest::newRow("stray continuations") << QByteArray("\x80\xBF") << r + r;
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << r + r;
+        QTest::newRow("overlong three-byte") << QByteArray("\xE0\x80\xAF") << r + r + r;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << r + r + r;
+        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << r + r + r + r;
+        QTest::newRow("not a lead byte") << QByteArray("\xF5\xFF") << r + r;
+        QTest::newRow("lead followed by ASCII") << QByteArray("\xC3" "A") << r + "A";
+    }
+    void invalidSequencesReadAsReplacement()
+    {
+        QFETCH(QByteArray, in);
+        QFETCH(QByteArray, out);
+        std::string text(in.constData(), size_t(in.size()));
+        const std::size_t replaced = xmlencoding::replaceInvalidUtf8(text);
+        QCOMPARE(QByteArray(text.data(), int(text.size())), out);
+        QCOMPARE(int(replaced), out.count("\xEF\xBF\xBD"));
+    }
+
+    // A macro name with bytes that are not UTF-8 (a character cut short before the closing
+    // quote once swallowed the quote, and the whole file was set aside): every macro loads,
+    // the bad bytes as U+FFFD; the original is copied aside once and the file written back
+    // mended.
+    void invalidTextKeepsTheRestOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("cut pair before the quote") << QByteArray("B\xE2\x82");
+        QTest::newRow("stray byte inside") << QByteArray("B\xFF" "eta");
+        QTest::newRow("overlong form") << QByteArray("B\xC0\xAF");
+    }
+    void invalidTextKeepsTheRestOfTheFile()
+    {
+        QFETCH(QByteArray, name);
+        StoreFixture f;
+        const QByteArray path = f.path("macros.xml");
+        const char *p = path.constData();
+        xml.createFile(p);
+        for (const char *macro : { "Alpha", "Beta", "Gamma" })
+            xml.addMacroEntry(p, QByteArray::number(int(macro[0])), macro);
+        QByteArray bytes = f.read("macros.xml");
+        QVERIFY(bytes.contains("\"Beta\""));
+        bytes.replace("\"Beta\"", "\"" + name + "\"");
+        f.write("macros.xml", bytes);
+        XmlDocumentCache::clear();
+
+        IndexNameList names;
+        xml.listMacroEntries(p, names);
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(QByteArray(names.at(0).name), QByteArray("Alpha"));
+        QVERIFY(QString::fromUtf8(names.at(1).name).contains(QChar::ReplacementCharacter));
+        QVERIFY(QString::fromUtf8(names.at(1).name).startsWith("B"));
+        QCOMPARE(QByteArray(names.at(2).name), QByteArray("Gamma"));
+
+        const XmlFile::TrailingContent kept
+            = XmlFile::setTrailingContentAside(QFile::decodeName(path));
+        QVERIFY(kept.found);
+        QVERIFY(kept.invalidText);
+        QVERIFY(kept.aside.startsWith("macros.xml.damaged-"));
+        QCOMPARE(f.read(kept.aside.toUtf8().constData()), bytes);
+        const QByteArray mended = f.read("macros.xml");
+        QVERIFY(mended.contains("\xEF\xBF\xBD"));
+        QVERIFY(mended.contains("\"Gamma\""));
+        QVERIFY(QString::fromUtf8(mended).indexOf(QChar::ReplacementCharacter) > 0);
+        // Kept once: the mended file is sound.
+        const QStringList entries = f.entries();
+        QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
+        QCOMPARE(f.entries(), entries);
+        names.clear();
+        xml.listMacroEntries(p, names);
+        QCOMPARE(names.size(), 3);
+    }
+
+    // A file that names another encoding is read byte by byte, as the parser does: its
+    // bytes are no fault.
+    void otherEncodingsAreLeftAlone()
+    {
+        StoreFixture f;
+        const QByteArray path = f.write("macros.xml",
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Parameters profileIndex=\"1\">"
+            "\r\n    <macro index=\"1\" name=\"Caf\xE9\" />\r\n</Parameters>\r\n");
+        XmlDocumentCache::clear();
+        IndexNameList names;
+        xml.listMacroEntries(path.constData(), names);
+        QCOMPARE(names.size(), 1);
+        QCOMPARE(QByteArray(names.at(0).name), QByteArray("Caf\xE9"));
+        QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
     }
 
     // A file whose text ends before its root element closes (at a NUL byte, or where a

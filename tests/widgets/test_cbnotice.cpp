@@ -240,8 +240,9 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
-    // Notices shown in turn: raised together, each is shown whole, one after the other;
-    // no notice raised meanwhile replaces one, and none is shown twice.
+    // Notices shown in turn: raised together, each is shown whole, one after the other,
+    // and none is shown twice. An ordinary notice shows at once; a notice in turn it cuts
+    // short is shown again, whole, after it.
     void noticesShownInTurn()
     {
         notice->showNotice("Set light effect successfully", QPoint());
@@ -249,8 +250,7 @@ private slots:
         notice->showNoticeInTurn("The file cannot be changed", QPoint(100, 60));
         notice->showNoticeInTurn("The file cannot be changed", QPoint(100, 60));
         QCOMPARE(notice->text(), QString("Set light effect successfully"));
-        notice->showNotice("The change could not be saved", QPoint());
-        QCOMPARE(notice->waitingCount(), 3);
+        QCOMPARE(notice->waitingCount(), 2);
 
         QStringList seen { notice->text() };
         fade()->setCurrentTime(2300);
@@ -258,24 +258,76 @@ private slots:
         QCOMPARE(notice->pos().y() + notice->height() / 2, 60);
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->opacity(), 1.0);
+        // An action's notice does not wait behind the file notices.
+        fade()->setCurrentTime(1800);
+        notice->showNotice("The change could not be saved", QPoint());
+        seen << notice->text();
+        QCOMPARE(notice->opacity(), 1.0);
+        QCOMPARE(notice->waitingCount(), 2);
+        fade()->setCurrentTime(2300);
+        seen << notice->text();
+        QCOMPARE(notice->opacity(), 1.0);
         // A click passes to the next at once.
         QTest::mousePress(notice, Qt::LeftButton, {}, QPoint(3, 20));
         QVERIFY(!notice->isVisible());
         QTRY_VERIFY(notice->isVisible());
         seen << notice->text();
-        // The last waits in real time too.
-        QTRY_VERIFY_WITH_TIMEOUT(notice->text() != seen.last(), 20000);
-        seen << notice->text();
         QCOMPARE(seen,
             QStringList({ "Set light effect successfully", "The profile file could not be read",
-                "The file cannot be changed", "The change could not be saved" }));
+                "The change could not be saved", "The profile file could not be read",
+                "The file cannot be changed" }));
         QCOMPARE(notice->waitingCount(), 0);
 
         // Nothing waits any more: a notice replaces the one on screen again.
+        fade()->setCurrentTime(2300);
         notice->showNotice("one", QPoint());
         notice->showNotice("two", QPoint());
         QCOMPARE(notice->text(), QString("two"));
         QCOMPARE(notice->waitingCount(), 0);
+    }
+
+    // A notice in turn counts as seen only while its page is on screen: the page left
+    // (a page above it switched away) after the first of three, all three show whole once
+    // it is back, in order.
+    void noticesInTurnWaitForTheirPage()
+    {
+        QWidget window;
+        QWidget *page = new QWidget(&window);
+        page->resize(600, 300);
+        auto *pageNotice = new CbNotice(page);
+        window.resize(600, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPropertyAnimation *pageFade = pageNotice->findChild<QPropertyAnimation *>();
+
+        const QStringList texts { "first", "second", "third" };
+        for (const QString &text : texts)
+            pageNotice->showNoticeInTurn(text, QPoint(100, 60));
+        QCOMPARE(pageNotice->text(), QString("first"));
+        pageFade->setCurrentTime(2300);
+        QCOMPARE(pageNotice->text(), QString("second"));
+        pageFade->setCurrentTime(600);
+
+        window.hide();
+        // Nothing runs its course while nobody sees it, nor does a new one start.
+        QCOMPARE(pageFade->state(), QAbstractAnimation::Stopped);
+        pageNotice->showNoticeInTurn("fourth", QPoint(100, 60));
+        QCOMPARE(pageNotice->waitingCount(), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(pageNotice->waitingCount(), 3);
+
+        window.show();
+        QStringList seen { "first" };
+        QTRY_VERIFY(pageNotice->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(pageNotice->isVisible());
+            QCOMPARE(pageNotice->opacity(), 1.0);
+            seen << pageNotice->text();
+            pageFade->setCurrentTime(2300);
+        }
+        QCOMPARE(seen, QStringList({ "first", "second", "third", "fourth" }));
+        QVERIFY(!pageNotice->isVisible());
+        QCOMPARE(pageNotice->waitingCount(), 0);
     }
 
     void coloursAndFont()
