@@ -488,13 +488,14 @@ XmlFile::TrailingContent XmlFile::setTrailingContentAside(const QString &path)
     TrailingContent result;
     const QByteArray name = QFile::encodeName(path);
     const XmlDocumentCache::Findings findings = XmlDocumentCache::examine(name.constData());
-    result.invalidText = findings.invalidText;
     result.found = findings.trailing || findings.invalidText;
+    // Content after the document is what the user is told of when there is both (such bytes
+    // are often in that content, which goes).
+    result.invalidText = findings.invalidText && !findings.trailing;
     if (!result.found)
         return result;
-    const QString what = findings.invalidText
-        ? QStringLiteral("byte sequences that are not UTF-8")
-        : QStringLiteral("content after its document");
+    const QString what = findings.trailing ? QStringLiteral("content after its document")
+                                           : QStringLiteral("byte sequences that are not UTF-8");
     DDataManager *data = DDataManager::getInstance();
     result.aside = copyDamagedFileAside(path);
     if (result.aside.isEmpty()) {

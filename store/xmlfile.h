@@ -79,7 +79,7 @@ public:
     struct TrailingContent
     {
         bool found = false;
-        // Found: byte sequences that are not UTF-8 (else only content after the document).
+        // Found: byte sequences that are not UTF-8, and no content after the document.
         bool invalidText = false;
         // Name of the copy; empty when none could be made (the file then stays as it was).
         QString aside;

@@ -498,15 +498,49 @@ private slots:
         QCOMPARE(QByteArray(list[0].index), QByteArray("1"));
     }
 
+    // A failed export says it failed, and why: not a failed change, and never nothing.
+    void exportFailureIsReported_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("folder gone") << "gone" << "Export profile failed: the folder cannot be opened";
+        QTest::newRow("folder became a file")
+            << "file" << "Export profile failed: the folder cannot be opened";
+        QTest::newRow("read-only earlier export")
+            << "read-only" << "Export profile failed: the file is read-only";
+    }
     void exportFailureIsReported()
     {
+        QFETCH(QString, place);
+        QFETCH(QString, text);
         loadDevice();
         QTemporaryDir dir;
+        const QString chosen = dir.filePath("chosen");
+        const QByteArray earlier = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n"
+                                   "<Parameters profileIndex=\"1\">\r\n    <config index=\"4\" "
+                                   "name=\"Old\" />\r\n</Parameters>\r\n";
+        if (place == "file") {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (place == "read-only") {
+            QVERIFY(QDir().mkdir(chosen));
+            QFile file(chosen + "/Profile1.xml");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+        }
         ScriptedPrompts prompts;
-        // The folder is gone by the time the file is written.
-        prompts.answerText(dir.filePath("gone"));
+        // The folder is gone (or another thing) by the time the file is written.
+        prompts.answerText(place == "gone" ? dir.filePath("gone") : chosen);
         m_page->onExportProfileChildList("1", "Profile1");
-        QCOMPARE(notice(), QString("Export profile failed"));
+        QCOMPARE(notice(), text);
+        if (place == "read-only") {
+            QCOMPARE(fileBytes(chosen + "/Profile1.xml"), earlier);
+            // Not told again as a change that failed.
+            QCoreApplication::processEvents();
+            QCOMPARE(notice(), text);
+        }
     }
 
     // The highest profile of the chosen file comes in after the device's highest, with
