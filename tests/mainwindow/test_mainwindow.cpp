@@ -17,6 +17,7 @@
 #include "mainhidinterface.h"
 #include "powernotifier.h"
 #include "simhid.h"
+#include "xmldocumentcache.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
 
@@ -194,6 +195,113 @@ private slots:
         QFile kept(macroInfo.dir().filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("kept as it is"));
+    }
+
+    // A settings file with a line the reader cannot parse, as the program starts: the
+    // language step sets it aside byte for byte before anything writes it, the language
+    // and theme read from it stay, and the window tells the user where the copy is.
+    void damagedSettingsAreToldAndKept()
+    {
+        const QByteArray bytes = "[Language]\r\nselectLanguageIndex=13\r\n[Theme]\r\n"
+                                 "selectThemeIndex=1\r\n[Notes]\r\nno equals sign here\r\n";
+        {
+            QFile ini(userIni());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(bytes);
+        }
+        const QString aside = DDataManager::setAsideDamagedUserIni();
+        QVERIFY(!aside.isEmpty());
+        const QString copy = QFileInfo(userIni()).absolutePath() + "/" + aside;
+        {
+            QSettings languageStep(userIni(), QSettings::IniFormat);
+            QCOMPARE(languageStep.value("Language/selectLanguageIndex").toInt(), 13);
+            languageStep.setValue("Language/selectLanguageIndex", 13);
+        }
+        {
+            DMainWidget window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QList<CbNotice *> notices
+                = window.findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
+            QCOMPARE(notices.size(), 1);
+            QTRY_COMPARE(notices.first()->text(),
+                QString("The settings file was damaged; it was kept as %1 and the settings that "
+                        "could be read were kept")
+                    .arg(copy));
+            window.onQuitApp();
+        }
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QSettings ini(userIni(), QSettings::IniFormat);
+        QCOMPARE(ini.value("Language/selectLanguageIndex").toInt(), 13);
+        QCOMPARE(ini.value("Theme/selectThemeIndex").toInt(), 1);
+        ini.allKeys();
+        QCOMPARE(ini.status(), QSettings::NoError);
+        QFile::remove(copy);
+    }
+
+    // What can be read of a macro file is used: a character cut short in one macro's name
+    // reads as U+FFFD, every macro is on the page, the original is kept aside and the page
+    // says where; a comment after the root element is no damage at all.
+    void macroFileKeepsWhatCanBeRead_data()
+    {
+        QTest::addColumn<bool>("cutCharacter");
+        QTest::newRow("cut character in a name") << true;
+        QTest::newRow("comment after the root") << false;
+    }
+    void macroFileKeepsWhatCanBeRead()
+    {
+        QFETCH(bool, cutCharacter);
+        const QFileInfo macroInfo(macroFile());
+        const QString folder = macroInfo.absolutePath();
+        const QByteArray path = QFile::encodeName(macroFile());
+        QFile::remove(macroFile());
+        for (const QString &name :
+            QDir(folder).entryList({ macroInfo.fileName() + ".damaged-*" }, QDir::Files))
+            QFile::remove(folder + "/" + name);
+        xmlInterface xml;
+        xml.createFile(path.constData());
+        xml.addMacroEntry(path.constData(), "1", "Alpha");
+        xml.addMacroEntry(path.constData(), "2", "Beta");
+        xml.addMacroEntry(path.constData(), "3", "Gamma");
+        QFile macro(macroFile());
+        QVERIFY(macro.open(QIODevice::ReadOnly));
+        QByteArray bytes = macro.readAll();
+        macro.close();
+        if (cutCharacter)
+            bytes.replace("\"Beta\"", "\"B\xE2\x82\"");
+        else
+            bytes += "<!-- kept by hand -->\r\n";
+        QVERIFY(macro.open(QIODevice::WriteOnly));
+        macro.write(bytes);
+        macro.close();
+        XmlDocumentCache::clear();
+
+        DMainWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QAbstractButton *>("pushButton_Macro")->click();
+        QCOMPARE(window.macroPage()->macroListItems().size(), 3);
+        const QStringList aside
+            = QDir(folder).entryList({ macroInfo.fileName() + ".damaged-*" }, QDir::Files);
+        if (!cutCharacter) {
+            QVERIFY(aside.isEmpty());
+            QCOMPARE(window.macroPage()->notice()->text(), QString());
+            QVERIFY(macro.open(QIODevice::ReadOnly));
+            QCOMPARE(macro.readAll(), bytes);
+            return;
+        }
+        QCOMPARE(aside.size(), 1);
+        QFile kept(folder + "/" + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QTRY_COMPARE(window.macroPage()->notice()->text(),
+            QString("The file quorexMacro.xml had characters that could not be read; they are "
+                    "shown as %1 and a copy was kept as %2")
+                .arg(QChar(QChar::ReplacementCharacter))
+                .arg(folder + "/" + aside.first()));
+        QFile::remove(folder + "/" + aside.first());
     }
 
     // A macro file cut in half, beside leftovers of interrupted saves and a user's own
