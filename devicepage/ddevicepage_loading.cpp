@@ -324,8 +324,9 @@ bool DDevicePage::setAsideUnreadableProfile(int *fallback)
                               .arg(info.fileName(), QString(QChar::ReplacementCharacter),
                                   damagedCopyPath(m_profileFilePath, trailing.aside)));
     } else if (!trailing.aside.isEmpty()) {
-        noticeProfileFile(tr("The file %1 had extra bytes at its end; a copy was kept as %2")
-                              .arg(info.fileName(), damagedCopyPath(m_profileFilePath, trailing.aside)));
+        noticeProfileFile(
+            tr("The file %1 had extra bytes at its end; a copy was kept as %2")
+                .arg(info.fileName(), damagedCopyPath(m_profileFilePath, trailing.aside)));
     }
     return false;
 }

@@ -91,8 +91,8 @@ bool appendToExport(xmlInterface &xml, const QByteArray &source, const QByteArra
             return false;
     }
     const QByteArray stagedName = QFile::encodeName(staged);
-    if (!xml.exportProfileConfig(source.constData(), stagedName.constData(), key.constData(),
-            nullptr, false))
+    if (!xml.exportProfileConfig(
+            source.constData(), stagedName.constData(), key.constData(), nullptr, false))
         return false;
     QFile file(staged);
     if (!file.open(QIODevice::ReadOnly))

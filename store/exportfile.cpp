@@ -54,7 +54,8 @@ bool fail(Failure *failure, Problem problem, int error)
 // link, never over anything); a file it made and could not finish is removed.
 bool createExclusively(const QByteArray &to, const QByteArray &bytes, mode_t mode)
 {
-    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd
+        = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0)
         return false;
     bool ok = XmlFile::writeAll(fd, bytes);
@@ -80,7 +81,8 @@ bool renameWithoutReplacing(
 {
     if (g_noReplaceRefused.load())
         errno = EINVAL;
-    else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    else if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE)
+        == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
         return false;
@@ -207,8 +209,8 @@ bool place(const QString &path, const QByteArray &bytes, bool replace, Failure *
     // A replaced file keeps its permissions; a new one gets the usual ones (those the
     // temporary file was made with).
     struct stat made;
-    const mode_t mode = taken ? (there.st_mode & 07777)
-                              : (::fstat(fd, &made) == 0 ? made.st_mode & 07777 : 0644);
+    const mode_t mode
+        = taken ? (there.st_mode & 07777) : (::fstat(fd, &made) == 0 ? made.st_mode & 07777 : 0644);
     bool written = XmlFile::writeAll(fd, bytes);
     int error = written ? 0 : errno;
     if (written && taken)

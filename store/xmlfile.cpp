@@ -102,8 +102,8 @@ bool XmlFile::writeAll(int fd, const QByteArray &bytes)
 
 bool XmlFile::syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(),
-        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd
+        = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     int result = ::fsync(fd);
@@ -503,8 +503,7 @@ XmlFile::TrailingContent XmlFile::setTrailingContentAside(const QString &path)
             QStringLiteral("XML file has %1 and could not be copied aside: %2").arg(what, path));
         return result;
     }
-    data->writeLog(
-        QStringLiteral("XML file has %1: %2; kept as %3").arg(what, path, result.aside));
+    data->writeLog(QStringLiteral("XML file has %1: %2; kept as %3").arg(what, path, result.aside));
     // The document as read replaces the file (a failure is logged by the save).
     XmlDocumentCache::invalidate(name.constData());
     if (const std::shared_ptr<const TiXmlDocument> document

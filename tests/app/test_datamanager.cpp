@@ -97,22 +97,20 @@ private slots:
             15) << true << 0 << QVariant();
         QTest::newRow("unclosed section")
             << QByteArray("[Theme\nselectThemeIndex=3\n") << true << 3 << QVariant();
-        QTest::newRow("not UTF-8") << QByteArray("[Theme]\nselectThemeIndex=3\nx=\xff\xfe\n")
-                                   << true << 3 << QVariant();
+        QTest::newRow("not UTF-8")
+            << QByteArray("[Theme]\nselectThemeIndex=3\nx=\xff\xfe\n") << true << 3 << QVariant();
         // The reader parses a group only when a key of it is asked for: the line sits in a
         // group the start reads late.
         QTest::newRow("a line without an equals sign")
             << QByteArray("[Language]\r\nselectLanguageIndex=12\r\n[Theme]\r\nselectThemeIndex="
                           "2\r\n[zzz]\r\nno equals sign\r\n")
             << true << 2 << QVariant(12);
-        QTest::newRow("4096 R before a line")
-            << QByteArray("[Language]\nselectLanguageIndex=12\n" + rs
-                   + "[Theme]\nselectThemeIndex=1\n")
-            << true << 0 << QVariant(12);
-        QTest::newRow("4096 R after a line")
-            << QByteArray("[Theme]\nselectThemeIndex=1\n[Language]\nselectLanguageIndex=12\n"
-                   + rs + "\n")
-            << true << 1 << QVariant(12);
+        QTest::newRow("4096 R before a line") << QByteArray(
+            "[Language]\nselectLanguageIndex=12\n" + rs + "[Theme]\nselectThemeIndex=1\n")
+                                              << true << 0 << QVariant(12);
+        QTest::newRow("4096 R after a line") << QByteArray(
+            "[Theme]\nselectThemeIndex=1\n[Language]\nselectLanguageIndex=12\n" + rs + "\n")
+                                             << true << 1 << QVariant(12);
         QTest::newRow("sound") << QByteArray("[Theme]\r\nselectThemeIndex=3\r\n") << false << 3
                                << QVariant();
     }
@@ -137,9 +135,10 @@ private slots:
             QCOMPARE(told.isEmpty(), !damaged);
             QCOMPARE(takeDamagedSettingsCopy(), QString());
             QSettings languageStep(iniPath(), QSettings::IniFormat);
-            QCOMPARE(languageStep.value("Language/selectLanguageIndex"), language.isValid()
-                    ? QVariant(language.toString()) : QVariant());
-            languageStep.setValue("Language/selectLanguageIndex", language.isValid() ? language : 1);
+            QCOMPARE(languageStep.value("Language/selectLanguageIndex"),
+                language.isValid() ? QVariant(language.toString()) : QVariant());
+            languageStep.setValue(
+                "Language/selectLanguageIndex", language.isValid() ? language : 1);
         }
         {
             DDataManager start;

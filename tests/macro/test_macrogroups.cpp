@@ -249,12 +249,12 @@ private slots:
     {
         QTest::addColumn<QString>("place"); // "gone", "file", "read-only"
         QTest::addColumn<QString>("notice");
-        QTest::newRow("folder gone")
-            << "gone" << "Export macro failed: the folder cannot be opened";
-        QTest::newRow("folder became a file")
-            << "file" << "Export macro failed: the folder cannot be opened";
-        QTest::newRow("read-only folder")
-            << "read-only" << "Export macro failed: the folder is read-only";
+        QTest::newRow("folder gone") << "gone"
+                                     << "Export macro failed: the folder cannot be opened";
+        QTest::newRow("folder became a file") << "file"
+                                              << "Export macro failed: the folder cannot be opened";
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "Export macro failed: the folder is read-only";
     }
     void exportFailuresAreReported()
     {
@@ -277,10 +277,11 @@ private slots:
         page->onExportMacroChildList(QStringLiteral("3"), QStringLiteral("Macro3"));
         QCOMPARE(f.noticeText(), notice);
         if (place == "read-only") {
-            QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+            QVERIFY(QDir(folder)
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                         .isEmpty());
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                    | QFileDevice::ExeOwner);
+            QFile::setPermissions(
+                folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
     }
 
@@ -356,8 +357,8 @@ private slots:
                 "A special file named \"Macro3.xml\" (not a regular file) is already in this "
                 "folder; it is never replaced." },
         };
-        QCOMPARE(asked.text,
-            said.value(kind) + " Keep both saves the new one as \"Macro3 (2).xml\".");
+        QCOMPARE(
+            asked.text, said.value(kind) + " Keep both saves the new one as \"Macro3 (2).xml\".");
         // Enter keeps both, Escape cancels.
         QCOMPARE(asked.defaultButton, buttons.indexOf("Keep both"));
         QCOMPARE(asked.escapeButton, buttons.indexOf("Cancel"));

@@ -503,11 +503,13 @@ private slots:
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("text");
-        QTest::newRow("folder gone") << "gone" << "Export profile failed: the folder cannot be opened";
+        QTest::newRow("folder gone") << "gone"
+                                     << "Export profile failed: the folder cannot be opened";
         QTest::newRow("folder became a file")
-            << "file" << "Export profile failed: the folder cannot be opened";
-        QTest::newRow("read-only earlier export")
-            << "read-only" << "Export profile failed: the file is read-only";
+            << "file"
+            << "Export profile failed: the folder cannot be opened";
+        QTest::newRow("read-only earlier export") << "read-only"
+                                                  << "Export profile failed: the file is read-only";
     }
     void exportFailureIsReported()
     {

@@ -420,8 +420,7 @@ void prepareExportFolder(const QString &name)
         ::mkfifo(QFile::encodeName(inside).constData(), 0644);
         return;
     }
-    const QString target
-        = link ? home.filePath(QStringLiteral("Elsewhere/") + file) : inside;
+    const QString target = link ? home.filePath(QStringLiteral("Elsewhere/") + file) : inside;
     QFile own(target);
     if (own.open(QIODevice::WriteOnly)) {
         // An earlier profile export, read-only: a new export adds to it.
@@ -434,7 +433,8 @@ void prepareExportFolder(const QString &name)
     }
     own.close();
     if (kind == QLatin1String("readonly"))
-        own.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        own.setPermissions(
+            QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (link)
         QFile::link(target, inside);
 }

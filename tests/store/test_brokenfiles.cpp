@@ -371,8 +371,8 @@ private slots:
         const QByteArray r("\xEF\xBF\xBD");
         QTest::newRow("valid") << QByteArray("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")
                                << QByteArray("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
-        QTest::newRow("cut three-byte before a quote") << QByteArray("B\xE2\x82\"")
-                                                      << "B" + r + "\"";
+        QTest::newRow("cut three-byte before a quote")
+            << QByteArray("B\xE2\x82\"") << "B" + r + "\"";
         QTest::newRow("cut four-byte at the end") << QByteArray("x\xF0\x9F\x98") << "x" + r;
         QTest::newRow("stray continuations") << QByteArray("\x80\xBF") << r + r;
         QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << r + r;
@@ -380,7 +380,9 @@ private slots:
         QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << r + r + r;
         QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << r + r + r + r;
         QTest::newRow("not a lead byte") << QByteArray("\xF5\xFF") << r + r;
-        QTest::newRow("lead followed by ASCII") << QByteArray("\xC3" "A") << r + "A";
+        QTest::newRow("lead followed by ASCII") << QByteArray("\xC3"
+                                                              "A")
+                                                << r + "A";
     }
     void invalidSequencesReadAsReplacement()
     {
@@ -400,7 +402,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("name");
         QTest::newRow("cut pair before the quote") << QByteArray("B\xE2\x82");
-        QTest::newRow("stray byte inside") << QByteArray("B\xFF" "eta");
+        QTest::newRow("stray byte inside") << QByteArray("B\xFF"
+                                                         "eta");
         QTest::newRow("overlong form") << QByteArray("B\xC0\xAF");
     }
     void invalidTextKeepsTheRestOfTheFile()

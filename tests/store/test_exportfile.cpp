@@ -99,8 +99,8 @@ private slots:
         const QString notFolder = QFile::decodeName(f.write("chosen", "a file"));
         ExportFile::Failure failure;
         int error = 0;
-        QCOMPARE(ExportFile::find(notFolder + "/Export.xml", &error),
-            ExportFile::Found::Unreachable);
+        QCOMPARE(
+            ExportFile::find(notFolder + "/Export.xml", &error), ExportFile::Found::Unreachable);
         QCOMPARE(error, ENOTDIR);
         QCOMPARE(ExportFile::freePath(notFolder + "/Export.xml", &failure), QString());
         QCOMPARE(failure.problem, ExportFile::Problem::FolderUnusable);
