@@ -113,10 +113,10 @@ SCREENS=(
     "macro-export-link|VK108|closedialogs;macros;page:12;exportfolder:link:Build.xml;exportmacro:1;visible:QMessageBox"
     "macro-save-failed|VK108|closedialogs;macros;page:12;readonlymacros;click:pushButton_Add;visible:CbNotice"
     "device-export-question|VK108|closedialogs;device:0;exportfolder:Profile1.xml;exportprofile:0;visible:QMessageBox"
-    "macro-export-folder|VK108|closedialogs;macros;page:12;exportfolder:folder:Build.xml;exportmacro:1;visible:QMessageBox"
-    "macro-export-fifo|VK108|closedialogs;macros;page:12;exportfolder:fifo:Build.xml;exportmacro:1;visible:QMessageBox"
-    "macro-export-nofolder|VK108|closedialogs;macros;page:12;exportfolder:nofolder:;exportmacro:1;visible:CbNotice"
-    "device-export-readonly|VK108|closedialogs;device:0;exportfolder:readonly:Profile1.xml;exportprofile:0;visible:CbNotice"
+    "macro-export-folder|VK68|closedialogs;macros;page:12;exportfolder:folder:Build.xml;exportmacro:1;visible:QMessageBox"
+    "macro-export-fifo|VK68|closedialogs;macros;page:12;exportfolder:fifo:Build.xml;exportmacro:1;visible:QMessageBox"
+    "macro-export-nofolder|VK68|closedialogs;macros;page:12;exportfolder:nofolder:;exportmacro:1;visible:CbNotice"
+    "device-export-readonly|VK68|closedialogs;device:0;exportfolder:readonly:Profile1.xml;exportprofile:0;visible:CbNotice"
     "settings-damaged|VK98,VM16|damagedsettings;until:damaged-"
 )
 THEME_NAMES=(dark light blue pink other)
