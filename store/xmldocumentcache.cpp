@@ -72,6 +72,11 @@ std::shared_ptr<TiXmlDocument> parseFile(const char *path, bool *trailing = null
     if (!file)
         return nullptr;
     std::string text;
+    // Room for the whole file and the NUL bytes added after it at once: growing by
+    // doubling would hold twice a large file for a moment.
+    struct stat info;
+    if (::fstat(fileno(file), &info) == 0 && info.st_size > 0)
+        text.reserve(std::size_t(info.st_size) + 9);
     char chunk[65536];
     for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
         text.append(chunk, got);
