@@ -171,7 +171,8 @@ void DMacroPage::refreshMacroList()
     QVector<MacroEntry> entries;
     entries.reserve(list.size());
     for (const IndexNamePair &entry : qAsConst(list))
-        entries.append(MacroEntry { QString::fromUtf8(entry.index), QString::fromUtf8(entry.name) });
+        entries.append(
+            MacroEntry { QString::fromUtf8(entry.index), QString::fromUtf8(entry.name) });
     setMacroEntries(std::move(entries));
     m_macroChosen = false;
     if (m_macroEntries.isEmpty()) {
@@ -199,14 +200,14 @@ void DMacroPage::setMacroEntries(QVector<MacroEntry> entries)
 DMacroListItem *DMacroPage::makeMacroRow()
 {
     auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
-    connect(row, &DMacroListItem::sigMacroItemMouseClicked, this,
-        &DMacroPage::onMacroItemMouseClicked);
+    connect(
+        row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
     connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this,
         &DMacroPage::onModifyMacroItemNameIsEmpty);
     connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this,
         &DMacroPage::onModifyMacroItemNameSuccess);
-    connect(row, &DMacroListItem::sigExportMacroChildList, this,
-        &DMacroPage::onExportMacroChildList);
+    connect(
+        row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
     connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
     row->setMacroXmlInfo(m_macroXmlPath, m_xmlInterface);
     m_macroRows.append(row);
@@ -237,7 +238,8 @@ void DMacroPage::bindMacroRows()
     // top, one for the one cut at the bottom. A list not laid out yet (the page hidden)
     // counts on the page's height, which the view never exceeds.
     const QWidget *view = ui->scrollArea_2->viewport();
-    const int viewHeight = view->isVisible() ? view->height() : qMax(view->height(), this->height());
+    const int viewHeight
+        = view->isVisible() ? view->height() : qMax(view->height(), this->height());
     const int inView = viewHeight / height + 2;
     const int shown = qMin(count, inView);
     const int first
@@ -248,9 +250,8 @@ void DMacroPage::bindMacroRows()
     QHash<QString, DMacroListItem *> kept;
     QList<DMacroListItem *> free;
     for (DMacroListItem *row : qAsConst(m_macroRows)) {
-        const int at = m_shownMacroRows.contains(row)
-            ? m_macroPositions.value(row->macroIndex(), -1)
-            : -1;
+        const int at
+            = m_shownMacroRows.contains(row) ? m_macroPositions.value(row->macroIndex(), -1) : -1;
         if (at >= first && at < first + shown)
             kept.insert(row->macroIndex(), row);
         else

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 #include <atomic>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -429,15 +429,14 @@ void matchMapsLine(const char *line, const char *end, void *const *frames, int c
         basePath[pathLength] = '\0';
         base = start;
     }
-    const bool sameFile
-        = pathLength < basePathBytes && std::strncmp(basePath, at, pathLength) == 0
+    const bool sameFile = pathLength < basePathBytes && std::strncmp(basePath, at, pathLength) == 0
         && basePath[pathLength] == '\0';
     for (int i = 0; i < count; ++i) {
         const uintptr_t address = reinterpret_cast<uintptr_t>(frames[i]);
         if (address < start || address >= stop || modules[i].path[0])
             continue;
-        const size_t n = pathLength < sizeof modules[i].path ? pathLength
-                                                             : sizeof modules[i].path - 1;
+        const size_t n
+            = pathLength < sizeof modules[i].path ? pathLength : sizeof modules[i].path - 1;
         std::memcpy(modules[i].path, at, n);
         modules[i].path[n] = '\0';
         modules[i].offset = sameFile ? address - base : address - start + offset;
@@ -468,8 +467,8 @@ void findModules(void *const *frames, int count, FrameModule *modules)
         for (size_t i = 0; i < held; ++i) {
             if (buffer[i] != '\n')
                 continue;
-            matchMapsLine(buffer + from, buffer + i, frames, count, modules, base, basePath,
-                sizeof basePath);
+            matchMapsLine(
+                buffer + from, buffer + i, frames, count, modules, base, basePath, sizeof basePath);
             from = i + 1;
         }
         if (from == 0 && held == sizeof buffer)

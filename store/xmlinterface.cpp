@@ -171,8 +171,7 @@ XmlRootChild xmlInterface::findRootElement(const char *path, const char *key, co
     // The shared parsed document, not a copy: a macro file of thousands of macros takes
     // longer to copy than to read one macro from.
     std::shared_ptr<const TiXmlDocument> document = XmlDocumentCache::load(path);
-    const TiXmlElement *element
-        = xmlfind::byKey(document ? document->RootElement() : nullptr, key);
+    const TiXmlElement *element = xmlfind::byKey(document ? document->RootElement() : nullptr, key);
     if (!element)
         return XmlRootChild();
     return XmlRootChild(std::move(document), element);

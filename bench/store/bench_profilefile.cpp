@@ -112,8 +112,8 @@ const QByteArray &newProfilesFile(int configs)
             xmlattr::setText(&copy, "name", ("Profile" + QByteArray::number(index)).constData());
             root->InsertEndChild(copy);
         }
-        const QByteArray p = QFile::encodeName(
-            dir.filePath(QString::number(configs) + "-quorexProFile.xml"));
+        const QByteArray p
+            = QFile::encodeName(dir.filePath(QString::number(configs) + "-quorexProFile.xml"));
         XmlFile::saveDocument(document, p);
         paths.insert(configs, p);
     }
@@ -183,7 +183,11 @@ void BM_LoadLargeProfileFile(benchmark::State &state)
     state.counters["peak_above_MB"] = peakAbove;
     state.counters["peak_per_file_size"] = peakAbove / fileMB;
 }
-BENCHMARK(BM_LoadLargeProfileFile)->Unit(benchmark::kMillisecond)->Arg(72)->Arg(7216)->Iterations(3);
+BENCHMARK(BM_LoadLargeProfileFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(72)
+    ->Arg(7216)
+    ->Iterations(3);
 
 } // namespace
 

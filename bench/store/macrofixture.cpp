@@ -16,8 +16,8 @@ QByteArray macroFileText(int macros, int events)
             + QByteArray::number(m) + "\">\r\n";
         for (int e = 0; e < events; ++e) {
             const int key = (m + e / 2) % 5;
-            const QByteArray mark = QByteArray::number(qulonglong(m) * 1000 + e / 2, 16)
-                                        .rightJustified(16, '0');
+            const QByteArray mark
+                = QByteArray::number(qulonglong(m) * 1000 + e / 2, 16).rightJustified(16, '0');
             text += "        <item mark=\"" + mark + "\" delay=\""
                 + QByteArray::number(e % 2 ? 85 : 120) + "\" type=\"key\" keyCode=\""
                 + QByteArray::number(kUsages[key]) + "\" codeName=\"" + kKeys[key]

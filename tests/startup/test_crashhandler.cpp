@@ -50,8 +50,7 @@ void writeToBadAddress()
 // Waits (a minute at most) until the folder holds a file: a crash report has begun.
 void waitForFile(const QString &folder)
 {
-    for (int waited = 0; waited < 60000 && QDir(folder).entryList(QDir::Files).isEmpty();
-         ++waited)
+    for (int waited = 0; waited < 60000 && QDir(folder).entryList(QDir::Files).isEmpty(); ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -272,18 +271,18 @@ private slots:
         const int local = QDateTime::currentDateTime().offsetFromUtc();
         const QString sent = "Code: -6 (SI_TKILL, sent by a thread)";
         const QString byProcess = "Address: none, sent by process %1";
-        QTest::newRow("bad write") << "write"
-                                   << "SIGSEGV" << QString() << local
-                                   << "Code: 1 (SEGV_MAPERR, address not mapped)"
-                                   << "Address: 0x10";
+        QTest::newRow("bad write")
+            << "write"
+            << "SIGSEGV" << QString() << local << "Code: 1 (SEGV_MAPERR, address not mapped)"
+            << "Address: 0x10";
         QTest::newRow("abort") << "abort"
                                << "SIGABRT" << QString() << local << sent << byProcess;
-        QTest::newRow("SIGFPE") << QString::number(SIGFPE) << "SIGFPE" << QString() << local
-                                << sent << byProcess;
-        QTest::newRow("SIGBUS") << QString::number(SIGBUS) << "SIGBUS" << QString() << local
-                                << sent << byProcess;
-        QTest::newRow("SIGILL") << QString::number(SIGILL) << "SIGILL" << QString() << local
-                                << sent << byProcess;
+        QTest::newRow("SIGFPE") << QString::number(SIGFPE) << "SIGFPE" << QString() << local << sent
+                                << byProcess;
+        QTest::newRow("SIGBUS") << QString::number(SIGBUS) << "SIGBUS" << QString() << local << sent
+                                << byProcess;
+        QTest::newRow("SIGILL") << QString::number(SIGILL) << "SIGILL" << QString() << local << sent
+                                << byProcess;
         QTest::newRow("named after local time") << QString::number(SIGSEGV) << "SIGSEGV"
                                                 << "XST-9" << 9 * 3600 << sent << byProcess;
     }
@@ -327,7 +326,8 @@ private slots:
         QCOMPARE(QString::fromLatin1(lines.value(1)), code);
         QCOMPARE(QString::fromLatin1(lines.value(2)), address.arg(crash.pid));
         // The main thread crashed: its id is the process's.
-        QVERIFY2(lines.value(3).startsWith(QStringLiteral("Thread: %1 (").arg(crash.pid).toLatin1()),
+        QVERIFY2(
+            lines.value(3).startsWith(QStringLiteral("Thread: %1 (").arg(crash.pid).toLatin1()),
             lines.value(3).constData());
         QCOMPARE(lines.value(4), QByteArray("Backtrace:"));
         // One frame a line, the crashing program's among them.
@@ -362,7 +362,8 @@ private slots:
         QCOMPARE(lines.value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
         // The worker that overflowed is named, not the main thread.
         QVERIFY2(lines.value(3).startsWith("Thread: "), lines.value(3).constData());
-        QVERIFY2(!lines.value(3).startsWith(QStringLiteral("Thread: %1 ").arg(crash.pid).toLatin1()),
+        QVERIFY2(
+            !lines.value(3).startsWith(QStringLiteral("Thread: %1 ").arg(crash.pid).toLatin1()),
             lines.value(3).constData());
         QCOMPARE(lines.value(4), QByteArray("Backtrace:"));
         QVERIFY(lines.size() > 7);
@@ -430,7 +431,8 @@ private slots:
         const QList<QByteArray> lines = dumpLines();
         const QByteArray text = lines.join('\n');
         QCOMPARE(lines.value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
-        QVERIFY2(lines.value(3).startsWith(QStringLiteral("Thread: %1 (").arg(crash.pid).toLatin1()),
+        QVERIFY2(
+            lines.value(3).startsWith(QStringLiteral("Thread: %1 (").arg(crash.pid).toLatin1()),
             text.constData());
         QVERIFY2(lines.contains("Report cut short: it did not end within the time it is given"),
             text.constData());
@@ -453,8 +455,8 @@ private slots:
         QCOMPARE(crash.status, QProcess::CrashExit);
         QVERIFY2(crash.errors.contains("Exe Crash: sorry\n"), crash.errors.constData());
         QCOMPARE(crash.started, QList<int> { 128 + SIGSEGV });
-        QCOMPARE(dumpLines().value(0),
-            QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
+        QCOMPARE(
+            dumpLines().value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
     }
 
     void unwritableFolderStillEnds()
@@ -494,13 +496,16 @@ private slots:
         // settings, the system's (C here) decides, which is English too.
         const QString title = "Program crash";
         const QString english = "We are very sorry for this crash!";
-        QTest::newRow("X display, English settings")
-            << "DISPLAY" << ":97" << 3 << true << title << english;
+        QTest::newRow("X display, English settings") << "DISPLAY"
+                                                     << ":97" << 3 << true << title << english;
         QTest::newRow("Wayland display, no settings")
-            << "WAYLAND_DISPLAY" << "wayland-97" << 0 << true << title << english;
-        QTest::newRow("German settings") << "DISPLAY" << ":97" << 10 << true << "Programmabsturz"
+            << "WAYLAND_DISPLAY"
+            << "wayland-97" << 0 << true << title << english;
+        QTest::newRow("German settings") << "DISPLAY"
+                                         << ":97" << 10 << true << "Programmabsturz"
                                          << "Dieser Absturz tut uns sehr leid!";
-        QTest::newRow("no dump folder") << "DISPLAY" << ":97" << 0 << false << title << english;
+        QTest::newRow("no dump folder") << "DISPLAY"
+                                        << ":97" << 0 << false << title << english;
     }
     void crashShowsTheMessage()
     {
