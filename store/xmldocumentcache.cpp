@@ -50,6 +50,8 @@ struct Entry
     std::string path;
     FileStamp stamp;
     std::shared_ptr<const TiXmlDocument> document;
+    // Whether the file held more than the document (see parseFile).
+    bool trailing = false;
 };
 
 std::mutex g_mutex;
@@ -139,17 +141,14 @@ void eraseLocked(const std::string &path)
 
 } // namespace
 
-std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
+namespace {
+
+// The parsed document of the file as it is on disk: the cached one while the file is
+// unchanged, otherwise parsed now and cached. *trailing (when given) tells whether the
+// file held more than the document.
+std::shared_ptr<const TiXmlDocument> loadFromDisk(const char *path, bool *trailing)
 {
-    if (!path)
-        return nullptr;
     const std::string key(path);
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        const auto held = g_held.find(key);
-        if (held != g_held.end())
-            return held->second;
-    }
     FileStamp stamp;
     if (!stampOf(path, stamp)) {
         std::lock_guard<std::mutex> lock(g_mutex);
@@ -163,6 +162,8 @@ std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
                 continue;
             if (it->stamp == stamp) {
                 g_entries.splice(g_entries.begin(), g_entries, it);
+                if (trailing)
+                    *trailing = g_entries.front().trailing;
                 return g_entries.front().document;
             }
             g_entries.erase(it);
@@ -172,15 +173,33 @@ std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
 
     // Parsed outside the lock. The stamp was taken before the parse: should the file be
     // replaced meanwhile, the next look-up sees a newer stamp and parses again.
-    std::shared_ptr<TiXmlDocument> document = parseFile(path);
+    bool after = false;
+    std::shared_ptr<TiXmlDocument> document = parseFile(path, &after);
     if (!document)
         return nullptr;
+    if (trailing)
+        *trailing = after;
     std::lock_guard<std::mutex> lock(g_mutex);
     eraseLocked(key);
-    g_entries.push_front(Entry { key, stamp, document });
+    g_entries.push_front(Entry { key, stamp, document, after });
     if (g_entries.size() > kCapacity)
         g_entries.pop_back();
     return document;
+}
+
+} // namespace
+
+std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
+{
+    if (!path)
+        return nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        const auto held = g_held.find(path);
+        if (held != g_held.end())
+            return held->second;
+    }
+    return loadFromDisk(path, nullptr);
 }
 
 void XmlDocumentCache::adopt(const char *path, std::shared_ptr<const TiXmlDocument> document)
@@ -238,8 +257,10 @@ std::shared_ptr<TiXmlDocument> XmlDocumentCache::release(const char *path)
 
 bool XmlDocumentCache::hasTrailingContent(const char *path)
 {
+    // The file on disk, whatever a batch holds for it; its parse is the one load() shares
+    // (a second parse would hold a large file's document twice).
     bool trailing = false;
-    return path && parseFile(path, &trailing) && trailing;
+    return path && loadFromDisk(path, &trailing) && trailing;
 }
 
 std::shared_ptr<TiXmlDocument> XmlDocumentCache::takeParsed(const char *path)

@@ -19,7 +19,8 @@ public:
     // Whether the file holds a whole document, its root element closed, followed by more
     // than white space (another node, text, a cut tail, bytes after a NUL). load() reads
     // the document and drops the rest. A root element cut short, at the end of the file or
-    // at a NUL byte, is no whole document: the file is not well-formed. Parses the file anew.
+    // at a NUL byte, is no whole document: the file is not well-formed. Asks the file on
+    // disk (not a batch's document); shares its parse with load().
     static bool hasTrailingContent(const char *path);
     // Forgets the document of path; every save through the store calls it.
     static void invalidate(const char *path);

@@ -122,8 +122,9 @@ struct MacroHome
         if (!mkdtemp(pattern))
             return;
         path = pattern;
-        const std::filesystem::path folder
-            = std::filesystem::path(path) / "data" / "VelmarkKeyboard" / "UserConfig";
+        // The data folder is named after the program file.
+        const std::filesystem::path folder = std::filesystem::path(path) / "data"
+            / std::filesystem::path(program()).filename() / "UserConfig";
         std::filesystem::create_directories(folder);
         macrofixture::writeMacroFile(
             QByteArray::fromStdString((folder / "quorexMacro.xml").string()), macros);

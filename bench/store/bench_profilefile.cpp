@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -90,8 +92,8 @@ void BM_ReadAllKeyRecordsOneByOne(benchmark::State &state)
 }
 BENCHMARK(BM_ReadAllKeyRecordsOneByOne)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10)->Arg(50);
 
-// A profile file of `configs` profiles as the program makes a new one (light zones, empty
-// lists, default function settings): 7,216 of them make about 50 MB.
+// A profile file of `configs` profiles as the program makes a new one (light zones,
+// default function settings) with 64 keys assigned: 7,216 of them make about 50 MB.
 const QByteArray &newProfilesFile(int configs)
 {
     static QTemporaryDir dir;
@@ -101,6 +103,15 @@ const QByteArray &newProfilesFile(int configs)
         const QByteArray one = QFile::encodeName(dir.filePath("one.xml"));
         xml.createFile(one);
         xml.addProfileConfig(one, "1", "Profile1", "", "", 0);
+        {
+            XmlSaveBatch batch;
+            const QList<int> codes = profilefixture::keyCodes();
+            for (int n = 0; n < 64; ++n) {
+                const QByteArray key = QByteArray::number(codes.at(n));
+                xml.addKeyRecord(
+                    one, "1", key, "Key" + key, QByteArray::number(n % 10), "1", "0", key);
+            }
+        }
         XmlFile source(one);
         TiXmlDocument document(source.document());
         TiXmlElement *root = document.RootElement();
@@ -155,6 +166,8 @@ void BM_LoadLargeProfileFile(benchmark::State &state)
     for (auto _ : state) {
         XmlDocumentCache::clear();
         state.PauseTiming();
+        // What earlier work freed goes back to the system first: it would hide the peak.
+        malloc_trim(0);
         const double before = statusMegabytes("VmRSS:");
         resetPeak();
         state.ResumeTiming();
