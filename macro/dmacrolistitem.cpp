@@ -15,16 +15,24 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     , ui(new Ui::DMacroListItem)
 {
     ui->setupUi(this);
+    setFixedHeight(RowHeight);
+    ui->lineEdit_MacroName->setMaxLength(MaxNameLength);
+    applyTheme();
+    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+}
+
+void DMacroListItem::applyTheme()
+{
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     m_borderColor = theme.MacroBorderColor;
     m_selectedColor = theme.MacroListItemSelectedColor;
     m_hoverColor = theme.MacroListItemHoverColor;
     ui->label_MacroName->setStyleSheet(MacroStyles::macroListRowLabel(theme));
     ui->lineEdit_MacroName->setStyleSheet(MacroStyles::macroListRowEdit(theme));
-    ui->lineEdit_MacroName->setMaxLength(MaxNameLength);
     m_listColor = theme.MacroLeftBgColor;
-    setSelected(false);
-    ui->stackedWidget->setCurrentWidget(ui->page_Default);
+    const bool selected = m_selectedLook == 1;
+    m_selectedLook = -1;
+    setSelected(selected);
 }
 
 DMacroListItem::~DMacroListItem()
@@ -49,6 +57,11 @@ void DMacroListItem::setMacroInfo(const QString &index, const QString &name)
 
 void DMacroListItem::setSelected(bool selected)
 {
+    // Rows are bound to other macros as the list scrolls: the sheets are set only when the
+    // look changes.
+    if (m_selectedLook == int(selected))
+        return;
+    m_selectedLook = int(selected);
     ui->frame_5->setStyleSheet(
         MacroStyles::macroListRowFrame(m_borderColor, m_hoverColor, m_selectedColor, selected));
     // The row's icons read on its colour (the list's under an unselected row).
@@ -160,6 +173,11 @@ void DMacroListItem::on_pushButton_Save_clicked()
 }
 
 void DMacroListItem::on_pushButton_Cancel_clicked()
+{
+    cancelRename();
+}
+
+void DMacroListItem::cancelRename()
 {
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
 }

@@ -22,6 +22,9 @@ public:
     void setMacroXmlInfo(const char *macroXmlPath, xmlInterface *xml);
     void setMacroInfo(const QString &index, const QString &name);
     void setSelected(bool selected);
+    bool isSelected() const { return m_selectedLook == 1; }
+    // Takes the colours of the theme now in use.
+    void applyTheme();
 
     QString macroIndex() const { return m_macroIndex; }
     QString macroName() const { return m_macroName; }
@@ -31,6 +34,11 @@ public:
 
     // Longest name the list keeps, in characters (the list record holds 63 bytes).
     static constexpr int MaxNameLength = 20;
+    // Every row is this high: the list places rows by it.
+    static constexpr int RowHeight = 45;
+
+    // Ends a rename in progress without saving it.
+    void cancelRename();
 
 signals:
     void sigMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
@@ -65,4 +73,6 @@ private:
     QString m_selectedColor;
     QString m_hoverColor;
     QString m_listColor;
+    // The look setSelected() last gave the row (-1: none yet).
+    int m_selectedLook = -1;
 };

@@ -14,6 +14,7 @@
 #include "xmlfile.h"
 #include "xmlinterface.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
 #include <QIntValidator>
@@ -63,9 +64,16 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     m_macroListLayout = ui->verticalLayout_17;
     m_eventListLayout = ui->verticalLayout_20;
+    // [room above] [rows in view] [room below] [the form's spacer, for a short list]
+    m_rowsAbove = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_rowsBelow = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_macroListLayout->insertItem(0, m_rowsAbove);
+    m_macroListLayout->insertItem(1, m_rowsBelow);
+    ui->scrollArea_2->viewport()->installEventFilter(this);
+    connect(ui->scrollArea_2->verticalScrollBar(), &QScrollBar::valueChanged, this,
+        &DMacroPage::showMacroRows);
 
     resetEditPanels();
-    clearMacroListRows();
     clearEventRows();
 
     m_notice = new CbNotice(this);
@@ -125,18 +133,6 @@ void DMacroPage::buildKeyNameTables(const char *text)
     m_keyUsageMap = tables.usages;
 }
 
-void DMacroPage::clearMacroListRows()
-{
-    while (m_macroListLayout->count() > 1) {
-        QLayoutItem *item = m_macroListLayout->takeAt(0);
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
-
 void DMacroPage::clearEventRows()
 {
     while (m_eventListLayout->count() > 1) {
@@ -169,58 +165,153 @@ DCatchKeyAndMouseItem *DMacroPage::eventRowAt(int position) const
 
 void DMacroPage::refreshMacroList()
 {
-    clearMacroListRows();
-    m_macroListItems.clear();
-    m_currentMacroItem = nullptr;
-
-    IndexNameList entries;
+    IndexNameList list;
     if (m_xmlInterface)
-        m_xmlInterface->listMacroEntries(m_macroXmlPath, entries);
-    if (entries.isEmpty()) {
+        m_xmlInterface->listMacroEntries(m_macroXmlPath, list);
+    QVector<MacroEntry> entries;
+    entries.reserve(list.size());
+    for (const IndexNamePair &entry : qAsConst(list))
+        entries.append(
+            MacroEntry { QString::fromUtf8(entry.index), QString::fromUtf8(entry.name) });
+    setMacroEntries(std::move(entries));
+    m_macroChosen = false;
+    if (m_macroEntries.isEmpty()) {
+        showMacroSelection();
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
         return;
     }
-    for (const IndexNamePair &entry : entries) {
-        auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
-        connect(row, &DMacroListItem::sigMacroItemMouseClicked, this,
-            &DMacroPage::onMacroItemMouseClicked);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this,
-            &DMacroPage::onModifyMacroItemNameIsEmpty);
-        connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this,
-            &DMacroPage::onModifyMacroItemNameSuccess);
-        connect(row, &DMacroListItem::sigExportMacroChildList, this,
-            &DMacroPage::onExportMacroChildList);
-        connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
-        row->setMacroXmlInfo(m_macroXmlPath, m_xmlInterface);
-        row->setMacroInfo(QString::fromUtf8(entry.index), QString::fromUtf8(entry.name));
-        m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
-        if (!m_currentMacroItem) {
-            m_currentMacroItem = row;
-            row->setSelected(true);
-        }
-        m_macroListItems.append(row);
+    // The first macro is chosen anew.
+    m_selectedEventPosition = 0;
+    m_macroInfoList.clear();
+    const MacroEntry first = m_macroEntries.first();
+    onMacroItemMouseClicked(first.index, first.name);
+}
+
+void DMacroPage::setMacroEntries(QVector<MacroEntry> entries)
+{
+    m_macroEntries = std::move(entries);
+    m_macroPositions.clear();
+    m_macroPositions.reserve(m_macroEntries.size());
+    for (int at = 0; at < m_macroEntries.size(); ++at)
+        m_macroPositions.insert(m_macroEntries.at(at).index, at);
+    showMacroRows();
+}
+
+DMacroListItem *DMacroPage::makeMacroRow()
+{
+    auto *row = new DMacroListItem(ui->scrollAreaWidgetContents_2);
+    connect(
+        row, &DMacroListItem::sigMacroItemMouseClicked, this, &DMacroPage::onMacroItemMouseClicked);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameIsEmpty, this,
+        &DMacroPage::onModifyMacroItemNameIsEmpty);
+    connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this,
+        &DMacroPage::onModifyMacroItemNameSuccess);
+    connect(
+        row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
+    connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
+    row->setMacroXmlInfo(m_macroXmlPath, m_xmlInterface);
+    m_macroRows.append(row);
+    return row;
+}
+
+void DMacroPage::showMacroRows()
+{
+    // Binding rows can move the focus, and the view scrolls to the focus: the scroll's
+    // own call waits until this one is done, then binds again.
+    if (m_bindingMacroRows) {
+        m_macroRowsMoved = true;
+        return;
     }
-    const DMacroListItem *first = m_macroListItems.first();
-    onMacroItemMouseClicked(first->macroIndex(), first->macroName());
+    m_bindingMacroRows = true;
+    do {
+        m_macroRowsMoved = false;
+        bindMacroRows();
+    } while (m_macroRowsMoved);
+    m_bindingMacroRows = false;
+}
+
+void DMacroPage::bindMacroRows()
+{
+    const int count = m_macroEntries.size();
+    const int height = DMacroListItem::RowHeight;
+    // Enough rows to fill the view at any scroll position: one more for a row cut at the
+    // top, one for the one cut at the bottom. A list not laid out yet (the page hidden)
+    // counts on the page's height, which the view never exceeds.
+    const QWidget *view = ui->scrollArea_2->viewport();
+    const int viewHeight
+        = view->isVisible() ? view->height() : qMax(view->height(), this->height());
+    const int inView = viewHeight / height + 2;
+    const int shown = qMin(count, inView);
+    const int first
+        = qBound(0, ui->scrollArea_2->verticalScrollBar()->value() / height, count - shown);
+
+    // A row whose macro stays in view keeps it (with a rename in progress); the others
+    // are free for the macros that came into view.
+    QHash<QString, DMacroListItem *> kept;
+    QList<DMacroListItem *> free;
+    for (DMacroListItem *row : qAsConst(m_macroRows)) {
+        const int at
+            = m_shownMacroRows.contains(row) ? m_macroPositions.value(row->macroIndex(), -1) : -1;
+        if (at >= first && at < first + shown)
+            kept.insert(row->macroIndex(), row);
+        else
+            free.append(row);
+    }
+    for (DMacroListItem *row : qAsConst(m_shownMacroRows))
+        m_macroListLayout->removeWidget(row);
+    m_shownMacroRows.clear();
+    for (int at = first; at < first + shown; ++at) {
+        const MacroEntry &entry = m_macroEntries.at(at);
+        DMacroListItem *row = kept.take(entry.index);
+        if (!row) {
+            row = free.isEmpty() ? makeMacroRow() : free.takeFirst();
+            // What it showed for another macro ends here.
+            endRowEdits(row);
+        }
+        row->setMacroInfo(entry.index, entry.name);
+        m_macroListLayout->insertWidget(1 + m_shownMacroRows.size(), row);
+        m_shownMacroRows.append(row);
+    }
+    for (DMacroListItem *row : qAsConst(free)) {
+        endRowEdits(row);
+        row->hide();
+    }
+    for (DMacroListItem *row : qAsConst(m_shownMacroRows))
+        row->show();
+    showMacroSelection();
+    m_rowsAbove->changeSize(0, first * height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_rowsBelow->changeSize(
+        0, (count - first - shown) * height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_macroListLayout->invalidate();
+    // Placed now, not at the next layout pass: a scroll shows the new rows at once.
+    m_macroListLayout->activate();
+}
+
+void DMacroPage::endRowEdits(DMacroListItem *row)
+{
+    // The focus goes to the list itself: a focus left to find its own way to the next
+    // row's button would scroll the list back to that row.
+    if (row->isAncestorOf(QApplication::focusWidget()))
+        ui->scrollArea_2->setFocus(Qt::OtherFocusReason);
+    row->cancelRename();
+    row->onCloseMenuWidow();
+}
+
+void DMacroPage::showMacroSelection()
+{
+    for (DMacroListItem *row : qAsConst(m_shownMacroRows))
+        row->setSelected(m_macroChosen && row->macroIndex() == m_currentMacroIndex);
 }
 
 void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
 {
     if (m_isRecording)
         return;
-    DMacroListItem *row = nullptr;
-    if (m_selectFirstMacroPending && !m_macroListItems.isEmpty()) {
-        row = m_macroListItems.first();
-        m_selectFirstMacroPending = false;
-    } else {
-        row = qobject_cast<DMacroListItem *>(sender());
-    }
-    if (row && row != m_currentMacroItem) {
-        for (DMacroListItem *item : qAsConst(m_macroListItems))
-            item->setSelected(item == row);
+    if (m_macroPositions.contains(strMacroIndex)
+        && (!m_macroChosen || strMacroIndex != m_currentMacroIndex)) {
         m_selectedEventPosition = 0;
-        m_currentMacroItem = row;
         m_macroInfoList.clear();
+        m_macroChosen = true;
     }
     // Marks of keys held when another macro was chosen must not pair with its key-ups.
     if (strMacroIndex != m_currentMacroIndex)
@@ -229,6 +320,7 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     m_selectedEventItem = nullptr;
     m_currentMacroIndex = strMacroIndex;
     m_currentMacroName = strMacroName;
+    showMacroSelection();
     m_recordMacroListDownOperateNum = 0;
     m_lastEventTick = 0;
     m_lastEventDelay = 0;
@@ -361,6 +453,8 @@ void DMacroPage::applyTheme()
              static_cast<QWidget *>(ui->label_13) })
         w->setFont(sized(1, 10));
     setRecordLook(m_isRecording);
+    for (DMacroListItem *row : qAsConst(m_macroRows))
+        row->applyTheme();
     if (!m_isRecording)
         refreshMacroList();
     QTimer::singleShot(500, this, &DMacroPage::onScrollSheetSet);

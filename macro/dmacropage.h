@@ -4,11 +4,13 @@
 #include "xmlrecords.h"
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 namespace Ui {
@@ -19,6 +21,7 @@ class DCatchKeyAndMouseItem;
 class DMacroListItem;
 class QButtonGroup;
 class QIntValidator;
+class QSpacerItem;
 class QVBoxLayout;
 class xmlInterface;
 
@@ -63,7 +66,11 @@ public:
     QString currentMacroName() const { return m_currentMacroName; }
     int totalTime() const { return m_totalTime; }
     int downEventCount() const { return m_recordMacroListDownOperateNum; }
-    QList<DMacroListItem *> macroListItems() const { return m_macroListItems; }
+    // The rows of the macro list on screen, top first. Only the macros scrolled into view
+    // have a row: the list's widgets are few whatever the number of macros.
+    QList<DMacroListItem *> macroListItems() const { return m_shownMacroRows; }
+    // The macros of the list, in its order (index, name).
+    int macroCount() const { return m_macroEntries.size(); }
     // The event rows in display order.
     QList<DCatchKeyAndMouseItem *> eventRows() const;
     CbNotice *notice() const { return m_notice; }
@@ -114,7 +121,22 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void clearMacroListRows();
+    struct MacroEntry
+    {
+        QString index;
+        QString name;
+    };
+    // Binds rows to the macros in view of the list (making rows when more fit than there
+    // are) and sizes the room above and below them to the macros out of view.
+    void showMacroRows();
+    void bindMacroRows();
+    DMacroListItem *makeMacroRow();
+    // Ends a rename in progress and the operate menu of a row bound to another macro.
+    void endRowEdits(DMacroListItem *row);
+    // Takes the list's macros and shows those in view.
+    void setMacroEntries(QVector<MacroEntry> entries);
+    // Shows the chosen macro's row selected and the others not.
+    void showMacroSelection();
     void clearEventRows();
     void resetEditPanels();
     void emitMacroChanged();
@@ -177,12 +199,23 @@ private:
     int m_recordMacroListDownOperateNum = 0;
     QList<DCatchKeyAndMouseItem *> m_CatchKeyAndMouseItemList;
     bool m_mouseEventsBlocked = false;
-    QPointer<DMacroListItem> m_currentMacroItem;
-    QList<DMacroListItem *> m_macroListItems;
+    // The macros of the list, and where each index stands in it.
+    QVector<MacroEntry> m_macroEntries;
+    QHash<QString, int> m_macroPositions;
+    // Every row made so far, and those bound to the macros in view, top first.
+    QList<DMacroListItem *> m_macroRows;
+    QList<DMacroListItem *> m_shownMacroRows;
+    // Room for the macros above and below those in view.
+    QSpacerItem *m_rowsAbove = nullptr;
+    QSpacerItem *m_rowsBelow = nullptr;
+    // Set while rows are bound, and when the view moved meanwhile.
+    bool m_bindingMacroRows = false;
+    bool m_macroRowsMoved = false;
+    // Whether a macro of the list is the current one (m_currentMacroIndex).
+    bool m_macroChosen = false;
     QString m_currentMacroIndex;
     QString m_currentMacroName;
     QString m_selectedMouseButtonText;
-    bool m_selectFirstMacroPending = false;
     bool m_eventSelected = false;
     int m_selectedEventPosition = 0;
     QString m_capturedKeyName;

@@ -110,29 +110,19 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
         showSavedNotice(QString());
         return;
     }
-    auto *row = qobject_cast<DMacroListItem *>(sender());
-    if (!row) {
-        for (DMacroListItem *item : qAsConst(m_macroListItems)) {
-            if (item->macroIndex() == strMacroIndex)
-                row = item;
-        }
-    }
-    if (row) {
-        m_macroListLayout->removeWidget(row);
-        m_macroListItems.removeOne(row);
-        row->hide();
-        row->deleteLater();
+    const int at = m_macroPositions.value(strMacroIndex, -1);
+    if (at >= 0) {
+        QVector<MacroEntry> entries = m_macroEntries;
+        entries.remove(at);
+        setMacroEntries(std::move(entries));
     }
     showSavedNotice(tr("Delete macro successful"));
     if (strMacroIndex != m_currentMacroIndex)
         return;
-    m_currentMacroItem = nullptr;
-    IndexNameList entries;
-    m_xmlInterface->listMacroEntries(m_macroXmlPath, entries);
-    if (!entries.isEmpty()) {
-        m_selectFirstMacroPending = true;
-        onMacroItemMouseClicked(
-            QString::fromUtf8(entries.first().index), QString::fromUtf8(entries.first().name));
+    m_macroChosen = false;
+    if (!m_macroEntries.isEmpty()) {
+        const MacroEntry first = m_macroEntries.first();
+        onMacroItemMouseClicked(first.index, first.name);
         return;
     }
     // The last macro went: nothing is current, so no later edit can write it back.
@@ -183,6 +173,12 @@ void DMacroPage::onModifyMacroItemNameSuccess()
 {
     showSavedNotice(tr("Modify macro name successful"));
     auto *row = qobject_cast<DMacroListItem *>(sender());
-    if (row && row == m_currentMacroItem)
+    if (!row)
+        return;
+    // The list keeps the new name for when the row scrolls out of view and back.
+    const int at = m_macroPositions.value(row->macroIndex(), -1);
+    if (at >= 0)
+        m_macroEntries[at].name = row->macroName();
+    if (m_macroChosen && row->macroIndex() == m_currentMacroIndex)
         m_currentMacroName = row->macroName();
 }

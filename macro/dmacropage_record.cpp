@@ -25,7 +25,11 @@ constexpr int MaxDownEvents = 20;
 
 bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->frame_Record) {
+    if (watched == ui->scrollArea_2->viewport()) {
+        // More or fewer macros fit in view.
+        if (event->type() == QEvent::Resize)
+            showMacroRows();
+    } else if (watched == ui->frame_Record) {
         switch (event->type()) {
         case QEvent::Enter:
             m_mouseEventsBlocked = true;
@@ -55,7 +59,7 @@ bool DMacroPage::eventFilter(QObject *watched, QEvent *event)
 int DMacroPage::toggleRecordMacro()
 {
     if (!m_isRecording) {
-        if (!m_currentMacroItem)
+        if (!m_macroChosen)
             return 0;
         if (!m_hookInterface.startHook(1)) {
             showNotice(

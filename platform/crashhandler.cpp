@@ -4,7 +4,9 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -19,9 +22,12 @@
 extern char **environ;
 
 // Everything the signal handler touches is prepared beforehand in static storage: it
-// calls only async-signal-safe functions (gettid, pause, time, mkdir, open, write, close,
-// backtrace after a warm-up call, fork, sigprocmask, close_range, execve, _exit, sigaction,
-// raise), formats numbers and dates itself and takes its turn through a lock-free atomic.
+// calls only async-signal-safe functions (gettid, nanosleep, time, alarm, mkdir, open,
+// read, write, close, backtrace after a warm-up call, fork, sigprocmask, close_range,
+// execve, _exit, sigaction, raise, prctl), formats numbers and dates itself and takes its
+// turn through a lock-free atomic. It takes no lock: not the allocator's, and not the
+// loader's (frames are named from /proc/self/maps, not through dladdr), which a thread
+// that crashed inside the loader would hold for good.
 namespace {
 
 const int kFatalSignals[] = { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT };
@@ -70,12 +76,27 @@ std::atomic<long> g_utcOffset { 0 };
 constexpr size_t kSignalStackBytes = 64 * 1024;
 alignas(16) char g_altStack[kSignalStackBytes];
 
-// The thread that reports the crash (0: none yet).
+// The thread that reports the crash (0: none yet), its signal and its open dump.
 std::atomic<pid_t> g_reportingThread { 0 };
+std::atomic<int> g_reportedSignal { 0 };
+std::atomic<int> g_dumpFd { -1 };
+
+// The longest a report may take: an alarm then ends the process with what is written.
+constexpr unsigned kReportSeconds = 5;
+
+// The first thread that crashed while another reported, and how many did.
+std::atomic<pid_t> g_otherThread { 0 };
+std::atomic<int> g_otherSignal { 0 };
+std::atomic<uintptr_t> g_otherAddress { 0 };
+std::atomic<int> g_otherCount { 0 };
+// Whether the dump has told of them (once).
+std::atomic<bool> g_otherWritten { false };
 
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads these atomics");
 static_assert(std::atomic<pid_t>::is_always_lock_free, "the handler takes its turn with it");
 static_assert(std::atomic<long>::is_always_lock_free, "the handler reads these atomics");
+static_assert(std::atomic<uintptr_t>::is_always_lock_free, "the handler reads these atomics");
+static_assert(std::atomic<bool>::is_always_lock_free, "the handler reads these atomics");
 
 // Stores `text` in the free slot of `buffers` and publishes it. A text that does not fit
 // is dropped (slot -1) rather than cut, so that a cut path never names another folder.
@@ -158,6 +179,21 @@ struct Text
         out[n] = '\0';
         append(out);
     }
+    void appendHex(uintptr_t value)
+    {
+        char digits[2 * sizeof value + 1];
+        int n = 0;
+        do {
+            digits[n++] = "0123456789abcdef"[value & 0xf];
+            value >>= 4;
+        } while (value);
+        append("0x");
+        char out[sizeof digits + 1];
+        for (int i = 0; i < n; ++i)
+            out[i] = digits[n - 1 - i];
+        out[n] = '\0';
+        append(out);
+    }
 };
 
 void writeAll(int fd, const char *data, size_t length)
@@ -222,8 +258,69 @@ void appendDumpTime(Text &text, long long local)
     text.appendNumber(long(secs % 60), 2);
 }
 
-// Creates the dump file and writes the signal into it; -1 when it could not be made.
-int openDump(int sig)
+// What the signal's code says of its cause, or null for a code without a name here.
+const char *codeName(int sig, int code)
+{
+    switch (code) {
+    case SI_USER:
+        return "SI_USER, sent by a process";
+    case SI_TKILL:
+        return "SI_TKILL, sent by a thread";
+    case SI_QUEUE:
+        return "SI_QUEUE, sent by a process";
+    default:
+        break;
+    }
+    if (sig == SIGSEGV) {
+        if (code == SEGV_MAPERR)
+            return "SEGV_MAPERR, address not mapped";
+        if (code == SEGV_ACCERR)
+            return "SEGV_ACCERR, access not permitted";
+    } else if (sig == SIGBUS) {
+        if (code == BUS_ADRALN)
+            return "BUS_ADRALN, misaligned address";
+        if (code == BUS_ADRERR)
+            return "BUS_ADRERR, no such physical address";
+        if (code == BUS_OBJERR)
+            return "BUS_OBJERR, hardware error";
+    } else if (sig == SIGFPE) {
+        if (code == FPE_INTDIV)
+            return "FPE_INTDIV, integer divided by zero";
+        if (code == FPE_INTOVF)
+            return "FPE_INTOVF, integer overflow";
+        if (code == FPE_FLTDIV)
+            return "FPE_FLTDIV, floating-point divided by zero";
+    } else if (sig == SIGILL) {
+        if (code == ILL_ILLOPC)
+            return "ILL_ILLOPC, illegal opcode";
+        if (code == ILL_PRVOPC)
+            return "ILL_PRVOPC, privileged opcode";
+    }
+    return nullptr;
+}
+
+// Whether the signal came from the processor (a fault at an address) rather than from a
+// process (kill, raise, abort).
+bool isFault(const siginfo_t *info)
+{
+    return info && info->si_code > 0;
+}
+
+// " <tid> (<name>)" of the calling thread.
+void appendThisThread(Text &text, pid_t tid)
+{
+    text.appendNumber(long(tid));
+    char name[17] = {};
+    if (prctl(PR_GET_NAME, name, 0, 0, 0) == 0 && name[0]) {
+        text.append(" (");
+        text.append(name);
+        text.append(")");
+    }
+}
+
+// Creates the dump file and writes the signal, its cause and the thread into it; -1 when
+// it could not be made.
+int openDump(int sig, const siginfo_t *info, pid_t tid)
 {
     const int slot = g_folderSlot.load();
     if (slot < 0)
@@ -239,27 +336,199 @@ int openDump(int sig)
     const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return -1;
-    char line[64];
+    char line[256];
     Text header { line, sizeof line };
     header.append("Signal: ");
     header.appendNumber(sig);
     header.append(" (");
     header.append(signalName(sig));
     header.append(")\n");
+    if (info) {
+        header.append("Code: ");
+        header.appendNumber(info->si_code);
+        if (const char *name = codeName(sig, info->si_code)) {
+            header.append(" (");
+            header.append(name);
+            header.append(")");
+        }
+        header.append("\nAddress: ");
+        if (isFault(info)) {
+            header.appendHex(reinterpret_cast<uintptr_t>(info->si_addr));
+        } else {
+            header.append("none, sent by process ");
+            header.appendNumber(long(info->si_pid));
+        }
+        header.append("\n");
+    }
+    header.append("Thread: ");
+    appendThisThread(header, tid);
+    header.append("\nBacktrace:\n");
     writeText(fd, line);
-    writeText(fd, "Backtrace:\n");
     return fd;
 }
 
-// The frames of the crashing thread, one a line; closes the dump.
-void finishDump(int fd)
+// Where a frame's address lies: the file mapped there and the address relative to the
+// file's load address, as addr2line takes it.
+struct FrameModule
+{
+    char path[512];
+    uintptr_t offset;
+};
+
+// Reads hexadecimal digits at *at; moves past them.
+uintptr_t readHex(const char *&at, const char *end)
+{
+    uintptr_t value = 0;
+    for (; at < end; ++at) {
+        const char c = *at;
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            break;
+        value = value << 4 | uintptr_t(digit);
+    }
+    return value;
+}
+
+// One line of /proc/self/maps: "start-end perms offset dev inode   path".
+void matchMapsLine(const char *line, const char *end, void *const *frames, int count,
+    FrameModule *modules, uintptr_t &base, char *basePath, size_t basePathBytes)
+{
+    const char *at = line;
+    const uintptr_t start = readHex(at, end);
+    if (at >= end || *at != '-')
+        return;
+    ++at;
+    const uintptr_t stop = readHex(at, end);
+    // Past the permissions to the offset.
+    while (at < end && *at == ' ')
+        ++at;
+    while (at < end && *at != ' ')
+        ++at;
+    while (at < end && *at == ' ')
+        ++at;
+    const uintptr_t offset = readHex(at, end);
+    // Past the device and the inode to the path (absent for anonymous memory).
+    for (int field = 0; field < 2; ++field) {
+        while (at < end && *at == ' ')
+            ++at;
+        while (at < end && *at != ' ')
+            ++at;
+    }
+    while (at < end && *at == ' ')
+        ++at;
+    if (at >= end || *at != '/')
+        return;
+    const size_t pathLength = size_t(end - at);
+    // A file's first mapping (offset 0) is where it was loaded.
+    if (offset == 0 && pathLength < basePathBytes) {
+        std::memcpy(basePath, at, pathLength);
+        basePath[pathLength] = '\0';
+        base = start;
+    }
+    const bool sameFile = pathLength < basePathBytes && std::strncmp(basePath, at, pathLength) == 0
+        && basePath[pathLength] == '\0';
+    for (int i = 0; i < count; ++i) {
+        const uintptr_t address = reinterpret_cast<uintptr_t>(frames[i]);
+        if (address < start || address >= stop || modules[i].path[0])
+            continue;
+        const size_t n
+            = pathLength < sizeof modules[i].path ? pathLength : sizeof modules[i].path - 1;
+        std::memcpy(modules[i].path, at, n);
+        modules[i].path[n] = '\0';
+        modules[i].offset = sameFile ? address - base : address - start + offset;
+    }
+}
+
+// Names the module of every frame from /proc/self/maps, in one pass over it.
+void findModules(void *const *frames, int count, FrameModule *modules)
+{
+    for (int i = 0; i < count; ++i)
+        modules[i].path[0] = '\0';
+    const int maps = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (maps < 0)
+        return;
+    static char buffer[8192];
+    static char basePath[512];
+    basePath[0] = '\0';
+    uintptr_t base = 0;
+    size_t held = 0;
+    for (;;) {
+        const ssize_t got = read(maps, buffer + held, sizeof buffer - held);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        held += size_t(got);
+        size_t from = 0;
+        for (size_t i = 0; i < held; ++i) {
+            if (buffer[i] != '\n')
+                continue;
+            matchMapsLine(
+                buffer + from, buffer + i, frames, count, modules, base, basePath, sizeof basePath);
+            from = i + 1;
+        }
+        if (from == 0 && held == sizeof buffer)
+            from = held; // a line longer than the buffer: skipped
+        std::memmove(buffer, buffer + from, held - from);
+        held -= from;
+    }
+    close(maps);
+}
+
+// The frames of the crashing thread, one a line ("file(+offset) [address]"), without the
+// loader's help.
+void writeFrames(int fd)
 {
     if (fd < 0)
         return;
-    void *frames[64];
+    static void *frames[64];
+    static FrameModule modules[64];
     const int count = backtrace(frames, 64);
-    backtrace_symbols_fd(frames, count, fd);
-    close(fd);
+    findModules(frames, count, modules);
+    for (int i = 0; i < count; ++i) {
+        char line[sizeof modules[i].path + 64];
+        Text text { line, sizeof line };
+        if (modules[i].path[0]) {
+            text.append(modules[i].path);
+            text.append("(+");
+            text.appendHex(modules[i].offset);
+            text.append(") ");
+        }
+        text.append("[");
+        text.appendHex(reinterpret_cast<uintptr_t>(frames[i]));
+        text.append("]\n");
+        writeText(fd, line);
+    }
+}
+
+// Tells, once, of a thread that crashed while this one reported.
+void writeOtherCrash(int fd)
+{
+    if (fd < 0 || g_otherCount.load() == 0 || g_otherWritten.exchange(true))
+        return;
+    char line[256];
+    Text text { line, sizeof line };
+    text.append("Another thread crashed meanwhile: ");
+    text.appendNumber(long(g_otherThread.load()));
+    text.append(", signal ");
+    const int sig = g_otherSignal.load();
+    text.appendNumber(sig);
+    text.append(" (");
+    text.append(signalName(sig));
+    text.append("), address ");
+    text.appendHex(g_otherAddress.load());
+    const int more = g_otherCount.load() - 1;
+    if (more > 0) {
+        text.append("; and ");
+        text.appendNumber(more);
+        text.append(" more");
+    }
+    text.append("\n");
+    writeText(fd, line);
 }
 
 bool isSetting(const char *entry, const char *name)
@@ -309,6 +578,16 @@ void closeInheritedFiles()
         close(fd);
 }
 
+void resetFatalSignals()
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (int sig : kFatalSignals)
+        sigaction(sig, &action, nullptr);
+}
+
 // Starts the message program and leaves it running on its own; the crashing process
 // does not wait for it.
 void startMessageProgram()
@@ -318,7 +597,10 @@ void startMessageProgram()
         return;
     if (forkFromHandler() != 0)
         return; // this process (or no new one could be made)
-    // The new process: a clean signal mask, then the program in place of this copy.
+    // The new process: before anything else the fatal signals end it as they would any
+    // program (this copy's handler would take it for a second crash and wait), then a
+    // clean signal mask, then the program in place of this copy.
+    resetFatalSignals();
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -340,7 +622,54 @@ void startMessageProgram()
     _exit(128 + sig);
 }
 
-void onFatalSignal(int sig)
+// The report took too long (a write that blocks, a stack the unwinder cannot leave): the
+// dump says so and the process ends with what is written.
+void onReportStalled(int)
+{
+    const int fd = g_dumpFd.load();
+    if (fd >= 0) {
+        writeText(fd, "\nReport cut short: it did not end within the time it is given\n");
+        writeOtherCrash(fd);
+    }
+    endProcess(g_reportedSignal.load());
+}
+
+// Bounds the report: SIGALRM, taken on whichever thread, ends the process.
+void startReportAlarm()
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = onReportStalled;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_ONSTACK;
+    sigaction(SIGALRM, &action, nullptr);
+    sigset_t alarmOnly;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    sigprocmask(SIG_UNBLOCK, &alarmOnly, nullptr);
+    alarm(kReportSeconds);
+}
+
+// A thread that crashed while another reports: it is noted for the dump and waits for the
+// process to end, a little longer than the report may take; should nothing end it by
+// then, it ends the process itself.
+[[noreturn]] void waitForReport(int sig, const siginfo_t *info, pid_t self)
+{
+    // The first one is named; the count tells of the others.
+    pid_t none = 0;
+    if (g_otherThread.compare_exchange_strong(none, self)) {
+        g_otherSignal.store(sig);
+        g_otherAddress.store(isFault(info) ? reinterpret_cast<uintptr_t>(info->si_addr) : 0);
+    }
+    ++g_otherCount;
+    struct timespec step = { 0, 100 * 1000 * 1000 };
+    for (unsigned waited = 0; waited < (kReportSeconds + 2) * 10; ++waited)
+        nanosleep(&step, nullptr);
+    const int reported = g_reportedSignal.load();
+    endProcess(reported ? reported : sig);
+}
+
+void onFatalSignal(int sig, siginfo_t *info, void *)
 {
     const pid_t self = gettid();
     pid_t reporting = 0;
@@ -348,20 +677,22 @@ void onFatalSignal(int sig)
         // The reporting thread crashed again inside the report: end with what is written.
         if (reporting == self)
             endProcess(sig);
-        // Another thread reports: this one waits for the process to end.
-        for (;;)
-            pause();
+        waitForReport(sig, info, self);
     }
+    g_reportedSignal.store(sig);
+    startReportAlarm();
     // What the user sees first: the dump's first lines, the message and its box. The
     // backtrace, which walks a stack that may be broken, comes last.
-    const int dump = openDump(sig);
+    const int dump = openDump(sig, info, self);
+    g_dumpFd.store(dump);
     const int slot = g_messageSlot.load();
     if (slot >= 0) {
         writeText(STDERR_FILENO, g_message[slot]);
         writeText(STDERR_FILENO, "\n");
     }
     startMessageProgram();
-    finishDump(dump);
+    writeFrames(dump);
+    writeOtherCrash(dump);
     endProcess(sig);
 }
 
@@ -449,11 +780,11 @@ public:
 
         struct sigaction action;
         std::memset(&action, 0, sizeof action);
-        action.sa_handler = onFatalSignal;
+        action.sa_sigaction = onFatalSignal;
         sigemptyset(&action.sa_mask);
         // No SA_RESETHAND: a second thread crashing during the report must reach the
         // handler (and wait there), not end the process half-way through the dump.
-        action.sa_flags = SA_ONSTACK | SA_NODEFER;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
         for (int sig : kFatalSignals)
             sigaction(sig, &action, nullptr);
     }

@@ -51,6 +51,8 @@ struct Entry
     std::string path;
     FileStamp stamp;
     std::shared_ptr<const TiXmlDocument> document;
+    // What parseFile mended in the file (content after the document, text not UTF-8).
+    XmlDocumentCache::Findings findings;
 };
 
 std::mutex g_mutex;
@@ -109,6 +111,11 @@ std::shared_ptr<TiXmlDocument> parseFile(
     if (!file)
         return nullptr;
     std::string text;
+    // Room for the whole file and the NUL bytes added after it at once: growing by
+    // doubling would hold twice a large file for a moment.
+    struct stat info;
+    if (::fstat(fileno(file), &info) == 0 && info.st_size > 0)
+        text.reserve(std::size_t(info.st_size) + 9);
     char chunk[65536];
     for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
         text.append(chunk, got);
@@ -172,17 +179,15 @@ void eraseLocked(const std::string &path)
 
 } // namespace
 
-std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
+namespace {
+
+// The parsed document of the file as it is on disk: the cached one while the file is
+// unchanged, otherwise parsed now and cached. *findings (when given) tells what the parse
+// mended in the file.
+std::shared_ptr<const TiXmlDocument> loadFromDisk(
+    const char *path, XmlDocumentCache::Findings *findings)
 {
-    if (!path)
-        return nullptr;
     const std::string key(path);
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        const auto held = g_held.find(key);
-        if (held != g_held.end())
-            return held->second;
-    }
     FileStamp stamp;
     if (!stampOf(path, stamp)) {
         std::lock_guard<std::mutex> lock(g_mutex);
@@ -196,6 +201,8 @@ std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
                 continue;
             if (it->stamp == stamp) {
                 g_entries.splice(g_entries.begin(), g_entries, it);
+                if (findings)
+                    *findings = g_entries.front().findings;
                 return g_entries.front().document;
             }
             g_entries.erase(it);
@@ -205,15 +212,33 @@ std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
 
     // Parsed outside the lock. The stamp was taken before the parse: should the file be
     // replaced meanwhile, the next look-up sees a newer stamp and parses again.
-    std::shared_ptr<TiXmlDocument> document = parseFile(path);
+    XmlDocumentCache::Findings after;
+    std::shared_ptr<TiXmlDocument> document = parseFile(path, &after);
     if (!document)
         return nullptr;
+    if (findings)
+        *findings = after;
     std::lock_guard<std::mutex> lock(g_mutex);
     eraseLocked(key);
-    g_entries.push_front(Entry { key, stamp, document });
+    g_entries.push_front(Entry { key, stamp, document, after });
     if (g_entries.size() > kCapacity)
         g_entries.pop_back();
     return document;
+}
+
+} // namespace
+
+std::shared_ptr<const TiXmlDocument> XmlDocumentCache::load(const char *path)
+{
+    if (!path)
+        return nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        const auto held = g_held.find(path);
+        if (held != g_held.end())
+            return held->second;
+    }
+    return loadFromDisk(path, nullptr);
 }
 
 void XmlDocumentCache::adopt(const char *path, std::shared_ptr<const TiXmlDocument> document)
@@ -276,8 +301,10 @@ bool XmlDocumentCache::hasTrailingContent(const char *path)
 
 XmlDocumentCache::Findings XmlDocumentCache::examine(const char *path)
 {
+    // The file on disk, whatever a batch holds for it; its parse is the one load() shares
+    // (a second parse would hold a large file's document twice).
     Findings findings;
-    if (!path || !parseFile(path, &findings))
+    if (!path || !loadFromDisk(path, &findings))
         return Findings();
     return findings;
 }

@@ -20,12 +20,13 @@ public:
     // than white space, comments and processing instructions (another element, text, a cut
     // tail, bytes after a NUL). load() reads
     // the document and drops the rest. A root element cut short, at the end of the file or
-    // at a NUL byte, is no whole document: the file is not well-formed. Parses the file anew.
+    // at a NUL byte, is no whole document: the file is not well-formed. Asks the file on
+    // disk (not a batch's document); shares its parse with load().
     static bool hasTrailingContent(const char *path);
     // What load() mends in a file it can read: content after the document (as
     // hasTrailingContent), and byte sequences that are not UTF-8 in a text read as UTF-8,
-    // which load() reads as U+FFFD. Both false for a file load() cannot read. Parses the
-    // file anew.
+    // which load() reads as U+FFFD. Both false for a file load() cannot read. Asks the file
+    // on disk (not a batch's document); shares its parse with load().
     struct Findings
     {
         bool trailing = false;

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,14 +66,26 @@ void reportSaveFailure(const QString &name, const QString &reason)
         emit failures->saveFailed(name);
 }
 
-// Whether the file at name is a regular file holding exactly these bytes.
+// Whether the file at name is a regular file holding exactly these bytes. Compared a block
+// at a time: a large file is never held twice.
 bool holdsBytes(const QString &name, const QByteArray &bytes)
 {
     const QFileInfo info(name);
     if (!info.isFile() || info.size() != bytes.size())
         return false;
     QFile file(name);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    char block[1 << 16];
+    qint64 at = 0;
+    while (at < bytes.size()) {
+        const qint64 got = file.read(block, sizeof block);
+        if (got <= 0 || got > bytes.size() - at
+            || std::memcmp(block, bytes.constData() + at, size_t(got)) != 0)
+            return false;
+        at += got;
+    }
+    return file.atEnd();
 }
 
 // The error every write of a save fails with, for tests (0: writes go through).
@@ -386,15 +399,29 @@ private:
 
 } // namespace
 
-QByteArray XmlFile::printed(const TiXmlDocument &doc)
+namespace {
+
+// The printed document, in a buffer made with room for `expected` bytes at first (or for
+// the size the last document printed had: saves of one file follow each other), so that
+// a large file is not printed through buffers that double and copy it on the way.
+QByteArray printWithRoom(const TiXmlDocument &doc, qint64 expected)
 {
-    // Room for the size the last document printed had: saves of one file follow each other.
     static std::atomic<int> lastSize { 1 << 16 };
+    const qint64 room = expected > 0 ? expected : lastSize.load(std::memory_order_relaxed);
     Printer printer;
-    printer.out.reserve(lastSize.load(std::memory_order_relaxed) + (1 << 12));
+    // An eighth more: a change seldom grows a file by more.
+    printer.out.reserve(
+        int(qMin<qint64>(room + room / 8 + (1 << 12), std::numeric_limits<int>::max() / 2)));
     printer.document(doc);
     lastSize.store(printer.out.size(), std::memory_order_relaxed);
     return printer.out;
+}
+
+} // namespace
+
+QByteArray XmlFile::printed(const TiXmlDocument &doc)
+{
+    return printWithRoom(doc, 0);
 }
 
 bool XmlFile::saveDocument(const TiXmlDocument &doc, const char *path)
@@ -404,7 +431,8 @@ bool XmlFile::saveDocument(const TiXmlDocument &doc, const char *path)
         reportSaveFailure(name, QStringLiteral("no path"));
         return false;
     }
-    const QByteArray bytes = printed(doc);
+    // A changed document prints to about the size of the file it replaces.
+    const QByteArray bytes = printWithRoom(doc, QFileInfo(name).size());
     // A save that would write the bytes the file already holds leaves it alone (and its
     // modification time), so that readers' parsed copies stay valid too.
     if (holdsBytes(name, bytes))

@@ -96,7 +96,7 @@ bool appendCopy(const char *sourcePath, const char *key, const char *destination
 
 } // namespace
 
-XmlRootChild::XmlRootChild(std::unique_ptr<TiXmlDocument> doc, TiXmlElement *element)
+XmlRootChild::XmlRootChild(std::shared_ptr<const TiXmlDocument> doc, const TiXmlElement *element)
     : m_doc(std::move(doc))
     , m_element(element)
 {
@@ -168,11 +168,13 @@ void xmlInterface::writeProfileIndex(const char *path, int index)
 
 XmlRootChild xmlInterface::findRootElement(const char *path, const char *key, const char *)
 {
-    XmlFile file(path);
-    TiXmlElement *element = xmlfind::byKey(file.root(), key);
+    // The shared parsed document, not a copy: a macro file of thousands of macros takes
+    // longer to copy than to read one macro from.
+    std::shared_ptr<const TiXmlDocument> document = XmlDocumentCache::load(path);
+    const TiXmlElement *element = xmlfind::byKey(document ? document->RootElement() : nullptr, key);
     if (!element)
         return XmlRootChild();
-    return XmlRootChild(file.takeDocument(), element);
+    return XmlRootChild(std::move(document), element);
 }
 
 void xmlInterface::removeRootElement(const char *path, const char *key, const char *)

@@ -10,21 +10,22 @@
 #include <memory>
 #include <tinyxml.h>
 
-// A root child found by xmlInterface::findRootElement. It keeps its document loaded for
-// as long as it lives; an empty result converts to false.
+// A root child found by xmlInterface::findRootElement, read-only. It keeps the file's
+// shared parsed document (XmlDocumentCache) for as long as it lives; an empty result
+// converts to false.
 class XmlRootChild
 {
 public:
     XmlRootChild() = default;
-    XmlRootChild(std::unique_ptr<TiXmlDocument> doc, TiXmlElement *element);
+    XmlRootChild(std::shared_ptr<const TiXmlDocument> doc, const TiXmlElement *element);
 
     explicit operator bool() const { return m_element != nullptr; }
-    TiXmlElement *element() const { return m_element; }
-    TiXmlElement *operator->() const { return m_element; }
+    const TiXmlElement *element() const { return m_element; }
+    const TiXmlElement *operator->() const { return m_element; }
 
 private:
-    std::unique_ptr<TiXmlDocument> m_doc;
-    TiXmlElement *m_element = nullptr;
+    std::shared_ptr<const TiXmlDocument> m_doc;
+    const TiXmlElement *m_element = nullptr;
 };
 
 // The XML store: every XML file of the program is read and written here.

@@ -89,8 +89,8 @@ void xmlInterface::readMacroEntry(const char *path, const char *key, MacroEntry 
 {
     if (!entry || !key)
         return;
-    XmlFile file(path);
-    const TiXmlElement *root = file.root();
+    const std::shared_ptr<const TiXmlDocument> document = XmlDocumentCache::load(path);
+    const TiXmlElement *root = document ? document->RootElement() : nullptr;
     if (!root)
         return;
     // The matching attribute gives the index and the one after it the name. A macro whose

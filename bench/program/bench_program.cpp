@@ -7,13 +7,16 @@
 //                      to the keyboard, the same with the window minimised.
 //   BM_StartToWindow   time from the start of the program to its first mapped window, and
 //                      the processor time the program used until then, and how long its
-//                      main thread slept or blocked (neither ran nor waited for a processor).
+//                      main thread slept or blocked (neither ran nor waited for a processor);
+//                      also with a macro file of 5,000 macros of ten events (5.2 MB) and
+//                      the peak memory the program reached (its resident high-water mark).
 //
 // On a loaded machine run the start-up cases on their own (--benchmark_filter=Start).
 //
 // VELMARK_BENCH_WINDOW_S sets the measuring window (default 20 s); VELMARK_SIM_PROGRAM
 // another program to measure (default: the one built beside this benchmark).
 #include "childprocess.h"
+#include "macrofixture.h"
 #include "xmapwatch.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +24,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,13 +109,57 @@ BENCHMARK_CAPTURE(BM_Load, VK108_wave_minimised_streaming, "VK108",
     ->Repetitions(3)
     ->Unit(benchmark::kSecond);
 
-void BM_StartToWindow(benchmark::State &state, const char *devices)
+// A data folder for the simulated program holding a macro file of `macros` macros; removed
+// with the object.
+struct MacroHome
+{
+    std::string path;
+    explicit MacroHome(int macros)
+    {
+        if (macros <= 0)
+            return;
+        char pattern[] = "/tmp/velmark-bench-home.XXXXXX";
+        if (!mkdtemp(pattern))
+            return;
+        path = pattern;
+        // The data folder is named after the program file.
+        const std::filesystem::path folder = std::filesystem::path(path) / "data"
+            / std::filesystem::path(program()).filename() / "UserConfig";
+        std::filesystem::create_directories(folder);
+        macrofixture::writeMacroFile(
+            QByteArray::fromStdString((folder / "quorexMacro.xml").string()), macros);
+    }
+    ~MacroHome()
+    {
+        if (!path.empty())
+            std::filesystem::remove_all(path);
+    }
+};
+
+// The resident high-water mark of a process so far, in MB.
+double peakMegabytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024;
+    }
+    return 0;
+}
+
+void BM_StartToWindow(benchmark::State &state, const char *devices, int macros)
 {
     if (!haveDisplay(state))
         return;
+    const MacroHome home(macros);
+    std::map<std::string, std::string> environment { { "VELMARK_SIM_DEVICES", devices } };
+    if (!home.path.empty())
+        environment["VELMARK_SIM_HOME"] = home.path;
     std::vector<double> times;
     std::vector<double> cpu;
     std::vector<double> blocked;
+    std::vector<double> peaks;
     for (auto _ : state) {
         XMapWatch watch;
         if (!watch.isOpen()) {
@@ -118,7 +167,7 @@ void BM_StartToWindow(benchmark::State &state, const char *devices)
             return;
         }
         const auto start = steady_clock::now();
-        ChildProcess child(program(), { { "VELMARK_SIM_DEVICES", devices } });
+        ChildProcess child(program(), environment);
         steady_clock::time_point mapped;
         if (!child.started() || !watch.waitForMap(seconds(60), mapped)) {
             state.SkipWithError("no window was mapped");
@@ -134,22 +183,31 @@ void BM_StartToWindow(benchmark::State &state, const char *devices)
         blocked.push_back(s * 1000 - main.runningMs - main.queuedMs);
         state.SetIterationTime(s);
         times.push_back(s * 1000);
+        // What it holds once its window is up and its pages made.
+        std::this_thread::sleep_for(seconds(2));
+        peaks.push_back(peakMegabytes(child.pid()));
     }
     std::sort(times.begin(), times.end());
     std::sort(cpu.begin(), cpu.end());
     std::sort(blocked.begin(), blocked.end());
+    std::sort(peaks.begin(), peaks.end());
     if (!times.empty()) {
         state.counters["p50_ms"] = times[times.size() / 2];
         state.counters["max_ms"] = times.back();
         state.counters["cpu_p50_ms"] = cpu[cpu.size() / 2];
         state.counters["main_blocked_p50_ms"] = blocked[blocked.size() / 2];
+        state.counters["peak_MB"] = peaks.back();
     }
 }
-BENCHMARK_CAPTURE(BM_StartToWindow, no_device, "")
+BENCHMARK_CAPTURE(BM_StartToWindow, no_device, "", 0)
     ->UseManualTime()
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToWindow, VK108_VM16, "VK108,VM16")
+BENCHMARK_CAPTURE(BM_StartToWindow, VK108_VM16, "VK108,VM16", 0)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToWindow, no_device_5000_macros, "", 5000)
     ->UseManualTime()
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // Key records in a full profile file: what one key press, one key assignment and one
 // refresh of the key labels cost.
 #include "profilefixture.h"
+#include "xmldocumentcache.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
 #include "xmlsavebatch.h"
 
@@ -8,6 +10,10 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +91,116 @@ void BM_ReadAllKeyRecordsOneByOne(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ReadAllKeyRecordsOneByOne)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(10)->Arg(50);
+
+// A profile file of `configs` profiles as the program makes a new one (light zones,
+// default function settings) with 64 keys assigned: 7,216 of them make about 50 MB.
+const QByteArray &newProfilesFile(int configs)
+{
+    static QTemporaryDir dir;
+    static QMap<int, QByteArray> paths;
+    if (!paths.contains(configs)) {
+        xmlInterface xml;
+        const QByteArray one = QFile::encodeName(dir.filePath("one.xml"));
+        xml.createFile(one);
+        xml.addProfileConfig(one, "1", "Profile1", "", "", 0);
+        {
+            XmlSaveBatch batch;
+            const QList<int> codes = profilefixture::keyCodes();
+            for (int n = 0; n < 64; ++n) {
+                const QByteArray key = QByteArray::number(codes.at(n));
+                xml.addKeyRecord(
+                    one, "1", key, "Key" + key, QByteArray::number(n % 10), "1", "0", key);
+            }
+        }
+        XmlFile source(one);
+        TiXmlDocument document(source.document());
+        TiXmlElement *root = document.RootElement();
+        const TiXmlElement config(*root->FirstChildElement("config"));
+        root->Clear();
+        for (int index = 1; index <= configs; ++index) {
+            TiXmlElement copy(config);
+            xmlattr::setNumber(&copy, "index", index);
+            xmlattr::setText(&copy, "name", ("Profile" + QByteArray::number(index)).constData());
+            root->InsertEndChild(copy);
+        }
+        const QByteArray p
+            = QFile::encodeName(dir.filePath(QString::number(configs) + "-quorexProFile.xml"));
+        XmlFile::saveDocument(document, p);
+        paths.insert(configs, p);
+    }
+    return paths[configs];
+}
+
+// Resident memory of this process: now (VmRSS) or its peak (VmHWM) since the last reset,
+// in MB.
+double statusMegabytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Starts the peak (VmHWM) afresh from the resident memory of now.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// What the device page does with a profile file when a device loads (which profile, the
+// list, the profile's header, lights, keys and key locks), then one change saved: the
+// time, and the memory it takes above what the process held before, against the file's
+// size.
+void BM_LoadLargeProfileFile(benchmark::State &state)
+{
+    xmlInterface xml;
+    const QByteArray &path = newProfilesFile(int(state.range(0)));
+    const double fileMB = QFile(QFile::decodeName(path)).size() / 1048576.0;
+    double peakAbove = 0;
+    for (auto _ : state) {
+        XmlDocumentCache::clear();
+        state.PauseTiming();
+        // What earlier work freed goes back to the system first: it would hide the peak.
+        malloc_trim(0);
+        const double before = statusMegabytes("VmRSS:");
+        resetPeak();
+        state.ResumeTiming();
+        int index = 0;
+        bool fellBack = false;
+        xml.findUsableProfile(path, &index, &fellBack);
+        const QByteArray key = QByteArray::number(index);
+        IndexNameList list;
+        xml.listProfileConfigs(path, list);
+        ProfileInfo info;
+        xml.readProfileInfo(path, key, &info);
+        colorInfoData light;
+        for (int effect = 0; effect < 8; ++effect)
+            xml.readLightItem(path, key, 0, effect, &light);
+        QStringList codes;
+        xml.listKeyCodes(path, key, codes);
+        FunctionSettingInfo setting;
+        xml.readFunctionSetting(path, key, &setting);
+        xml.writeProfileInfo(path, key, nullptr, "Renamed", "", "");
+        state.PauseTiming();
+        peakAbove = std::max(peakAbove, statusMegabytes("VmHWM:") - before);
+        state.ResumeTiming();
+    }
+    XmlDocumentCache::clear();
+    state.counters["file_MB"] = fileMB;
+    state.counters["peak_above_MB"] = peakAbove;
+    state.counters["peak_per_file_size"] = peakAbove / fileMB;
+}
+BENCHMARK(BM_LoadLargeProfileFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(72)
+    ->Arg(7216)
+    ->Iterations(3);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "ddatamanager.h"
 #include "dmacrolistitem.h"
 #include "widgetstyles.h"
+#include "xmlsavebatch.h"
 
 #include <QPushButton>
 #include <QValidator>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -277,6 +280,105 @@ private slots:
         // Showing the page again selects the lowest index.
         page->refreshMacroList();
         QCOMPARE(page->currentMacroIndex(), QStringLiteral("1"));
+    }
+
+    // A long list has rows only for the macros in view, bound to others as it scrolls:
+    // the chosen macro, a rename and a deletion follow the macros, not the rows.
+    void longListShowsTheMacrosInView()
+    {
+        MacroPageFixture f;
+        {
+            XmlSaveBatch batch;
+            for (int i = 1; i <= 300; ++i)
+                f.addMacro(i, QStringLiteral("Macro%1").arg(i),
+                    i == 300 ? QStringList { "key:4:A:down:0", "key:4:A:up:5" } : QStringList());
+        }
+        DMacroPage *page = f.open();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        auto *area = f.child<QScrollArea>("scrollArea_2");
+        QScrollBar *bar = area->verticalScrollBar();
+        const auto names = [page] {
+            QStringList shown;
+            for (DMacroListItem *row : page->macroListItems())
+                shown.append(row->macroName());
+            return shown;
+        };
+        const auto selected = [page] {
+            QStringList shown;
+            for (DMacroListItem *row : page->macroListItems()) {
+                if (row->isSelected())
+                    shown.append(row->macroName());
+            }
+            return shown;
+        };
+        const int inView = area->viewport()->height() / DMacroListItem::RowHeight + 2;
+        QCOMPARE(page->macroCount(), 300);
+        QCOMPARE(page->macroListItems().size(), inView);
+        QVERIFY(page->findChildren<DMacroListItem *>().size()
+            <= page->height() / DMacroListItem::RowHeight + 2);
+        QStringList top;
+        for (int i = 1; i <= inView; ++i)
+            top.append(QStringLiteral("Macro%1").arg(i));
+        QCOMPARE(names(), top);
+        QCOMPARE(selected(), QStringList { "Macro1" });
+        // The list scrolls over every macro: its room is that of 300 rows.
+        QCOMPARE(bar->maximum() + area->viewport()->height(), 300 * DMacroListItem::RowHeight);
+
+        bar->setValue(100 * DMacroListItem::RowHeight + 10);
+        QCOMPARE(names().first(), QStringLiteral("Macro101"));
+        QCOMPARE(page->macroListItems().first()->mapTo(area->viewport(), QPoint()).y(), -10);
+        QVERIFY(selected().isEmpty());
+
+        // The last macro shows at the bottom; choosing it shows its events.
+        bar->setValue(bar->maximum());
+        DMacroListItem *last = page->macroListItems().last();
+        QCOMPARE(last->macroName(), QStringLiteral("Macro300"));
+        QVERIFY(area->viewport()->rect().contains(
+            QRect(last->mapTo(area->viewport(), QPoint()), last->size())));
+        QTest::mousePress(last, Qt::LeftButton);
+        QCOMPARE(page->currentMacroIndex(), QStringLiteral("300"));
+        QCOMPARE(page->eventRows().size(), 2);
+        QCOMPARE(selected(), QStringList { "Macro300" });
+        bar->setValue(0);
+        QCOMPARE(names(), top);
+        QVERIFY(selected().isEmpty());
+
+        // A rename stays with its macro when the list scrolls away and back.
+        DMacroListItem *first = page->macroListItems().first();
+        first->onMacroModifyNanme();
+        first->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"))
+            ->setText(QStringLiteral("First"));
+        first->on_pushButton_Save_clicked();
+        bar->setValue(bar->maximum());
+        bar->setValue(0);
+        QCOMPARE(page->macroListItems().first()->macroName(), QStringLiteral("First"));
+        QCOMPARE(f.macros().first(), qMakePair(QStringLiteral("1"), QStringLiteral("First")));
+        // One in progress ends unsaved when its macro scrolls out of view.
+        first = page->macroListItems().first();
+        first->onMacroModifyNanme();
+        first->findChild<QLineEdit *>(QStringLiteral("lineEdit_MacroName"))
+            ->setText(QStringLiteral("never"));
+        bar->setValue(bar->maximum());
+        // The list stays where it was scrolled to (the focus of the ended rename does not
+        // pull it back), and shows each macro once.
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(names().size(), inView);
+        QCOMPARE(names().last(), QStringLiteral("Macro300"));
+        for (DMacroListItem *row : page->macroListItems())
+            QVERIFY(!row->isRenaming());
+        bar->setValue(0);
+        QCOMPARE(page->macroListItems().first()->macroName(), QStringLiteral("First"));
+        QVERIFY(!page->macroListItems().first()->isRenaming());
+
+        // Deleting through a row takes its macro out of the list and the file.
+        first = page->macroListItems().first();
+        emit first->sigDeleteMacro(first->macroIndex(), first->macroName());
+        QCOMPARE(page->macroCount(), 299);
+        QCOMPARE(names().first(), QStringLiteral("Macro2"));
+        QCOMPARE(f.macros().size(), 299);
+        QCOMPARE(f.macros().first().first, QStringLiteral("2"));
+        QCOMPARE(page->currentMacroIndex(), QStringLiteral("300"));
     }
 
     void deletingADownRowTakesItsPartner()

@@ -64,6 +64,16 @@
 //                          closedialogs         close every open dialog (Escape)
 //                          cards                print "home cards <n>" on stderr
 //                          macros               write three sample macros into the macro file
+//                          manymacros:<n>       a macro file of n macros of ten events in
+//                                               place of the one there was, named
+//                                               "Macro1" ... (a long list), on the macro
+//                                               page
+//                          macroscroll:<n>      scroll the macro list so that macro n (0
+//                                               first) is at its top
+//                          macrorow:<n>         press the macro list's row n on screen (0
+//                                               its top row)
+//                          macrorename:<n>      double click the macro list's row n on
+//                                               screen: its name editor opens
 //                          readonlymacros       make the macro file read-only
 //                          exportfolder:<file>  folder boxes answer <home>/Export from now on,
 //                                               which holds a file of the user's of that
@@ -146,6 +156,7 @@
 #include "simhid.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
+#include "xmlsavebatch.h"
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
@@ -165,6 +176,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -437,6 +450,37 @@ void prepareExportFolder(const QString &name)
             QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (link)
         QFile::link(target, inside);
+}
+
+// A macro file of n macros of ten key events each, in place of the one there was,
+// written in one save; the macro page shows it.
+void writeManyMacros(DMacroPage *page, int count)
+{
+    const QByteArray path = QFile::encodeName(
+        DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/quorexMacro.xml"));
+    xmlInterface xml;
+    xml.createFile(path);
+    static const char *const kKeys[] = { "A", "S", "D", "F", "Space" };
+    static const int kUsages[] = { 4, 22, 7, 9, 44 };
+    XmlSaveBatch batch;
+    for (int m = 1; m <= count; ++m) {
+        const QByteArray index = QByteArray::number(m);
+        xml.addMacroEntry(path, index, "Macro" + index);
+        QList<MacroInfo> steps;
+        for (int e = 0; e < 10; ++e) {
+            MacroEvent event;
+            event.mark = QStringLiteral("%1").arg(m * 10 + e / 2, 16, 10, QLatin1Char('0'));
+            event.delay = e % 2 ? 85 : 120;
+            event.type = QStringLiteral("key");
+            event.keyCode = kUsages[(m + e / 2) % 5];
+            event.codeName = QLatin1String(kKeys[(m + e / 2) % 5]);
+            event.operateExplain = e % 2 ? QStringLiteral("up") : QStringLiteral("down");
+            steps.append(MacroEvents::toMacroInfo(event));
+        }
+        xml.addMacroSteps(path, steps, index);
+    }
+    batch.flush();
+    page->refreshMacroList();
 }
 
 void writeSampleMacros()
@@ -1191,6 +1235,26 @@ private:
             takeShot(window, argument);
         } else if (verb == QLatin1String("macros")) {
             writeSampleMacros();
+        } else if (verb == QLatin1String("manymacros")) {
+            writeManyMacros(window->macroPage(), argument.toInt());
+        } else if (verb == QLatin1String("macroscroll")) {
+            auto *list
+                = window->macroPage()->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
+            if (list)
+                list->verticalScrollBar()->setValue(argument.toInt() * DMacroListItem::RowHeight);
+            else
+                say("no macro list");
+        } else if (verb == QLatin1String("macrorow") || verb == QLatin1String("macrorename")) {
+            const QList<DMacroListItem *> rows = window->macroPage()->macroListItems();
+            const int n = argument.toInt();
+            if (n >= 0 && n < rows.size()) {
+                const bool rename = verb == QLatin1String("macrorename");
+                QMouseEvent click(rename ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress,
+                    QPointF(20, 20), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(rows.at(n), &click);
+            } else {
+                say("no macro row " + argument);
+            }
         } else if (verb == QLatin1String("readonlymacros")) {
             QFile::setPermissions(DDataManager::getInstance()->getUserConfigDir()
                     + QStringLiteral("/quorexMacro.xml"),

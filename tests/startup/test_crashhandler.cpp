@@ -12,14 +12,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +45,26 @@ void writeToBadAddress()
     // Through a volatile pointer, so the compiler neither warns nor drops the write.
     volatile int *volatile bad = reinterpret_cast<volatile int *>(std::uintptr_t(16));
     *bad = 1;
+}
+
+// Waits (a minute at most) until the folder holds a file: a crash report has begun.
+void waitForFile(const QString &folder)
+{
+    for (int waited = 0; waited < 60000 && QDir(folder).entryList(QDir::Files).isEmpty(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Standard error becomes a pipe that nobody reads, already full: a write to it blocks.
+void blockStandardError()
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return;
+    fcntl(ends[1], F_SETFL, O_NONBLOCK);
+    const char block[4096] = {};
+    while (write(ends[1], block, sizeof block) > 0) { }
+    fcntl(ends[1], F_SETFL, 0);
+    dup2(ends[1], STDERR_FILENO);
 }
 
 // A worker as the program starts them: its stack first, then its work.
@@ -92,6 +117,33 @@ int crashChild(const char *argv0, const char *kind, const char *folder)
         thread.wait();
     } else if (std::strcmp(kind, "together") == 0) {
         crashTogether(4);
+    } else if (std::strcmp(kind, "stalled") == 0) {
+        // The report stalls on its standard error line; meanwhile a second thread crashes.
+        const QString dumps = folder ? QString::fromLocal8Bit(folder) : crashDumpFolder(argv0);
+        blockStandardError();
+        std::thread([dumps] {
+            CrashHandler::prepareThread();
+            waitForFile(dumps);
+            writeToBadAddress();
+        }).detach();
+        writeToBadAddress();
+    } else if (std::strcmp(kind, "loader") == 0) {
+        // A second thread crashes inside the loader, holding its lock, while this one
+        // reports (crashloader.cpp).
+        const QString dumps = folder ? QString::fromLocal8Bit(folder) : crashDumpFolder(argv0);
+        int ready[2];
+        if (pipe(ready) != 0)
+            return 1;
+        qputenv("VELMARK_LOADER_READY_FD", QByteArray::number(ready[1]));
+        qputenv("VELMARK_LOADER_WAIT_FOLDER", QFile::encodeName(dumps));
+        std::thread([] {
+            CrashHandler::prepareThread();
+            dlopen(VELMARK_CRASH_LOADER, RTLD_NOW);
+        }).detach();
+        char byte = 0;
+        if (read(ready[0], &byte, 1) != 1)
+            return 1;
+        writeToBadAddress();
     } else if (std::strcmp(kind, "abort") == 0)
         std::abort();
     else
@@ -100,6 +152,16 @@ int crashChild(const char *argv0, const char *kind, const char *folder)
 }
 
 } // namespace
+
+// The crash handler closes the crashed copy's files in the process it starts for the
+// message, before that process becomes the message program. With
+// VELMARK_TEST_FAULT_BEFORE_EXEC set, that process faults here instead.
+extern "C" int close_range(unsigned int first, unsigned int last, int flags) noexcept
+{
+    if (std::getenv("VELMARK_TEST_FAULT_BEFORE_EXEC"))
+        writeToBadAddress();
+    return int(syscall(SYS_close_range, first, last, flags));
+}
 
 class TestCrashHandler : public QObject
 {
@@ -117,7 +179,22 @@ class TestCrashHandler : public QObject
         QByteArray errors;
         // Exit codes of the processes the crash started (-1: one still runs).
         QList<int> started;
+        // Whether the crashed process ended (within a minute), and its id.
+        bool ended;
+        qint64 pid;
     };
+
+    // The lines of the one dump in the dump folder (none when there is not exactly one).
+    static QList<QByteArray> dumpLines()
+    {
+        const QStringList dumps = QDir(dumpDir()).entryList(QDir::Files);
+        if (dumps.size() != 1)
+            return {};
+        QFile dump(QDir(dumpDir()).filePath(dumps[0]));
+        if (!dump.open(QIODevice::ReadOnly))
+            return {};
+        return dump.readAll().split('\n');
+    }
 
     // Crashes a child as told. `environment` adds to (or, with an empty value for a
     // name, removes from) this process's environment, which loses DISPLAY and
@@ -139,8 +216,9 @@ class TestCrashHandler : public QObject
         QFile::remove(errorFile);
         child.setStandardErrorFile(errorFile);
         child.start(QCoreApplication::applicationFilePath(), QStringList { "--crash" } + args);
-        child.waitForFinished(60000);
-        Crash crash { child.exitStatus(), QByteArray(), adoptedExits() };
+        const qint64 pid = child.processId();
+        const bool ended = child.waitForFinished(60000);
+        Crash crash { child.exitStatus(), QByteArray(), adoptedExits(), ended, pid };
         QFile errors(errorFile);
         if (errors.open(QIODevice::ReadOnly))
             crash.errors = errors.readAll();
@@ -187,16 +265,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tz");
         QTest::addColumn<int>("utcOffset");
+        // The signal's code and address lines; "%1" stands for the crashed process's id.
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("address");
         const int local = QDateTime::currentDateTime().offsetFromUtc();
-        QTest::newRow("bad write") << "write"
-                                   << "SIGSEGV" << QString() << local;
+        const QString sent = "Code: -6 (SI_TKILL, sent by a thread)";
+        const QString byProcess = "Address: none, sent by process %1";
+        QTest::newRow("bad write")
+            << "write"
+            << "SIGSEGV" << QString() << local << "Code: 1 (SEGV_MAPERR, address not mapped)"
+            << "Address: 0x10";
         QTest::newRow("abort") << "abort"
-                               << "SIGABRT" << QString() << local;
-        QTest::newRow("SIGFPE") << QString::number(SIGFPE) << "SIGFPE" << QString() << local;
-        QTest::newRow("SIGBUS") << QString::number(SIGBUS) << "SIGBUS" << QString() << local;
-        QTest::newRow("SIGILL") << QString::number(SIGILL) << "SIGILL" << QString() << local;
+                               << "SIGABRT" << QString() << local << sent << byProcess;
+        QTest::newRow("SIGFPE") << QString::number(SIGFPE) << "SIGFPE" << QString() << local << sent
+                                << byProcess;
+        QTest::newRow("SIGBUS") << QString::number(SIGBUS) << "SIGBUS" << QString() << local << sent
+                                << byProcess;
+        QTest::newRow("SIGILL") << QString::number(SIGILL) << "SIGILL" << QString() << local << sent
+                                << byProcess;
         QTest::newRow("named after local time") << QString::number(SIGSEGV) << "SIGSEGV"
-                                                << "XST-9" << 9 * 3600;
+                                                << "XST-9" << 9 * 3600 << sent << byProcess;
     }
 
     void crashLeavesOneDump()
@@ -205,6 +293,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, tz);
         QFETCH(int, utcOffset);
+        QFETCH(QString, code);
+        QFETCH(QString, address);
 
         const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(utcOffset - 1);
         const Crash crash = runCrash({ kind }, tz);
@@ -233,7 +323,13 @@ private slots:
                                              : SIGILL;
         QCOMPARE(
             lines.value(0), QStringLiteral("Signal: %1 (%2)").arg(number).arg(name).toLatin1());
-        QCOMPARE(lines.value(1), QByteArray("Backtrace:"));
+        QCOMPARE(QString::fromLatin1(lines.value(1)), code);
+        QCOMPARE(QString::fromLatin1(lines.value(2)), address.arg(crash.pid));
+        // The main thread crashed: its id is the process's.
+        QVERIFY2(
+            lines.value(3).startsWith(QStringLiteral("Thread: %1 (").arg(crash.pid).toLatin1()),
+            lines.value(3).constData());
+        QCOMPARE(lines.value(4), QByteArray("Backtrace:"));
         // One frame a line, the crashing program's among them.
         QVERIFY(lines.size() > 4);
         QVERIFY(std::any_of(lines.begin() + 2, lines.end(),
@@ -264,8 +360,13 @@ private slots:
         QVERIFY(dump.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = dump.readAll().split('\n');
         QCOMPARE(lines.value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
-        QCOMPARE(lines.value(1), QByteArray("Backtrace:"));
-        QVERIFY(lines.size() > 4);
+        // The worker that overflowed is named, not the main thread.
+        QVERIFY2(lines.value(3).startsWith("Thread: "), lines.value(3).constData());
+        QVERIFY2(
+            !lines.value(3).startsWith(QStringLiteral("Thread: %1 ").arg(crash.pid).toLatin1()),
+            lines.value(3).constData());
+        QCOMPARE(lines.value(4), QByteArray("Backtrace:"));
+        QVERIFY(lines.size() > 7);
     }
 
     // Four threads crash at the same moment: one reports, whole (the line once, one dump
@@ -286,13 +387,76 @@ private slots:
             const QList<QByteArray> lines = bytes.split('\n');
             QCOMPARE(
                 lines.value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
-            QCOMPARE(lines.value(1), QByteArray("Backtrace:"));
+            QCOMPARE(lines.value(4), QByteArray("Backtrace:"));
             QCOMPARE(bytes.count("Backtrace:"), 1);
             // The frames written whole, this program's among them.
             QVERIFY(bytes.endsWith('\n'));
-            QVERIFY2(lines.size() > 4, bytes.constData());
+            QVERIFY2(lines.size() > 7, bytes.constData());
             QVERIFY2(bytes.contains("test_crashhandler("), bytes.constData());
         }
+    }
+
+    // A second thread crashes inside the loader (a library's constructor) while the first
+    // reports: it holds the loader's lock for good, and the report needs none, so the
+    // process ends with the frames written.
+    void secondCrashInsideTheLoader()
+    {
+        const Crash crash = runCrash({ "loader" });
+        QVERIFY(crash.ended);
+        QCOMPARE(crash.status, QProcess::CrashExit);
+        QVERIFY2(crash.errors.contains("Exe Crash: sorry\n"), crash.errors.constData());
+        const QList<QByteArray> lines = dumpLines();
+        QCOMPARE(lines.value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
+        QCOMPARE(lines.value(4), QByteArray("Backtrace:"));
+        // Frames named by file and offset, this program's among them, written whole.
+        QVERIFY2(std::any_of(lines.begin() + 5, lines.end(),
+                     [](const QByteArray &line) {
+                         return QRegularExpression("test_crashhandler\\(\\+0x[0-9a-f]+\\) "
+                                                   "\\[0x[0-9a-f]+\\]$")
+                             .match(QString::fromLatin1(line))
+                             .hasMatch();
+                     }),
+            lines.join('\n').constData());
+        QVERIFY(!lines.contains("Report cut short: it did not end within the time it is given"));
+    }
+
+    // The report stalls (its standard error line blocks on a pipe nobody reads) and a
+    // second thread crashes meanwhile: the alarm ends the process, and the dump says the
+    // report was cut short and that another thread crashed.
+    void stalledReportEnds()
+    {
+        const Crash crash = runCrash({ "stalled" });
+        QVERIFY(crash.ended);
+        QCOMPARE(crash.status, QProcess::CrashExit);
+        const QList<QByteArray> lines = dumpLines();
+        const QByteArray text = lines.join('\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
+        QVERIFY2(
+            lines.value(3).startsWith(QStringLiteral("Thread: %1 (").arg(crash.pid).toLatin1()),
+            text.constData());
+        QVERIFY2(lines.contains("Report cut short: it did not end within the time it is given"),
+            text.constData());
+        const QRegularExpression other(
+            "\nAnother thread crashed meanwhile: (\\d+), signal 11 \\(SIGSEGV\\), address 0x10\n");
+        const QRegularExpressionMatch match = other.match(QString::fromLatin1(text) + '\n');
+        QVERIFY2(match.hasMatch(), text.constData());
+        QVERIFY(match.captured(1).toLongLong() != crash.pid);
+    }
+
+    // The process started for the message faults before it becomes the message program:
+    // it ends of that fault as any program would, rather than take itself for a second
+    // crashing thread of the copy it came from and wait.
+    void messageProcessFaultEnds()
+    {
+        const Crash crash = runCrash({ QString::number(SIGSEGV) }, QString(),
+            { { "DISPLAY", ":97" }, { "QT_QPA_PLATFORM", "offscreen" },
+                { "VELMARK_TEST_FAULT_BEFORE_EXEC", "1" } });
+        QVERIFY(crash.ended);
+        QCOMPARE(crash.status, QProcess::CrashExit);
+        QVERIFY2(crash.errors.contains("Exe Crash: sorry\n"), crash.errors.constData());
+        QCOMPARE(crash.started, QList<int> { 128 + SIGSEGV });
+        QCOMPARE(
+            dumpLines().value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
     }
 
     void unwritableFolderStillEnds()
@@ -332,13 +496,16 @@ private slots:
         // settings, the system's (C here) decides, which is English too.
         const QString title = "Program crash";
         const QString english = "We are very sorry for this crash!";
-        QTest::newRow("X display, English settings")
-            << "DISPLAY" << ":97" << 3 << true << title << english;
+        QTest::newRow("X display, English settings") << "DISPLAY"
+                                                     << ":97" << 3 << true << title << english;
         QTest::newRow("Wayland display, no settings")
-            << "WAYLAND_DISPLAY" << "wayland-97" << 0 << true << title << english;
-        QTest::newRow("German settings") << "DISPLAY" << ":97" << 10 << true << "Programmabsturz"
+            << "WAYLAND_DISPLAY"
+            << "wayland-97" << 0 << true << title << english;
+        QTest::newRow("German settings") << "DISPLAY"
+                                         << ":97" << 10 << true << "Programmabsturz"
                                          << "Dieser Absturz tut uns sehr leid!";
-        QTest::newRow("no dump folder") << "DISPLAY" << ":97" << 0 << false << title << english;
+        QTest::newRow("no dump folder") << "DISPLAY"
+                                        << ":97" << 0 << false << title << english;
     }
     void crashShowsTheMessage()
     {
