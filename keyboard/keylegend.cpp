@@ -1,27 +1,81 @@
 #include "keylegend.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPoint>
 #include <QVector>
 #include <QtMath>
 
+#include <array>
+
 namespace {
 
 // Rounding to 8 bits and the antialiased edges of the cut-outs take a little off.
 constexpr double kRoom = 1.1;
-// Lights darker than this (the brightest channel, 0 to 1) fade towards the neutral legend.
-constexpr double kFadeBelow = 0.1;
+// Ramps kept before the oldest are dropped (1 KiB each; Wave runs through a few hundred).
+constexpr int kKeptRamps = 4096;
 
 double linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : qPow((channel + 0.055) / 1.055, 2.4);
 }
 
-QColor mix(const QColor &a, const QColor &b, double t)
+double encoded(double linearChannel)
 {
-    const auto channel = [t](int x, int y) { return qRound(x * (1 - t) + y * t); };
-    return QColor(
-        channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+    return linearChannel <= 0.0031308 ? linearChannel * 12.92
+                                      : 1.055 * qPow(linearChannel, 1 / 2.4) - 0.055;
+}
+
+// Linear light of each 8-bit channel value.
+const std::array<double, 256> &linearTable()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t {};
+        for (int i = 0; i < 256; ++i)
+            t[i] = linear(i / 255.0);
+        return t;
+    }();
+    return table;
+}
+
+double luminanceOf(QRgb rgb)
+{
+    const std::array<double, 256> &lin = linearTable();
+    return 0.2126 * lin[qRed(rgb)] + 0.7152 * lin[qGreen(rgb)] + 0.0722 * lin[qBlue(rgb)];
+}
+
+// The legend of one hue and saturation from dark (step 0, the unlit legend) to its full
+// value (step 255), mixed in linear light, each step at least as bright as the one before.
+using Ramp = std::array<QRgb, 256>;
+
+Ramp makeRamp(const QColor &full)
+{
+    const QColor top = KeyLegend::liftedOver(full, KeyLegend::cap(), KeyLegend::kRatio * kRoom);
+    const QRgb bottom = KeyLegend::unlit().rgb();
+    const std::array<double, 256> &lin = linearTable();
+    const double from[3] = { lin[qRed(bottom)], lin[qGreen(bottom)], lin[qBlue(bottom)] };
+    const double to[3] = { lin[top.red()], lin[top.green()], lin[top.blue()] };
+    Ramp ramp;
+    for (int step = 0; step < 256; ++step) {
+        const double w = step / 255.0;
+        int channel[3];
+        for (int i = 0; i < 3; ++i)
+            channel[i] = qBound(0, qRound(255 * encoded(from[i] * (1 - w) + to[i] * w)), 255);
+        ramp[step] = qRgb(channel[0], channel[1], channel[2]);
+    }
+    ramp[0] = bottom;
+    ramp[255] = top.rgb();
+    // Rounding to 8 bits may take a hair off a channel that falls while others rise: each
+    // step no brighter than the one above it, then none dimmer than the one below.
+    for (int step = 254; step > 0; --step) {
+        if (luminanceOf(ramp[step]) > luminanceOf(ramp[step + 1]))
+            ramp[step] = ramp[step + 1];
+    }
+    for (int step = 1; step < 255; ++step) {
+        if (luminanceOf(ramp[step]) < luminanceOf(ramp[step - 1]))
+            ramp[step] = ramp[step - 1];
+    }
+    return ramp;
 }
 
 } // namespace
@@ -36,6 +90,11 @@ QColor cap()
 QColor neutral()
 {
     return QColor(196, 198, 204);
+}
+
+QColor unlit()
+{
+    return QColor(80, 82, 88); // 1.56:1 on the cap
 }
 
 double luminance(const QColor &colour)
@@ -84,16 +143,25 @@ QColor liftedOver(const QColor &colour, const QColor &background, double ratio)
 
 QColor lit(const QColor &light)
 {
-    if (light.alpha() == 0)
-        return neutral();
-    const QColor rgb = light.toRgb();
-    const double brightest = qMax(rgb.redF(), qMax(rgb.greenF(), rgb.blueF()));
-    if (brightest <= 0)
-        return neutral();
-    const QColor lifted = liftedOver(rgb, cap(), kRatio * kRoom);
-    if (brightest >= kFadeBelow)
-        return lifted;
-    return liftedOver(mix(neutral(), lifted, brightest / kFadeBelow), cap(), kRatio * kRoom);
+    const QRgb rgb = light.rgba();
+    const int brightest = qMax(qRed(rgb), qMax(qGreen(rgb), qBlue(rgb)));
+    const int step = (brightest * qAlpha(rgb) + 127) / 255;
+    if (step == 0)
+        return unlit();
+    // The same hue and saturation at full value names the ramp; lights a hair apart (a few
+    // levels of 255 at full value) share one.
+    const auto full = [brightest](int channel) {
+        return qMin(255, ((channel * 255 + brightest / 2) / brightest + 2) & ~3);
+    };
+    const QRgb key = qRgb(full(qRed(rgb)), full(qGreen(rgb)), full(qBlue(rgb)));
+    thread_local QHash<QRgb, Ramp> ramps;
+    auto it = ramps.constFind(key);
+    if (it == ramps.constEnd()) {
+        if (ramps.size() >= kKeptRamps)
+            ramps.clear();
+        it = ramps.insert(key, makeRamp(QColor(key)));
+    }
+    return QColor(it.value()[step]);
 }
 
 QImage backing(const QImage &picture)
