@@ -12,8 +12,9 @@ namespace {
 
 // Rounding to 8 bits and the antialiased edges of the cut-outs take a little off.
 constexpr double kRoom = 1.1;
-// Ramps kept before the oldest are dropped (1 KiB each; Wave runs through a few hundred).
-constexpr int kKeptRamps = 4096;
+// Legends at full value kept before they are worked out anew (Wave runs through a few
+// hundred hues).
+constexpr int kKeptFullLegends = 16384;
 
 double linear(double channel)
 {
@@ -38,44 +39,31 @@ const std::array<double, 256> &linearTable()
     return table;
 }
 
-double luminanceOf(QRgb rgb)
+// 8-bit channel values of linear light from 0 to 1 in 4096 steps.
+constexpr int kEncodedSteps = 4095;
+const std::array<quint8, kEncodedSteps + 1> &encodedTable()
 {
-    const std::array<double, 256> &lin = linearTable();
-    return 0.2126 * lin[qRed(rgb)] + 0.7152 * lin[qGreen(rgb)] + 0.0722 * lin[qBlue(rgb)];
+    static const std::array<quint8, kEncodedSteps + 1> table = [] {
+        std::array<quint8, kEncodedSteps + 1> t {};
+        for (int i = 0; i <= kEncodedSteps; ++i)
+            t[i] = quint8(qBound(0, qRound(255 * encoded(double(i) / kEncodedSteps)), 255));
+        return t;
+    }();
+    return table;
 }
 
-// The legend of one hue and saturation from dark (step 0, the unlit legend) to its full
-// value (step 255), mixed in linear light, each step at least as bright as the one before.
-using Ramp = std::array<QRgb, 256>;
-
-Ramp makeRamp(const QColor &full)
+// The legend of a light of this hue and saturation at its full value.
+QRgb fullLegend(QRgb full)
 {
-    const QColor top = KeyLegend::liftedOver(full, KeyLegend::cap(), KeyLegend::kRatio * kRoom);
-    const QRgb bottom = KeyLegend::unlit().rgb();
-    const std::array<double, 256> &lin = linearTable();
-    const double from[3] = { lin[qRed(bottom)], lin[qGreen(bottom)], lin[qBlue(bottom)] };
-    const double to[3] = { lin[top.red()], lin[top.green()], lin[top.blue()] };
-    Ramp ramp;
-    for (int step = 0; step < 256; ++step) {
-        const double w = step / 255.0;
-        int channel[3];
-        for (int i = 0; i < 3; ++i)
-            channel[i] = qBound(0, qRound(255 * encoded(from[i] * (1 - w) + to[i] * w)), 255);
-        ramp[step] = qRgb(channel[0], channel[1], channel[2]);
+    thread_local QHash<QRgb, QRgb> kept;
+    auto it = kept.constFind(full);
+    if (it == kept.constEnd()) {
+        if (kept.size() >= kKeptFullLegends)
+            kept.clear();
+        it = kept.insert(full,
+            KeyLegend::liftedOver(QColor(full), KeyLegend::cap(), KeyLegend::kRatio * kRoom).rgb());
     }
-    ramp[0] = bottom;
-    ramp[255] = top.rgb();
-    // Rounding to 8 bits may take a hair off a channel that falls while others rise: each
-    // step no brighter than the one above it, then none dimmer than the one below.
-    for (int step = 254; step > 0; --step) {
-        if (luminanceOf(ramp[step]) > luminanceOf(ramp[step + 1]))
-            ramp[step] = ramp[step + 1];
-    }
-    for (int step = 1; step < 255; ++step) {
-        if (luminanceOf(ramp[step]) < luminanceOf(ramp[step - 1]))
-            ramp[step] = ramp[step - 1];
-    }
-    return ramp;
+    return it.value();
 }
 
 } // namespace
@@ -145,23 +133,30 @@ QColor lit(const QColor &light)
 {
     const QRgb rgb = light.rgba();
     const int brightest = qMax(qRed(rgb), qMax(qGreen(rgb), qBlue(rgb)));
-    const int step = (brightest * qAlpha(rgb) + 127) / 255;
-    if (step == 0)
+    // (Opacity is how the engines lay a light over a key's picture, not its brightness.)
+    if (brightest == 0 || qAlpha(rgb) == 0)
         return unlit();
-    // The same hue and saturation at full value names the ramp; lights a hair apart (a few
-    // levels of 255 at full value) share one.
+    // The legend of the same hue and saturation at full value (lights a hair apart, a few
+    // levels of 255 there, share one), and the unlit legend, mixed in linear light in
+    // proportion to the light's value: each channel moves one way only as the light dims.
     const auto full = [brightest](int channel) {
         return qMin(255, ((channel * 255 + brightest / 2) / brightest + 2) & ~3);
     };
-    const QRgb key = qRgb(full(qRed(rgb)), full(qGreen(rgb)), full(qBlue(rgb)));
-    thread_local QHash<QRgb, Ramp> ramps;
-    auto it = ramps.constFind(key);
-    if (it == ramps.constEnd()) {
-        if (ramps.size() >= kKeptRamps)
-            ramps.clear();
-        it = ramps.insert(key, makeRamp(QColor(key)));
-    }
-    return QColor(it.value()[step]);
+    const QRgb top = fullLegend(qRgb(full(qRed(rgb)), full(qGreen(rgb)), full(qBlue(rgb))));
+    if (brightest == 255)
+        return QColor(top);
+    const QRgb bottom = unlit().rgb();
+    const std::array<double, 256> &lin = linearTable();
+    const std::array<quint8, kEncodedSteps + 1> &code = encodedTable();
+    // Dim lights take more of the way than their share of the value, smoothly from black:
+    // a legend in three quarters of the light still reads at 3:1.
+    const double value = brightest / 255.0;
+    const double w = value * (2 - value);
+    const auto mixed = [&](int under, int over) {
+        return int(code[int((lin[under] * (1 - w) + lin[over] * w) * kEncodedSteps + 0.5)]);
+    };
+    return QColor(mixed(qRed(bottom), qRed(top)), mixed(qGreen(bottom), qGreen(top)),
+        mixed(qBlue(bottom), qBlue(top)));
 }
 
 QImage backing(const QImage &picture)

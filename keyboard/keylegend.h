@@ -31,11 +31,13 @@ QColor liftedOver(const QColor &colour, const QColor &background, double ratio =
 
 // What a key's legend shows for its light colour. The light's hue and saturation at full
 // brightness, lifted where needed to read on the cap (a dark hue such as blue), is the
-// legend of the light at its full value; as the light dims (its brightest channel, times
-// its opacity) the legend dims with it, in proportion and in linear light, down to the
-// unlit legend for a black or off light. So a brighter light of a hue never shows a dimmer
-// legend, and every light shows a brighter one than a dark key. Cheap after the first call
-// for a hue (a ramp of 256 steps is kept per hue and saturation).
+// legend of the light at its full value; as the light dims (its brightest channel) the
+// legend dims with it, mixed in linear light with the unlit legend by v (2 - v) of the
+// value v (smooth from black; three quarters still read at 3:1), down to the unlit
+// legend for a black or off (transparent) light. Opacity is not brightness: the engines lay
+// their lights over a key's picture partly see-through. So a brighter light of a hue never shows a
+// dimmer legend (but for a hair of 8-bit rounding), and every light shows a brighter one than a
+// dark key. Cheap after the first call for a hue (its full-value legend is kept).
 QColor lit(const QColor &light);
 
 // The neutral backing of a keyboard picture's cut-outs: the neutral colour under every

@@ -60,7 +60,7 @@ private slots:
 
     // As the light dims (Breathing), its legend dims with it: step by step never brighter
     // than at the step above, without a jump, keeping the light's hue while it shows, down
-    // to the unlit legend at black. Opacity dims alike.
+    // to the unlit legend at black.
     void legendDimsWithTheLight_data()
     {
         QTest::addColumn<QColor>("full");
@@ -110,10 +110,12 @@ private slots:
         const double half = KeyLegend::contrast(KeyLegend::lit(at(128)), cap);
         QVERIFY(half < KeyLegend::contrast(KeyLegend::lit(full), cap) - 0.3);
         QVERIFY(half > KeyLegend::contrast(KeyLegend::unlit(), cap) + 0.3);
-        // A light seen through in part is that much dimmer.
+        // Three quarters of the value (a keyboard at its usual brightness) still reads.
+        QVERIFY(KeyLegend::contrast(KeyLegend::lit(at(192)), cap) >= KeyLegend::kRatio);
+        // Opacity is how the engines lay a light over the picture, not its brightness.
         QColor seeThrough = full;
-        seeThrough.setAlpha(128);
-        QCOMPARE(KeyLegend::lit(seeThrough), KeyLegend::lit(at(128)));
+        seeThrough.setAlpha(180);
+        QCOMPARE(KeyLegend::lit(seeThrough), KeyLegend::lit(full));
     }
 
     // Off (transparent) and black show the unlit legend: a print that shows, at most 2:1

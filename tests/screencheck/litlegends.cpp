@@ -19,8 +19,9 @@ constexpr double kBodyRatio = 1.5;
 constexpr double kHueRoom = 20; // degrees
 // Fewer pixels than this standing out from the cap: no legend shows.
 constexpr int kLegendPixels = 4;
-// A light at this value or more is at its full value.
-constexpr double kFullValue = 0.9;
+// A light at this value or more (a keyboard at three quarters of its brightness, or more)
+// shows a legend that reads.
+constexpr double kFullValue = 0.75;
 // Lights at this value or more show their hue clearly enough to be followed.
 constexpr double kHueValue = 0.25;
 constexpr int kFaultsKept = 6;
@@ -116,7 +117,7 @@ double pearson(const QVector<double> &a, const QVector<double> &b)
 double lightValue(const QColor &light)
 {
     const QColor rgb = light.toRgb();
-    return qMax(rgb.redF(), qMax(rgb.greenF(), rgb.blueF())) * rgb.alphaF();
+    return rgb.alpha() == 0 ? 0 : qMax(rgb.redF(), qMax(rgb.greenF(), rgb.blueF()));
 }
 
 ShownLegend measureLegend(const QImage &rgb, const QColor &cap, const LitKey &key)
@@ -147,7 +148,7 @@ ShownLegend measureLegend(const QImage &rgb, const QColor &cap, const LitKey &ke
         }
     }
     out.pixels = ratios.size();
-    out.brightness = ratios.isEmpty() ? 1 : percentile(ratios, 0.75);
+    out.brightness = ratios.isEmpty() ? 1 : percentile(ratios, 0.9);
     return out;
 }
 
@@ -156,7 +157,7 @@ QString LitLegends::describe() const
     QString text
         = QStringLiteral("%1 of %2 keys fail on cap %3").arg(faultyKeys).arg(keys).arg(cap.name());
     if (fullRatio > 0)
-        text += QStringLiteral("; full lights' legends from %1:1 (needs %2:1)")
+        text += QStringLiteral("; bright lights' legends from %1:1 (needs %2:1)")
                     .arg(fullRatio, 0, 'f', 2)
                     .arg(kLitRatio, 0, 'f', 1);
     if (darkRatio > 0)
@@ -208,7 +209,7 @@ LitLegends measureLitLegends(const QImage &picture, const QList<LitKey> &keys)
             out.fullRatio
                 = out.fullRatio > 0 ? qMin(out.fullRatio, legend.brightness) : legend.brightness;
             if (legend.brightness < kLitRatio) {
-                fault(QStringLiteral("key \"%1\" in full light %2 reads %3:1 (needs %4:1)")
+                fault(QStringLiteral("key \"%1\" in bright light %2 reads %3:1 (needs %4:1)")
                           .arg(key.key, key.light.name())
                           .arg(legend.brightness, 0, 'f', 2)
                           .arg(kLitRatio, 0, 'f', 1));

@@ -27,13 +27,14 @@ struct LitKey
     bool printed = true;
 };
 
-// A light's brightness as the engine gives it: its brightest channel times its opacity,
-// 0 to 1.
+// A light's brightness as the engine gives it: its brightest channel, 0 to 1 (0 for a light
+// that is off, transparent; opacity is how the engines lay a light over the picture).
 double lightValue(const QColor &light);
 
 // One key's legend as the picture shows it. Its pixels are those of the face that stand
 // out from the cap (the most frequent colour of the faces) at 1.2:1 or more; its
-// brightness is the contrast of its core (the 75th percentile of its pixels) on the cap,
+// brightness is the contrast of its core (the 90th percentile of its pixels, the ones the
+// glyph covers whole, whatever its shape) on the cap,
 // below 1 (the inverse) where the legend is darker than the cap.
 struct ShownLegend
 {
@@ -49,24 +50,25 @@ ShownLegend measureLegend(const QImage &rgb, const QColor &cap, const LitKey &ke
 
 // The legends judged key by key. A printed key without legend pixels fails; a key whose
 // light has a colour at a quarter of its value or more fails unless half of its legend's
-// body (its pixels at 1.5:1 or more) follows the light's hue; a lit key whose legend is darker than
-// the cap fails; a key whose light is at full value (0.9 or more) fails unless its legend reads at
-// 3:1; a key whose light is black or off fails unless its legend stays at 2:1 or below (an unlit
-// print); and in the frame as a whole, a dark key's legend brighter than a lit key's fails.
+// body (its pixels at 1.5:1 or more) follows the light's hue; a lit key whose legend is
+// darker than the cap fails; a key whose light is bright (three quarters of full value or
+// more) fails unless its legend reads at 3:1; a key whose light is black or off fails
+// unless its legend stays at 2:1 or below (an unlit print); and in the frame as a whole, a
+// dark key's legend brighter than a lit key's fails.
 struct LitLegends
 {
     QColor cap;
     int keys = 0; // keys judged
     int faultyKeys = 0;
     QStringList faults; // the first few, one a key
-    double fullRatio = 0; // the dimmest legend of a light at full value, when there is one
+    double fullRatio = 0; // the dimmest legend of a bright light, when there is one
     double darkRatio = 0; // the brightest legend of a dark key, when there is one
 
     bool reads() const { return faultyKeys == 0; }
     QString describe() const;
 };
 
-// A legend of a light at full value reads at this contrast on the cap, at least.
+// A legend of a bright light reads at this contrast on the cap, at least.
 constexpr double kLitRatio = 3.0;
 // A legend of a dark key stays at this contrast on the cap, at most.
 constexpr double kUnlitRatio = 2.0;
@@ -139,7 +141,7 @@ constexpr double kLitCoverage = 0.01;
 LitPlate measureLitPlate(const QImage &picture, const QList<LitKey> &keys);
 
 // Whether the lights of `keys` call for a coloured plate: a quarter of the keys or more
-// have a visibly coloured light at its full value.
+// have a visibly coloured, bright light.
 bool lightsAreColoured(const QList<LitKey> &keys);
 
 } // namespace screencheck

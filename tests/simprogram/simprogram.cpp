@@ -631,8 +631,12 @@ QList<screencheck::LitKey> litKeys(QWidget *top)
             for (QWidget *w = over; w && !photo; w = w->parentWidget())
                 photo = qobject_cast<keyboardImagePage *>(w) != nullptr;
             if (photo)
-                keys.append({ QStringLiteral("usage %1").arg(key.key()),
-                    face.adjusted(3, 3, -3, -3), button->getLightColor(), key.key() != kSpace });
+                // With the light switched off the keys show no light, whatever the engine
+                // gives them.
+                keys.append(
+                    { QStringLiteral("usage %1").arg(key.key()), face.adjusted(3, 3, -3, -3),
+                        button->isLightSwitchedOff() ? QColor(0, 0, 0, 0) : button->getLightColor(),
+                        key.key() != kSpace });
         }
     }
     return keys;
@@ -709,9 +713,9 @@ private:
             // Switched off: nothing coloured, nothing moving, from the first shot to the last.
             const screencheck::LitOff off = screencheck::measureLitOff(
                 m_shots.first().picture, m_shots.last().picture, m_shots.first().keys);
-            say(QStringLiteral("%1 %2 %3").arg(
-                off.dark() ? QStringLiteral("lit-off") : QStringLiteral("lit"), m_name,
-                off.describe()));
+            say(QStringLiteral("%1 %2 %3")
+                    .arg(off.dark() ? QStringLiteral("lit-off") : QStringLiteral("lit"), m_name,
+                        off.describe()));
             return;
         }
         int failing = 0;
@@ -729,9 +733,9 @@ private:
                     .arg(m_shots.size())
                     .arg(first));
         const screencheck::LitFollowing following = screencheck::measureLitFollowing(m_shots);
-        say(QStringLiteral("%1 %2 %3").arg(
-            following.follows() ? QStringLiteral("lit-follow") : QStringLiteral("lit"), m_name,
-            following.describe()));
+        say(QStringLiteral("%1 %2 %3")
+                .arg(following.follows() ? QStringLiteral("lit-follow") : QStringLiteral("lit"),
+                    m_name, following.describe()));
     }
 
     QPointer<QWidget> m_top;
