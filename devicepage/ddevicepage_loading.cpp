@@ -373,6 +373,12 @@ void DDevicePage::applyLightSwitchStyle(int ledOpenOrClose)
     ui->pushButton_LightOnOff->setStyleSheet(ledOpenOrClose == 0
             ? "QPushButton{border-image:url(:/images/deviceLed/ledOn.png);}"
             : "QPushButton{border-image:url(:/images/deviceLed/ledOff.png);}");
+    // The pictures preview the device's light: off with it. (The engines run on; only
+    // what the pictures show follows the switch.)
+    if (m_keyboardPage)
+        m_keyboardPage->setLightSwitchedOff(ledOpenOrClose != 0);
+    if (m_mouseLightPage)
+        m_mouseLightPage->setLightSwitchedOff(ledOpenOrClose != 0);
 }
 
 void DDevicePage::showProfileName()

@@ -146,8 +146,19 @@ bool keyboardButCustom::takeLightColor(const QColor &color)
     if (color == m_lightColor)
         return false;
     m_lightColor = color;
+    if (m_lightOff && !m_keyMode && !m_customLight)
+        return false; // shows unlit whatever the colour
     m_faceStale = true;
     return m_lightRepaint;
+}
+
+void keyboardButCustom::setLightSwitchedOff(bool off)
+{
+    if (off == m_lightOff)
+        return;
+    m_lightOff = off;
+    if (!m_keyMode && !m_customLight)
+        repaintFace();
 }
 
 void keyboardButCustom::enterEvent(QEvent *event)
@@ -244,11 +255,12 @@ void keyboardButCustom::paintFace(QPainter &painter, const QPoint &at, qreal pix
             draw(painter, at, ratio, m_hoverFill, m_hoverFrame);
         }
     } else {
-        // The face lies beneath the photo, whose legends are cut out: the legend shows it,
-        // lifted just far enough to read on the cap.
-        if (m_litFor != m_lightColor) {
-            m_litFor = m_lightColor;
-            m_lit = KeyLegend::lit(m_lightColor);
+        // The face lies beneath the photo, whose legends are cut out: the legend shows the
+        // light as bright as it is, a dark or switched-off light as an unlit print.
+        const QColor shown = m_lightOff ? QColor(0, 0, 0, 0) : m_lightColor;
+        if (m_litFor != shown) {
+            m_litFor = shown;
+            m_lit = KeyLegend::lit(shown);
         }
         draw(painter, at, ratio, m_lit, m_lit);
     }
@@ -256,8 +268,8 @@ void keyboardButCustom::paintFace(QPainter &painter, const QPoint &at, qreal pix
 
 // Draws the kept face in these colours, made the first time they are drawn on a key of this
 // shape.
-void keyboardButCustom::draw(QPainter &painter, const QPoint &at, qreal ratio, const QColor &fill,
-    const QColor &frame) const
+void keyboardButCustom::draw(
+    QPainter &painter, const QPoint &at, qreal ratio, const QColor &fill, const QColor &frame) const
 {
     const bool iso = m_isoEnter;
     if (iso && m_enterShape != 1)

@@ -6,9 +6,9 @@
 #include <QToolButton>
 
 // The transparent button over one key of the keyboard photo. It paints only frames and
-// fills: key mode (selection, marks, hover), light mode (the key's light colour, lifted so
-// that it reads through the photo's cut-out legend on the dark cap: KeyLegend::lit) and
-// custom light mode (light colours being edited, with an accent frame on chosen keys).
+// fills: key mode (selection, marks, hover), light mode (the key's light colour as its
+// legend shows it through the photo's cut-out on the dark cap: KeyLegend::lit) and custom
+// light mode (light colours being edited, with an accent frame on chosen keys).
 // An ISO Enter is drawn as two joined rectangles and clipped to that shape.
 class QImage;
 class QPainter;
@@ -39,6 +39,10 @@ public:
     // Takes the colour without painting; true when the button must be painted again for
     // it (the caller then updates its area, with others at once).
     bool takeLightColor(const QColor &color);
+    // The keyboard's light switched off: in light mode the face shows the key unlit and
+    // stands still; the colours given meanwhile are kept and show once it is on again.
+    void setLightSwitchedOff(bool off);
+    bool isLightSwitchedOff() const { return m_lightOff; }
     // With a canvas, the button paints nothing itself: the canvas (a widget over it, in its
     // parent's coordinates) paints its face, and the button's repaints go to the canvas.
     void setFaceCanvas(QWidget *canvas);
@@ -110,6 +114,7 @@ private:
     bool m_keyMode = true;
     bool m_customLight = false;
     bool m_lightRepaint = false;
+    bool m_lightOff = false;
     QColor m_hoverFill = QColor(255, 49, 53, 50);
     QColor m_hoverFrame = QColor(255, 49, 53);
     QColor m_selectedFill = QColor(255, 128, 0, 50);

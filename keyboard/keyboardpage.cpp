@@ -12,9 +12,9 @@
 #include "modeltraits.h"
 #include "sidelightbuttoncustom.h"
 
+#include "debuglines.h"
 #include <QDebug>
 #include <QStringList>
-#include "debuglines.h"
 
 namespace {
 
@@ -187,6 +187,7 @@ bool keyboardPage::loadKeyboardText(const QByteArray &text)
             marker->setIndexAndStatus(entry.Index, entry.validStatus);
             marker->setDrawRounded(roundedModel && entry.validStatus != 0 && entry.isDrawRounded);
             marker->hide();
+            marker->setLightSwitchedOff(m_lightOff);
             m_sideLights.append(marker);
         }
 
@@ -206,6 +207,7 @@ bool keyboardPage::loadKeyboardText(const QByteArray &text)
                 button->setGeometry(QRect(pos, QSize(key.Width, key.Height)));
                 button->setKeyPos(pos.x(), pos.y());
                 button->setSelected(false, false);
+                button->setLightSwitchedOff(m_lightOff);
                 button->setKeyInfo(key.Dec, loadLabel(key));
                 button->setGridPos(key.gridRow, key.gridColumn);
                 // A placeholder never takes the entry of a real key of the same usage.
@@ -316,6 +318,17 @@ void keyboardPage::showSideLights(bool show)
         marker->setVisible(show && marker->getValidStatus() == 1);
     if (m_lightCanvas)
         m_lightCanvas->update();
+}
+
+void keyboardPage::setLightSwitchedOff(bool off)
+{
+    m_lightOff = off;
+    for (QObject *object : children()) {
+        if (auto *key = qobject_cast<keyboardButCustom *>(object))
+            key->setLightSwitchedOff(off);
+        else if (auto *marker = qobject_cast<sideLightButtonCustom *>(object))
+            marker->setLightSwitchedOff(off);
+    }
 }
 
 bool keyboardPage::isLockedKey(int keyDec) const
@@ -462,7 +475,7 @@ void keyboardPage::onDragArea(int startX, int startY, int endX, int endY)
         button->setDragChosen(false);
     }
     qCDebug(velmarkDebug).nospace() << "-------------------------------- startX:" << startX
-                       << " startY:" << startY << " endX:" << endX << " endY:" << endY;
+                                    << " startY:" << startY << " endX:" << endX << " endY:" << endY;
     m_selectedKeys.clear();
     const int left = qMin(startX, endX);
     const int right = qMax(startX, endX);

@@ -66,6 +66,10 @@ public:
     // Hands the gradient of the lighting controls to the picture's colour strip.
     void setColorBuildUp(const QList<double> &listColorScale, const QList<QColor> &listColor);
     void showSideLights(bool show);
+    // The keyboard's light switched off (or on again): the picture's keys show unlit and
+    // its side lights off while it shows the lighting.
+    void setLightSwitchedOff(bool off);
+    bool isLightSwitchedOff() const { return m_lightOff; }
     QMap<int, keyboardButCustom *> getKeyButtonMap() const { return m_keyButtonMap; }
     QList<sideLightButtonCustom *> getSideLightButtonList() const { return m_sideLights; }
     bool hasSideLight() const { return m_sideLightHave; }
@@ -148,5 +152,6 @@ private:
     // Beside the picture: its parent may delete it first.
     QPointer<KeyLightCanvas> m_lightCanvas;
     bool m_keyModeShown = true;
+    bool m_lightOff = false;
     bool m_customLightShown = false;
 };

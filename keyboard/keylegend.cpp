@@ -1,27 +1,69 @@
 #include "keylegend.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPoint>
 #include <QVector>
 #include <QtMath>
 
+#include <array>
+
 namespace {
 
 // Rounding to 8 bits and the antialiased edges of the cut-outs take a little off.
 constexpr double kRoom = 1.1;
-// Lights darker than this (the brightest channel, 0 to 1) fade towards the neutral legend.
-constexpr double kFadeBelow = 0.1;
+// Legends at full value kept before they are worked out anew (Wave runs through a few
+// hundred hues).
+constexpr int kKeptFullLegends = 16384;
 
 double linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : qPow((channel + 0.055) / 1.055, 2.4);
 }
 
-QColor mix(const QColor &a, const QColor &b, double t)
+double encoded(double linearChannel)
 {
-    const auto channel = [t](int x, int y) { return qRound(x * (1 - t) + y * t); };
-    return QColor(
-        channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+    return linearChannel <= 0.0031308 ? linearChannel * 12.92
+                                      : 1.055 * qPow(linearChannel, 1 / 2.4) - 0.055;
+}
+
+// Linear light of each 8-bit channel value.
+const std::array<double, 256> &linearTable()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t {};
+        for (int i = 0; i < 256; ++i)
+            t[i] = linear(i / 255.0);
+        return t;
+    }();
+    return table;
+}
+
+// 8-bit channel values of linear light from 0 to 1 in 4096 steps.
+constexpr int kEncodedSteps = 4095;
+const std::array<quint8, kEncodedSteps + 1> &encodedTable()
+{
+    static const std::array<quint8, kEncodedSteps + 1> table = [] {
+        std::array<quint8, kEncodedSteps + 1> t {};
+        for (int i = 0; i <= kEncodedSteps; ++i)
+            t[i] = quint8(qBound(0, qRound(255 * encoded(double(i) / kEncodedSteps)), 255));
+        return t;
+    }();
+    return table;
+}
+
+// The legend of a light of this hue and saturation at its full value.
+QRgb fullLegend(QRgb full)
+{
+    thread_local QHash<QRgb, QRgb> kept;
+    auto it = kept.constFind(full);
+    if (it == kept.constEnd()) {
+        if (kept.size() >= kKeptFullLegends)
+            kept.clear();
+        it = kept.insert(full,
+            KeyLegend::liftedOver(QColor(full), KeyLegend::cap(), KeyLegend::kRatio * kRoom).rgb());
+    }
+    return it.value();
 }
 
 } // namespace
@@ -36,6 +78,11 @@ QColor cap()
 QColor neutral()
 {
     return QColor(196, 198, 204);
+}
+
+QColor unlit()
+{
+    return QColor(80, 82, 88); // 1.56:1 on the cap
 }
 
 double luminance(const QColor &colour)
@@ -84,16 +131,32 @@ QColor liftedOver(const QColor &colour, const QColor &background, double ratio)
 
 QColor lit(const QColor &light)
 {
-    if (light.alpha() == 0)
-        return neutral();
-    const QColor rgb = light.toRgb();
-    const double brightest = qMax(rgb.redF(), qMax(rgb.greenF(), rgb.blueF()));
-    if (brightest <= 0)
-        return neutral();
-    const QColor lifted = liftedOver(rgb, cap(), kRatio * kRoom);
-    if (brightest >= kFadeBelow)
-        return lifted;
-    return liftedOver(mix(neutral(), lifted, brightest / kFadeBelow), cap(), kRatio * kRoom);
+    const QRgb rgb = light.rgba();
+    const int brightest = qMax(qRed(rgb), qMax(qGreen(rgb), qBlue(rgb)));
+    // (Opacity is how the engines lay a light over a key's picture, not its brightness.)
+    if (brightest == 0 || qAlpha(rgb) == 0)
+        return unlit();
+    // The legend of the same hue and saturation at full value (lights a hair apart, a few
+    // levels of 255 there, share one), and the unlit legend, mixed in linear light in
+    // proportion to the light's value: each channel moves one way only as the light dims.
+    const auto full = [brightest](int channel) {
+        return qMin(255, ((channel * 255 + brightest / 2) / brightest + 2) & ~3);
+    };
+    const QRgb top = fullLegend(qRgb(full(qRed(rgb)), full(qGreen(rgb)), full(qBlue(rgb))));
+    if (brightest == 255)
+        return QColor(top);
+    const QRgb bottom = unlit().rgb();
+    const std::array<double, 256> &lin = linearTable();
+    const std::array<quint8, kEncodedSteps + 1> &code = encodedTable();
+    // Dim lights take more of the way than their share of the value, smoothly from black:
+    // a legend in three quarters of the light still reads at 3:1.
+    const double value = brightest / 255.0;
+    const double w = value * (2 - value);
+    const auto mixed = [&](int under, int over) {
+        return int(code[int((lin[under] * (1 - w) + lin[over] * w) * kEncodedSteps + 0.5)]);
+    };
+    return QColor(mixed(qRed(bottom), qRed(top)), mixed(qGreen(bottom), qGreen(top)),
+        mixed(qBlue(bottom), qBlue(top)));
 }
 
 QImage backing(const QImage &picture)

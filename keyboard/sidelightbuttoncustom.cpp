@@ -61,7 +61,15 @@ bool sideLightButtonCustom::takeLightColor(const QColor &color)
     if (color == m_color)
         return false;
     m_color = color;
-    return true;
+    return !m_lightOff;
+}
+
+void sideLightButtonCustom::setLightSwitchedOff(bool off)
+{
+    if (off == m_lightOff)
+        return;
+    m_lightOff = off;
+    KeyFace::repaint(*this, m_faceCanvas);
 }
 
 void sideLightButtonCustom::paintEvent(QPaintEvent *)
@@ -78,7 +86,7 @@ void sideLightButtonCustom::paintFace(QPainter &painter, const QPoint &at, qreal
     const int h = m_height;
     if (w == h)
         return; // spare entries are square and never lit
-    if (m_color.alpha() == 0)
+    if (m_color.alpha() == 0 || m_lightOff)
         return;
 
     const qreal ratio = pixelRatio > 0 ? pixelRatio : painter.device()->devicePixelRatioF();

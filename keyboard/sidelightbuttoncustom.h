@@ -23,6 +23,10 @@ public:
     // Takes the colour without painting; true when the marker must be painted again for
     // it (the caller then updates its area, with others at once).
     bool takeLightColor(const QColor &color);
+    // The keyboard's light switched off: the marker shows nothing and stands still; the
+    // colours given meanwhile are kept and show once it is on again.
+    void setLightSwitchedOff(bool off);
+    bool isLightSwitchedOff() const { return m_lightOff; }
     // With a canvas, the marker paints nothing itself: the canvas (a widget over it, in its
     // parent's coordinates) paints its face, and the marker's repaints go to the canvas.
     void setFaceCanvas(QWidget *canvas);
@@ -52,5 +56,6 @@ private:
     QPoint m_pos;
     QColor m_color = QColor(0, 0, 0, 128);
     bool m_rounded = false;
+    bool m_lightOff = false;
     QWidget *m_faceCanvas = nullptr;
 };

@@ -207,13 +207,13 @@ void SoftKeyboardButCustom::fitLabel(bool marked)
             m_labelFamily = type.family;
             m_labelBold = type.bold;
             m_labelPointSize = type.pointSize;
-            // Measured in the font the style sheet gives the cap: a font made from the
-            // family alone may resolve to another face.
-            applyLook(marked);
-            const QFont font = this->font();
+            // Measured in the font the style sheet will give the cap (the cap's font with
+            // the sheet's family, weight and size), without polishing the cap for each size.
+            const QFont font = labelFont();
             const bool oneLine = linesFit(font, { shown }, width, height);
             if (oneLine || (twoLines.size() == 2 && linesFit(font, twoLines, width, height))) {
                 m_labelLines = oneLine ? QStringList { shown } : twoLines;
+                applyLook(marked);
                 return;
             }
         }
@@ -288,7 +288,6 @@ void SoftKeyboardButCustom::applyLook(bool marked)
     const QString sheet = (marked ? markedStyle() : normalStyle()) + font + faceStyle();
     if (sheet != styleSheet())
         setStyleSheet(sheet);
-    ensurePolished();
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)

@@ -58,6 +58,7 @@ void DMouseLightPage::parseMouseLightInfo(const MouseLayoutInfo &info)
         marker->setGeometry(led.PosX, led.PosY, qMax(0, led.Width), qMax(0, led.Height));
         marker->setLedPos(led.PosX, led.PosY);
         marker->setLedIndex(led.Index, led.validStatus);
+        marker->setLightSwitchedOff(m_lightOff);
         // An empty slot stays in the list, so that positions keep their LED numbers, but is
         // never shown.
         marker->setVisible(led.validStatus == 1 && led.Width > 0 && led.Height > 0);
@@ -120,6 +121,13 @@ void DMouseLightPage::loadLinkStatus()
 void DMouseLightPage::setLightDisabled(int disabled)
 {
     ui->frame_4->setEnabled(disabled != 1);
+}
+
+void DMouseLightPage::setLightSwitchedOff(bool off)
+{
+    m_lightOff = off;
+    for (mouseLightButtonCustom *marker : qAsConst(m_markers))
+        marker->setLightSwitchedOff(off);
 }
 
 void DMouseLightPage::retranslate()

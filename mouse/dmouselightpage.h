@@ -39,6 +39,9 @@ public:
     void loadLinkStatus();
     // 1 disables the zone row; any other value enables it.
     void setLightDisabled(int disabled);
+    // The mouse's light switched off (or on again): the picture shows its LEDs off.
+    void setLightSwitchedOff(bool off);
+    bool isLightSwitchedOff() const { return m_lightOff; }
     void retranslate();
     void applyTheme();
 
@@ -88,6 +91,7 @@ private:
     int m_currentZone = 0;
     int m_scrollLinked = 0;
     int m_logoLinked = 0;
+    bool m_lightOff = false;
     QByteArray m_profileFilePath;
     xmlInterface *m_xml = nullptr;
     int m_profileIndex = 1;

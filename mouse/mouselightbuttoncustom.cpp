@@ -33,11 +33,22 @@ void mouseLightButtonCustom::setLedColor(const QColor &color)
     if (color == m_color)
         return;
     m_color = color;
+    if (!m_lightOff)
+        update();
+}
+
+void mouseLightButtonCustom::setLightSwitchedOff(bool off)
+{
+    if (off == m_lightOff)
+        return;
+    m_lightOff = off;
     update();
 }
 
 void mouseLightButtonCustom::paintEvent(QPaintEvent *)
 {
+    if (m_lightOff)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);

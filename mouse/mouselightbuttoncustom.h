@@ -19,6 +19,10 @@ public:
     void setLedPos(int x, int y);
     void setLedIndex(int ledIndex, int validStatus);
     void setLedColor(const QColor &color) override;
+    // The mouse's light switched off: the marker shows nothing and stands still; the
+    // colours given meanwhile are kept and show once it is on again.
+    void setLightSwitchedOff(bool off);
+    bool isLightSwitchedOff() const { return m_lightOff; }
     int getValidStatus() const override { return m_validStatus; }
 
     int ledIndex() const { return m_ledIndex; }
@@ -35,4 +39,5 @@ private:
     int m_ledIndex = 0;
     int m_validStatus = 0;
     QColor m_color = QColor(0, 255, 0, 200);
+    bool m_lightOff = false;
 };

@@ -23,6 +23,9 @@ ChildProcess::ChildProcess(
         return;
     m_pid = fork();
     if (m_pid == 0) {
+        // Both of its outputs are read here: what it prints (its first line names the
+        // system) never mixes into the benchmark's own output (its JSON, for one).
+        dup2(pipeFds[1], STDOUT_FILENO);
         dup2(pipeFds[1], STDERR_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);

@@ -9,10 +9,13 @@
 #include "hidcmdframe.h"
 #include "keyboardbutcustom.h"
 #include "keyboardpage.h"
+#include "keylegend.h"
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "modeltables.h"
+#include "mouselightbuttoncustom.h"
 #include "mouselightdealmain.h"
+#include "sidelightbuttoncustom.h"
 #include "simhid.h"
 #include "xmlinterface.h"
 
@@ -207,6 +210,102 @@ private slots:
         QCOMPARE(loaded.xml.readLightOpenOrClose(loaded.path.constData(), "1"), 1);
         QVERIFY(form(page)->pushButton_LightOnOff->styleSheet().contains("ledOff.png"));
         QVERIFY(page.m_notice->text() != QStringLiteral("Close light successful"));
+    }
+
+    // Switched off, the keyboard picture shows every key unlit and still and its side
+    // lights off, while the engine runs on (its colours keep changing; the engines are not
+    // told); switched on, the effect shows again at once.
+    void switchReachesTheKeyboardPicture()
+    {
+        Loaded loaded(0);
+        DDevicePage &page = loaded.page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        keyboardPage *picture = page.m_keyboardPage;
+        keyboardButCustom *key = firstKey(page);
+        const auto engineColour = [&] {
+            return page.m_lightDealMain->keyColor(key->getGridRow(), key->getGridColumn());
+        };
+        // The plate: the keys' faces in the picture's coordinates.
+        QRegion plate;
+        for (keyboardButCustom *button : picture->getKeyButtonMap()) {
+            if (button->isVisible() && !button->size().isEmpty())
+                plate += button->geometry().adjusted(3, 3, -3, -3);
+        }
+        const auto shown = [&] { return picture->parentWidget()->grab().toImage(); };
+        const auto colouredPixels = [&](const QImage &image) {
+            int coloured = 0;
+            for (const QRect &r : plate) {
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        const QColor c = image.pixelColor(x, y);
+                        coloured += c.hsvSaturationF() >= 0.5 && c.valueF() >= 0.35;
+                    }
+                }
+            }
+            return coloured;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(colouredPixels(shown()) > 100, 20000); // Wave shows
+
+        form(page)->pushButton_LightOnOff->click();
+        QVERIFY(picture->isLightSwitchedOff());
+        for (keyboardButCustom *button : picture->getKeyButtonMap())
+            QVERIFY(button->isLightSwitchedOff());
+        for (sideLightButtonCustom *marker : picture->getSideLightButtonList())
+            QVERIFY(marker->isLightSwitchedOff());
+        const QImage off = shown();
+        QCOMPARE(colouredPixels(off), 0);
+        // The engine goes on: a new colour on the key, and the picture stands as it was.
+        const QColor before = engineColour();
+        QTRY_VERIFY_WITH_TIMEOUT(engineColour() != before, 20000);
+        QCOMPARE(shown(), off);
+        QCOMPARE(key->getLightColor(), engineColour()); // kept for when it is on again
+
+        form(page)->pushButton_LightOnOff->click();
+        QVERIFY(!picture->isLightSwitchedOff());
+        QVERIFY(colouredPixels(shown()) > 100); // at once
+    }
+
+    // The mouse picture's LEDs show nothing while its light is off, whatever colours they
+    // are given; they show their colours again when it is switched on.
+    void switchReachesTheMousePicture()
+    {
+        Loaded loaded(1);
+        DDevicePage &page = loaded.page;
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        form(page)->pushButton_Led->click();
+        const QList<mouseLightButtonCustom *> markers = page.m_mouseLightPage->markers();
+        mouseLightButtonCustom *marker = nullptr;
+        for (mouseLightButtonCustom *m : markers) {
+            if (m->isVisible() && !marker)
+                marker = m;
+        }
+        QVERIFY(marker);
+        const auto painted = [](QWidget *widget) {
+            QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    inked += qAlpha(image.pixel(x, y)) > 0;
+            }
+            return inked;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(painted(marker) > 0, 20000);
+        form(page)->pushButton_LightOnOff->click();
+        QVERIFY(page.m_mouseLightPage->isLightSwitchedOff());
+        for (mouseLightButtonCustom *m : markers)
+            QVERIFY(m->isLightSwitchedOff());
+        QCOMPARE(painted(marker), 0);
+        marker->setLedColor(QColor(0, 200, 40)); // as the engine colours it meanwhile
+        QCOMPARE(painted(marker), 0);
+        QCOMPARE(marker->ledColor(), QColor(0, 200, 40));
+        form(page)->pushButton_LightOnOff->click();
+        QVERIFY(painted(marker) > 0);
     }
 
     void panelZoneLoadSetsOnlyTheButton()

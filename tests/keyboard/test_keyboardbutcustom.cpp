@@ -77,7 +77,6 @@ QImage paintedMarker(int width, int height, bool rounded, const QColor &color)
     return image;
 }
 
-
 void hover(QWidget &widget)
 {
     QEvent enter(QEvent::Enter);
@@ -91,7 +90,7 @@ const QColor kSelectedFill(255, 128, 0, 50);
 const QColor kSelectedFrame(255, 128, 0);
 const QColor kAccent(255, 49, 53);
 
-enum State { Marked = 1, Selected = 2, Hovered = 4, DragChosen = 8 };
+enum State { Marked = 1, Selected = 2, Hovered = 4, DragChosen = 8, SwitchedOff = 16 };
 enum Mode { KeyMode, LightMode, CustomLight };
 
 } // namespace
@@ -125,16 +124,21 @@ private slots:
             << kSelectedFrame;
         QTest::newRow("key mode ignores the light") << KeyMode << 0 << red << kNone << kNone;
         // Light mode: the face lies beneath the photo's cut-out legends and shows the light
-        // lifted to read on the cap; a light that is off or black the neutral legend.
+        // as the legend shows it; a light that is off or black, or the keyboard's light
+        // switched off, the unlit legend.
         const QColor redShown = KeyLegend::lit(red);
         QTest::newRow("light mode") << LightMode << int(Selected) << red << redShown << redShown;
         const QColor darkBlue(0, 0, 110);
         QTest::newRow("light mode, dark blue")
             << LightMode << 0 << darkBlue << KeyLegend::lit(darkBlue) << KeyLegend::lit(darkBlue);
         QTest::newRow("light mode, start colour")
-            << LightMode << 0 << kNone << KeyLegend::neutral() << KeyLegend::neutral();
+            << LightMode << 0 << kNone << KeyLegend::unlit() << KeyLegend::unlit();
         QTest::newRow("light mode, black")
-            << LightMode << 0 << QColor(0, 0, 0) << KeyLegend::neutral() << KeyLegend::neutral();
+            << LightMode << 0 << QColor(0, 0, 0) << KeyLegend::unlit() << KeyLegend::unlit();
+        QTest::newRow("light mode, switched off")
+            << LightMode << int(SwitchedOff) << red << KeyLegend::unlit() << KeyLegend::unlit();
+        QTest::newRow("key mode, switched off: selected as ever")
+            << KeyMode << (Selected | SwitchedOff) << red << kSelectedFill << kSelectedFrame;
         QTest::newRow("custom, black, idle") << CustomLight << 0 << black << kNone << kNone;
         QTest::newRow("custom, black, selected")
             << CustomLight << int(Selected) << black << kNone << kAccent;
@@ -167,6 +171,7 @@ private slots:
         button.setMarked(state & Marked);
         button.setSelected(state & Selected, false);
         button.setDragChosen(state & DragChosen);
+        button.setLightSwitchedOff(state & SwitchedOff);
         button.setLightColor(light);
         if (state & Hovered)
             hover(button);
@@ -325,6 +330,43 @@ private slots:
         button->setLightRepaint(true);
         button->setLightColor(QColor(0, 0, 255));
         QTRY_VERIFY(counter.paints > 0);
+    }
+
+    // The light switched off: the key stands still whatever colours the engine gives (no
+    // repaint, the unlit face), keeps the last one, and shows it at once when switched on;
+    // its side marker alike shows nothing meanwhile.
+    void switchedOffStandsStillAndComesBack()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        auto *button = new keyboardButCustom(&window);
+        button->setKeySize(40, 40);
+        button->setKeyMode(false);
+        button->setLightRepaint(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        button->setLightColor(QColor(0, 255, 0));
+        button->setLightSwitchedOff(true);
+        COMPARE_COLOR(renderWidget(*button).pixelColor(20, 20), KeyLegend::unlit());
+        QVERIFY(!button->takeLightColor(QColor(255, 0, 0)));
+        QVERIFY(!button->takeLightColor(QColor(0, 0, 255)));
+        QVERIFY(button->faceUpToDate());
+        COMPARE_COLOR(renderWidget(*button).pixelColor(20, 20), KeyLegend::unlit());
+        QCOMPARE(button->getLightColor(), QColor(0, 0, 255)); // the engine's colour, kept
+        button->setLightSwitchedOff(false);
+        QVERIFY(!button->faceUpToDate()); // asks to be painted again
+        COMPARE_COLOR(renderWidget(*button).pixelColor(20, 20), KeyLegend::lit(QColor(0, 0, 255)));
+
+        sideLightButtonCustom marker;
+        marker.setLightSize(40, 8);
+        marker.setLightColor(QColor(255, 0, 0));
+        marker.setLightSwitchedOff(true);
+        QVERIFY(!marker.takeLightColor(QColor(0, 255, 0)));
+        COMPARE_COLOR(renderWidget(marker).pixelColor(20, 4), kNone);
+        marker.setLightSwitchedOff(false);
+        QVERIFY(
+            largestDifference(renderWidget(marker), paintedMarker(40, 8, false, QColor(0, 255, 0)))
+            <= 2);
     }
 
     // A colour given while repaints are asked for is on screen only once the face was

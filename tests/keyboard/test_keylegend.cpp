@@ -18,9 +18,10 @@ class TestKeyLegend : public QObject
 {
     Q_OBJECT
 private slots:
-    // A light that reads on the cap shows as it is; one that does not is lifted in
-    // lightness only, with its hue and saturation, just far enough to read at 3:1.
-    void litKeepsHueAndLiftsJustEnough_data()
+    // A light at its full value that reads on the cap shows as it is; one that does not
+    // (a dark hue) is lifted in lightness only, with its hue and saturation, just far
+    // enough to read at 3:1.
+    void fullValueReadsAndKeepsHue_data()
     {
         QTest::addColumn<QColor>("light");
         QTest::addColumn<bool>("readsAsItIs");
@@ -28,13 +29,11 @@ private slots:
         QTest::newRow("yellow") << QColor(255, 255, 0) << true;
         QTest::newRow("white") << QColor(255, 255, 255) << true;
         QTest::newRow("blue") << QColor(0, 0, 255) << false;
-        QTest::newRow("dark blue") << QColor(0, 0, 120) << false;
         QTest::newRow("purple") << QColor(128, 0, 255) << false;
-        QTest::newRow("dark red") << QColor(90, 0, 0) << false;
-        QTest::newRow("red, see-through in part") << QColor(200, 0, 0, 180) << false;
-        QTest::newRow("dim orange") << QColor(60, 30, 0) << false;
+        QTest::newRow("red") << QColor(255, 0, 0) << false;
+        QTest::newRow("pale blue") << QColor(80, 80, 255) << false;
     }
-    void litKeepsHueAndLiftsJustEnough()
+    void fullValueReadsAndKeepsHue()
     {
         QFETCH(QColor, light);
         QFETCH(bool, readsAsItIs);
@@ -59,26 +58,87 @@ private slots:
         QVERIFY(shown.hsvSaturationF() >= 0.5);
     }
 
-    // Off (transparent) and black show the neutral legend; a light dimming towards black
-    // fades to it without a jump, reading all the way.
-    void darkLightsEndInTheNeutralLegend()
+    // As the light dims (Breathing), its legend dims with it: step by step never brighter
+    // than at the step above, without a jump, keeping the light's hue while it shows, down
+    // to the unlit legend at black.
+    void legendDimsWithTheLight_data()
     {
+        QTest::addColumn<QColor>("full");
+        QTest::newRow("red") << QColor(255, 0, 0);
+        QTest::newRow("blue") << QColor(0, 0, 255);
+        QTest::newRow("yellow") << QColor(255, 255, 0);
+        QTest::newRow("white") << QColor(255, 255, 255);
+        QTest::newRow("purple") << QColor(128, 0, 255);
+        QTest::newRow("pink, half saturated") << QColor(255, 128, 200);
+        QTest::newRow("dark green hue") << QColor(0, 255, 60);
+    }
+    void legendDimsWithTheLight()
+    {
+        QFETCH(QColor, full);
         const QColor cap = KeyLegend::cap();
-        const QColor neutral = KeyLegend::neutral();
-        QVERIFY(KeyLegend::contrast(neutral, cap) >= KeyLegend::kRatio);
-        QCOMPARE(KeyLegend::lit(QColor(0, 0, 0, 0)), neutral);
-        QCOMPARE(KeyLegend::lit(QColor(255, 0, 0, 0)), neutral);
-        QCOMPARE(KeyLegend::lit(QColor(0, 0, 0)), neutral);
-        QColor before = KeyLegend::lit(QColor(0, 0, 0));
-        for (int red = 1; red <= 60; ++red) {
-            const QColor shown = KeyLegend::lit(QColor(red, 0, 0));
-            QVERIFY(KeyLegend::contrast(shown, cap) >= KeyLegend::kRatio);
+        const auto at = [&full](int value) {
+            return QColor((full.red() * value + 127) / 255, (full.green() * value + 127) / 255,
+                (full.blue() * value + 127) / 255);
+        };
+        QCOMPARE(KeyLegend::lit(at(0)), KeyLegend::unlit());
+        QColor before = KeyLegend::unlit();
+        QColor lightBefore = at(0);
+        for (int value = 1; value <= 255; ++value) {
+            const QColor light = at(value);
+            const QColor shown = KeyLegend::lit(light);
+            // Where the light's 8-bit channels still show its hue (at the lowest values
+            // they round to others), a brighter light shows a legend at least as bright;
+            // lights a level apart in hue may part by a hair (half a per cent of white).
+            const bool sameHue = lightBefore.value() == 0
+                || (hueDistance(light, lightBefore) <= 6
+                    && qAbs(light.hsvSaturationF() - lightBefore.hsvSaturationF()) <= 0.05);
+            if (sameHue)
+                QVERIFY2(KeyLegend::luminance(shown) >= KeyLegend::luminance(before) - 0.005,
+                    qPrintable(QStringLiteral("%1 at %2 dimmer than at %3")
+                                   .arg(shown.name())
+                                   .arg(value)
+                                   .arg(value - 1)));
             const int step = qAbs(shown.red() - before.red()) + qAbs(shown.green() - before.green())
                 + qAbs(shown.blue() - before.blue());
-            QVERIFY2(step <= 60, qPrintable(QString::number(red)));
+            QVERIFY2(step <= 12, qPrintable(QString::number(value)));
+            if (value >= 64 && full.hsvSaturationF() > 0.3)
+                QVERIFY2(hueDistance(shown, full) <= 12, qPrintable(shown.name()));
             before = shown;
+            lightBefore = light;
         }
-        QVERIFY(KeyLegend::lit(QColor(60, 0, 0)).hsvSaturationF() > 0.8);
+        // Half the value reads clearly less than the full one, and clearly more than dark.
+        const double half = KeyLegend::contrast(KeyLegend::lit(at(128)), cap);
+        QVERIFY(half < KeyLegend::contrast(KeyLegend::lit(full), cap) - 0.3);
+        QVERIFY(half > KeyLegend::contrast(KeyLegend::unlit(), cap) + 0.3);
+        // Three quarters of the value (a keyboard at its usual brightness) still reads.
+        QVERIFY(KeyLegend::contrast(KeyLegend::lit(at(192)), cap) >= KeyLegend::kRatio);
+        // Opacity is how the engines lay a light over the picture, not its brightness.
+        QColor seeThrough = full;
+        seeThrough.setAlpha(180);
+        QCOMPARE(KeyLegend::lit(seeThrough), KeyLegend::lit(full));
+    }
+
+    // Off (transparent) and black show the unlit legend: a print that shows, at most 2:1
+    // on the cap, and the dimmest legend of all lights.
+    void darkLightsShowTheUnlitLegend()
+    {
+        const QColor cap = KeyLegend::cap();
+        const QColor unlit = KeyLegend::unlit();
+        QVERIFY(KeyLegend::contrast(unlit, cap) <= 2.0);
+        QVERIFY(KeyLegend::contrast(unlit, cap) >= 1.4);
+        QVERIFY(KeyLegend::luminance(unlit) > KeyLegend::luminance(cap));
+        QCOMPARE(KeyLegend::lit(QColor(0, 0, 0, 0)), unlit);
+        QCOMPARE(KeyLegend::lit(QColor(255, 0, 0, 0)), unlit);
+        QCOMPARE(KeyLegend::lit(QColor(0, 0, 0)), unlit);
+        for (int r = 0; r < 256; r += 51) {
+            for (int g = 0; g < 256; g += 51) {
+                for (int b = 0; b < 256; b += 51)
+                    QVERIFY(KeyLegend::luminance(KeyLegend::lit(QColor(r, g, b)))
+                        >= KeyLegend::luminance(unlit));
+            }
+        }
+        // The pictures that show no light keep their neutral legend, which reads.
+        QVERIFY(KeyLegend::contrast(KeyLegend::neutral(), cap) >= KeyLegend::kRatio);
     }
 
     // A colour lifted over any background reads there, and one that reads is kept.

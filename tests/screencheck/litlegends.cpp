@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QImage>
 #include <QRegion>
+#include <QVector>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -12,12 +14,21 @@ namespace screencheck {
 
 namespace {
 
-constexpr double kLegendPixelRatio = 1.5;
+constexpr double kLegendPixelRatio = 1.2;
+constexpr double kBodyRatio = 1.5;
 constexpr double kHueRoom = 20; // degrees
+// Fewer pixels than this standing out from the cap: no legend shows.
+constexpr int kLegendPixels = 4;
+// A light at this value or more (a keyboard at three quarters of its brightness, or more)
+// shows a legend that reads.
+constexpr double kFullValue = 0.75;
+// Lights at this value or more show their hue clearly enough to be followed.
+constexpr double kHueValue = 0.25;
+constexpr int kFaultsKept = 6;
 
 bool hasColour(const QColor &light)
 {
-    return light.alpha() > 0 && light.hsvSaturationF() >= 0.25 && light.valueF() >= 0.1;
+    return light.alpha() > 0 && light.hsvSaturationF() >= 0.25 && lightValue(light) >= 0.1;
 }
 
 bool visiblyColoured(const QColor &pixel)
@@ -49,27 +60,113 @@ double median(QVector<double> values)
     return *middle;
 }
 
+double percentile(QVector<double> values, double share)
+{
+    if (values.isEmpty())
+        return 0;
+    const auto at = values.begin() + qMin(int(values.size() * share), int(values.size()) - 1);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+// Ranks from 1, ties sharing their mean rank.
+QVector<double> ranks(const QVector<double> &values)
+{
+    QVector<int> order(values.size());
+    for (int i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return values[a] < values[b]; });
+    QVector<double> out(values.size());
+    for (int i = 0; i < order.size();) {
+        int j = i;
+        while (j + 1 < order.size() && values[order[j + 1]] == values[order[i]])
+            ++j;
+        for (int k = i; k <= j; ++k)
+            out[order[k]] = (i + j) / 2.0 + 1;
+        i = j + 1;
+    }
+    return out;
+}
+
+double pearson(const QVector<double> &a, const QVector<double> &b)
+{
+    const int n = a.size();
+    if (n < 2)
+        return 0;
+    double ma = 0;
+    double mb = 0;
+    for (int i = 0; i < n; ++i) {
+        ma += a[i];
+        mb += b[i];
+    }
+    ma /= n;
+    mb /= n;
+    double sab = 0;
+    double saa = 0;
+    double sbb = 0;
+    for (int i = 0; i < n; ++i) {
+        sab += (a[i] - ma) * (b[i] - mb);
+        saa += (a[i] - ma) * (a[i] - ma);
+        sbb += (b[i] - mb) * (b[i] - mb);
+    }
+    return saa > 0 && sbb > 0 ? sab / qSqrt(saa * sbb) : 0;
+}
+
 } // namespace
 
-bool LitLegends::reads() const
+double lightValue(const QColor &light)
 {
-    return share() + 1e-9 >= kLitShare && medianRatio + 1e-9 >= kLitRatio;
+    const QColor rgb = light.toRgb();
+    return rgb.alpha() == 0 ? 0 : qMax(rgb.redF(), qMax(rgb.greenF(), rgb.blueF()));
+}
+
+ShownLegend measureLegend(const QImage &rgb, const QColor &cap, const LitKey &key)
+{
+    ShownLegend out;
+    const QRect r = key.face & rgb.rect();
+    const bool coloured = hasColour(key.light);
+    const double capLuminance = relativeLuminance(cap);
+    // A dim light's legend mixes its colour into the unlit print: less saturated.
+    const double saturation = key.light.hsvSaturationF() * qMin(1.0, lightValue(key.light)) / 2;
+    QVector<double> ratios;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor pixel = QColor::fromRgb(line[x]);
+            const double ratio = contrastRatio(pixel, cap);
+            if (ratio < kLegendPixelRatio)
+                continue;
+            // Darker than the cap: below 1.
+            ratios << (relativeLuminance(pixel) < capLuminance ? 1 / ratio : ratio);
+            // The hue is judged on the legend's body, not its soft edges mixed with the cap.
+            if (ratio < kBodyRatio)
+                continue;
+            ++out.body;
+            if (coloured && hueDistance(pixel, key.light) <= kHueRoom
+                && pixel.hsvSaturationF() >= saturation)
+                ++out.following;
+        }
+    }
+    out.pixels = ratios.size();
+    out.brightness = ratios.isEmpty() ? 1 : percentile(ratios, 0.9);
+    return out;
 }
 
 QString LitLegends::describe() const
 {
-    return QStringLiteral("legends follow their lights on %1% of %2 pixels of %3 coloured keys "
-                          "(needs %4%), read at %5:1 median on cap %6 (needs %7:1); least: "
-                          "key \"%8\" %9%")
-        .arg(share() * 100, 0, 'f', 1)
-        .arg(pixels)
-        .arg(keys)
-        .arg(kLitShare * 100, 0, 'f', 0)
-        .arg(medianRatio, 0, 'f', 2)
-        .arg(cap.name())
-        .arg(kLitRatio, 0, 'f', 1)
-        .arg(worstKey)
-        .arg(worstShare * 100, 0, 'f', 1);
+    QString text
+        = QStringLiteral("%1 of %2 keys fail on cap %3").arg(faultyKeys).arg(keys).arg(cap.name());
+    if (fullRatio > 0)
+        text += QStringLiteral("; bright lights' legends from %1:1 (needs %2:1)")
+                    .arg(fullRatio, 0, 'f', 2)
+                    .arg(kLitRatio, 0, 'f', 1);
+    if (darkRatio > 0)
+        text += QStringLiteral("; dark keys' legends up to %1:1 (at most %2:1)")
+                    .arg(darkRatio, 0, 'f', 2)
+                    .arg(kUnlitRatio, 0, 'f', 1);
+    if (!faults.isEmpty())
+        text += QStringLiteral(": ") + faults.join(QStringLiteral("; "));
+    return text;
 }
 
 LitLegends measureLitLegends(const QImage &picture, const QList<LitKey> &keys)
@@ -77,38 +174,192 @@ LitLegends measureLitLegends(const QImage &picture, const QList<LitKey> &keys)
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     LitLegends out;
     out.cap = capColour(rgb, keys);
-    QVector<double> ratios;
+    const auto fault = [&out](const QString &text) {
+        ++out.faultyKeys;
+        if (out.faults.size() < kFaultsKept)
+            out.faults << text;
+    };
+    double dimmestLit = 1e9;
+    QString dimmestLitKey;
+    double brightestDark = 0;
+    QString brightestDarkKey;
     for (const LitKey &key : keys) {
-        const QRect r = key.face & rgb.rect();
-        const bool coloured = hasColour(key.light);
-        int pixels = 0;
-        int following = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QColor pixel = QColor::fromRgb(line[x]);
-                const double ratio = contrastRatio(pixel, out.cap);
-                if (ratio < kLegendPixelRatio)
-                    continue;
-                ratios << ratio;
-                ++pixels;
-                if (coloured && hueDistance(pixel, key.light) <= kHueRoom
-                    && pixel.hsvSaturationF() >= key.light.hsvSaturationF() / 2)
-                    ++following;
+        const ShownLegend legend = measureLegend(rgb, out.cap, key);
+        const double value = lightValue(key.light);
+        ++out.keys;
+        if (legend.pixels < kLegendPixels) {
+            if (key.printed)
+                fault(QStringLiteral("key \"%1\" shows no legend").arg(key.key));
+            continue;
+        }
+        const double share = legend.body > 0 ? double(legend.following) / legend.body : 0;
+        if (hasColour(key.light) && value >= kHueValue && share < kLitShare) {
+            fault(QStringLiteral("key \"%1\" follows its light %2 on %3% (needs %4%)")
+                      .arg(key.key, key.light.name())
+                      .arg(share * 100, 0, 'f', 1)
+                      .arg(kLitShare * 100, 0, 'f', 0));
+            continue;
+        }
+        if (value > 0 && legend.brightness < 1) {
+            fault(QStringLiteral("key \"%1\" in light %2 is darker than its cap")
+                      .arg(key.key, key.light.name()));
+            continue;
+        }
+        if (value >= kFullValue) {
+            out.fullRatio
+                = out.fullRatio > 0 ? qMin(out.fullRatio, legend.brightness) : legend.brightness;
+            if (legend.brightness < kLitRatio) {
+                fault(QStringLiteral("key \"%1\" in bright light %2 reads %3:1 (needs %4:1)")
+                          .arg(key.key, key.light.name())
+                          .arg(legend.brightness, 0, 'f', 2)
+                          .arg(kLitRatio, 0, 'f', 1));
+                continue;
             }
         }
-        if (!coloured || pixels == 0)
-            continue;
-        ++out.keys;
-        out.pixels += pixels;
-        out.following += following;
-        const double share = double(following) / pixels;
-        if (share < out.worstShare) {
-            out.worstShare = share;
-            out.worstKey = key.key;
+        if (value <= 0) {
+            out.darkRatio = qMax(out.darkRatio, legend.brightness);
+            if (legend.brightness > brightestDark) {
+                brightestDark = legend.brightness;
+                brightestDarkKey = key.key;
+            }
+            if (legend.brightness > kUnlitRatio) {
+                fault(QStringLiteral("key \"%1\" dark, reads %2:1 (at most %3:1)")
+                          .arg(key.key)
+                          .arg(legend.brightness, 0, 'f', 2)
+                          .arg(kUnlitRatio, 0, 'f', 1));
+                continue;
+            }
+        } else if (legend.brightness < dimmestLit) {
+            dimmestLit = legend.brightness;
+            dimmestLitKey = key.key;
         }
     }
-    out.medianRatio = median(ratios);
+    // The dark keys are the dimmest (pixels rounded alike may tie).
+    if (!brightestDarkKey.isEmpty() && !dimmestLitKey.isEmpty()
+        && brightestDark > dimmestLit + 0.02)
+        fault(QStringLiteral("dark key \"%1\" at %2:1 outshines lit key \"%3\" at %4:1")
+                  .arg(brightestDarkKey)
+                  .arg(brightestDark, 0, 'f', 2)
+                  .arg(dimmestLitKey)
+                  .arg(dimmestLit, 0, 'f', 2));
+    return out;
+}
+
+bool LitFollowing::follows() const
+{
+    return samples > 1 && correlation + 1e-9 >= kFollowCorrelation;
+}
+
+QString LitFollowing::describe() const
+{
+    return QStringLiteral("legends follow their lights' brightness at rank correlation %1 over "
+                          "%2 keys of the shots (needs %3); the darkest shot's brightest "
+                          "legend %4:1, the brightest shot's dimmest coloured legend %5:1, "
+                          "dark keys up to %6:1")
+        .arg(correlation, 0, 'f', 3)
+        .arg(samples)
+        .arg(kFollowCorrelation, 0, 'f', 1)
+        .arg(darkestShotRatio, 0, 'f', 2)
+        .arg(brightestShotRatio, 0, 'f', 2)
+        .arg(greyRatio, 0, 'f', 2);
+}
+
+LitFollowing measureLitFollowing(const QList<LitShot> &shots)
+{
+    LitFollowing out;
+    // (light value, legend brightness) by colour; dark keys belong to every colour.
+    QHash<int, QPair<QVector<double>, QVector<double>>> byColour;
+    QVector<double> darkShown;
+    double darkestMean = 2;
+    double brightestMean = -1;
+    for (const LitShot &shot : shots) {
+        const QImage rgb = shot.picture.convertToFormat(QImage::Format_RGB32);
+        const QColor cap = capColour(rgb, shot.keys);
+        double sum = 0;
+        int count = 0;
+        double brightestLegend = 0;
+        double dimmestColoured = 1e9;
+        for (const LitKey &key : shot.keys) {
+            if (!key.printed)
+                continue;
+            const ShownLegend legend = measureLegend(rgb, cap, key);
+            if (legend.pixels < kLegendPixels)
+                continue;
+            const double value = lightValue(key.light);
+            ++out.samples;
+            sum += value;
+            ++count;
+            brightestLegend = qMax(brightestLegend, legend.brightness);
+            if (hasColour(key.light))
+                dimmestColoured = qMin(dimmestColoured, legend.brightness);
+            if (value <= 0) {
+                out.greyRatio = qMax(out.greyRatio, legend.brightness);
+                darkShown << legend.brightness;
+                continue;
+            }
+            const int colour = key.light.hsvSaturationF() < 0.25
+                ? -1
+                : qRound(qMax(0.0, key.light.hsvHueF()) * 24) % 24;
+            byColour[colour].first << value;
+            byColour[colour].second << legend.brightness;
+        }
+        if (count == 0)
+            continue;
+        const double mean = sum / count;
+        if (mean < darkestMean) {
+            darkestMean = mean;
+            out.darkestShotRatio = brightestLegend;
+        }
+        if (mean > brightestMean) {
+            brightestMean = mean;
+            out.brightestShotRatio = dimmestColoured < 1e9 ? dimmestColoured : 0;
+        }
+    }
+    double weighted = 0;
+    int weight = 0;
+    for (auto it = byColour.cbegin(); it != byColour.cend(); ++it) {
+        QVector<double> values = it.value().first;
+        QVector<double> shown = it.value().second;
+        values += QVector<double>(darkShown.size(), 0.0);
+        shown += darkShown;
+        if (values.size() < 2)
+            continue;
+        weighted += pearson(ranks(values), ranks(shown)) * values.size();
+        weight += values.size();
+    }
+    out.correlation = weight > 0 ? weighted / weight : 0;
+    return out;
+}
+
+QString LitOff::describe() const
+{
+    return QStringLiteral("with the light off, %1 visibly coloured and %2 changed pixels of %3 "
+                          "on the plate (needs none)")
+        .arg(coloured)
+        .arg(changed)
+        .arg(platePixels);
+}
+
+LitOff measureLitOff(const QImage &first, const QImage &second, const QList<LitKey> &keys)
+{
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    LitOff out;
+    QRegion faces;
+    for (const LitKey &key : keys)
+        faces += key.face & a.rect() & b.rect();
+    for (const QRect &r : faces) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const QRgb *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x) {
+                ++out.platePixels;
+                out.coloured += visiblyColoured(QColor::fromRgb(lineA[x]))
+                    || visiblyColoured(QColor::fromRgb(lineB[x]));
+                out.changed += lineA[x] != lineB[x];
+            }
+        }
+    }
     return out;
 }
 
@@ -163,7 +414,8 @@ bool lightsAreColoured(const QList<LitKey> &keys)
 {
     int coloured = 0;
     for (const LitKey &key : keys)
-        coloured += key.light.alpha() > 0 && visiblyColoured(key.light);
+        coloured += key.light.alpha() > 0 && visiblyColoured(key.light)
+            && lightValue(key.light) >= kFullValue;
     return !keys.isEmpty() && coloured * 4 >= keys.size();
 }
 

@@ -1,53 +1,124 @@
 #pragma once
 
 // Checks of the keyboard picture while it shows the lighting: the picture's legends are
-// cut out of dark caps and show each key's light beneath them, lifted so that they read.
-// Measured on the pixels of a window's picture, against the lights the keys were given.
+// cut out of dark caps and show each key's light beneath them as the keyboard shows it,
+// bright where the light is at its full value (and reading on the cap), dimmer as it dims,
+// an unlit print where it is dark. Measured on the pixels of a window's picture, against
+// the lights the keys were given.
 
 #include <QColor>
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
-class QImage;
+#include <QImage>
 
 namespace screencheck {
 
 // One key of the picture: its cap (inside its rounded corners), in the picture's
-// coordinates, and the light it shows.
+// coordinates, the light it shows, and whether a legend is printed on it (a space bar
+// has none).
 struct LitKey
 {
     QString key;
     QRect face;
     QColor light;
+    bool printed = true;
 };
 
-// The legends of the keys as a whole. A legend pixel is one of a face that stands out from
-// the cap (the most frequent colour of the faces) at 1.5:1 or more. It follows its key's
-// light when its hue lies within 20 degrees of the light's and its saturation is at least
-// half the light's (HSV); only keys whose light has a colour (saturation 0.25 or more,
-// brightness 0.1 or more) count there.
+// A light's brightness as the engine gives it: its brightest channel, 0 to 1 (0 for a light
+// that is off, transparent; opacity is how the engines lay a light over the picture).
+double lightValue(const QColor &light);
+
+// One key's legend as the picture shows it. Its pixels are those of the face that stand
+// out from the cap (the most frequent colour of the faces) at 1.2:1 or more; its
+// brightness is the contrast of its core (the 90th percentile of its pixels, the ones the
+// glyph covers whole, whatever its shape) on the cap,
+// below 1 (the inverse) where the legend is darker than the cap.
+struct ShownLegend
+{
+    int pixels = 0;
+    int body = 0; // of them, those at 1.5:1 or more (not the soft edges)
+    // Of the body, pixels within 20 degrees of the light's hue, at half its saturation
+    // times its value.
+    int following = 0;
+    double brightness = 1; // contrast on the cap
+};
+
+ShownLegend measureLegend(const QImage &rgb, const QColor &cap, const LitKey &key);
+
+// The legends judged key by key. A printed key without legend pixels fails; a key whose
+// light has a colour at a quarter of its value or more fails unless half of its legend's
+// body (its pixels at 1.5:1 or more) follows the light's hue; a lit key whose legend is
+// darker than the cap fails; a key whose light is bright (three quarters of full value or
+// more) fails unless its legend reads at 3:1; a key whose light is black or off fails
+// unless its legend stays at 2:1 or below (an unlit print); and in the frame as a whole, a
+// dark key's legend brighter than a lit key's fails.
 struct LitLegends
 {
     QColor cap;
-    int keys = 0; // keys with a coloured light and a legend
-    int pixels = 0; // legend pixels of those keys
-    int following = 0; // of them, those that follow their key's light
-    double medianRatio = 0; // of every legend pixel (all keys) against the cap
-    QString worstKey; // the coloured key whose legend follows its light least
-    double worstShare = 1;
+    int keys = 0; // keys judged
+    int faultyKeys = 0;
+    QStringList faults; // the first few, one a key
+    double fullRatio = 0; // the dimmest legend of a bright light, when there is one
+    double darkRatio = 0; // the brightest legend of a dark key, when there is one
 
-    double share() const { return pixels > 0 ? double(following) / pixels : 1.0; }
-    bool reads() const;
+    bool reads() const { return faultyKeys == 0; }
     QString describe() const;
 };
 
-// The legends follow their lights on this share of their pixels, at least.
-constexpr double kLitShare = 0.75;
-// And read at this median contrast against the cap.
+// A legend of a bright light reads at this contrast on the cap, at least.
 constexpr double kLitRatio = 3.0;
+// A legend of a dark key stays at this contrast on the cap, at most.
+constexpr double kUnlitRatio = 2.0;
+// A key's legend follows its light's hue on this share of its body, at least.
+constexpr double kLitShare = 0.5;
 
 LitLegends measureLitLegends(const QImage &picture, const QList<LitKey> &keys);
+
+// The picture at one moment and the lights the engine had given its keys then.
+struct LitShot
+{
+    QImage picture;
+    QList<LitKey> keys;
+};
+
+// How well the legends follow the brightness of their lights over shots taken one after
+// the other (a Breathing cycle): the rank correlation (Spearman) between each key's light
+// value and its legend's brightness, over every key of every shot that shows one colour
+// (hue in 15 degree steps, or grey) or is dark, weighted by the keys of each colour.
+// (Full blue reads dimmer than half green, as on the keyboard: colours are not ranked
+// against each other.)
+struct LitFollowing
+{
+    int samples = 0;
+    double correlation = 0;
+    double darkestShotRatio = 0; // the brightest legend in the shot of the dimmest lights
+    double brightestShotRatio = 0; // the dimmest coloured legend in the shot of the brightest
+    double greyRatio = 0; // the brightest legend of a dark key in any shot
+
+    bool follows() const;
+    QString describe() const;
+};
+
+constexpr double kFollowCorrelation = 0.9;
+
+LitFollowing measureLitFollowing(const QList<LitShot> &shots);
+
+// The keyboard with its light switched off: two shots of the picture some time apart,
+// neither with a visibly coloured pixel on its plate, and the plate the same in both.
+struct LitOff
+{
+    int coloured = 0; // visibly coloured plate pixels, in either shot
+    int changed = 0; // plate pixels that differ between the shots
+    int platePixels = 0;
+
+    bool dark() const { return coloured == 0 && changed == 0; }
+    QString describe() const;
+};
+
+LitOff measureLitOff(const QImage &first, const QImage &second, const QList<LitKey> &keys);
 
 // The coloured part of the keyboard's plate: the pixels of the faces that are visibly
 // coloured (HSV saturation 0.5 or more, brightness 0.35 or more), as a share of the plate
@@ -70,7 +141,7 @@ constexpr double kLitCoverage = 0.01;
 LitPlate measureLitPlate(const QImage &picture, const QList<LitKey> &keys);
 
 // Whether the lights of `keys` call for a coloured plate: a quarter of the keys or more
-// have a visibly coloured light.
+// have a visibly coloured, bright light.
 bool lightsAreColoured(const QList<LitKey> &keys);
 
 } // namespace screencheck

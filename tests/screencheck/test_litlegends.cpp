@@ -1,8 +1,10 @@
 // The checks of the keyboard picture showing the lighting, on the shipped picture of the
-// full-size keyboard over key faces in its lights: the legends follow each key's light and
-// read on the cap, and the plate shows coloured lights. Each fails on the picture that
-// painted its legends three quarters light grey over the light, and on the legends cut out
-// over the light as it is, where that does not read.
+// full-size keyboard over key faces in its lights: each key's legend follows its light and
+// reads at the light's full value, dims with it down to an unlit print, and the plate shows
+// coloured lights; with the light switched off nothing is coloured and nothing moves.
+// Each check fails on a picture made to fail it: light grey painted over the lights, the
+// lights cut out as they are, the lights lifted to one brightness whatever their value
+// with a light grey for dark keys, a legend missing, a picture still moving.
 #include "keylayoutfile.h"
 #include "keylegend.h"
 #include "litlegends.h"
@@ -20,7 +22,8 @@ namespace {
 enum Legend {
     GreyOverLight, // three quarters of a light grey over the light
     CutOut, // the light as it is
-    Lifted, // the light lifted to read on the cap (what the key faces paint)
+    Lifted, // the light lifted to read on the cap at any value; a light grey where dark
+    Shown, // what the key faces paint (KeyLegend::lit)
 };
 
 QColor legendColour(Legend legend, const QColor &light)
@@ -34,6 +37,10 @@ QColor legendColour(Legend legend, const QColor &light)
     case CutOut:
         return light;
     case Lifted:
+        if (light.alpha() == 0 || lightValue(light) <= 0)
+            return KeyLegend::neutral();
+        return KeyLegend::liftedOver(light, KeyLegend::cap(), 3.3);
+    case Shown:
         break;
     }
     return KeyLegend::lit(light);
@@ -42,8 +49,9 @@ QColor legendColour(Legend legend, const QColor &light)
 using Lights = std::function<QColor(const KeyInfo &)>;
 
 // The picture of the full-size keyboard over its keys' faces, each in what the legend
-// shows of its light; `keys` gets every key with its face and light.
-QImage lit(Legend legend, const Lights &lightOf, QList<LitKey> *keys)
+// shows of its light; `keys` gets every key with its face and light. A key named in
+// `blank` shows the cap where its legend is.
+QImage lit(Legend legend, const Lights &lightOf, QList<LitKey> *keys, const QString &blank = {})
 {
     const QImage photo(QStringLiteral(VELMARK_PICTURE_DIR "/Keyboard_VK108.png"));
     QByteArray text;
@@ -62,8 +70,9 @@ QImage lit(Legend legend, const Lights &lightOf, QList<LitKey> *keys)
                 continue;
             const QRect area(key.PosX, key.PosY, key.Width, key.Height);
             const QColor light = lightOf(key);
-            p.fillRect(area, legendColour(legend, light));
-            keys->append({ key.label, area.adjusted(3, 3, -3, -3), light });
+            p.fillRect(area, key.label == blank ? KeyLegend::cap() : legendColour(legend, light));
+            keys->append({ key.label, area.adjusted(3, 3, -3, -3), light,
+                key.label != QLatin1String("Space") });
         }
     }
     p.drawImage(0, 0, photo);
@@ -83,6 +92,14 @@ Lights rainbow(int shift = 0)
     };
 }
 
+// A lit band of keys moving along the rows over dark ones, as Snake shows it.
+Lights snake(const QColor &light)
+{
+    return [light](const KeyInfo &key) {
+        return (key.PosX / 40 + key.PosY / 40) % 5 == 0 ? light : QColor(0, 0, 0);
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Legend)
@@ -91,9 +108,9 @@ class TestLitLegends : public QObject
 {
     Q_OBJECT
 private slots:
-    // One colour on every key (red, green, blue, purple), or colours moving across the
-    // keys: the legends follow the light, and read only where the light shows through them
-    // lifted (or reads as it is).
+    // One colour on every key, or colours across the keys: each key's legend follows its
+    // light and, at full value, reads; a light cut out as it is fails where it does not
+    // read (a rainbow's blues and purples alone) or shows darker than the cap.
     void legendsFollowTheLight_data()
     {
         QTest::addColumn<Legend>("legend");
@@ -102,15 +119,16 @@ private slots:
         const QList<QPair<QByteArray, QColor>> lights { { "red", QColor(255, 0, 0) },
             { "green", QColor(0, 255, 0) }, { "blue", QColor(0, 0, 255) },
             { "purple", QColor(128, 0, 255) }, { "dark blue", QColor(0, 0, 120) },
-            { "dim red", QColor(80, 0, 0) }, { "rainbow", QColor() } };
+            { "dim red", QColor(80, 0, 0) }, { "half yellow", QColor(128, 128, 0) },
+            { "rainbow", QColor() } };
         for (const auto &light : lights) {
             QTest::newRow("grey over the light, " + light.first)
                 << GreyOverLight << light.second << false;
-            QTest::newRow("lifted, " + light.first) << Lifted << light.second << true;
+            QTest::newRow("shown, " + light.first) << Shown << light.second << true;
         }
-        // Cut out, as it is: what does not read on the cap fails.
         QTest::newRow("cut out, blue") << CutOut << QColor(0, 0, 255) << false;
         QTest::newRow("cut out, purple") << CutOut << QColor(128, 0, 255) << false;
+        QTest::newRow("cut out, rainbow") << CutOut << QColor() << false;
         QTest::newRow("cut out, dark blue") << CutOut << QColor(0, 0, 120) << false;
         QTest::newRow("cut out, dim red") << CutOut << QColor(80, 0, 0) << false;
         QTest::newRow("cut out, green") << CutOut << QColor(0, 255, 0) << true;
@@ -125,19 +143,126 @@ private slots:
         QVERIFY(!picture.isNull());
         const LitLegends measured = measureLitLegends(picture, keys);
         QCOMPARE(measured.cap, KeyLegend::cap());
-        // (A light too dark to stand out from the cap leaves no legend pixel to follow it.)
-        QVERIFY(measured.keys > 90 || legend == CutOut);
+        QVERIFY(measured.keys > 90);
         QVERIFY2(measured.reads() == passes, qPrintable(measured.describe()));
-        // The grey fails for following its light, the cut-out for reading.
-        if (legend == GreyOverLight)
-            QVERIFY2(measured.share() < kLitShare, qPrintable(measured.describe()));
-        if (legend == CutOut && !passes)
-            QVERIFY2(measured.medianRatio < kLitRatio, qPrintable(measured.describe()));
+        // The rainbow cut out fails only on its dark hues, key by key.
+        if (legend == CutOut && !light.isValid())
+            QVERIFY2(measured.faultyKeys < measured.keys / 2, qPrintable(measured.describe()));
+    }
+
+    // A key whose legend is missing fails, whatever the others show.
+    void missingLegendFails()
+    {
+        QList<LitKey> keys;
+        const QImage picture = lit(Shown, rainbow(), &keys, QStringLiteral("Tab"));
+        const LitLegends measured = measureLitLegends(picture, keys);
+        QCOMPARE(measured.faultyKeys, 1);
+        QVERIFY2(measured.faults.join(' ').contains("\"Tab\" shows no legend"),
+            qPrintable(measured.describe()));
+        // The space bar has no legend printed: no fault.
+        keys.clear();
+        QVERIFY(measureLitLegends(lit(Shown, rainbow(), &keys), keys).reads());
+    }
+
+    // Snake: the keys it leaves dark show the unlit print, dimmer than every lit key;
+    // the light grey they showed before outshines the lit keys and fails.
+    void darkKeysShowUnlit_data()
+    {
+        QTest::addColumn<Legend>("legend");
+        QTest::addColumn<QColor>("light");
+        QTest::addColumn<bool>("passes");
+        for (const QColor &light : { QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0) }) {
+            QTest::newRow(qPrintable("shown " + light.name())) << Shown << light << true;
+            QTest::newRow(qPrintable("lifted " + light.name())) << Lifted << light << false;
+        }
+        QTest::newRow("all dark, shown") << Shown << QColor(0, 0, 0, 0) << true;
+        QTest::newRow("all dark, lifted") << Lifted << QColor(0, 0, 0, 0) << false;
+    }
+    void darkKeysShowUnlit()
+    {
+        QFETCH(Legend, legend);
+        QFETCH(QColor, light);
+        QFETCH(bool, passes);
+        QList<LitKey> keys;
+        const QImage picture = lit(legend, snake(light), &keys);
+        const LitLegends measured = measureLitLegends(picture, keys);
+        QVERIFY2(measured.reads() == passes, qPrintable(measured.describe()));
+        QVERIFY2(measured.darkRatio > 1.2, qPrintable(measured.describe())); // a print shows
+        if (passes)
+            QVERIFY2(measured.darkRatio <= kUnlitRatio, qPrintable(measured.describe()));
+    }
+
+    // Breathing: every key's light rises from black to its full value and falls back, in
+    // one colour, then the next. The legends follow the brightness; lifted to one
+    // brightness with a light grey at black, they do not.
+    void legendsFollowBreathing_data()
+    {
+        QTest::addColumn<Legend>("legend");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("shown") << Shown << true;
+        QTest::newRow("lifted") << Lifted << false;
+    }
+    void legendsFollowBreathing()
+    {
+        QFETCH(Legend, legend);
+        QFETCH(bool, passes);
+        QList<LitShot> shots;
+        const QList<QColor> colours { QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0) };
+        for (const QColor &colour : colours) {
+            for (int step = 0; step <= 10; ++step) {
+                const double value = 1 - qAbs(step - 5) / 5.0;
+                const QColor light(qRound(colour.red() * value), qRound(colour.green() * value),
+                    qRound(colour.blue() * value));
+                LitShot shot;
+                shot.picture = lit(legend, one(light), &shot.keys);
+                shots << shot;
+            }
+        }
+        const LitFollowing following = measureLitFollowing(shots);
+        QVERIFY2(following.follows() == passes, qPrintable(following.describe()));
+        if (passes) {
+            QVERIFY2(following.darkestShotRatio <= kUnlitRatio, qPrintable(following.describe()));
+            QVERIFY2(following.brightestShotRatio >= kLitRatio, qPrintable(following.describe()));
+            QVERIFY2(following.greyRatio <= following.brightestShotRatio,
+                qPrintable(following.describe()));
+        }
+    }
+
+    // The light switched off: the picture with every key unlit, twice, passes; one still
+    // showing the effect (moving, or standing in colour) fails.
+    void lightOffShowsNothing_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("dark");
+        // -1: every key unlit; else the rainbow shifted that far.
+        QTest::newRow("unlit, unlit") << -1 << -1 << true;
+        QTest::newRow("effect moving") << 0 << 40 << false;
+        QTest::newRow("effect standing") << 0 << 0 << false;
+    }
+    void lightOffShowsNothing()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, dark);
+        const auto shot = [](int shift, QList<LitKey> *keys) {
+            return shift < 0 ? lit(Shown, one(QColor(0, 0, 0, 0)), keys)
+                             : lit(Shown, rainbow(shift), keys);
+        };
+        QList<LitKey> keys;
+        const QImage a = shot(first, &keys);
+        QList<LitKey> secondKeys;
+        const QImage b = shot(second, &secondKeys);
+        const LitOff measured = measureLitOff(a, b, keys);
+        QVERIFY(measured.platePixels > 10000);
+        QVERIFY2(measured.dark() == dark, qPrintable(measured.describe()));
+        if (first == second && !dark)
+            QCOMPARE(measured.changed, 0);
     }
 
     // Neon runs every key round the hue circle together; Wave runs the hues across the
-    // keys: at every step the lifted legends colour the plate and read, and the grey ones
-    // leave it uncoloured.
+    // keys: at every step the legends colour the plate and read, and the grey ones leave
+    // it uncoloured.
     void plateShowsTheLight_data()
     {
         QTest::addColumn<bool>("wave");
@@ -153,25 +278,14 @@ private slots:
         QFETCH(int, hue);
         const Lights lights = wave ? rainbow(hue) : one(QColor::fromHsv(hue, 255, 255));
         QList<LitKey> keys;
-        const QImage lifted = lit(Lifted, lights, &keys);
+        const QImage shown = lit(Shown, lights, &keys);
         QVERIFY(lightsAreColoured(keys));
-        const LitPlate shown = measureLitPlate(lifted, keys);
-        QVERIFY2(shown.reads(), qPrintable(shown.describe()));
-        QVERIFY2(measureLitLegends(lifted, keys).reads(), qPrintable(shown.describe()));
+        const LitPlate plate = measureLitPlate(shown, keys);
+        QVERIFY2(plate.reads(), qPrintable(plate.describe()));
+        QVERIFY2(measureLitLegends(shown, keys).reads(), qPrintable(plate.describe()));
         keys.clear();
         const LitPlate grey = measureLitPlate(lit(GreyOverLight, lights, &keys), keys);
         QVERIFY2(!grey.reads() && grey.coverage < kLitCoverage, qPrintable(grey.describe()));
-    }
-
-    // Keys whose lights are off or black ask for no colour, and their neutral legends read.
-    void darkKeysReadNeutral()
-    {
-        QList<LitKey> keys;
-        const QImage picture = lit(Lifted, one(QColor(0, 0, 0)), &keys);
-        QVERIFY(!lightsAreColoured(keys));
-        const LitLegends measured = measureLitLegends(picture, keys);
-        QCOMPARE(measured.keys, 0);
-        QVERIFY2(measured.reads(), qPrintable(measured.describe()));
     }
 };
 

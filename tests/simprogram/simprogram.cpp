@@ -58,6 +58,16 @@
 //                                               ("lit <name> ...") and a plate that does
 //                                               not show coloured lights ("plate <name>
 //                                               ...", measured ones "lit-plate ...")
+//                          litseries:<name>:<n>:<ms>  n shots of the keyboard picture <ms>
+//                                               apart, each with its keys' lights: each
+//                                               judged as check does ("lit <name> ..."),
+//                                               and how the legends follow the lights'
+//                                               brightness over them ("lit-follow <name>
+//                                               ...", or "lit <name> ..." below 0.9)
+//                          litoff:<name>:<ms>   two shots <ms> apart of the keyboard
+//                                               picture with the light switched off: no
+//                                               coloured pixel, no change ("lit-off <name>
+//                                               ...", else "lit <name> ...")
 //                          photo                print the photo page's picture file and
 //                                               whether it shows ("photo <file> exists=1
 //                                               colours=<n>")
@@ -695,12 +705,11 @@ void fadeIcon(QAbstractButton *button)
     button->setIcon(QIcon(square));
 }
 
-// The keyboard picture while it shows the lighting (its photo over the keys, the light
-// through the cut-out legends): the legends follow each key's light and read on the cap
-// ("lit ..."), and a picture whose lights have colours shows them on its plate ("plate ...").
-// The lights are read and the window painted at one moment, between two frames.
-void checkLitPicture(QWidget *top, const QString &name)
+// The keys of the keyboard picture that the photo lies over, with their faces in the
+// window's coordinates and the lights the engine gave them.
+QList<screencheck::LitKey> litKeys(QWidget *top)
 {
+    constexpr int kSpace = 44; // no legend printed on it
     QList<screencheck::LitKey> keys;
     for (keyboardPage *picture : top->findChildren<keyboardPage *>()) {
         if (!picture->isVisible())
@@ -717,10 +726,25 @@ void checkLitPicture(QWidget *top, const QString &name)
             for (QWidget *w = over; w && !photo; w = w->parentWidget())
                 photo = qobject_cast<keyboardImagePage *>(w) != nullptr;
             if (photo)
-                keys.append({ QStringLiteral("usage %1").arg(key.key()),
-                    face.adjusted(3, 3, -3, -3), button->getLightColor() });
+                // With the light switched off the keys show no light, whatever the engine
+                // gives them.
+                keys.append(
+                    { QStringLiteral("usage %1").arg(key.key()), face.adjusted(3, 3, -3, -3),
+                        button->isLightSwitchedOff() ? QColor(0, 0, 0, 0) : button->getLightColor(),
+                        key.key() != kSpace });
         }
     }
+    return keys;
+}
+
+// The keyboard picture while it shows the lighting (its photo over the keys, the light
+// through the cut-out legends): each key's legend follows its light, reads at the light's
+// full value and is an unlit print where it is dark ("lit ..."), and a picture whose
+// lights have colours shows them on its plate ("plate ..."). The lights are read and the
+// window painted at one moment, between two frames.
+void checkLitPicture(QWidget *top, const QString &name)
+{
+    const QList<screencheck::LitKey> keys = litKeys(top);
     if (keys.isEmpty())
         return;
     const QImage shown = top->grab().toImage();
@@ -735,6 +759,88 @@ void checkLitPicture(QWidget *top, const QString &name)
             say(QStringLiteral("lit-plate %1 %2").arg(name, plate.describe()));
     }
 }
+
+// Shots of the keyboard picture taken one after the other while the lighting runs, each
+// with the lights of that moment.
+class LitSeries : public QObject
+{
+public:
+    LitSeries(QWidget *top, const QString &name, int count, int intervalMs, bool off)
+        : m_top(top)
+        , m_name(name)
+        , m_count(qMax(2, count))
+        , m_off(off)
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(qMax(1, intervalMs));
+        connect(&m_timer, &QTimer::timeout, this, [this] { take(); });
+        take();
+        m_timer.start();
+    }
+    bool isDone() const { return m_done; }
+
+private:
+    void take()
+    {
+        if (m_done)
+            return;
+        if (!m_top) {
+            finish();
+            return;
+        }
+        screencheck::LitShot shot;
+        shot.keys = litKeys(m_top);
+        shot.picture = m_top->grab().toImage();
+        m_shots << shot;
+        if (m_shots.size() >= m_count)
+            finish();
+    }
+
+    void finish()
+    {
+        m_timer.stop();
+        m_done = true;
+        if (m_shots.size() < 2 || m_shots.first().keys.isEmpty()) {
+            say("no keyboard picture for " + m_name);
+            return;
+        }
+        if (m_off) {
+            // Switched off: nothing coloured, nothing moving, from the first shot to the last.
+            const screencheck::LitOff off = screencheck::measureLitOff(
+                m_shots.first().picture, m_shots.last().picture, m_shots.first().keys);
+            say(QStringLiteral("%1 %2 %3")
+                    .arg(off.dark() ? QStringLiteral("lit-off") : QStringLiteral("lit"), m_name,
+                        off.describe()));
+            return;
+        }
+        int failing = 0;
+        QString first;
+        for (const screencheck::LitShot &shot : qAsConst(m_shots)) {
+            const screencheck::LitLegends legends
+                = screencheck::measureLitLegends(shot.picture, shot.keys);
+            if (!legends.reads() && failing++ == 0)
+                first = legends.describe();
+        }
+        if (failing > 0)
+            say(QStringLiteral("lit %1 %2 of %3 shots fail; first: %4")
+                    .arg(m_name)
+                    .arg(failing)
+                    .arg(m_shots.size())
+                    .arg(first));
+        const screencheck::LitFollowing following = screencheck::measureLitFollowing(m_shots);
+        say(QStringLiteral("%1 %2 %3")
+                .arg(following.follows() ? QStringLiteral("lit-follow") : QStringLiteral("lit"),
+                    m_name, following.describe()));
+    }
+
+    QPointer<QWidget> m_top;
+    QString m_name;
+    int m_count;
+    bool m_off;
+    QTimer m_timer;
+    QList<screencheck::LitShot> m_shots;
+    bool m_done = false;
+};
 
 // Style sheet warnings from the start on.
 screencheck::CssWarnings g_cssWarnings;
@@ -988,7 +1094,8 @@ private:
             if (!missing.isEmpty())
                 say(missing);
             // A shot or check of a screen that never came to rest is still taken.
-            if (verb != QLatin1String("shot") && verb != QLatin1String("check")) {
+            if (verb != QLatin1String("shot") && verb != QLatin1String("check")
+                && verb != QLatin1String("litseries") && verb != QLatin1String("litoff")) {
                 ++m_index;
                 m_clock.restart();
                 return;
@@ -999,7 +1106,7 @@ private:
         m_stillPolls = 0;
         // The pointer leaves a key it rested on once the script goes elsewhere.
         static const QStringList stay { "wait", "shot", "check", "hoverkey", "ready", "until",
-            "visible", "nonotice" };
+            "visible", "nonotice", "litseries", "litoff" };
         if (m_hoveredKey && !stay.contains(verb)) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(m_hoveredKey, &leave);
@@ -1071,7 +1178,8 @@ private:
             *missing = "no event row " + argument;
             return argument.toInt() < window->macroPage()->eventRows().size();
         }
-        if (verb == QLatin1String("shot") || verb == QLatin1String("check")) {
+        if (verb == QLatin1String("shot") || verb == QLatin1String("check")
+            || verb == QLatin1String("litseries") || verb == QLatin1String("litoff")) {
             // Still at two polls in a row: an answer taken in between may ask for more.
             const QString moving = stillMoving();
             m_stillPolls = moving.isEmpty() ? m_stillPolls + 1 : 0;
@@ -1290,6 +1398,16 @@ private:
             }
         } else if (verb == QLatin1String("check")) {
             checkScreen(argument);
+        } else if (verb == QLatin1String("litseries") || verb == QLatin1String("litoff")) {
+            // litseries:<name>:<shots>:<ms>, litoff:<name>:<ms>
+            const QString name = argument.section(':', 0, 0);
+            const bool off = verb == QLatin1String("litoff");
+            const int count = off ? 2 : argument.section(':', 1, 1).toInt();
+            const int interval = argument.section(':', off ? 1 : 2, off ? 1 : 2).toInt();
+            QPointer<LitSeries> series = new LitSeries(window, name, count, interval, off);
+            series->setParent(this);
+            waitAfter([series] { return !series || series->isDone(); },
+                "no end of the shots for " + name);
         } else if (verb == QLatin1String("photo")) {
             reportPhoto();
         } else if (verb == QLatin1String("closedialogs")) {
