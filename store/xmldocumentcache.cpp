@@ -251,7 +251,7 @@ void XmlDocumentCache::adopt(const char *path, std::shared_ptr<const TiXmlDocume
     eraseLocked(key);
     if (!stampOf(path, stamp))
         return;
-    g_entries.push_front(Entry { key, stamp, std::move(document) });
+    g_entries.push_front(Entry { key, stamp, std::move(document), {} });
     if (g_entries.size() > kCapacity)
         g_entries.pop_back();
 }
