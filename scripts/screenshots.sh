@@ -122,7 +122,7 @@ SCREENS=(
     "macro-export-fifo|VK68|closedialogs;macros;page:12;exportfolder:fifo:Build.xml;exportmacro:1;visible:QMessageBox"
     "macro-export-nofolder|VK68|closedialogs;macros;page:12;exportfolder:nofolder:;exportmacro:1;visible:CbNotice"
     "device-export-readonly|VK68|closedialogs;device:0;exportfolder:readonly:Profile1.xml;exportprofile:0;visible:CbNotice"
-    "settings-damaged|VK98,VM16|damagedsettings;until:damaged-"
+    "settings-damaged|VM16|damagedsettings;until:damaged-"
 )
 THEME_NAMES=(dark light blue pink other)
 
