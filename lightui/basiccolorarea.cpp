@@ -1,5 +1,7 @@
 #include "basiccolorarea.h"
 
+#include "widgetstyles.h"
+
 #include "arrowwidget.h"
 #include "basiccoloritem.h"
 
@@ -92,6 +94,24 @@ void BasicColorArea::setPaletteMode(int mode)
     }
     m_slotRow->addStretch();
     m_mainLayout->addLayout(m_slotRow);
+    applySlotBackground();
+}
+
+void BasicColorArea::setSlotBackground(const QString &background)
+{
+    m_slotBackground = background;
+    applySlotBackground();
+}
+
+void BasicColorArea::applySlotBackground()
+{
+    if (m_slotBackground.isEmpty())
+        return;
+    for (QPushButton *button : m_addButtons)
+        if (button)
+            WidgetStyles::setLegibleIconButton(button,
+                QStringLiteral(":/images/deviceLed/addColorDef.png"),
+                QStringLiteral(":/images/deviceLed/addColorSel.png"), m_slotBackground);
 }
 
 QPushButton *BasicColorArea::addButton(int slot) const

@@ -68,6 +68,11 @@ QString ringIndicatorSheet(const QString &selector, const QString &mark, const Q
 // A flat push button showing the image `normal`, and `hover` under the pointer or pressed.
 QString iconButton(const QString &normal, const QString &hover);
 
+// The question boxes (Prompts::question): the settings dialog's background, type and
+// buttons, the text at 4.5:1 on it, a frame in the window's border colour, and the button
+// Enter presses marked by a border in the checked colour.
+QString questionBoxSheet(const ThemeColorInfo &theme);
+
 // Popup menus of the macro list and of the profiles.
 QString macroMenuSheet(const ThemeColorInfo &theme);
 QString profileMenuSheet(const ThemeColorInfo &theme);
