@@ -38,14 +38,20 @@ QString settingsSideSheet(const ThemeColorInfo &t)
 
 QString settingsPageButtonsSheet(const ThemeColorInfo &t)
 {
+    // The chosen page's colours are a shade apart from the others' in some themes: a bar
+    // at its left edge marks it; every button keeps the bar's room.
+    const QString mark = WidgetStyles::frameColor(t.TextCheckedColor,
+        { rgbText(t.SettingsControlSelectedBgColor), rgbText(t.SettingsControlDefaultColor) },
+        3.5);
     return QStringLiteral(
-        "QPushButton{border:none;background-color:rgb(%1);color:rgb(%4);font-weight:bold;"
-        "font-size:11pt;font-family:\"%6\";}"
+        "QPushButton{border:none;border-left:4px solid transparent;background-color:rgb(%1);"
+        "color:rgb(%4);font-weight:bold;font-size:11pt;font-family:\"%6\";}"
         "QPushButton:hover{background-color:rgb(%2);}"
-        "QPushButton:pressed,QPushButton:checked{background-color:rgb(%3);color:rgb(%5);}")
+        "QPushButton:pressed,QPushButton:checked{background-color:rgb(%3);color:rgb(%5);}"
+        "QPushButton:checked{border-left:4px solid rgb(%7);}")
         .arg(rgbText(t.SettingsControlDefaultColor), rgbText(t.SettingsControlHoverBgColor),
             rgbText(t.SettingsControlSelectedBgColor), rgbText(t.TextDefaultColor),
-            rgbText(t.TextCheckedColor), t.TextFont);
+            rgbText(t.TextCheckedColor), t.TextFont, mark);
 }
 
 QString settingsPageSheet(const ThemeColorInfo &t)
@@ -151,7 +157,7 @@ QString upgradeRowSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral("QFrame#frame_Bg{border:none;border-bottom:2px solid rgb(%1);}"
                           "QFrame{border:none;background:transparent;}"
-                          "QLabel{color:rgb(%2);font-weight:bold;font-size:12pt;font-family:\"%3\";}")
+                          "QLabel{color:rgb(%2);font-weight:bold;font-size:10pt;font-family:\"%3\";}")
         .arg(rgbText(t.UpgradeItemBorderColor), rgbText(t.TextCheckedColor), t.TextFont);
 }
 

@@ -35,6 +35,8 @@ public:
     // The empty slots' add buttons recoloured to read on `background` (an "r,g,b" text: what
     // the palette lies on), now and for the slots of a later mode.
     void setSlotBackground(const QString &background);
+    // An empty slot's picture in `ink`.
+    static QPixmap slotPicture(const QColor &ink, const QSize &size);
 
     // What the slot row shows, left to right.
     QList<QWidget *> slotRowWidgets() const;

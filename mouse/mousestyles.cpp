@@ -50,8 +50,9 @@ QColor color(const QString &text, bool ownAlpha)
 
 QString captionButtonsSheet(const ThemeColorInfo &theme)
 {
-    // The checked caption's colour is near the others' in most themes: a line beneath it
-    // marks it, in the checked colour moved until it stands out from the page at 3.5:1.
+    // The checked caption's colour is near the others' in most themes: it stands on the
+    // checked colour (moved until it stands out from the page at 3.5:1), in the page's own
+    // colour where that reads on it.
     const QString mark = WidgetStyles::frameColor(theme.TextCheckedColor,
         { WidgetStyles::rgbText(theme.DeviceMouseBgColor),
             WidgetStyles::rgbText(theme.DeviceControlHoverColor) },
@@ -61,11 +62,12 @@ QString captionButtonsSheet(const ThemeColorInfo &theme)
                           "QPushButton:hover{border-radius: 4px; border: 1px solid rgb(%2);"
                           " background-color: rgb(%4);}"
                           "QPushButton:pressed{color: rgb(%2);}"
-                          "QPushButton:checked{color: rgb(%2); border: none;"
-                          " border-bottom: 3px solid rgb(%5);}"
-                          "QPushButton:!checked{color: rgb(%1);}")
+                          "QPushButton:!checked{color: rgb(%1);}"
+                          "QPushButton:checked{color: rgb(%6); border: none; border-radius: 4px;"
+                          " background-color: rgb(%5);}")
         .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
-            theme.DeviceControlHoverColor, mark);
+            theme.DeviceControlHoverColor, mark,
+            WidgetStyles::readable(theme.DeviceMouseBgColor, mark));
 }
 
 QString leftButtonSheet(const ThemeColorInfo &theme)

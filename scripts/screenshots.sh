@@ -119,7 +119,7 @@ SCREENS=(
     "macro-export-link|VK108|closedialogs;macros;page:12;exportfolder:link:Build.xml;exportmacro:1;visible:QMessageBox"
     "macro-save-failed|VK108|closedialogs;macros;page:12;readonlymacros;click:pushButton_Add;visible:CbNotice"
     "device-export-question|VK108|closedialogs;device:0;exportfolder:Profile1.xml;exportprofile:0;visible:QMessageBox"
-    "onboard-restore-question|VK108|closedialogs;device:0;click:pushButton_OnboardMode;click:toolButton_RestoreFactorySettings;visible:QMessageBox"
+    "onboard-restore-question|VK61|closedialogs;device:0;click:toolButton_RestoreFactorySettings;visible:QMessageBox"
     "device-reset-question|VK108,VM16|closedialogs;device:0;click:pushButton_Custom;click:pushButton_Performance;click:pushButton_Restore;visible:QMessageBox"
 )
 THEME_NAMES=(dark light blue pink other)

@@ -263,6 +263,16 @@ void setLegibleIconButton(QAbstractButton *button, const QString &normal, const 
         hover.isEmpty() ? QIcon() : legibleIcon(hover, background, 3.0, edgeRoom), false);
 }
 
+void markCheckedIconButton(QAbstractButton *button, const QString &mark)
+{
+    const QString sheet = button->styleSheet();
+    const int previous = sheet.indexOf(QLatin1String("/*checked mark*/"));
+    button->setStyleSheet((previous < 0 ? sheet : sheet.left(previous))
+        + QStringLiteral("/*checked mark*/QPushButton{border-left:3px solid transparent;}"
+                         "QPushButton:checked{border-left:3px solid rgb(%1);}")
+              .arg(rgbText(mark)));
+}
+
 void setLegibleCloseButton(QAbstractButton *button, const QString &background)
 {
     setLegibleIconButton(button, QStringLiteral(":/images/mainpage/closeWindowDef.png"),

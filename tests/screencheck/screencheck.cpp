@@ -1225,6 +1225,10 @@ QList<Coverage> coverage(QWidget *window)
         if (!shownInWindow(w, window) || (w->isWindow() && w != window)
             || w->visibleRegion().isEmpty())
             continue;
+        // Beneath something else (the dimming behind a dialog): not what the screen shows.
+        const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (w != window && coveredBySibling(window, w, whole.center()))
+            continue;
         if (const auto *source = dynamic_cast<const PaintedItemSource *>(w))
             painted.offered += source->paintedItems().size();
         if (!w->isEnabled())
