@@ -160,7 +160,8 @@ QString dpiRowSheet(const ThemeColorInfo &theme, bool selected)
     // The selected row's own colour is a shade apart from the panel in some themes: a bar
     // at its left edge marks it. Every row keeps the bar's room.
     if (selected)
-        return QStringLiteral("QFrame#frame_DpiMain{background-color:rgb(%1);border-radius:5px;"
+        return QStringLiteral("QFrame#frame_DpiMain{background-color:rgb(%1);border-radius:0px;"
+                              "border-top-right-radius:5px;border-bottom-right-radius:5px;"
                               "border:none;border-left:4px solid rgb(%2);}")
             .arg(WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemSelectedColor),
                 dpiRowMarkColor(theme));

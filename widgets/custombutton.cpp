@@ -149,7 +149,10 @@ void CustomButton::paintEvent(QPaintEvent *)
                               .arg(background.red())
                               .arg(background.green())
                               .arg(background.blue());
-    const QPixmap icon = WidgetStyles::legibleIcon(m_iconPath, under).pixmap(QSize(256, 256));
+    // Thin rings and strokes (Ripple) lose ink when the picture is drawn a pixel smaller:
+    // room for that, so that their strongest pixels still read at 3:1.
+    const QPixmap icon
+        = WidgetStyles::legibleIcon(m_iconPath, under, 3.0, 2.0).pixmap(QSize(256, 256));
     const QRect place = iconRect();
     if (!icon.isNull())
         painter.drawPixmap(place.topLeft(),
