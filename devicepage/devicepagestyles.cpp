@@ -147,22 +147,21 @@ QString tabMarkColor(const ThemeColorInfo &t)
 QString tabStrip(const ThemeColorInfo &t, int sidePadding)
 {
     // A tab is as wide as its text and some room either side of it, so that neighbouring
-    // tabs' texts stand apart in every language. The checked tab carries a bar beneath its
-    // text in a colour of its own: the two tab colours of some themes are a shade apart.
-    // Every tab keeps the bar's room, so that the texts stay level.
-    return QStringLiteral("QPushButton{border-radius:0px; border-style: solid; "
-                          "border-width: 3px 0px; border-color: transparent; "
+    // tabs' texts stand apart in every language. The checked tab stands on a colour of its
+    // own, its text in the panel's colour where that reads on it: the two tab colours of
+    // some themes are a shade apart.
+    return QStringLiteral("QPushButton{border-radius:0px; border: 0px solid rgb(195, 160, 129); "
                           "padding: 0px %7px; "
                           "background-color: rgb(%1); color: rgb(%3); font: bold 12pt \"%5\";}"
                           "QPushButton:hover{background-color: %6;}"
                           "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2);}"
                           "QPushButton:unchecked{color: rgb(%3); font: bold 12pt \"%5\";}"
-                          "QPushButton:checked{color: rgb(%4); background-color: rgb(%2); "
-                          "border-bottom-color: rgb(%8);}")
+                          "QPushButton:checked{color: rgb(%8); background-color: rgb(%9);}")
         .arg(t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
             t.TextCheckedColor, t.TextFont, rgba(t.DeviceControlHoverColor, 130))
         .arg(sidePadding)
-        .arg(tabMarkColor(t));
+        .arg(WidgetStyles::readable(WidgetStyles::rgbText(t.DeviceCenterBgColor), tabMarkColor(t)),
+            tabMarkColor(t));
 }
 
 QString thinScrollBar(const ThemeColorInfo &t)
@@ -237,7 +236,9 @@ QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &t)
                            "QLabel#label_DeviceName{color: rgb(%4);}")
                 .arg(t.MainWidgetBgColor, t.DeviceBorderColor, t.TextCheckedColor,
                     t.TextDefaultColor) },
-        { "frame_19", tabs },
+        // The lighting panel's two tabs share a fixed column: less room either side, so
+        // that long translations in bold keep their size.
+        { "frame_19", tabStrip(t, 3) },
         { "lightOperateFrame", checkBox(t) },
         { "label_2", QStringLiteral("QLabel#label_2{color: rgb(%1);}").arg(t.TextDefaultColor) },
         { "widget_4", scrollBar },

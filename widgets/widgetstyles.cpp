@@ -268,8 +268,10 @@ void markCheckedIconButton(QAbstractButton *button, const QString &mark)
     const QString sheet = button->styleSheet();
     const int previous = sheet.indexOf(QLatin1String("/*checked mark*/"));
     button->setStyleSheet((previous < 0 ? sheet : sheet.left(previous))
-        + QStringLiteral("/*checked mark*/QPushButton{border-left:3px solid transparent;}"
-                         "QPushButton:checked{border-left:3px solid rgb(%1);}")
+        // Painted as the background's first tenth, so that the button keeps its size.
+        + QStringLiteral("/*checked mark*/QPushButton:checked{background:qlineargradient("
+                         "x1:0,y1:0,x2:1,y2:0,stop:0 rgb(%1),stop:0.1 rgb(%1),"
+                         "stop:0.1001 transparent,stop:1 transparent);}")
               .arg(rgbText(mark)));
 }
 

@@ -52,8 +52,8 @@ void setLegibleIconButton(QAbstractButton *button, const QString &normal, const 
     const QString &background, double edgeRoom = 1.5);
 
 // Marks `button` (made by setLegibleIconButton) while checked by a bar of `mark` (an "r,g,b"
-// text) along its left edge; unchecked it keeps the bar's room. Called after each
-// setLegibleIconButton, which replaces the button's sheet.
+// text) along its left edge, a tenth of its width, without changing its size. Called after
+// each setLegibleIconButton, which replaces the button's sheet.
 void markCheckedIconButton(QAbstractButton *button, const QString &mark);
 
 // A dialog's close button (the cross, red under the pointer) on its title's `background`.
