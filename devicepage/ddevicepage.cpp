@@ -69,6 +69,9 @@ DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
     // The tabs beneath the keyboard take the width their texts need ("Быстродействие" was
     // cut at the form's 140 pixels).
     TextRoom::keepButtonsWide(ui->pushButton_Performance->parentWidget());
+    // The layer tabs share their row with the layout menu: a long translation ("Capa
+    // predeterminada") takes a smaller type there.
+    TextRoom::shrinkWhereNarrow(ui->pushButton_FN1->parentWidget());
 
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();

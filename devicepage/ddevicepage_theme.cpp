@@ -136,6 +136,12 @@ void DDevicePage::applyTheme()
         QStringLiteral(":/images/ledSel.png"), left);
     WidgetStyles::setLegibleIconButton(ui->pushButton_PerformanceChang,
         QStringLiteral(":/images/capabilityDef.png"), QString(), left);
+    // The chosen page's picture is a shade apart from the others' in most themes: a bar
+    // beside it marks it.
+    const QString mark = WidgetStyles::frameColor(theme.TextCheckedColor, { left }, 3.5);
+    for (QPushButton *page : { ui->pushButton_Custom, ui->pushButton_Led,
+             ui->pushButton_PerformanceChang })
+        WidgetStyles::markCheckedIconButton(page, mark);
     WidgetStyles::setLegibleIconButton(ui->toolButton_Explain,
         QStringLiteral(":/images/publicIco/question.png"), QString(),
         WidgetStyles::rgbText(theme.DeviceCenterBgColor));

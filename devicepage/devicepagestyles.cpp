@@ -21,8 +21,8 @@ QString checkBox(const ThemeColorInfo &t)
 QString profileEditor(const ThemeColorInfo &t)
 {
     return QStringLiteral(
-        "QLabel{color: rgb(%1); font: 75 10pt \"%4\";}"
-        "QTextEdit{color: rgb(%1); font: 75 10pt \"%4\"; background-color: rgb(%2); "
+        "QLabel{color: rgb(%1); font: bold 10pt \"%4\";}"
+        "QTextEdit{color: rgb(%1); font: bold 10pt \"%4\"; background-color: rgb(%2); "
         "border: 1px solid rgb(%1);}"
         "QTextEdit:hover{border: 1px solid rgb(%3);}"
         "QTextEdit:pressed{border: 1px solid rgb(%3);}")
@@ -32,7 +32,7 @@ QString profileEditor(const ThemeColorInfo &t)
 QString nameInput(const ThemeColorInfo &t)
 {
     return QStringLiteral(
-        "QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); "
+        "QLineEdit{color: rgb(%2); font: bold 10pt \"%4\"; background-color: rgb(%1); "
         "border: 1px solid rgb(%2);}"
         "QLineEdit:hover{border: 1px solid rgb(%3);}"
         "QLineEdit:pressed{border: 1px solid rgb(%3);}")
@@ -43,7 +43,7 @@ QString framedButton(const ThemeColorInfo &t, const QString &radius)
 {
     return QStringLiteral(
         "QPushButton{border-radius: %7; border: 1px solid rgb(%1); background-color: rgb(%2); "
-        "color: rgb(%4); font: 75 10pt \"%6\";}"
+        "color: rgb(%4); font: bold 10pt \"%6\";}"
         "QPushButton:hover{background-color: %8; border: 1px solid rgb(%5);}"
         "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); "
         "border: 1px solid rgb(%5);}")
@@ -56,7 +56,7 @@ QString actionButton(const ThemeColorInfo &t, const QString &cls)
 {
     return QStringLiteral(
         "%7{border-radius: 6px; border: 1px solid rgb(%2); background-color: rgb(%1); "
-        "color: rgb(%3); font: 75 10pt \"%6\";}"
+        "color: rgb(%3); font: bold 10pt \"%6\";}"
         "%7:hover{background-color: %8; border: 1px solid rgb(%5);}"
         "%7:pressed{color: rgb(%5); background-color: rgb(%4); border: 1px solid rgb(%5);}")
         .arg(t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor,
@@ -68,7 +68,7 @@ QString comboBox(const ThemeColorInfo &t)
 {
     return QStringLiteral(
         "QComboBox{background-color: rgb(%1); padding-left:5px; border: 1px solid rgb(%2); "
-        "font: 75 10pt \"%5\"; color: rgb(%3);}"
+        "font: bold 10pt \"%5\"; color: rgb(%3);}"
         "QComboBox:hover{border: 1px solid rgb(%4);}"
         "QComboBox QAbstractItemView::item{height:40px; left:10px;}"
         "QComboBox::down-arrow{border-image: url(:/images/publicIco/comboxDef.png); "
@@ -133,20 +133,35 @@ QString rgba(const QString &value, int alpha)
         .arg(qBound(0, alpha, 255));
 }
 
+QString tabMarkColor(const ThemeColorInfo &t)
+{
+    // Against both tab colours and what the strips lie on, with room for their opacity.
+    return WidgetStyles::frameColor(t.TextCheckedColor,
+        { WidgetStyles::rgbText(t.DeviceControlDefaultColor),
+            WidgetStyles::rgbText(t.DeviceControlHoverColor),
+            WidgetStyles::rgbText(t.DeviceCenterBgColor),
+            WidgetStyles::rgbText(t.DeviceRightBgColor) },
+        3.5);
+}
+
 QString tabStrip(const ThemeColorInfo &t, int sidePadding)
 {
     // A tab is as wide as its text and some room either side of it, so that neighbouring
-    // tabs' texts stand apart in every language.
+    // tabs' texts stand apart in every language. The checked tab stands on a colour of its
+    // own, its text in the panel's colour where that reads on it: the two tab colours of
+    // some themes are a shade apart.
     return QStringLiteral("QPushButton{border-radius:0px; border: 0px solid rgb(195, 160, 129); "
                           "padding: 0px %7px; "
-                          "background-color: rgb(%1); color: rgb(%3); font: 75 12pt \"%5\";}"
+                          "background-color: rgb(%1); color: rgb(%3); font: bold 12pt \"%5\";}"
                           "QPushButton:hover{background-color: %6;}"
                           "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2);}"
-                          "QPushButton:unchecked{color: rgb(%3); font: 75 12pt \"%5\";}"
-                          "QPushButton:checked{color: rgb(%4); background-color: rgb(%2);}")
+                          "QPushButton:unchecked{color: rgb(%3); font: bold 12pt \"%5\";}"
+                          "QPushButton:checked{color: rgb(%8); background-color: rgb(%9);}")
         .arg(t.DeviceControlDefaultColor, t.DeviceControlHoverColor, t.TextDefaultColor,
             t.TextCheckedColor, t.TextFont, rgba(t.DeviceControlHoverColor, 130))
-        .arg(sidePadding);
+        .arg(sidePadding)
+        .arg(WidgetStyles::readable(WidgetStyles::rgbText(t.DeviceCenterBgColor), tabMarkColor(t)),
+            tabMarkColor(t));
 }
 
 QString thinScrollBar(const ThemeColorInfo &t)
@@ -221,7 +236,9 @@ QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &t)
                            "QLabel#label_DeviceName{color: rgb(%4);}")
                 .arg(t.MainWidgetBgColor, t.DeviceBorderColor, t.TextCheckedColor,
                     t.TextDefaultColor) },
-        { "frame_19", tabs },
+        // The lighting panel's two tabs share a fixed column: less room either side, so
+        // that long translations in bold keep their size.
+        { "frame_19", tabStrip(t, 3) },
         { "lightOperateFrame", checkBox(t) },
         { "label_2", QStringLiteral("QLabel#label_2{color: rgb(%1);}").arg(t.TextDefaultColor) },
         { "widget_4", scrollBar },
@@ -231,7 +248,7 @@ QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &t)
             background("QWidget", "scrollAreaWidgetContents_3",
                 WidgetStyles::rgbText(t.DeviceLeftBgColor)) },
         { "label_MacroGroup",
-            QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1); font: 75 12pt \"%2\";}")
+            QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1); font: bold 12pt \"%2\";}")
                 .arg(t.TextCheckedColor, t.TextFont) },
         { "frame_22", background("QFrame", "frame_22", t.DeviceCenterBgColor) },
         { "frame_27",

@@ -27,8 +27,12 @@ CustomButtonColors selectorColors(const ThemeColorInfo &theme, bool bgImageUsing
 // The shared templates, filled with the value texts unchanged (a value of four parts as
 // rgba()).
 QString background(const QString &className, const QString &objectName, const QString &value);
-// Tabs with `sidePadding` pixels either side of their text.
+// Tabs with `sidePadding` pixels either side of their text; the checked one on
+// tabMarkColor.
 QString tabStrip(const ThemeColorInfo &theme, int sidePadding = 6);
+// The checked tab's colour: the theme's checked text colour, moved until it stands out at
+// 3.5:1 from the tabs and the panels they lie on ("r,g,b").
+QString tabMarkColor(const ThemeColorInfo &theme);
 QString thinScrollBar(const ThemeColorInfo &theme);
 
 // The close buttons of the side panels (keys, lighting, profiles): the light grey cross on

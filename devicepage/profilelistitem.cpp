@@ -35,7 +35,7 @@ profileListItem::~profileListItem()
 
 QString profileListItem::labelSheet(const QString &textColor, const QString &font)
 {
-    return QStringLiteral("QLabel#label_ProfileName{ color: rgb(%1); font: 75 10pt \"%2\"; }")
+    return QStringLiteral("QLabel#label_ProfileName{ color: rgb(%1); font: bold 10pt \"%2\"; }")
         .arg(textColor, font);
 }
 

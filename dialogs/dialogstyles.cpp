@@ -17,7 +17,7 @@ QString settingsTitleSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border:none;"
                           "border-bottom:3px solid rgb(%2);}"
-                          "QLabel#label_Title{color:rgb(%3);font-weight:75;font-size:13pt;"
+                          "QLabel#label_Title{color:rgb(%3);font-weight:bold;font-size:13pt;"
                           "font-family:\"%4\";background:transparent;border:none;}")
         .arg(rgbText(t.SettingsTitleColorStart), rgbText(t.SettingsBorderColor),
             rgbText(t.TextCheckedColor), t.TextFont);
@@ -38,20 +38,26 @@ QString settingsSideSheet(const ThemeColorInfo &t)
 
 QString settingsPageButtonsSheet(const ThemeColorInfo &t)
 {
+    // The chosen page's colours are a shade apart from the others' in some themes: a bar
+    // at its left edge marks it; every button keeps the bar's room.
+    const QString mark = WidgetStyles::frameColor(t.TextCheckedColor,
+        { rgbText(t.SettingsControlSelectedBgColor), rgbText(t.SettingsControlDefaultColor) },
+        3.5);
     return QStringLiteral(
-        "QPushButton{border:none;background-color:rgb(%1);color:rgb(%4);font-weight:75;"
-        "font-size:11pt;font-family:\"%6\";}"
+        "QPushButton{border:none;border-left:4px solid transparent;background-color:rgb(%1);"
+        "color:rgb(%4);font-weight:bold;font-size:11pt;font-family:\"%6\";}"
         "QPushButton:hover{background-color:rgb(%2);}"
-        "QPushButton:pressed,QPushButton:checked{background-color:rgb(%3);color:rgb(%5);}")
+        "QPushButton:pressed,QPushButton:checked{background-color:rgb(%3);color:rgb(%5);}"
+        "QPushButton:checked{border-left:4px solid rgb(%7);}")
         .arg(rgbText(t.SettingsControlDefaultColor), rgbText(t.SettingsControlHoverBgColor),
             rgbText(t.SettingsControlSelectedBgColor), rgbText(t.TextDefaultColor),
-            rgbText(t.TextCheckedColor), t.TextFont);
+            rgbText(t.TextCheckedColor), t.TextFont, mark);
 }
 
 QString settingsPageSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral(
-        "QLabel{color:rgb(%1);font-weight:75;font-size:10pt;font-family:\"%2\";}"
+        "QLabel{color:rgb(%1);font-weight:bold;font-size:10pt;font-family:\"%2\";}"
         "QComboBox{background-color:rgb(%3);border:1px solid rgb(%4);color:rgb(%4);"
         "font-size:10pt;font-family:\"%2\";padding-left:6px;}"
         "QComboBox:hover{border:1px solid rgb(%1);}"
@@ -76,7 +82,7 @@ QString settingsCheckBoxSheet(const ThemeColorInfo &t)
 
 QString settingsAboutLabelSheet(const ThemeColorInfo &t, int pointSize)
 {
-    return QStringLiteral("QLabel{color:rgb(%1);font-weight:75;font-size:%2pt;font-family:\"%3\";}")
+    return QStringLiteral("QLabel{color:rgb(%1);font-weight:bold;font-size:%2pt;font-family:\"%3\";}")
         .arg(rgbText(t.TextCheckedColor))
         .arg(pointSize)
         .arg(t.TextFont);
@@ -91,7 +97,7 @@ QString settingsButtonSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral(
         "QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
-        "color:rgb(%3);font-weight:75;font-size:10pt;font-family:\"%4\";padding:0px 12px;}"
+        "color:rgb(%3);font-weight:bold;font-size:10pt;font-family:\"%4\";padding:0px 12px;}"
         "QPushButton:hover{background-color:rgba(%5,130);border:1px solid rgb(%6);}"
         "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);border:1px solid rgb(%6);}")
         .arg(rgbText(t.SettingsControlBorderColor), rgbText(t.SettingsControlDefaultColor),
@@ -115,7 +121,7 @@ QString upgradeTitleSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border:none;"
                           "border-bottom:2px solid rgb(%2);}"
-                          "QLabel#label_Title{color:rgb(%3);font-weight:75;font-size:13pt;"
+                          "QLabel#label_Title{color:rgb(%3);font-weight:bold;font-size:13pt;"
                           "font-family:\"%4\";border:none;background:transparent;}")
         .arg(rgbText(t.UpgradeBgColor), rgbText(t.UpgradeBorderColor), rgbText(t.TextCheckedColor),
             t.TextFont);
@@ -151,7 +157,7 @@ QString upgradeRowSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral("QFrame#frame_Bg{border:none;border-bottom:2px solid rgb(%1);}"
                           "QFrame{border:none;background:transparent;}"
-                          "QLabel{color:rgb(%2);font-weight:75;font-size:12pt;font-family:\"%3\";}")
+                          "QLabel{color:rgb(%2);font-weight:bold;font-size:10pt;font-family:\"%3\";}")
         .arg(rgbText(t.UpgradeItemBorderColor), rgbText(t.TextCheckedColor), t.TextFont);
 }
 
@@ -165,7 +171,7 @@ QString upgradeButtonSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral(
         "QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
-        "color:rgb(%3);font-weight:75;font-size:10pt;font-family:\"%6\";}"
+        "color:rgb(%3);font-weight:bold;font-size:10pt;font-family:\"%6\";}"
         "QPushButton:hover{background-color:rgba(%4,130);border:1px solid rgb(%5);}"
         "QPushButton:pressed{color:rgb(%5);border:1px solid rgb(%5);background-color:rgb(%4);}"
         "QPushButton:disabled{color:rgba(%3,150);background-color:rgba(%2,60);"
@@ -203,7 +209,7 @@ QString infoHeadingSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral("QFrame#frame_26{border:none;border-bottom:2px solid rgb(%2);"
                           "background-color:rgb(%1);}"
-                          "QLabel#label_10{color:rgb(%3);font-weight:75;font-size:12pt;"
+                          "QLabel#label_10{color:rgb(%3);font-weight:bold;font-size:12pt;"
                           "font-family:\"微软雅黑\";}")
         .arg(rgbText(t.SettingsBgColor), rgbText(t.SettingsBorderColor),
             rgbText(t.TextDefaultColor));
@@ -243,7 +249,7 @@ QString infoRowSheet(const ThemeColorInfo &t)
 
 QString infoRowLabelSheet(const ThemeColorInfo &t)
 {
-    return QStringLiteral("QLabel{color:rgb(%1);font-weight:75;font-size:12pt;"
+    return QStringLiteral("QLabel{color:rgb(%1);font-weight:bold;font-size:12pt;"
                           "font-family:\"微软雅黑\";border:none;}")
         .arg(rgbText(t.TextDefaultColor));
 }

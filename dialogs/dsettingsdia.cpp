@@ -255,6 +255,8 @@ void DSettingsDia::loadAboutInfo()
     if (copyright == QString::fromUtf8(shipped))
         copyright = tr(shipped);
     ui->label_Copyright->setText(copyright);
+    // A long rights line (Portuguese) takes a second line rather than run past the page.
+    ui->label_Copyright->setWordWrap(true);
     m_companyLink = about.value(QStringLiteral("CompanyLink/ComLink"), QString::fromLatin1(kDefaultCompanyLink))
                         .toString();
     ui->label_Link->setVisible(about.value(QStringLiteral("CompanyLinkFrame/showStatus"), false).toBool());

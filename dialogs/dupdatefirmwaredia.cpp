@@ -10,6 +10,7 @@
 #include "widgetstyles.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QTimer>
 
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
@@ -41,10 +42,22 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background:transparent;}"));
 
-    ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), 14);
+    // The warning in one piece: the largest type up to 14 pt, 10 pt at least, at which it
+    // fits the dialog (a longer one scrolls).
+    const QString tip = tr("If the firmware is being upgraded, do not unplug the device!");
+    const int room = qMax(ui->widget_Tip->width(), width() - 40);
+    int tipPoints = 14;
+    for (; tipPoints > 10; --tipPoints) {
+        QFont font(QStringLiteral("Microsoft Yahei"));
+        font.setBold(true);
+        font.setPointSize(tipPoints);
+        if (QFontMetrics(font).horizontalAdvance(tip) <= room)
+            break;
+    }
+    ui->widget_Tip->setTextFont(QStringLiteral("Microsoft Yahei"), tipPoints);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_Tip->setForeground(DialogStyles::upgradeWarningColor(theme));
-    ui->widget_Tip->setText(tr("If the firmware is being upgraded, do not unplug the device!"));
+    ui->widget_Tip->setText(tip);
 
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this,
         &DUpdateFirmwareDia::onUpgradeFirmwareSuc);

@@ -46,6 +46,11 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
             + 12 });
     button->setMinimumWidth(room);
     button->setMaximumWidth(room);
+    // The percentage as wide as its widest value in the row's type.
+    ui->label_ProgressNum->ensurePolished();
+    const int percent = std::max(ui->label_ProgressNum->minimumWidth(),
+        ui->label_ProgressNum->fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2);
+    ui->label_ProgressNum->setFixedWidth(percent);
 }
 
 UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()

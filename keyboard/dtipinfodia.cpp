@@ -28,18 +28,18 @@ void DTipInfoDia::applyTheme()
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border:none;"
                        "border-bottom:3px solid rgb(%2);}"
-                       "QLabel#label_Title{color:rgb(%3);font:75 13pt \"%4\";}")
+                       "QLabel#label_Title{color:rgb(%3);font: bold 13pt \"%4\";}")
             .arg(theme.MainWidgetBgColor, theme.DeviceBorderColor, theme.TextCheckedColor, font));
     WidgetStyles::setLegibleCloseButton(
         ui->pushButton_Close, WidgetStyles::rgbText(theme.MainWidgetBgColor));
     ui->frame_Bottom->setStyleSheet(QStringLiteral("QFrame#frame_Bottom{background-color:rgb(%1);}")
                                         .arg(theme.MainWidgetBgColor));
     ui->label_TipMessage->setStyleSheet(
-        QStringLiteral("QLabel#label_TipMessage{color:rgb(%1);font:75 10pt \"%2\";}")
+        QStringLiteral("QLabel#label_TipMessage{color:rgb(%1);font: bold 10pt \"%2\";}")
             .arg(theme.TextCheckedColor, font));
     ui->frame_3->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px;border:1px solid rgb(%1);"
-                       "background-color:rgb(%2);color:rgb(%3);font:75 10pt \"%4\";}"
+                       "background-color:rgb(%2);color:rgb(%3);font: bold 10pt \"%4\";}"
                        "QPushButton:hover{background-color:rgba(%5, 130);"
                        "border:1px solid rgb(%6);}"
                        "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);"

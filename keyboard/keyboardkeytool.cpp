@@ -19,7 +19,7 @@ QLabel *makeLabel(QWidget *parent, int points)
     label->setFixedSize(keyboardKeyTool::LabelWidth, keyboardKeyTool::LabelHeight);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(
-        QStringLiteral("color: rgb(245, 245, 245); font: 75 %1pt \"Microsoft YaHei\";")
+        QStringLiteral("color: rgb(245, 245, 245); font: bold %1pt \"Microsoft YaHei\";")
             .arg(points));
     return label;
 }

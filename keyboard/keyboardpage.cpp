@@ -419,15 +419,15 @@ void keyboardPage::onCustomButMouseEnter()
     const int dec = key->getKeyDec();
     const bool special = dec == kFnKey || (dec == 41 && isLockedKey(41));
     if (special) {
-        tool->setLabelStyle(QStringLiteral("color: rgb(%2); font: 75 12pt \"%1\";")
+        tool->setLabelStyle(QStringLiteral("color: rgb(%2); font: bold 12pt \"%1\";")
                                 .arg(m_textFont, m_specialTextColor));
     } else {
         tool->setLabelStyle(
-            QStringLiteral("color: rgb(%2); font: 75 12pt \"%1\";").arg(m_textFont, text));
+            QStringLiteral("color: rgb(%2); font: bold 12pt \"%1\";").arg(m_textFont, text));
     }
     if (lightBubble) {
         tool->setFunctionStyle(
-            QStringLiteral("color: rgb(%1); font: 75 12pt \"Microsoft YaHei\";").arg(text));
+            QStringLiteral("color: rgb(%1); font: bold 12pt \"Microsoft YaHei\";").arg(text));
     }
     tool->fillKeyToolTip(m_modelName, dec, popupTitle(key));
     popup->setContentWidget(tool);

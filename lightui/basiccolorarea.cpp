@@ -1,10 +1,14 @@
 #include "basiccolorarea.h"
 
+#include "widgetstyles.h"
+
 #include "arrowwidget.h"
 #include "basiccoloritem.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -92,6 +96,54 @@ void BasicColorArea::setPaletteMode(int mode)
     }
     m_slotRow->addStretch();
     m_mainLayout->addLayout(m_slotRow);
+    applySlotBackground();
+}
+
+void BasicColorArea::setSlotBackground(const QString &background)
+{
+    m_slotBackground = background;
+    applySlotBackground();
+}
+
+QPixmap BasicColorArea::slotPicture(const QColor &ink, const QSize &size)
+{
+    // An outlined square with a plus, open inside: the palette's colour shows through, so
+    // the lines alone carry it.
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const int w = size.width(), h = size.height();
+    painter.fillRect(0, 0, w, 1, ink);
+    painter.fillRect(0, h - 1, w, 1, ink);
+    painter.fillRect(0, 0, 1, h, ink);
+    painter.fillRect(w - 1, 0, 1, h, ink);
+    const int arm = qMax(2, qMin(w, h) / 4);
+    painter.fillRect(w / 2 - 1, arm, 2, h - 2 * arm, ink);
+    painter.fillRect(arm, h / 2 - 1, w - 2 * arm, 2, ink);
+    return picture;
+}
+
+void BasicColorArea::applySlotBackground()
+{
+    if (m_slotBackground.isEmpty())
+        return;
+    const QColor ink
+        = WidgetStyles::themeColor(WidgetStyles::readable(QStringLiteral("170,170,170"), m_slotBackground));
+    for (QPushButton *button : m_addButtons) {
+        if (!button)
+            continue;
+        const QSize size = button->maximumSize();
+        // Under the pointer the square fills with a tint of its lines.
+        button->setStyleSheet(
+            QStringLiteral(
+                "QPushButton{border:none;border-image:none;background:transparent;padding:0px;}"
+                "QPushButton:hover,QPushButton:pressed{background-color:rgba(%1,%2,%3,90);}")
+                .arg(ink.red())
+                .arg(ink.green())
+                .arg(ink.blue()));
+        button->setIcon(QIcon(slotPicture(ink, size)));
+        button->setIconSize(size);
+    }
 }
 
 QPushButton *BasicColorArea::addButton(int slot) const

@@ -32,6 +32,11 @@ public:
     // it held). A slot the mode lacks is ignored.
     void addCustomColorItem(int index, int r, int g, int b);
     void clearCustomColors();
+    // The empty slots' add buttons recoloured to read on `background` (an "r,g,b" text: what
+    // the palette lies on), now and for the slots of a later mode.
+    void setSlotBackground(const QString &background);
+    // An empty slot's picture in `ink`.
+    static QPixmap slotPicture(const QColor &ink, const QSize &size);
 
     // What the slot row shows, left to right.
     QList<QWidget *> slotRowWidgets() const;
@@ -72,7 +77,10 @@ private:
     // Takes the swatch out of the row and the list and puts the slot's add button back.
     void releaseSwatch(BasicColorItem *item);
 
+    void applySlotBackground();
+
     int m_paletteMode = 1;
+    QString m_slotBackground;
     QVBoxLayout *m_mainLayout = nullptr;
     QHBoxLayout *m_slotRow = nullptr;
     QList<BasicColorItem *> m_presets;

@@ -460,6 +460,12 @@ void ColorWheelTool::applyTheme()
     m_checkedBorderColor = WidgetStyles::themeColor(theme.TextCheckedColor);
     m_wheel->setKnobColor(m_checkedBorderColor);
     setStyleSheet(ColorWheelToolStyles::panelSheet(theme));
+    for (QAbstractButton *button : m_directionGroup->buttons()) {
+        const QString direction = button->objectName().section(QLatin1Char('_'), 1);
+        button->setIcon(ColorWheelToolStyles::directionIcon(direction, theme));
+        button->setIconSize(button->maximumSize());
+    }
+    palette()->setSlotBackground(WidgetStyles::rgbText(theme.DeviceRightBgColor));
     m_brightnessSlider->applyThemeColors();
     m_speedSlider->applyThemeColors();
     paintColorButtons();

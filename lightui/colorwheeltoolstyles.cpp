@@ -2,9 +2,14 @@
 
 #include "widgetstyles.h"
 
+#include <QImage>
+
 namespace ColorWheelToolStyles {
 
 namespace {
+
+const char *const kDirections[]
+    = { "Right", "Left", "Up", "Down", "Gather", "Dispersion", "CW", "UnCW" };
 
 QString rgb(const QColor &color)
 {
@@ -18,6 +23,29 @@ QString colorButtonSheet(const QColor &fill, const QColor &border)
     return QStringLiteral("QPushButton{background-color:%1;border:none;}"
                           "QPushButton:hover,QPushButton:checked{border:2px solid %2;}")
         .arg(rgb(fill), rgb(border));
+}
+
+QString directionMarkColor(const ThemeColorInfo &theme)
+{
+    return WidgetStyles::frameColor(theme.TextCheckedColor,
+        { WidgetStyles::rgbText(theme.DeviceRightBgColor),
+            WidgetStyles::rgbText(theme.DeviceCenterBgColor) },
+        3.5);
+}
+
+QIcon directionIcon(const QString &direction, const ThemeColorInfo &theme)
+{
+    const QString file = QStringLiteral(":/images/deviceLed/Light%1Def.png").arg(direction);
+    const QSize size = QImage(file).size();
+    QIcon icon;
+    // Off on the panel, on when chosen: each recoloured to read on what it stands on.
+    icon.addPixmap(WidgetStyles::legibleIcon(file, WidgetStyles::rgbText(theme.DeviceRightBgColor))
+                       .pixmap(size),
+        QIcon::Normal, QIcon::Off);
+    icon.addPixmap(
+        WidgetStyles::legibleIcon(file, directionMarkColor(theme)).pixmap(size), QIcon::Normal,
+        QIcon::On);
+    return icon;
 }
 
 QString panelSheet(const ThemeColorInfo &theme)
@@ -57,16 +85,17 @@ QString panelSheet(const ThemeColorInfo &theme)
         "QPushButton#pushButton{border:none;border-image:url(:/images/deviceLed/fullColor.png);}");
     sheet += WidgetStyles::ringIndicatorSheet(
         QStringLiteral("QCheckBox#checkBox_FullColorMode"), text, checked);
-    static const char *const directions[]
-        = { "Right", "Left", "Up", "Down", "Gather", "Dispersion", "CW", "UnCW" };
-    for (const char *direction : directions) {
+    // The direction buttons show their arrows as icons (directionIcon); the chosen one
+    // stands on the mark colour, the others on the panel.
+    const QString mark = directionMarkColor(theme);
+    for (const char *direction : kDirections) {
         const QString name = QLatin1String(direction);
-        sheet += QStringLiteral("QPushButton#pushButton_%1{border:none;"
-                                "border-image:url(:/images/deviceLed/Light%1Def.png);}"
-                                "QPushButton#pushButton_%1:hover,QPushButton#pushButton_%1:"
-                                "pressed,QPushButton#pushButton_%1:checked{"
-                                "border-image:url(:/images/deviceLed/Light%1Sel.png);}")
-                     .arg(name);
+        sheet += QStringLiteral("QPushButton#pushButton_%1{border:none;border-image:none;"
+                                "border-radius:3px;background:transparent;}"
+                                "QPushButton#pushButton_%1:hover{border:1px solid rgb(%2);}"
+                                "QPushButton#pushButton_%1:checked,QPushButton#pushButton_%1:"
+                                "pressed{border:none;background-color:rgb(%2);}")
+                     .arg(name, mark);
     }
     sheet += QStringLiteral("QFrame{background:transparent;}");
     return sheet;

@@ -65,7 +65,7 @@ QString DCustomLightListItem::frameSheet(const ThemeColorInfo &theme, bool selec
 
 QString DCustomLightListItem::nameSheet(const ThemeColorInfo &theme, bool selected)
 {
-    return QStringLiteral("QLabel{color:%1;font:75 9pt \"%2\";background:transparent;}")
+    return QStringLiteral("QLabel{color:%1;font: bold 9pt \"%2\";background:transparent;}")
         .arg(rgb(selected ? theme.DeviceLeftAreaItemTextSelectedColor
                           : theme.DeviceLeftAreaItemTextDefaultColor),
             theme.TextFont);

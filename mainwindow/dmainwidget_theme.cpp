@@ -7,6 +7,7 @@
 #include "dhomepage.h"
 #include "dmacropage.h"
 #include "mainwindowstyles.h"
+#include "prompts.h"
 #include "ui_dmainwidget.h"
 #include "widgetstyles.h"
 
@@ -44,6 +45,8 @@ void DMainWidget::applyTheme(int themeIndex)
             defaults.value(QStringLiteral("UseLocalFont/useFontStatus"), false).toBool());
     }
     const ThemeColorInfo theme = data->getThemeColorInfo();
+    // The question boxes every page asks through.
+    Prompts::setQuestionStyleSheet(WidgetStyles::questionBoxSheet(theme));
 
     QFont nameFont = data->getFont(0);
     nameFont.setPointSize(16);

@@ -17,6 +17,8 @@ class DDpiConfigListItem;
 class DDpiConfigListItem : public QWidget
 {
     Q_OBJECT
+    // Whether the row is the one edited (what the screen checks compare with its neighbours).
+    Q_PROPERTY(bool selected READ isItemSelected)
 public:
     static constexpr int SniperLevel = 6;
 

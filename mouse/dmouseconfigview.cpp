@@ -7,6 +7,7 @@
 #include "ddpiconfiglistitem.h"
 #include "layoutitems.h"
 #include "mousestyles.h"
+#include "widgetstyles.h"
 #include "svcolorarea.h"
 #include "textroom.h"
 #include "xmlinterface.h"
@@ -133,6 +134,7 @@ void DmouseConfigView::applyTheme()
     ui->frame_9->setStyleSheet(MouseStyles::dpiColorFieldsSheet(m_theme));
     ui->frame_BottomRight->setStyleSheet(MouseStyles::dpiSlidersSheet(m_theme));
     ui->frame_XYnum->setStyleSheet(MouseStyles::dpiRangeLabelsSheet(m_theme));
+    m_palette->setSlotBackground(WidgetStyles::rgbText(m_theme.DeviceBottomBgColor));
     setRangeLabels();
     loadProfileConfig();
 }

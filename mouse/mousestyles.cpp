@@ -50,15 +50,24 @@ QColor color(const QString &text, bool ownAlpha)
 
 QString captionButtonsSheet(const ThemeColorInfo &theme)
 {
+    // The checked caption's colour is near the others' in most themes: it stands on the
+    // checked colour (moved until it stands out from the page at 3.5:1), in the page's own
+    // colour where that reads on it.
+    const QString mark = WidgetStyles::frameColor(theme.TextCheckedColor,
+        { WidgetStyles::rgbText(theme.DeviceMouseBgColor),
+            WidgetStyles::rgbText(theme.DeviceControlHoverColor) },
+        3.5);
     return QStringLiteral("QPushButton{color: rgb(%1); font: bold 10pt \"%3\"; background: "
                           "transparent; border: none;}"
                           "QPushButton:hover{border-radius: 4px; border: 1px solid rgb(%2);"
                           " background-color: rgb(%4);}"
                           "QPushButton:pressed{color: rgb(%2);}"
-                          "QPushButton:checked{color: rgb(%2);}"
-                          "QPushButton:!checked{color: rgb(%1);}")
+                          "QPushButton:!checked{color: rgb(%1);}"
+                          "QPushButton:checked{color: rgb(%6); border: none; border-radius: 4px;"
+                          " background-color: rgb(%5);}")
         .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
-            theme.DeviceControlHoverColor);
+            theme.DeviceControlHoverColor, mark,
+            WidgetStyles::readable(theme.DeviceMouseBgColor, mark));
 }
 
 QString leftButtonSheet(const ThemeColorInfo &theme)
@@ -92,7 +101,7 @@ QString performanceViewSheet(const ThemeColorInfo &theme)
 {
     // The frames inside hold the layout only; the outer frame and the divider have their
     // own sheets.
-    return QStringLiteral("QLabel{color: rgb(%1); font: 75 10pt \"%2\";}"
+    return QStringLiteral("QLabel{color: rgb(%1); font: bold 10pt \"%2\";}"
                           "QFrame{border: none; background: transparent;}")
         .arg(theme.TextDefaultColor, theme.TextFont);
 }
@@ -128,7 +137,7 @@ QString performanceButtonsSheet(const ThemeColorInfo &theme)
 {
     return QStringLiteral(
         "QPushButton{border-radius: 8px; border: 1px solid rgb(%1); background-color: rgb(%2);"
-        " color: rgb(%3); font: 75 10pt \"%4\";}"
+        " color: rgb(%3); font: bold 10pt \"%4\";}"
         "QPushButton:hover{background-color: rgba(%5,130); border: 1px solid rgb(%6);}"
         "QPushButton:pressed{color: rgb(%6); border: 1px solid rgb(%6);"
         " background-color: rgb(%5);}")
@@ -137,12 +146,27 @@ QString performanceButtonsSheet(const ThemeColorInfo &theme)
             theme.TextCheckedColor);
 }
 
+QString dpiRowMarkColor(const ThemeColorInfo &theme)
+{
+    return WidgetStyles::frameColor(theme.TextCheckedColor,
+        { WidgetStyles::rgbText(theme.DeviceBottomBgColor),
+            WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemSelectedColor),
+            WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemHoverColor) },
+        3.5);
+}
+
 QString dpiRowSheet(const ThemeColorInfo &theme, bool selected)
 {
+    // The selected row's own colour is a shade apart from the panel in some themes: a bar
+    // at its left edge marks it. Every row keeps the bar's room.
     if (selected)
-        return QStringLiteral("QFrame#frame_DpiMain{background-color:rgb(%1);border-radius:5px;}")
-            .arg(WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemSelectedColor));
-    return QStringLiteral("QFrame#frame_DpiMain{background:transparent;border-radius:5px;}"
+        return QStringLiteral("QFrame#frame_DpiMain{background-color:rgb(%1);border-radius:0px;"
+                              "border-top-right-radius:5px;border-bottom-right-radius:5px;"
+                              "border:none;border-left:4px solid rgb(%2);}")
+            .arg(WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemSelectedColor),
+                dpiRowMarkColor(theme));
+    return QStringLiteral("QFrame#frame_DpiMain{background:transparent;border-radius:5px;"
+                          "border:none;border-left:4px solid transparent;}"
                           "QFrame#frame_DpiMain:hover{background-color:rgb(%1);border-radius:5px;}")
         .arg(WidgetStyles::rgbText(theme.DeviceMouseDpiConfigItemHoverColor));
 }
@@ -153,14 +177,14 @@ QString dpiRowLabelSheet(const ThemeColorInfo &theme, bool selected)
         ? legible(theme.TextCheckedColor, { theme.DeviceMouseDpiConfigItemSelectedColor })
         : legible(theme.TextDefaultColor,
             { theme.DeviceBottomBgColor, theme.DeviceMouseDpiConfigItemHoverColor });
-    return QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";background:transparent;}")
+    return QStringLiteral("QLabel{color:rgb(%1);font: bold 8pt \"%2\";background:transparent;}")
         .arg(text, theme.TextFont);
 }
 
 QString dpiSniperLabelSheet(const ThemeColorInfo &theme)
 {
     // The sniper row keeps this colour whether it is highlighted or not.
-    return QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";background:transparent;}")
+    return QStringLiteral("QLabel{color:rgb(%1);font: bold 8pt \"%2\";background:transparent;}")
         .arg(legible(theme.TextCheckedColor,
                  { theme.DeviceBottomBgColor, theme.DeviceMouseDpiConfigItemHoverColor,
                      theme.DeviceMouseDpiConfigItemSelectedColor }),
@@ -202,7 +226,7 @@ QString dpiColorColumnSheet(const ThemeColorInfo &theme)
 QString dpiBottomSheet(const ThemeColorInfo &theme)
 {
     return QStringLiteral("QFrame#frame_BottomXY{border:none;border-top:1px solid rgb(%1);}"
-                          "QLabel{color:rgb(%2);font:75 8pt \"%3\";background:transparent;}")
+                          "QLabel{color:rgb(%2);font: bold 8pt \"%3\";background:transparent;}")
         .arg(WidgetStyles::rgbText(theme.DeviceControlDefaultColor),
             legible(theme.TextCheckedColor, { theme.DeviceBottomBgColor }), theme.TextFont);
 }
@@ -211,8 +235,8 @@ QString dpiColorFieldsSheet(const ThemeColorInfo &theme)
 {
     const QString text = legible(theme.TextDefaultColor, { theme.DeviceBottomBgColor });
     const QString field = legible(theme.TextDefaultColor, { theme.DeviceRightBgColor });
-    return QStringLiteral("QLabel{color:rgb(%1);font:75 11pt \"%2\";background:transparent;}"
-                          "QLineEdit{color:rgb(%3);font:75 8pt \"%2\";background-color:rgb(%4);"
+    return QStringLiteral("QLabel{color:rgb(%1);font: bold 11pt \"%2\";background:transparent;}"
+                          "QLineEdit{color:rgb(%3);font: bold 8pt \"%2\";background-color:rgb(%4);"
                           "border:1px solid rgb(%3);padding:0px;}"
                           "QLineEdit:hover,QLineEdit:focus{border:1px solid rgb(%5);}")
         .arg(text, theme.TextFont, field, WidgetStyles::rgbText(theme.DeviceRightBgColor),
@@ -232,7 +256,7 @@ QString dpiSlidersSheet(const ThemeColorInfo &theme)
         "QSlider::handle:horizontal{width:8px;border-radius:4px;margin:-3px 0px;"
         "background:qradialgradient(spread:pad,cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
         "stop:0.6 rgb(%1),stop:0.778409 rgb(255,255,255));}"
-        "QLabel{color:rgb(%3);font:75 8pt \"%4\";background:transparent;}")
+        "QLabel{color:rgb(%3);font: bold 8pt \"%4\";background:transparent;}")
         .arg(WidgetStyles::frameColor(theme.TextCheckedColor, { panel }, 3.5),
             WidgetStyles::frameColor(theme.DeviceColorToolSliderBottomColor, { panel }, 3.5),
             legible(theme.TextCheckedColor, { theme.DeviceBottomBgColor }), theme.TextFont);
@@ -240,7 +264,7 @@ QString dpiSlidersSheet(const ThemeColorInfo &theme)
 
 QString dpiRangeLabelsSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral("QLabel{color:rgb(%1);font:75 8pt \"%2\";background:transparent;}")
+    return QStringLiteral("QLabel{color:rgb(%1);font: bold 8pt \"%2\";background:transparent;}")
         .arg(legible(theme.TextDefaultColor, { theme.DeviceBottomBgColor }), theme.TextFont);
 }
 

@@ -31,8 +31,12 @@ QString performanceSliderSheet(const ThemeColorInfo &theme);
 QString performanceButtonsSheet(const ThemeColorInfo &theme);
 
 // DPI level rows: the row frame and its value labels (highlighted while the row is
-// edited), the sniper row's label, and the level's colour square.
+// edited, and marked by a bar in dpiRowMarkColor at the left), the sniper row's label, and
+// the level's colour square.
 QString dpiRowSheet(const ThemeColorInfo &theme, bool selected);
+// The selected row's bar: the theme's checked text colour, moved until it stands out at
+// 3.5:1 from the panel and the rows ("r,g,b").
+QString dpiRowMarkColor(const ThemeColorInfo &theme);
 QString dpiRowLabelSheet(const ThemeColorInfo &theme, bool selected);
 QString dpiSniperLabelSheet(const ThemeColorInfo &theme);
 QString dpiColorSquareSheet(const QColor &color);

@@ -216,7 +216,7 @@ void DOnboardPage::onCustomButMouseEnter()
     const QString bubbleText
         = QStringLiteral("%1,%2,%3").arg(bubble.red()).arg(bubble.green()).arg(bubble.blue());
     const QString accent = OnboardStyles::readable(m_accentColor, bubbleText);
-    const QString style = QStringLiteral("color: rgb(%1); font: 75 12pt \"%2\";");
+    const QString style = QStringLiteral("color: rgb(%1); font: bold 12pt \"%2\";");
 
     auto *tool = new onboardKeyboardKeyTool;
     QString content = cap->getDisplayText();

@@ -75,7 +75,7 @@ void onboardProfileMenuToolWidget::applyTheme()
     const auto rgb = [](const QString &c) { return QStringLiteral("rgb(%1)").arg(c); };
     const QString style
         = QStringLiteral(
-            "QLabel{color:%1;font:75 12pt \"%2\";background-color:%3;}"
+            "QLabel{color:%1;font: bold 11pt \"%2\";background-color:%3;}"
             "QLabel:hover{background-color:%4;}QLabel:pressed{background-color:%5;}"
             "QFrame#frame_Normal,QFrame#frame_Fast{border:none;background:transparent;}")
               .arg(rgb(OnboardStyles::readable(

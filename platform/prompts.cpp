@@ -35,11 +35,17 @@ public:
     int question(QWidget *parent, const QString &title, const QString &text,
         const QStringList &buttons, int defaultButton, int escapeButton) override
     {
-        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+        // The words ask the question: no picture beside them, which the base style would
+        // draw in its own colours whatever the theme.
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
+        box.setObjectName(QStringLiteral("questionBox"));
         // The box draws its own background; its texts must not take the colours a page's
         // style sheet gives its labels, which are meant for the page's background.
-        box.setStyleSheet(QStringLiteral("QMessageBox { background-color: palette(window); }"
-                                         "QMessageBox QLabel { color: palette(window-text); }"));
+        const QString sheet = questionStyleSheet();
+        box.setStyleSheet(!sheet.isEmpty()
+                ? sheet
+                : QStringLiteral("QMessageBox { background-color: palette(window); }"
+                                 "QMessageBox QLabel { color: palette(window-text); }"));
         QList<QPushButton *> added;
         for (const QString &buttonText : buttons)
             added.append(box.addButton(buttonText, QMessageBox::ActionRole));
@@ -59,6 +65,7 @@ public:
 
 DialogPrompts g_dialogs;
 Prompts *g_current = &g_dialogs;
+QString g_questionSheet;
 
 } // namespace
 
@@ -68,6 +75,16 @@ QString Prompts::desktopPath()
     if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
         return desktop;
     return QDir::homePath();
+}
+
+void Prompts::setQuestionStyleSheet(const QString &sheet)
+{
+    g_questionSheet = sheet;
+}
+
+QString Prompts::questionStyleSheet()
+{
+    return g_questionSheet;
 }
 
 Prompts &Prompts::instance()

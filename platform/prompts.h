@@ -43,6 +43,12 @@ public:
     // desktop has none.
     static QString desktopPath();
 
+    // The look every question box takes: a style sheet for the box, its texts and its
+    // buttons (the window's theme sets it, and sets it again when the theme changes). Empty:
+    // the box takes its colours from the palette.
+    static void setQuestionStyleSheet(const QString &sheet);
+    static QString questionStyleSheet();
+
     static Prompts &instance();
     // Installs `prompts` (not owned); nullptr restores the real boxes.
     static void setInstance(Prompts *prompts);

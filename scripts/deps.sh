@@ -7,7 +7,7 @@ PKGS="qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-d
       libhidapi-dev libtinyxml-dev libcjson-dev libudev-dev \
       pkg-config cmake ninja-build g++ ccache libbenchmark-dev \
       libpulse-dev pulseaudio libkissfft-dev qtmultimedia5-dev libqt5multimedia5-plugins \
-      libxtst-dev libx11-dev dbus-daemon xvfb xauth desktop-file-utils fonts-dejavu-core fonts-wqy-microhei python3"
+      libxtst-dev libx11-dev dbus-daemon xvfb xauth desktop-file-utils fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei python3"
 if ! dpkg -s $PKGS >/dev/null 2>&1; then
     SUDO=""
     if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi

@@ -26,9 +26,13 @@
 #                         text shortened while there is room), every boxed frame left in
 #                         the base style's grey ("frame"), a keyboard picture whose
 #                         legends do not show their keys' light readably ("lit") or whose
-#                         plate shows too little of coloured lights ("plate"); fail on a
-#                         style sheet warning, a cut text, a legend or an icon below 3:1, a
-#                         "painted" line, such a frame or picture and a step that found
+#                         plate shows too little of coloured lights ("plate"), a selected
+#                         tab, row, arrow or swatch that does not stand apart from an
+#                         unselected one at 3:1 ("state"); each check's count of what it
+#                         measured ("measured") and a check offered items that measured
+#                         none ("unmeasured"); fail on a style sheet warning, a cut text,
+#                         a legend or an icon below 3:1, a "painted", "state" or
+#                         "unmeasured" line, such a frame or picture and a step that found
 #                         nothing to act on
 #   VELMARK_SHOT_CONTRAST 1 (with VELMARK_SHOT_CHECK): fail on low contrast too
 #   VELMARK_SIM_STEP_MS   deadline of each step's wait in the program (default 60000)
@@ -59,6 +63,8 @@ SCREENS=(
     "device-keyboard-light-breathing|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Breath;litseries:breathing:41:200"
     "device-keyboard-light-snake|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Snack"
     "device-keyboard-light-side|VK108,VM16|device:0;click:pushButton_Led;click:pushButton_SideLed"
+    "device-keyboard-light-static|VK108+00010203040508a50404|device:0;click:pushButton_Led;click:toolButton_Static"
+    "device-keyboard-light-ripple|VK108+00010203040508a50404|device:0;click:pushButton_Led;click:toolButton_Ripple"
     "device-keyboard-keylocks|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_Performance"
     "device-keyboard-light-custom|VK84|device:0;click:pushButton_Led;click:toolButton_CustomLed"
     "device-keyboard-light-custom-rename|VK84|device:0;click:pushButton_Led;click:toolButton_CustomLed;lightrename:2"
@@ -123,6 +129,8 @@ SCREENS=(
     "macro-export-nofolder|VK68|closedialogs;macros;page:12;exportfolder:nofolder:;exportmacro:1;visible:CbNotice"
     "device-export-readonly|VK68|closedialogs;device:0;exportfolder:readonly:Profile1.xml;exportprofile:0;visible:CbNotice"
     "settings-damaged|VM16|damagedsettings;until:damaged-"
+    "onboard-restore-question|VK61|closedialogs;device:0;click:toolButton_RestoreFactorySettings;visible:QMessageBox"
+    "device-reset-question|VK108,VM16|closedialogs;device:0;click:pushButton_Custom;click:pushButton_Performance;click:pushButton_Restore;visible:QMessageBox"
 )
 THEME_NAMES=(dark light blue pink other)
 
@@ -196,7 +204,7 @@ run() {
         VELMARK_SIM_TIMEOUT_MS=$(limit_of "$script") \
             xvfb-run -a -s "-screen 0 1400x900x24" "$program" > "$home/program.err" 2>&1
         code=$?
-        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|lit|plate|frame|icon|painted|checked)' "$home/program.err"
+        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|lit|plate|frame|icon|painted|state|measured|unmeasured|checked)' "$home/program.err"
         if [ $code != 0 ]; then
             echo "FAIL: the program ended with code $code (${THEME_NAMES[$theme]} $languageName, ${devices:-no device}); its last lines:"
             tail -n 15 "$home/program.err" | sed 's/^/    /'
@@ -210,7 +218,7 @@ run() {
             fi
         done
         if [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] \
-            && grep -qE "^(no |unknown|script|css|fit|legend|lit |plate |icon|painted|frame${VELMARK_SHOT_CONTRAST:+|contrast})" \
+            && grep -qE "^(no |unknown|script|css|fit|legend|lit |plate |icon|painted|frame|state |unmeasured${VELMARK_SHOT_CONTRAST:+|contrast})" \
                 "$home/program.err"; then
             echo "FAIL: the checks found what the lines above show (${THEME_NAMES[$theme]} $languageName, ${devices:-no device})"
             status=1

@@ -12,6 +12,8 @@
 #include "modeltraits.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -137,6 +139,60 @@ QPainterPath keyShape(const KeyInfo &key, bool isoEnter, QPoint notch)
     return top.united(lower);
 }
 
+// The height of a capital in `font`, in pixels as drawn.
+int capHeight(const QFont &font)
+{
+    return QFontMetrics(font).tightBoundingRect(QStringLiteral("H")).height();
+}
+
+struct LegendFit
+{
+    QString text;
+    QFont font;
+};
+
+// The legend as it goes on a cap `room` pixels wide: the largest size that fits, whole, no
+// smaller than a capital 6 pixels tall (below that a legend is a smudge); else in the
+// condensed face at that size; else a shorter name; else that elided. The key's pop-up names
+// it whole.
+LegendFit fitLegend(const QString &full, int room)
+{
+    // Bold: thin strokes of small legends are mostly antialiased edge, which reads dimmer.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    int smallest = 10;
+    for (int size = 10; size >= 6; --size) {
+        font.setPixelSize(size);
+        if (capHeight(font) < 6)
+            break;
+        smallest = size;
+        if (QFontMetrics(font).horizontalAdvance(full) <= room)
+            return { full, font };
+    }
+    font.setPixelSize(smallest);
+    QFont condensed(QStringLiteral("DejaVu Sans Condensed"));
+    condensed.setBold(true);
+    condensed.setPixelSize(smallest);
+    if (QFontMetrics(condensed).horizontalAdvance(full) <= room)
+        return { full, condensed };
+    static const QHash<QString, QString> shorter = {
+        { "Pause", "Pau." },
+        { "Home", "Hom." },
+        { "PrtSc", "Prt" },
+        { "ScrLk", "Scr" },
+        { "PgUp", "PgU" },
+        { "PgDn", "PgD" },
+        { "Enter", "Ent" },
+        { "Menu", "Mnu" },
+    };
+    const QString name = shorter.value(full, full);
+    for (const QFont &f : { font, condensed })
+        if (QFontMetrics(f).horizontalAdvance(name) <= room)
+            return { name, f };
+    // Eliding measures a little wider than the advance: a text that fits is drawn as it is.
+    return { QFontMetrics(condensed).elidedText(name, Qt::ElideRight, room), condensed };
+}
+
 QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTraits &traits)
 {
     QImage image(model.width, model.height, QImage::Format_ARGB32_Premultiplied);
@@ -164,9 +220,6 @@ QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTra
     legends.setPen(Qt::black);
 
     const QPoint notch = traits.isoEnterNotch(model.name);
-    // Bold: thin strokes of small legends are mostly antialiased edge, which reads dimmer.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
     for (const QVector<KeyInfo> &row : info.keys) {
         for (const KeyInfo &key : row) {
             if (!key.isVisible())
@@ -179,22 +232,9 @@ QImage drawKeyboard(const Model &model, const KeyboardInfo &info, const ModelTra
             // Legends are cut out: what lies beneath the picture shows through them.
             const QRect face = iso ? QRect(key.PosX, key.PosY, key.Width, notch.y())
                                    : QRect(key.PosX, key.PosY, key.Width, key.Height);
-            // The largest of five sizes that fits the cap, whole; else the smallest, elided
-            // (the key's pop-up names it whole).
-            const QString full = legend(key, model.languageNum);
-            const int room = face.width() - 4;
-            QFont fitted = font;
-            bool fits = false;
-            for (int size = 10; size >= 6 && !fits; --size) {
-                fitted.setPixelSize(size);
-                fits = QFontMetrics(fitted).horizontalAdvance(full) <= room;
-            }
-            // Eliding measures a little wider than the advance: a text that fits is drawn
-            // as it is.
-            const QString text
-                = fits ? full : QFontMetrics(fitted).elidedText(full, Qt::ElideRight, room);
-            legends.setFont(fitted);
-            legends.drawText(face, Qt::AlignCenter, text);
+            const LegendFit fit = fitLegend(legend(key, model.languageNum), face.width() - 4);
+            legends.setFont(fit.font);
+            legends.drawText(face, Qt::AlignCenter, fit.text);
         }
     }
     legends.end();

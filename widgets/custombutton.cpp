@@ -42,6 +42,18 @@ void CustomButton::setSelectedState(bool selected)
     update();
 }
 
+QColor CustomButton::markColor() const
+{
+    const auto text = [](const QColor &c) {
+        return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    // What the see-through background shows is the panel's own colour, which it carries.
+    return WidgetStyles::themeColor(WidgetStyles::frameColor(text(m_colors.selectedTextColor),
+        { text(m_colors.selectedBgColor), text(m_colors.normalBgColor),
+            text(m_colors.hoverBgColor) },
+        3.5));
+}
+
 void CustomButton::setButtonColors(CustomButtonColors colors)
 {
     m_colors = colors;
@@ -123,6 +135,10 @@ void CustomButton::paintEvent(QPaintEvent *)
     const QRect r = contentsRect();
     const QColor background = currentBackground();
     painter.fillRect(r, background);
+    // The selected button's colours are a shade apart from the others' in most themes: a bar
+    // at its left edge marks it.
+    if (m_selected)
+        painter.fillRect(QRect(r.left(), r.top(), kMarkWidth, r.height()), markColor());
 
     // The stored path keeps the selected name until the next setIconAndText.
     if (m_selected)
@@ -133,7 +149,10 @@ void CustomButton::paintEvent(QPaintEvent *)
                               .arg(background.red())
                               .arg(background.green())
                               .arg(background.blue());
-    const QPixmap icon = WidgetStyles::legibleIcon(m_iconPath, under).pixmap(QSize(256, 256));
+    // Thin rings and strokes (Ripple) lose ink when the picture is drawn a pixel smaller:
+    // room for that, so that their strongest pixels still read at 3:1.
+    const QPixmap icon
+        = WidgetStyles::legibleIcon(m_iconPath, under, 3.0, 2.0).pixmap(QSize(256, 256));
     const QRect place = iconRect();
     if (!icon.isNull())
         painter.drawPixmap(place.topLeft(),

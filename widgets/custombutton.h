@@ -29,6 +29,9 @@ CustomButtonColors customButtonColorsFromTheme(const ThemeColorInfo &theme, bool
 class CustomButton : public QToolButton, public PaintedItemSource
 {
     Q_OBJECT
+    // Whether it is the chosen one of its list (what the screen checks compare with its
+    // neighbours).
+    Q_PROPERTY(bool selected READ isSelectedState)
 public:
     explicit CustomButton(QWidget *parent = nullptr);
 
@@ -46,6 +49,10 @@ public:
     CustomButtonColors buttonColors() const { return m_colors; }
     // The background the button paints in its current state.
     QColor currentBackground() const;
+    // The bar at the selected button's left edge, kMarkWidth wide: the selected text colour,
+    // moved until it stands out at 3.5:1 from the button's backgrounds.
+    QColor markColor() const;
+    static constexpr int kMarkWidth = 4;
 
     // The path of the selected icon: the three characters before the first "." become
     // "Sel"; a path without a "." or with fewer than three characters before it is kept.

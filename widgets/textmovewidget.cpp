@@ -60,7 +60,7 @@ void TextMoveWidget::setTextFont(const QString &textFont, int textFontSize)
     QFont f(textFont);
     f.setPointSize(textFontSize);
     setFont(f);
-    m_labelSheet = QStringLiteral("font-weight:75;font-size:%1pt;font-family:\"%2\";")
+    m_labelSheet = QStringLiteral("font-weight:bold;font-size:%1pt;font-family:\"%2\";")
                        .arg(textFontSize)
                        .arg(textFont);
     m_label->setStyleSheet(m_labelSheet);

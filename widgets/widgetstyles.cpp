@@ -263,6 +263,18 @@ void setLegibleIconButton(QAbstractButton *button, const QString &normal, const 
         hover.isEmpty() ? QIcon() : legibleIcon(hover, background, 3.0, edgeRoom), false);
 }
 
+void markCheckedIconButton(QAbstractButton *button, const QString &mark)
+{
+    const QString sheet = button->styleSheet();
+    const int previous = sheet.indexOf(QLatin1String("/*checked mark*/"));
+    button->setStyleSheet((previous < 0 ? sheet : sheet.left(previous))
+        // Painted as the background's first tenth, so that the button keeps its size.
+        + QStringLiteral("/*checked mark*/QPushButton:checked{background:qlineargradient("
+                         "x1:0,y1:0,x2:1,y2:0,stop:0 rgb(%1),stop:0.1 rgb(%1),"
+                         "stop:0.1001 transparent,stop:1 transparent);}")
+              .arg(rgbText(mark)));
+}
+
 void setLegibleCloseButton(QAbstractButton *button, const QString &background)
 {
     setLegibleIconButton(button, QStringLiteral(":/images/mainpage/closeWindowDef.png"),
@@ -293,9 +305,35 @@ QString ringIndicatorSheet(const QString &selector, const QString &mark, const Q
         .arg(selector, rgbText(mark), rgbText(accent));
 }
 
+QString questionBoxSheet(const ThemeColorInfo &theme)
+{
+    const QString background = rgbText(theme.SettingsBgColor);
+    const QString button = rgbText(theme.SettingsControlDefaultColor);
+    const QString text = readable(theme.TextDefaultColor, background);
+    const QString buttonText = readable(theme.TextDefaultColor, button);
+    const QString checked = readable(theme.TextCheckedColor, button);
+    // The frames of the box and its buttons stand apart from what is around them.
+    const QString frame = frameColor(theme.MainWidgetBorderColor, { background }, 3.0);
+    const QString buttonFrame
+        = frameColor(theme.SettingsControlBorderColor, { background, button }, 3.0);
+    const QString mark = frameColor(theme.TextCheckedColor, { background, button }, 3.0);
+    return QStringLiteral(
+        "QMessageBox{background-color:rgb(%1);border:1px solid rgb(%2);}"
+        "QMessageBox QLabel{color:rgb(%3);background:transparent;font-size:10pt;"
+        "font-weight:bold;font-family:\"%4\";}"
+        "QMessageBox QPushButton{border-radius:8px;border:1px solid rgb(%5);"
+        "background-color:rgb(%6);color:rgb(%7);font-weight:bold;font-size:10pt;"
+        "font-family:\"%4\";padding:0px 12px;min-width:64px;min-height:28px;}"
+        "QMessageBox QPushButton:default{border:2px solid rgb(%8);}"
+        "QMessageBox QPushButton:hover{border:2px solid rgb(%8);}"
+        "QMessageBox QPushButton:pressed{color:rgb(%9);border:2px solid rgb(%8);}")
+        .arg(background, frame, text, theme.TextFont, buttonFrame, button, buttonText, mark,
+            checked);
+}
+
 namespace {
 
-const char *const menuTemplate = "QLabel{color:rgb(%1);font-weight:75;font-size:12pt;"
+const char *const menuTemplate = "QLabel{color:rgb(%1);font-weight:bold;font-size:12pt;"
                                  "font-family:%5;background-color:rgb(%2);}"
                                  "QLabel:hover{background-color:rgb(%3);}"
                                  "QLabel:pressed{background-color:rgb(%4);}";

@@ -51,6 +51,11 @@ QIcon legibleIcon(
 void setLegibleIconButton(QAbstractButton *button, const QString &normal, const QString &hover,
     const QString &background, double edgeRoom = 1.5);
 
+// Marks `button` (made by setLegibleIconButton) while checked by a bar of `mark` (an "r,g,b"
+// text) along its left edge, a tenth of its width, without changing its size. Called after
+// each setLegibleIconButton, which replaces the button's sheet.
+void markCheckedIconButton(QAbstractButton *button, const QString &mark);
+
 // A dialog's close button (the cross, red under the pointer) on its title's `background`.
 void setLegibleCloseButton(QAbstractButton *button, const QString &background);
 
@@ -67,6 +72,11 @@ QString ringIndicatorSheet(const QString &selector, const QString &mark, const Q
 
 // A flat push button showing the image `normal`, and `hover` under the pointer or pressed.
 QString iconButton(const QString &normal, const QString &hover);
+
+// The question boxes (Prompts::question): the settings dialog's background, type and
+// buttons, the text at 4.5:1 on it, a frame in the window's border colour, and the button
+// Enter presses marked by a border in the checked colour.
+QString questionBoxSheet(const ThemeColorInfo &theme);
 
 // Popup menus of the macro list and of the profiles.
 QString macroMenuSheet(const ThemeColorInfo &theme);

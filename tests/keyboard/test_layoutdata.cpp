@@ -338,6 +338,50 @@ private slots:
         }
     }
 
+    // Every legend that is a name (it starts with a capital; the arrow keys and the
+    // keypad's marks are signs) stands at least 6 pixels tall on its cap (the cut-out's
+    // rows): smaller, a name is a smudge.
+    void pictureLegendsTall_data() { layout_data(); }
+    void pictureLegendsTall()
+    {
+        QFETCH(QString, model);
+        const QImage image
+            = QImage(QStringLiteral(VELMARK_PICTURE_DIR "/Keyboard_%1.png").arg(model))
+                  .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!image.isNull());
+        const KeyboardInfo info = layoutOf(model);
+        QStringList small;
+        int measured = 0;
+        for (const KeyInfo &key : visibleKeys(info)) {
+            static const QStringList signs = { "Up", "Down", "Left", "Right" };
+            const QString name = key.label.startsWith(QLatin1String("Num "))
+                ? key.label.mid(4)
+                : key.label;
+            if (name.isEmpty() || !name.at(0).isLetterOrNumber() || signs.contains(name)
+                || (name.at(0).isLetter() && !name.at(0).isUpper())
+                || (info.specialEnterKey && key.Dec == 40))
+                continue;
+            const QRect face
+                = QRect(key.PosX, key.PosY, key.Width, key.Height).adjusted(2, 2, -2, -2);
+            int top = -1, bottom = -1;
+            for (int y = face.top(); y <= face.bottom(); ++y)
+                for (int x = face.left(); x <= face.right(); ++x)
+                    if (qAlpha(image.pixel(x, y)) < 128) {
+                        if (top < 0)
+                            top = y;
+                        bottom = y;
+                        break;
+                    }
+            if (top < 0)
+                continue;
+            ++measured;
+            if (bottom - top + 1 < 6)
+                small << QStringLiteral("%1 (%2 px)").arg(key.label).arg(bottom - top + 1);
+        }
+        QVERIFY(measured > 10);
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral(", "))));
+    }
+
     void mousePicture()
     {
         for (const Model &m : readModelList()) {

@@ -7,7 +7,13 @@
 #include "custombutton.h"
 #include "ddatamanager.h"
 #include "devicepagestyles.h"
+#include "screencheck.h"
 #include "widgetstyles.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -207,6 +213,46 @@ private slots:
             { record.MainWidgetBgColor, record.DeviceCenterBgColor, record.DeviceRightBgColor })
             QVERIFY2(WidgetStyles::contrast(frameText, panel) >= 1.5,
                 qPrintable(frameText + " on " + panel));
+    }
+
+    // The checked tab of a strip stands apart from the others at 3:1 in every theme, as
+    // the window shows them (the translucent tab colours over the panel).
+    void checkedTabStandsApart_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::newRow(qPrintable(QString("theme %1").arg(theme))) << theme;
+    }
+    void checkedTabStandsApart()
+    {
+        QFETCH(int, theme);
+        DDataManager *data = DDataManager::getInstance();
+        data->loadThemeConfig(theme);
+        const ThemeColorInfo t = data->getThemeColorInfo();
+        QWidget window;
+        window.setObjectName("window");
+        window.setAttribute(Qt::WA_StyledBackground);
+        window.setStyleSheet(QString("QWidget#window{background-color:rgb(%1);}")
+                                 .arg(WidgetStyles::rgbText(t.DeviceCenterBgColor)));
+        auto *strip = new QFrame(&window);
+        strip->setStyleSheet(DevicePageStyles::tabStrip(t));
+        auto *layout = new QHBoxLayout(strip);
+        auto *group = new QButtonGroup(strip);
+        for (const char *text : { "App mode", "Onboard Editor" }) {
+            auto *tab = new QPushButton(text);
+            tab->setCheckable(true);
+            tab->setFixedSize(150, 36);
+            group->addButton(tab);
+            layout->addWidget(tab);
+        }
+        group->buttons().at(1)->setChecked(true);
+        window.resize(360, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<screencheck::StateContrast> states = screencheck::measureStates(&window);
+        QCOMPARE(states.size(), 1);
+        QVERIFY2(states.first().ratio() >= screencheck::kStateRatio,
+            qPrintable(states.first().describe()));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -881,6 +882,34 @@ QRect indicatorRect(QAbstractButton *button, QWidget *window)
     return rect.translated(button->mapTo(window, QPoint(0, 0)));
 }
 
+// Whether a style sheet gives `button` a picture: its own sheet, or a rule of an
+// ancestor's sheet naming it or its class.
+bool sheetGivesPicture(const QAbstractButton *button)
+{
+    if (button->styleSheet().contains(QLatin1String("image")))
+        return true;
+    const QString name = button->objectName();
+    const QString className = QString::fromLatin1(button->metaObject()->className());
+    for (const QWidget *w = button->parentWidget(); w; w = w->parentWidget()) {
+        const QStringList rules = w->styleSheet().split(QLatin1Char('}'));
+        for (const QString &rule : rules) {
+            const int brace = rule.indexOf(QLatin1Char('{'));
+            if (brace < 0 || !rule.mid(brace).contains(QLatin1String("image")))
+                continue;
+            for (QString selector : rule.left(brace).split(QLatin1Char(','))) {
+                selector = selector.trimmed().section(QLatin1Char(':'), 0, 0);
+                const QString last = selector.section(QLatin1Char(' '), -1);
+                if ((!name.isEmpty() && last.endsWith(QLatin1Char('#') + name))
+                    || last == className)
+                    return true;
+            }
+        }
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 QList<IconContrast> measureIcons(QWidget *window)
@@ -928,7 +957,7 @@ QList<IconContrast> measureIcons(QWidget *window)
         // A picture its style sheet gives fills the button: measured against what the
         // button sits on.
         if (button->icon().isNull()) {
-            if (!textless || !button->styleSheet().contains(QLatin1String("image"))
+            if (!textless || !sheetGivesPicture(button)
                 || whole.width() < 6 || whole.height() < 6
                 || coveredBySibling(window, button, whole.center()))
                 continue;
@@ -1045,12 +1074,191 @@ QList<IconContrast> measureSliders(QWidget *window)
     return out;
 }
 
+// ---- Selected and unselected states ----------------------------------------------------
+
+double StateContrast::ratio() const
+{
+    return qMax(background, qMax(ink, mark));
+}
+
+QString StateContrast::describe() const
+{
+    return QStringLiteral("%1:1 (needs %2:1) selected %3 (background %4, ink %5) against %6 "
+                          "(background %7, ink %8): background %9:1, ink %10:1, mark %11:1")
+        .arg(ratio(), 0, 'f', 2)
+        .arg(kStateRatio, 0, 'f', 1)
+        .arg(selected, selectedBackground.name(), selectedInk.name(), unselected,
+            unselectedBackground.name(), unselectedInk.name())
+        .arg(background, 0, 'f', 2)
+        .arg(ink, 0, 'f', 2)
+        .arg(mark, 0, 'f', 2);
+}
+
+namespace {
+
+// Whether `w` shows a selection among its own kind, and whether it is the selected one.
+bool selectable(const QWidget *w, bool *selected)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+        // Check boxes and radio buttons tell their state by their indicator (the icon
+        // measure sees it).
+        if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+            return false;
+        if (button->isCheckable() && (button->group() || button->autoExclusive())) {
+            *selected = button->isChecked();
+            return true;
+        }
+    }
+    const QVariant property = w->property("selected");
+    if (property.isValid() && property.type() == QVariant::Bool) {
+        *selected = property.toBool();
+        return true;
+    }
+    return false;
+}
+
+// The unselected neighbours of the selected `w`: the other buttons of its group, else the
+// siblings of its class.
+QList<QWidget *> unselectedNeighbours(QWidget *w)
+{
+    QList<QWidget *> candidates;
+    const auto *button = qobject_cast<QAbstractButton *>(w);
+    if (button && button->isCheckable() && button->group()) {
+        for (QAbstractButton *other : button->group()->buttons())
+            candidates << other;
+    } else if (w->parentWidget()) {
+        for (QObject *child : w->parentWidget()->children())
+            if (auto *sibling = qobject_cast<QWidget *>(child);
+                sibling && sibling->metaObject() == w->metaObject())
+                candidates << sibling;
+    }
+    QList<QWidget *> out;
+    for (QWidget *other : qAsConst(candidates)) {
+        bool selected = false;
+        if (other != w && selectable(other, &selected) && !selected)
+            out << other;
+    }
+    return out;
+}
+
+// Whether the whole of `w` shows in `window`, not hidden by a widget over it.
+bool showsWhole(QWidget *window, QWidget *w)
+{
+    if (!shownInWindow(w, window) || !w->isEnabled() || w->width() < 4 || w->height() < 4)
+        return false;
+    const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+    const QRegion visible = w->visibleRegion().translated(whole.topLeft());
+    return visible.contains(whole.center()) && !coveredBySibling(window, w, whole.center());
+}
+
+// The 3-pixel bands along the four edges of `rect`.
+QList<QRect> edgeBands(const QRect &rect)
+{
+    const int t = qMin(3, qMin(rect.width(), rect.height()) / 4);
+    if (t < 1)
+        return {};
+    return { QRect(rect.left(), rect.top(), rect.width(), t),
+        QRect(rect.left(), rect.bottom() - t + 1, rect.width(), t),
+        QRect(rect.left(), rect.top(), t, rect.height()),
+        QRect(rect.right() - t + 1, rect.top(), t, rect.height()) };
+}
+
+StateContrast compareStates(const QImage &picture, QWidget *window, QWidget *selected,
+    QWidget *unselected)
+{
+    StateContrast state;
+    state.selected = widgetPath(selected, window);
+    state.unselected = widgetPath(unselected, window);
+    state.selectedRect = QRect(selected->mapTo(window, QPoint(0, 0)), selected->size());
+    state.unselectedRect = QRect(unselected->mapTo(window, QPoint(0, 0)), unselected->size());
+    state.selectedBackground = mostFrequentColour(picture, QRegion(state.selectedRect));
+    state.unselectedBackground = mostFrequentColour(picture, QRegion(state.unselectedRect));
+    state.background = contrastRatio(state.selectedBackground, state.unselectedBackground);
+    inkRatio(picture, state.selectedRect, state.selectedBackground, &state.selectedInk);
+    inkRatio(picture, state.unselectedRect, state.unselectedBackground, &state.unselectedInk);
+    // Inks compare only where both show one; a missing ink is told by the background.
+    if (state.selectedInk != state.selectedBackground
+        && state.unselectedInk != state.unselectedBackground)
+        state.ink = contrastRatio(state.selectedInk, state.unselectedInk);
+    const QList<QRect> mine = edgeBands(state.selectedRect);
+    const QList<QRect> theirs = edgeBands(state.unselectedRect);
+    for (int i = 0; i < mine.size() && i < theirs.size(); ++i)
+        state.mark = qMax(state.mark,
+            contrastRatio(mostFrequentColour(picture, QRegion(mine.at(i))),
+                mostFrequentColour(picture, QRegion(theirs.at(i)))));
+    return state;
+}
+
+} // namespace
+
+QList<StateContrast> measureStates(QWidget *window)
+{
+    QList<StateContrast> out;
+    if (!window || !window->isVisible())
+        return out;
+    EffectsOff effectsOff(window);
+    const QImage picture = windowPicture(window);
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        bool selected = false;
+        if (!selectable(w, &selected) || !selected || !showsWhole(window, w))
+            continue;
+        for (QWidget *other : unselectedNeighbours(w))
+            if (showsWhole(window, other) && other->size() == w->size())
+                out << compareStates(picture, window, w, other);
+    }
+    return out;
+}
+
+// ---- What the checks were offered and measured --------------------------------------
+
+QList<Coverage> coverage(QWidget *window)
+{
+    Coverage texts { QStringLiteral("texts") };
+    Coverage painted { QStringLiteral("painted") };
+    Coverage icons { QStringLiteral("icons") };
+    Coverage states { QStringLiteral("states") };
+    if (!window || !window->isVisible())
+        return { texts, painted, icons, states };
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!shownInWindow(w, window) || (w->isWindow() && w != window)
+            || w->visibleRegion().isEmpty())
+            continue;
+        // Beneath something else (the dimming behind a dialog): not what the screen shows.
+        const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (w != window && coveredBySibling(window, w, whole.center()))
+            continue;
+        if (const auto *source = dynamic_cast<const PaintedItemSource *>(w))
+            painted.offered += source->paintedItems().size();
+        if (!w->isEnabled())
+            continue;
+        if (showsItsText(w) && !ownTexts(w).join(QString()).trimmed().isEmpty())
+            ++texts.offered;
+        if (auto *button = qobject_cast<QAbstractButton *>(w);
+            button && withoutMnemonic(button->text()).trimmed().isEmpty()
+            && (!button->icon().isNull() || sheetGivesPicture(button)))
+            ++icons.offered;
+        bool selected = false;
+        if (selectable(w, &selected) && selected && showsWhole(window, w)) {
+            for (QWidget *other : unselectedNeighbours(w))
+                if (showsWhole(window, other) && other->size() == w->size())
+                    ++states.offered;
+        }
+    }
+    texts.measured = measureTexts(window).size();
+    paintedItemFaults(window, &painted.measured);
+    icons.measured = measureIcons(window).size();
+    states.measured = measureStates(window).size();
+    return { texts, painted, icons, states };
+}
+
 // ---- Items widgets paint themselves -------------------------------------------------
 
 QString PaintedItemFault::describe() const
 {
     QString what;
-    if (why == QLatin1String("contrast"))
+    if (why == QLatin1String("contrast") || why == QLatin1String("invisible"))
         what = QStringLiteral("%1:1 (needs %2:1) %3 on %4")
                    .arg(ratio, 0, 'f', 2)
                    .arg(needed, 0, 'f', 1)
@@ -1066,9 +1274,11 @@ QString PaintedItemFault::describe() const
         .arg(widget);
 }
 
-QList<PaintedItemFault> paintedItemFaults(QWidget *window)
+QList<PaintedItemFault> paintedItemFaults(QWidget *window, int *measured)
 {
     QList<PaintedItemFault> out;
+    if (measured)
+        *measured = 0;
     if (!window || !window->isVisible())
         return out;
     EffectsOff effectsOff(window);
@@ -1104,9 +1314,13 @@ QList<PaintedItemFault> paintedItemFaults(QWidget *window)
                 : mostFrequentColour(picture, ring);
             fault.ratio = inkRatio(picture, rect, fault.background, &fault.ink);
             fault.needed = item.kind == PaintedItem::Text ? neededRatio(item.font) : 3.0;
-            if (fault.ink != fault.background && fault.ratio + 1e-9 < fault.needed) {
+            if (measured)
+                ++*measured;
+            // An item drawn in its background's own colour is there and cannot be seen.
+            if (fault.ratio + 1e-9 < fault.needed) {
                 PaintedItemFault low = fault;
-                low.why = QStringLiteral("contrast");
+                low.why = fault.ink == fault.background ? QStringLiteral("invisible")
+                                                        : QStringLiteral("contrast");
                 out << low;
             }
             if (item.kind == PaintedItem::Icon)

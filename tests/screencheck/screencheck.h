@@ -153,7 +153,51 @@ struct PaintedItemFault
     QString describe() const;
 };
 constexpr qreal kSmallestPointSize = 6.0;
-QList<PaintedItemFault> paintedItemFaults(QWidget *window);
+// `measured` (may be null) receives how many items were measured.
+QList<PaintedItemFault> paintedItemFaults(QWidget *window, int *measured = nullptr);
+
+// How a selected item (a checked button of an exclusive group, or a widget whose
+// `selected` property is true) stands apart from an unselected neighbour of the same kind
+// (of its group, or a sibling of the same class), measured on the window's pixels: their
+// backgrounds (most frequent colours), their inks (the strongest pixels against each one's
+// background), and a mark of their own (a bar or border: the most frequent colour of a
+// 3-pixel band along each edge, against the same band of the other).
+struct StateContrast
+{
+    QString selected; // widget paths
+    QString unselected;
+    QRect selectedRect; // in the window
+    QRect unselectedRect;
+    QColor selectedBackground;
+    QColor unselectedBackground;
+    QColor selectedInk;
+    QColor unselectedInk;
+    double background = 1;
+    double ink = 1;
+    double mark = 1;
+    double ratio() const;
+
+    QString describe() const;
+};
+// A selected state reads at 3:1 against the unselected one in one of the three.
+constexpr double kStateRatio = 3.0;
+// Every selected item of `window` against each unselected neighbour shown with it.
+QList<StateContrast> measureStates(QWidget *window);
+
+// How many items each check measured on a window, and how many it was offered: a check
+// that was offered items (texts of labels and buttons, items a widget paints and reports,
+// icons of text-less buttons, selected items with unselected neighbours) and measured none
+// cannot fail, which a screen check reports.
+struct Coverage
+{
+    QString measure;
+    int offered = 0;
+    int measured = 0;
+};
+// Texts: visible, enabled labels, buttons and tabs with a text; painted: items reported by
+// visible PaintedItemSource widgets; icons: visible, enabled text-less buttons showing an
+// icon or a picture; states: selected items shown beside an unselected neighbour.
+QList<Coverage> coverage(QWidget *window);
 
 // A boxed frame drawn by the base style (its palette's grey) rather than in a colour of the
 // theme: no style sheet rule draws its border.

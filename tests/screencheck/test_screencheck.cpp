@@ -3,6 +3,7 @@
 #include "painteditems.h"
 #include "screencheck.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -752,6 +753,14 @@ private slots:
                                     << QString() << 0 << QString() << "contrast" << true;
         QTest::newRow("icon") << icon << 0 << 0.0 << grey << QColor() << QString() << 0 << QString()
                               << QString() << true;
+        // Drawn in the colour beneath: there, and not seen.
+        QTest::newRow("invisible text") << text << int(QFont::Bold) << 9.0 << white << QColor()
+                                        << QString() << 0 << QString() << "invisible" << false;
+        QTest::newRow("invisible legend")
+            << legend << int(QFont::Bold) << 9.0 << QColor(0xf0, 0xf0, 0xf0)
+            << QColor(0xf0, 0xf0, 0xf0) << QString() << 0 << QString() << "invisible" << false;
+        QTest::newRow("invisible icon") << icon << 0 << 0.0 << white << QColor() << QString() << 0
+                                        << QString() << "invisible" << true;
     }
     void paintedItems()
     {
@@ -805,6 +814,151 @@ private slots:
                 low = low || t.text.startsWith("Wiedergabe");
             QCOMPARE(!low, penPasses);
         }
+    }
+
+    // A selected item against its unselected neighbour: background, ink or a mark of its own
+    // at 3:1. Today's blue and pink tab strips and the light theme's direction arrows fail.
+    void states_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("text"); // empty: text-less buttons of 18 x 18
+        QTest::addColumn<bool>("reads");
+        const QString tabs = "QPushButton{border:none;background-color:rgb(%1);color:rgb(%2);"
+                             "font:bold 12pt \"DejaVu Sans\";padding:0px 6px;}"
+                             "QPushButton:checked{background-color:rgb(%3);color:rgb(%4);%5}";
+        QTest::newRow("blue tabs") << "55,101,189"
+                                   << tabs.arg("66,102,173", "255,255,255", "59,102,183",
+                                          "225,245,255", "")
+                                   << "App mode" << false;
+        QTest::newRow("pink tabs") << "156,54,156"
+                                   << tabs.arg("153,60,153", "255,255,255", "156,55,156",
+                                          "255,215,255", "")
+                                   << "App mode" << false;
+        QTest::newRow("pink tabs, the selected one marked")
+            << "156,54,156"
+            << tabs.arg("153,60,153", "255,255,255", "156,55,156", "255,215,255",
+                   "border-bottom:3px solid rgb(255,240,255);")
+            << "App mode" << true;
+        QTest::newRow("dark text on a light tab")
+            << "40,40,40" << tabs.arg("40,40,40", "205,205,205", "235,235,235", "30,30,30", "")
+            << "App mode" << true;
+        const QString arrows = "QPushButton{border:none;border-image:url(:/images/deviceLed/"
+                               "LightLeftDef.png);}QPushButton:checked{border-image:url(:/"
+                               "images/deviceLed/LightLeftSel.png);}";
+        QTest::newRow("light arrows") << "225,225,225" << arrows << QString() << false;
+        QTest::newRow("arrows, the selected one filled")
+            << "225,225,225"
+            << arrows + "QPushButton:checked{background-color:rgb(120,10,15);}" << QString()
+            << true;
+    }
+    void states()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, sheet);
+        QFETCH(QString, text);
+        QFETCH(bool, reads);
+        Window window;
+        window.top.setStyleSheet(QString("QWidget#top{background-color:rgb(%1);}").arg(panel));
+        auto *row = new QWidget;
+        row->setStyleSheet(sheet);
+        auto *layout = new QHBoxLayout(row);
+        auto *group = new QButtonGroup(row);
+        QList<QPushButton *> buttons;
+        for (int i = 0; i < 3; ++i) {
+            auto *button = new QPushButton(text.isEmpty() ? QString() : text);
+            button->setObjectName(QString("button%1").arg(i));
+            button->setCheckable(true);
+            if (text.isEmpty())
+                button->setFixedSize(18, 18);
+            else
+                button->setFixedSize(120, 30);
+            group->addButton(button);
+            layout->addWidget(button);
+            buttons << button;
+        }
+        buttons.at(1)->setChecked(true);
+        window.layout->addWidget(row);
+        window.show();
+
+        const QList<StateContrast> states = measureStates(&window.top);
+        QCOMPARE(states.size(), 2); // the selected one against each of the others
+        QStringList low;
+        for (const StateContrast &state : states) {
+            QVERIFY(state.selected.endsWith("#button1"));
+            if (state.ratio() < kStateRatio)
+                low << state.describe();
+        }
+        QVERIFY2(low.isEmpty() == reads, qPrintable(low.join("; ")));
+        // The check counts what it measured.
+        for (const Coverage &c : coverage(&window.top))
+            if (c.measure == "states")
+                QVERIFY(c.offered == 2 && c.measured == 2);
+    }
+
+    // Rows that tell their selection by a property of their own, as list rows do.
+    void selectedRows_data()
+    {
+        QTest::addColumn<QString>("selectedSheet");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("a shade apart")
+            << "QFrame{background-color:rgb(154,58,154);border-radius:5px;}" << false;
+        QTest::newRow("framed") << "QFrame{background-color:rgb(154,58,154);border-radius:5px;"
+                                   "border:2px solid rgb(255,240,255);}"
+                                << true;
+    }
+    void selectedRows()
+    {
+        QFETCH(QString, selectedSheet);
+        QFETCH(bool, reads);
+        Window window;
+        window.top.setStyleSheet("QWidget#top{background-color:rgb(156,54,156);}");
+        auto *list = new QWidget;
+        auto *layout = new QVBoxLayout(list);
+        for (int i = 0; i < 3; ++i) {
+            auto *rowFrame = new QFrame;
+            rowFrame->setFixedSize(200, 28);
+            rowFrame->setProperty("selected", i == 0);
+            rowFrame->setStyleSheet(i == 0 ? selectedSheet : "QFrame{background:transparent;}");
+            auto *label = new QLabel(QString("%1 DPI").arg(800 * (i + 1)), rowFrame);
+            label->setStyleSheet("color:rgb(255,255,255);");
+            label->move(20, 4);
+            layout->addWidget(rowFrame);
+        }
+        window.layout->addWidget(list);
+        window.show();
+        const QList<StateContrast> states = measureStates(&window.top);
+        QCOMPARE(states.size(), 2);
+        for (const StateContrast &state : states)
+            QVERIFY2((state.ratio() >= kStateRatio) == reads, qPrintable(state.describe()));
+    }
+
+    // A check offered items that it measured none of cannot fail: the count tells.
+    void coverageCounts()
+    {
+        Window window;
+        auto *label = new QLabel("Sniper");
+        window.layout->addWidget(label);
+        auto *painter = new PaintsItself;
+        painter->setFixedSize(200, 30);
+        painter->item.text = "Wiedergabe/Pause";
+        painter->item.rect = QRect(4, 2, 150, 26);
+        painter->item.font = QFont("DejaVu Sans", 9);
+        painter->ink = QColor(0x59, 0x59, 0x59);
+        window.layout->addWidget(painter);
+        window.show();
+        QHash<QString, QPair<int, int>> counts;
+        for (const Coverage &c : coverage(&window.top))
+            counts.insert(c.measure, qMakePair(c.offered, c.measured));
+        QCOMPARE(counts.value("texts").first, 1);
+        QVERIFY(counts.value("texts").second >= 1);
+        QCOMPARE(counts.value("painted"), qMakePair(1, 1));
+        QCOMPARE(counts.value("states"), qMakePair(0, 0));
+        // The item falls outside what the widget shows: offered, not measured.
+        painter->item.rect = QRect(400, 2, 150, 26);
+        for (const Coverage &c : coverage(&window.top))
+            if (c.measure == "painted")
+                QCOMPARE(qMakePair(c.offered, c.measured), qMakePair(1, 0));
     }
 
     // A slider's groove and its filled part, each against what the slider is drawn on.

@@ -7,7 +7,9 @@
 //   VELMARK_SIM_DEVICES  models plugged in at start, e.g. "VK108,VM16" (keyboards VK108,
 //                        VK98, VK84, VK68, VK61; mouse VM16); none when unset or empty
 //                        a keyboard written "VK108@V1.01" reports that firmware version
-//                        (as VELMARK_SIM_FIRMWARE does for all of them)
+//                        (as VELMARK_SIM_FIRMWARE does for all of them), one written
+//                        "VK108+00010203040508a50404" offers that light-mode list (as
+//                        VELMARK_SIM_KEYBOARD_MODES does for all of them)
 //   VELMARK_SIM_HOME     data folder to use (HOME and the XDG folders below it); by
 //                        default a fresh temporary one, removed at exit
 //   VELMARK_SIM_SCRIPT   steps run one after the other once the window is up, separated
@@ -57,7 +59,14 @@
 //                                               their keys' light or do not read
 //                                               ("lit <name> ...") and a plate that does
 //                                               not show coloured lights ("plate <name>
-//                                               ...", measured ones "lit-plate ...")
+//                                               ...", measured ones "lit-plate ..."),
+//                                               each selected item that does not stand
+//                                               apart from an unselected neighbour at 3:1
+//                                               ("state <name> ..."), what each check
+//                                               measured of what it was offered
+//                                               ("measured <name> <window> texts=m/o
+//                                               ..."), and a check offered items that
+//                                               measured none ("unmeasured <name> ...")
 //                          litseries:<name>:<n>:<ms>  n shots of the keyboard picture <ms>
 //                                               apart, each with its keys' lights: each
 //                                               judged as check does ("lit <name> ..."),
@@ -280,9 +289,12 @@ void plugDevices()
     const QStringList wanted
         = qEnvironmentVariable("VELMARK_SIM_DEVICES").split(',', Qt::SkipEmptyParts);
     for (const QString &entry : wanted) {
-        // "VK108@V1.01": a keyboard with a firmware of its own.
-        const QString name = entry.section('@', 0, 0);
-        const QByteArray ownFirmware = entry.section('@', 1).trimmed().toLatin1();
+        // "VK108@V1.01": a keyboard with a firmware of its own; "VK108+00010203040508a50404":
+        // with a light-mode list of its own.
+        const QString written = entry.section('+', 0, 0);
+        const QByteArray ownModes = entry.section('+', 1).trimmed().toLatin1();
+        const QString name = written.section('@', 0, 0);
+        const QByteArray ownFirmware = written.section('@', 1).trimmed().toLatin1();
         bool known = false;
         for (const Model &model : models) {
             if (name.trimmed().compare(QLatin1String(model.name), Qt::CaseInsensitive) != 0)
@@ -302,7 +314,8 @@ void plugDevices()
                 simhid::setFacts(slot.id, facts);
             }
             // Other lighting effects than the simulated keyboards offer.
-            const QByteArray modes = qgetenv("VELMARK_SIM_KEYBOARD_MODES");
+            const QByteArray modes
+                = ownModes.isEmpty() ? qgetenv("VELMARK_SIM_KEYBOARD_MODES") : ownModes;
             if (!modes.isEmpty() && !model.mouse) {
                 facts.keyboardModes = QByteArray::fromHex(modes);
                 simhid::setFacts(slot.id, facts);
@@ -873,9 +886,13 @@ void checkScreen(const QString &name)
                     QStringLiteral("usage %1").arg(key.key()), face.adjusted(3, 3, -3, -3));
             }
         }
+        int legends = 0;
         if (!faces.isEmpty()) {
             const QImage shown = top->grab().toImage();
-            for (const screencheck::LegendContrast &l : screencheck::measureLegends(shown, faces))
+            const QList<screencheck::LegendContrast> measured
+                = screencheck::measureLegends(shown, faces);
+            legends = measured.size();
+            for (const screencheck::LegendContrast &l : measured)
                 if (l.ratio + 1e-9 < screencheck::kLegendRatio)
                     say(QStringLiteral("legend %1 %2").arg(name, l.describe()));
         }
@@ -893,6 +910,29 @@ void checkScreen(const QString &name)
                     .arg(f.kind == QLatin1String("icon") ? QStringLiteral("icon")
                                                          : QStringLiteral("painted"),
                         name, f.describe()));
+        for (const screencheck::StateContrast &s : screencheck::measureStates(top))
+            if (s.ratio() + 1e-9 < screencheck::kStateRatio)
+                say(QStringLiteral("state %1 %2").arg(name, s.describe()));
+        // What each check measured; one offered items and measuring none cannot fail.
+        QList<screencheck::Coverage> counts = screencheck::coverage(top);
+        counts << screencheck::Coverage { QStringLiteral("legends"), int(faces.size()), legends };
+        QStringList parts;
+        for (const screencheck::Coverage &c : qAsConst(counts)) {
+            parts << QStringLiteral("%1=%2/%3").arg(c.measure).arg(c.measured).arg(c.offered);
+            if (c.offered > 0 && c.measured == 0)
+                say(QStringLiteral("unmeasured %1 %2: offered %3, measured none in %4")
+                        .arg(name, c.measure)
+                        .arg(c.offered)
+                        .arg(top->objectName().isEmpty()
+                                ? QString::fromLatin1(top->metaObject()->className())
+                                : top->objectName()));
+        }
+        say(QStringLiteral("measured %1 %2 %3")
+                .arg(name,
+                    top->objectName().isEmpty()
+                        ? QString::fromLatin1(top->metaObject()->className())
+                        : top->objectName(),
+                    parts.join(QLatin1Char(' '))));
     }
     for (const QString &warning : g_cssWarnings.take())
         say(QStringLiteral("css %1 %2").arg(name, warning));

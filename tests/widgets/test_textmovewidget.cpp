@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(w.label()->palette().color(QPalette::WindowText), QColor(255, 200, 0, 255));
         QCOMPARE(w.palette().color(QPalette::Window), QColor(0, 0, 0, 1));
         QCOMPARE(w.font().pointSize(), 14);
-        QVERIFY(w.label()->styleSheet().contains("font-weight:75"));
+        QVERIFY(w.label()->styleSheet().contains("font-weight:bold"));
         QVERIFY(w.label()->styleSheet().contains("\"DejaVu Sans\""));
     }
 };

@@ -5,12 +5,15 @@
 #include "ddevicelistitem.h"
 #include "macromenutoolwidget.h"
 #include "profileoperatemenutoolwidget.h"
+#include "prompts.h"
+#include "screencheck.h"
 #include "textmovewidget.h"
 #include "widgetstyles.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -453,6 +456,60 @@ private slots:
         } else {
             QVERIFY2(edge != QColor(200, 10, 20), qPrintable(describe(edge)));
         }
+    }
+
+    // A question box takes the theme's background, type and buttons in every theme: its
+    // words and buttons read, no picture of the base style beside them, and Enter's
+    // button marked. The box is the real one, answered by a click.
+    void questionBoxInTheTheme_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::newRow(qPrintable(QString("theme %1").arg(theme))) << theme;
+    }
+    void questionBoxInTheTheme()
+    {
+        QFETCH(int, theme);
+        DDataManager *data = DDataManager::getInstance();
+        data->loadThemeConfig(theme);
+        const ThemeColorInfo colours = data->getThemeColorInfo();
+        Prompts::setQuestionStyleSheet(WidgetStyles::questionBoxSheet(colours));
+        // A page whose own sheet would give the box's texts its colours.
+        QWidget page;
+        page.setStyleSheet("QLabel{color:rgb(250,250,250);} QPushButton{color:rgb(250,250,250);}");
+        page.show();
+        QStringList found;
+        bool seen = false;
+        QTimer::singleShot(0, [&]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = QTest::qWaitForWindowExposed(box);
+            box->adjustSize();
+            for (const screencheck::PaintedText &t : screencheck::lowContrastTexts(box))
+                found << t.describe();
+            for (const screencheck::IconContrast &i : screencheck::measureIcons(box))
+                if (i.ratio < screencheck::kIconRatio)
+                    found << i.describe();
+            if (!box->iconPixmap().isNull())
+                found << "a picture beside the text";
+            const QImage shown = box->grab().toImage();
+            const QColor background = screencheck::mostFrequentColour(shown, QRegion(shown.rect()));
+            if (background != WidgetStyles::themeColor(colours.SettingsBgColor))
+                found << "background " + background.name();
+            const QList<QAbstractButton *> buttons = box->buttons();
+            for (QAbstractButton *button : buttons)
+                if (QFontInfo(button->font()).family() != QFontInfo(QFont(colours.TextFont)).family()
+                    || !button->font().bold())
+                    found << "button font " + button->font().family();
+            QTest::mouseClick(buttons.value(1), Qt::LeftButton);
+        });
+        const int answer = Prompts::instance().question(
+            &page, "Tip", "Whether to reset the current profile?", { "Yes", "No" }, 0, 1);
+        Prompts::setQuestionStyleSheet(QString());
+        QVERIFY(seen);
+        QCOMPARE(answer, 1);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
     }
 };
 
