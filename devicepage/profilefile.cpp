@@ -75,6 +75,21 @@ bool isExportDocument(const QByteArray &bytes)
     return configs > 0;
 }
 
+// Exports the profile into the staged file and puts the result in place of the export
+// file (ExportFile::place: never through a link, never over a read-only file).
+bool exportStaged(xmlInterface &xml, const QByteArray &source, const QByteArray &key,
+    const QString &staged, const QString &exportPath, bool replace, ExportFile::Failure *failure)
+{
+    const QByteArray stagedName = QFile::encodeName(staged);
+    if (!xml.exportProfileConfig(
+            source.constData(), stagedName.constData(), key.constData(), nullptr, false))
+        return false;
+    QFile file(staged);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return ExportFile::place(exportPath, file.readAll(), replace, failure);
+}
+
 // Adds the profile to the export file there: its bytes, read without following a link,
 // take the profile in a staging folder and the result is put in place of the file as a
 // replace would (ExportFile::place: never through a link, never over a read-only file).
@@ -90,14 +105,7 @@ bool appendToExport(xmlInterface &xml, const QByteArray &source, const QByteArra
         if (!file.open(QIODevice::WriteOnly) || file.write(existing) != existing.size())
             return false;
     }
-    const QByteArray stagedName = QFile::encodeName(staged);
-    if (!xml.exportProfileConfig(
-            source.constData(), stagedName.constData(), key.constData(), nullptr, false))
-        return false;
-    QFile file(staged);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return ExportFile::place(exportPath, file.readAll(), true, failure);
+    return exportStaged(xml, source, key, staged, exportPath, true, failure);
 }
 
 } // namespace
@@ -127,15 +135,8 @@ bool exportProfile(xmlInterface &xml, const QString &profilePath, const QString 
     if (!staging.isValid())
         return false;
     const QString staged = staging.filePath(QStringLiteral("export.xml"));
-    const QByteArray stagedName = QFile::encodeName(staged);
-    xml.createFile(stagedName.constData());
-    if (!xml.exportProfileConfig(
-            source.constData(), stagedName.constData(), key.constData(), nullptr, false))
-        return false;
-    QFile file(staged);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return ExportFile::place(exportPath, file.readAll(), replace, failure);
+    xml.createFile(QFile::encodeName(staged).constData());
+    return exportStaged(xml, source, key, staged, exportPath, replace, failure);
 }
 
 bool importProfile(xmlInterface &xml, const QString &profilePath, const QString &sourcePath)

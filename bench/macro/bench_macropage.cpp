@@ -16,24 +16,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "processmemory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-// VmHWM or VmRSS of this process, in MB.
-double statusMegabytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
-}
 
 void countMemory(benchmark::State &state)
 {

@@ -15,6 +15,8 @@
 
 #include <malloc.h>
 
+#include "processmemory.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -129,20 +131,6 @@ const QByteArray &newProfilesFile(int configs)
         paths.insert(configs, p);
     }
     return paths[configs];
-}
-
-// Resident memory of this process: now (VmRSS) or its peak (VmHWM) since the last reset,
-// in MB.
-double statusMegabytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
 }
 
 // Starts the peak (VmHWM) afresh from the resident memory of now.
