@@ -8,14 +8,22 @@
 
 namespace {
 
+constexpr int kContentPoints = 14;
+// The smallest type a sentence of ours takes before it is shortened.
+constexpr int kSmallestPoints = 10;
+
+QString labelSheet(int points)
+{
+    return QStringLiteral("color: rgb(245, 245, 245); font: bold %1pt \"Microsoft YaHei\";")
+        .arg(points);
+}
+
 QLabel *makeLabel(QWidget *parent, int points)
 {
     auto *label = new QLabel(parent);
     label->setFixedSize(onboardKeyboardKeyTool::LabelWidth, onboardKeyboardKeyTool::LabelHeight);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("color: rgb(245, 245, 245); font: bold %1pt \"Microsoft YaHei\";")
-            .arg(points));
+    label->setStyleSheet(labelSheet(points));
     return label;
 }
 
@@ -26,7 +34,7 @@ onboardKeyboardKeyTool::onboardKeyboardKeyTool(QWidget *parent)
 {
     m_keyNameLabel = makeLabel(this, 12);
     m_typeLabel = makeLabel(this, 12);
-    m_contentLabel = makeLabel(this, 14);
+    m_contentLabel = makeLabel(this, kContentPoints);
     m_typeLabel->setText(tr("Default"));
     m_contentLabel->setText(QStringLiteral("ABC666666CFK"));
     auto *layout = new QVBoxLayout(this);
@@ -53,13 +61,22 @@ void onboardKeyboardKeyTool::setKeyInfo(const QString &model, int keyDec, const 
     m_keyNameLabel->setText(keyName);
     m_typeLabel->setText(typeText);
     // Measured in the font the style sheet gives the label. A function's text is cut at
-    // 140 pixels; the notice of a fixed key is a sentence of ours and gets the whole line.
+    // 140 pixels; the notice of a fixed key is a sentence of ours and gets the whole line,
+    // in a smaller type where the full one does not fit (measured, the sheet set once).
+    m_contentLabel->setStyleSheet(labelSheet(kContentPoints));
     m_contentLabel->ensurePolished();
-    const QFont font = m_contentLabel->font();
+    QFont font = m_contentLabel->font();
     if (keyDec == OnboardModels::FnKey
         || (OnboardModels::isDedicatedFn1(model) && keyDec == OnboardModels::EscKey)) {
-        m_contentLabel->setText(
-            keyboardKeyTool::elideText(tr("Cannot be remapped"), font, LabelWidth));
+        const QString notice = tr("Cannot be remapped");
+        int points = kContentPoints;
+        while (points > kSmallestPoints
+            && QFontMetrics(font).horizontalAdvance(notice) >= LabelWidth) {
+            font.setPointSize(--points);
+        }
+        if (points != kContentPoints)
+            m_contentLabel->setStyleSheet(labelSheet(points));
+        m_contentLabel->setText(keyboardKeyTool::elideText(notice, font, LabelWidth));
     } else {
         m_contentLabel->setText(keyboardKeyTool::elideText(content, font, ContentWidth));
     }
