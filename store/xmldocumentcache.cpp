@@ -3,6 +3,7 @@
 #include "xmlencoding.h"
 #include "xmlnesting.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <list>
 #include <map>
@@ -69,6 +70,49 @@ bool mayFollowRoot(const TiXmlNode *node)
     const TiXmlUnknown *unknown = node->ToUnknown();
     const std::string &value = unknown ? unknown->ValueStr() : std::string();
     return value.size() >= 2 && value.front() == '?' && value.back() == '?';
+}
+
+// Whether a node the parser read as a declaration is in fact a processing instruction
+// whose target only starts with "xml", as "<?xml-stylesheet href=...?>": the parser takes
+// every "<?xml" for a declaration, keeps none of its text and would write "<?xml ?>".
+bool isOtherInstruction(const xmlnesting::Span &span)
+{
+    const char next = span.end - span.begin > 5 ? span.begin[5] : '\0';
+    return next != ' ' && next != '\t' && next != '\n' && next != '\r' && next != '?'
+        && next != '>' && next != '\0' && span.end[-1] == '>';
+}
+
+void collectDeclarations(TiXmlNode *parent, std::vector<TiXmlNode *> &found)
+{
+    for (TiXmlNode *node = parent->FirstChild(); node; node = node->NextSibling()) {
+        if (node->ToDeclaration())
+            found.push_back(node);
+        else if (node->ToElement())
+            collectDeclarations(node, found);
+    }
+}
+
+// Gives each such instruction back its text, as the unknown node the parser makes of any
+// other "<?...?>", so that it stays as written. `declarations` are the declarations the
+// walk of the text met, in its order; where the walk and the parse disagree on them,
+// nothing is changed.
+void keepOtherInstructions(TiXmlDocument &document,
+                           const std::vector<xmlnesting::Span> &declarations)
+{
+    if (std::none_of(declarations.begin(), declarations.end(), isOtherInstruction))
+        return;
+    std::vector<TiXmlNode *> found;
+    collectDeclarations(&document, found);
+    if (found.size() != declarations.size())
+        return;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const xmlnesting::Span &span = declarations[i];
+        if (!isOtherInstruction(span))
+            continue;
+        TiXmlUnknown instruction;
+        instruction.SetValue(std::string(span.begin + 1, span.end - 1));
+        found[i]->Parent()->ReplaceChild(found[i], instruction);
+    }
 }
 
 // Drops what follows the root element and is no part of the document; comments and
@@ -141,11 +185,13 @@ std::shared_ptr<TiXmlDocument> parseFile(
     // The parser may step up to three bytes past a multi-byte character cut by the end of
     // the text: NUL bytes after the end keep it inside the buffer.
     text.append(8, '\0');
-    if (!xmlnesting::withinBound(text.c_str()))
+    std::vector<xmlnesting::Span> declarations;
+    if (!xmlnesting::withinBound(text.c_str(), &declarations))
         return nullptr;
     auto document = std::make_shared<TiXmlDocument>();
     document->SetValue(path);
     const char *end = document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    keepOtherInstructions(*document, declarations);
     TiXmlElement *root = document->RootElement();
     if (!root)
         return nullptr;

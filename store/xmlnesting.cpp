@@ -13,7 +13,7 @@ namespace {
 class Walk : public TiXmlBase
 {
 public:
-    static int depth(const char *text, int stopAbove);
+    static int depth(const char *text, int stopAbove, std::vector<xmlnesting::Span> *declarations);
 
 private:
     enum class Kind { None, Declaration, Comment, Cdata, Unknown, Element };
@@ -22,10 +22,13 @@ private:
     static Kind identify(const char *p, TiXmlEncoding encoding);
     // Parses a node that holds no elements; returns where the parser goes on (null on an
     // error). The encoding a declaration names is stored in `declared`.
-    static const char *leaf(
-        Kind kind, const char *p, TiXmlEncoding encoding, std::string *declared = nullptr);
+    // Declarations are noted in `declarations`, when given.
+    static const char *leaf(Kind kind, const char *p, TiXmlEncoding encoding,
+                            std::vector<xmlnesting::Span> *declarations,
+                            std::string *declared = nullptr);
     // Walks one element of the document level and everything in it; null on an error.
-    static const char *element(const char *p, TiXmlEncoding encoding, int stopAbove, int &deepest);
+    static const char *element(const char *p, TiXmlEncoding encoding, int stopAbove,
+                               int &deepest, std::vector<xmlnesting::Span> *declarations);
 };
 
 Walk::Kind Walk::identify(const char *p, TiXmlEncoding encoding)
@@ -46,14 +49,18 @@ Walk::Kind Walk::identify(const char *p, TiXmlEncoding encoding)
     return Kind::Unknown;
 }
 
-const char *Walk::leaf(Kind kind, const char *p, TiXmlEncoding encoding, std::string *declared)
+const char *Walk::leaf(Kind kind, const char *p, TiXmlEncoding encoding,
+                       std::vector<xmlnesting::Span> *declarations, std::string *declared)
 {
     switch (kind) {
     case Kind::Declaration: {
         TiXmlDeclaration declaration;
+        const char *const begin = SkipWhiteSpace(p, encoding);
         p = declaration.Parse(p, nullptr, encoding);
         if (declared)
             *declared = declaration.Encoding();
+        if (declarations && p)
+            declarations->push_back({ begin, p });
         return p;
     }
     case Kind::Comment:
@@ -72,7 +79,8 @@ const char *Walk::leaf(Kind kind, const char *p, TiXmlEncoding encoding, std::st
     return nullptr;
 }
 
-const char *Walk::element(const char *p, TiXmlEncoding encoding, int stopAbove, int &deepest)
+const char *Walk::element(const char *p, TiXmlEncoding encoding, int stopAbove, int &deepest,
+                          std::vector<xmlnesting::Span> *declarations)
 {
     std::vector<std::string> endTags; // of the elements open around p, innermost last
     for (;;) {
@@ -131,7 +139,7 @@ const char *Walk::element(const char *p, TiXmlEncoding encoding, int stopAbove, 
                         child = true;
                         break;
                     }
-                    p = leaf(kind, p, encoding);
+                    p = leaf(kind, p, encoding, declarations);
                 }
                 withWhiteSpace = p;
                 p = SkipWhiteSpace(p, encoding);
@@ -151,7 +159,7 @@ const char *Walk::element(const char *p, TiXmlEncoding encoding, int stopAbove, 
     }
 }
 
-int Walk::depth(const char *text, int stopAbove)
+int Walk::depth(const char *text, int stopAbove, std::vector<xmlnesting::Span> *declarations)
 {
     // The document level (TiXmlDocument::Parse).
     const char *p = text;
@@ -168,10 +176,10 @@ int Walk::depth(const char *text, int stopAbove)
         if (kind == Kind::None)
             break;
         if (kind == Kind::Element) {
-            p = element(p, encoding, stopAbove, deepest);
+            p = element(p, encoding, stopAbove, deepest, declarations);
         } else {
             std::string declared;
-            p = leaf(kind, p, encoding, &declared);
+            p = leaf(kind, p, encoding, declarations, &declared);
             if (kind == Kind::Declaration && encoding == TIXML_ENCODING_UNKNOWN) {
                 const bool utf8 = declared.empty()
                     || StringEqual(declared.c_str(), "UTF-8", true, TIXML_ENCODING_UNKNOWN)
@@ -188,9 +196,9 @@ int Walk::depth(const char *text, int stopAbove)
 
 namespace xmlnesting {
 
-int depth(const char *text, int stopAbove)
+int depth(const char *text, int stopAbove, std::vector<Span> *declarations)
 {
-    return Walk::depth(text, stopAbove);
+    return Walk::depth(text, stopAbove, declarations);
 }
 
 } // namespace xmlnesting

@@ -331,6 +331,8 @@ private slots:
         QTest::addColumn<QByteArray>("tail");
         QTest::newRow("a comment") << QByteArray("<!-- edited by hand -->\r\n");
         QTest::newRow("a processing instruction") << QByteArray("<?editor saved-by=\"me\"?>\r\n");
+        QTest::newRow("an instruction whose target starts with xml")
+            << QByteArray("<?xml-stylesheet href=\"look.xsl\" type=\"text/xsl\"?>\r\n");
         QTest::newRow("both, with blank lines")
             << QByteArray("\r\n<!-- one -->\r\n\r\n<?pi two?>\r\n<!-- three -->\r\n\r\n");
     }
@@ -360,6 +362,48 @@ private slots:
             if (!node.trimmed().isEmpty())
                 QVERIFY2(saved.contains(node.trimmed()), node.constData());
         }
+    }
+
+    // The parser reads every "<?xml" as a declaration and keeps none of its text: an
+    // instruction such as "<?xml-stylesheet ...?>" anywhere in the file stays as written
+    // through a save, and the file's own declaration stays one.
+    void instructionsNamedXmlKeepTheirText_data()
+    {
+        QTest::addColumn<QByteArray>("whole");
+        QTest::addColumn<QByteArray>("instruction");
+        const QByteArray pi("<?xml-stylesheet href=\"look.xsl\" type=\"text/xsl\"?>");
+        const int cut = kGoodProfile.indexOf('\n') + 1;
+        QTest::newRow("before the root")
+            << kGoodProfile.left(cut) + pi + "\n" + kGoodProfile.mid(cut) << pi;
+        const int inside = kGoodProfile.indexOf("<macro");
+        QTest::newRow("inside an element")
+            << kGoodProfile.left(inside) + pi + "\n        " + kGoodProfile.mid(inside) << pi;
+        QTest::newRow("upper case, after the root")
+            << kGoodProfile + "<?XML-model href=\"a.rnc\"?>\n"
+            << QByteArray("<?XML-model href=\"a.rnc\"?>");
+    }
+    void instructionsNamedXmlKeepTheirText()
+    {
+        QFETCH(QByteArray, whole);
+        QFETCH(QByteArray, instruction);
+        StoreFixture f;
+        const QByteArray path = f.write("profile.xml", StoreFixture::crlf(whole));
+        const char *p = path.constData();
+        XmlDocumentCache::clear();
+        ProfileInfo info;
+        xml.readProfileInfo(p, "1", &info);
+        QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
+        QVERIFY(!XmlDocumentCache::hasTrailingContent(p));
+        const QStringList entries = f.entries();
+        QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
+        QCOMPARE(f.entries(), entries);
+
+        xml.renameRootElement(p, "1", nullptr, "Renamed");
+        const QByteArray saved = f.read("profile.xml");
+        QVERIFY(saved.contains("Renamed"));
+        QVERIFY2(saved.contains(instruction), saved.constData());
+        QCOMPARE(saved.count("<?xml "), 1);
+        QVERIFY(!saved.contains("<?xml ?>"));
     }
 
     // Each byte sequence that is not UTF-8 reads as one U+FFFD: the longest start of a
