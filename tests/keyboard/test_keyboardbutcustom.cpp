@@ -250,17 +250,62 @@ private slots:
             { 40, 8, true, QColor(0, 120, 255, 90) },
             { 8, 30, false, QColor(0, 120, 255, 90) },
             { 8, 30, false, QColor(30, 200, 20) },
+            { 40, 8, false, QColor(128, 0, 0, 250) },
         };
         for (const auto &step : steps) {
             marker.setLightSize(step.width, step.height);
             marker.setDrawRounded(step.rounded);
             marker.setLightColor(step.color);
             const int difference = largestDifference(renderWidget(marker),
-                paintedMarker(step.width, step.height, step.rounded, step.color));
+                paintedMarker(step.width, step.height, step.rounded, KeyLegend::glow(step.color)));
             QVERIFY2(difference <= 2,
                 QByteArray::number(step.width) + "x" + QByteArray::number(step.height) + " "
                     + describe(step.color) + ": " + QByteArray::number(difference));
         }
+    }
+
+    // A side light glows over what lies around it as the keyboard's does: dimmer as it dims,
+    // nothing at all where it is dark. Over a light theme's background a dim light is no
+    // darker than the background and a black one leaves it as it is (not a grey shadow);
+    // over a dark one it never shows brighter than it is.
+    void markerDimsIntoItsBackground_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("light theme") << QColor(240, 240, 240);
+        QTest::newRow("dark theme") << QColor(30, 30, 30);
+    }
+    void markerDimsIntoItsBackground()
+    {
+        QFETCH(QColor, background);
+        sideLightButtonCustom marker;
+        marker.setLightSize(40, 8);
+        const auto centreOver = [&](const QColor &light) {
+            marker.setLightColor(light);
+            QImage shown(40, 8, QImage::Format_ARGB32_Premultiplied);
+            shown.fill(background);
+            QPainter painter(&shown);
+            painter.drawImage(0, 0, renderWidget(marker));
+            painter.end();
+            return shown.pixelColor(20, 4);
+        };
+        int lastRed = -1;
+        int lastOther = 256;
+        for (int value : { 0, 40, 90, 160, 255 }) {
+            const QColor centre = centreOver(QColor(value, 0, 0, 250));
+            if (value == 0) {
+                COMPARE_COLOR(centre, background);
+            } else {
+                // Nearer the light's full colour as it brightens, never darker than what lies
+                // beneath it.
+                QVERIFY2(centre.red() >= background.red() - 1, qPrintable(centre.name()));
+                QVERIFY2(centre.red() >= lastRed && centre.green() <= lastOther,
+                    qPrintable(centre.name()));
+            }
+            lastRed = centre.red();
+            lastOther = centre.green();
+        }
+        COMPARE_COLOR(centreOver(QColor(0, 0, 0, 0)), background);
+        COMPARE_COLOR(centreOver(QColor(0, 0, 0, 255)), background);
     }
 
     void themeColors()

@@ -73,10 +73,21 @@
 //                                               and how the legends follow the lights'
 //                                               brightness over them ("lit-follow <name>
 //                                               ...", or "lit <name> ..." below 0.9)
-//                          litoff:<name>:<ms>   two shots <ms> apart of the keyboard
-//                                               picture with the light switched off: no
-//                                               coloured pixel, no change ("lit-off <name>
+//                          litoff:<name>:<ms>   two shots <ms> apart of the keyboard or
+//                                               mouse picture with the light switched
+//                                               off: no coloured pixel on the keys, side
+//                                               lights or LEDs, no change ("lit-off <name>
 //                                               ...", else "lit <name> ...")
+//                          liton:<name>:<ms>    two shots <ms> apart of the keyboard or
+//                                               mouse picture with the light on: the
+//                                               legends judged as check does, colour
+//                                               where the engine gives bright colours, a
+//                                               change where a light changed and none
+//                                               where it stayed ("lit-on <name> ...", else
+//                                               "lit <name> ...")
+//                                               The shots of these three steps are saved
+//                                               too, the part of the window around the
+//                                               lights, as <dir>/<name>-<n><suffix>.png
 //                          photo                print the photo page's picture file and
 //                                               whether it shows ("photo <file> exists=1
 //                                               colours=<n>")
@@ -160,6 +171,7 @@
 #include "dmacrolistitem.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
+#include "dmouselightpage.h"
 #include "dupdatefirmwaredia.h"
 #include "fakedevicechangenotifier.h"
 #include "keyboardbutcustom.h"
@@ -168,9 +180,11 @@
 #include "keylightcanvas.h"
 #include "litlegends.h"
 #include "macroevents.h"
+#include "mouselightbuttoncustom.h"
 #include "profilelistitem.h"
 #include "prompts.h"
 #include "screencheck.h"
+#include "sidelightbuttoncustom.h"
 #include "simbootloader.h"
 #include "simhid.h"
 #include "xmlfile.h"
@@ -750,6 +764,46 @@ QList<screencheck::LitKey> litKeys(QWidget *top)
     return keys;
 }
 
+// The other lights of the pictures: the keys in custom-light editing, the keyboard's side
+// lights and the mouse's LEDs, each
+// with the place it shows in the window's coordinates and the colour the engine gave it
+// (none while the light is switched off).
+QList<screencheck::LitKey> litMarkers(QWidget *top)
+{
+    QList<screencheck::LitKey> lights;
+    const auto add = [&](QWidget *marker, const QString &name, QColor light, bool off) {
+        if (!marker->isVisible() || marker->width() <= 0 || marker->height() <= 0)
+            return;
+        lights.append({ name, QRect(marker->mapTo(top, QPoint()), marker->size()),
+            off ? QColor(0, 0, 0, 0) : light, true });
+    };
+    for (keyboardPage *picture : top->findChildren<keyboardPage *>()) {
+        if (!picture->isVisible())
+            continue;
+        // Keys whose custom light is being edited show it on their faces, over the photo.
+        const auto keys = picture->getKeyButtonMap();
+        for (auto key = keys.cbegin(); key != keys.cend(); ++key)
+            if (key.value()->isCustomLightMode())
+                add(key.value(), QStringLiteral("custom key %1").arg(key.key()),
+                    key.value()->getLightColor(), false);
+        const QList<sideLightButtonCustom *> sides = picture->getSideLightButtonList();
+        for (int n = 0; n < sides.size(); ++n)
+            // Square entries are spare and never lit.
+            if (sides.at(n)->width() != sides.at(n)->height())
+                add(sides.at(n), QStringLiteral("side light %1").arg(n),
+                    sides.at(n)->getLightColor(), sides.at(n)->isLightSwitchedOff());
+    }
+    for (DMouseLightPage *page : top->findChildren<DMouseLightPage *>()) {
+        if (!page->isVisible())
+            continue;
+        const QList<mouseLightButtonCustom *> leds = page->findChildren<mouseLightButtonCustom *>();
+        for (int n = 0; n < leds.size(); ++n)
+            add(leds.at(n), QStringLiteral("mouse LED %1").arg(n), leds.at(n)->ledColor(),
+                leds.at(n)->isLightSwitchedOff());
+    }
+    return lights;
+}
+
 // The keyboard picture while it shows the lighting (its photo over the keys, the light
 // through the cut-out legends): each key's legend follows its light, reads at the light's
 // full value and is an unlit print where it is dark ("lit ..."), and a picture whose
@@ -773,16 +827,25 @@ void checkLitPicture(QWidget *top, const QString &name)
     }
 }
 
-// Shots of the keyboard picture taken one after the other while the lighting runs, each
-// with the lights of that moment.
+// Shots of the lighting pictures taken one after the other, each with the lights the engine
+// had given them at that moment, judged at the end and saved for looking at (the part of
+// the window around the lights, as <name>-<n><suffix>.png):
+//   Breathing   a series over a cycle: each shot's legends judged as check does, and how
+//               they follow their lights' brightness over the series
+//   Off         the light switched off: nothing coloured, nothing moving, first to last
+//   On          the light on: each shot's legends judged, and the picture follows the
+//               engine from the first shot to the last (colour where the lights are
+//               coloured, moving where they move, still where they stay)
 class LitSeries : public QObject
 {
 public:
-    LitSeries(QWidget *top, const QString &name, int count, int intervalMs, bool off)
+    enum Kind { Breathing, Off, On };
+
+    LitSeries(QWidget *top, const QString &name, int count, int intervalMs, Kind kind)
         : m_top(top)
         , m_name(name)
         , m_count(qMax(2, count))
-        , m_off(off)
+        , m_kind(kind)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(qMax(1, intervalMs));
@@ -803,10 +866,37 @@ private:
         }
         screencheck::LitShot shot;
         shot.keys = litKeys(m_top);
+        m_keyCount = shot.keys.size();
+        shot.keys += litMarkers(m_top);
         shot.picture = m_top->grab().toImage();
         m_shots << shot;
         if (m_shots.size() >= m_count)
             finish();
+    }
+
+    // The keys of a shot, without the side lights and LEDs.
+    QList<screencheck::LitKey> keysOf(const screencheck::LitShot &shot) const
+    {
+        return shot.keys.mid(0, m_keyCount);
+    }
+
+    void save()
+    {
+        QRect around;
+        for (const screencheck::LitKey &light : qAsConst(m_shots.first().keys))
+            around |= light.face;
+        around = around.adjusted(-24, -24, 24, 24) & m_shots.first().picture.rect();
+        const QString dir = qEnvironmentVariable("VELMARK_SIM_SHOT_DIR", QStringLiteral("."));
+        QDir().mkpath(dir);
+        const int digits = QString::number(m_shots.size()).size();
+        for (int n = 0; n < m_shots.size(); ++n) {
+            const QString file = QStringLiteral("%1/%2-%3%4.png")
+                                     .arg(dir, m_name)
+                                     .arg(n + 1, digits, 10, QLatin1Char('0'))
+                                     .arg(shotSuffix());
+            if (!m_shots.at(n).picture.copy(around).save(file))
+                say("no saving of " + file);
+        }
     }
 
     void finish()
@@ -814,10 +904,11 @@ private:
         m_timer.stop();
         m_done = true;
         if (m_shots.size() < 2 || m_shots.first().keys.isEmpty()) {
-            say("no keyboard picture for " + m_name);
+            say("no lighting picture for " + m_name);
             return;
         }
-        if (m_off) {
+        save();
+        if (m_kind == Off) {
             // Switched off: nothing coloured, nothing moving, from the first shot to the last.
             const screencheck::LitOff off = screencheck::measureLitOff(
                 m_shots.first().picture, m_shots.last().picture, m_shots.first().keys);
@@ -829,8 +920,10 @@ private:
         int failing = 0;
         QString first;
         for (const screencheck::LitShot &shot : qAsConst(m_shots)) {
+            if (m_keyCount == 0)
+                break;
             const screencheck::LitLegends legends
-                = screencheck::measureLitLegends(shot.picture, shot.keys);
+                = screencheck::measureLitLegends(shot.picture, keysOf(shot));
             if (!legends.reads() && failing++ == 0)
                 first = legends.describe();
         }
@@ -840,7 +933,18 @@ private:
                     .arg(failing)
                     .arg(m_shots.size())
                     .arg(first));
-        const screencheck::LitFollowing following = screencheck::measureLitFollowing(m_shots);
+        if (m_kind == On) {
+            const screencheck::LitOn on
+                = screencheck::measureLitOn(m_shots.first(), m_shots.last());
+            say(QStringLiteral("%1 %2 %3")
+                    .arg(on.shows() ? QStringLiteral("lit-on") : QStringLiteral("lit"), m_name,
+                        on.describe()));
+            return;
+        }
+        QList<screencheck::LitShot> keyShots;
+        for (const screencheck::LitShot &shot : qAsConst(m_shots))
+            keyShots << screencheck::LitShot { shot.picture, keysOf(shot) };
+        const screencheck::LitFollowing following = screencheck::measureLitFollowing(keyShots);
         say(QStringLiteral("%1 %2 %3")
                 .arg(following.follows() ? QStringLiteral("lit-follow") : QStringLiteral("lit"),
                     m_name, following.describe()));
@@ -849,7 +953,8 @@ private:
     QPointer<QWidget> m_top;
     QString m_name;
     int m_count;
-    bool m_off;
+    Kind m_kind;
+    int m_keyCount = 0;
     QTimer m_timer;
     QList<screencheck::LitShot> m_shots;
     bool m_done = false;
@@ -1056,6 +1161,13 @@ QString stillMoving()
     return QString();
 }
 
+// The steps that take shots of the lighting pictures over time.
+bool isLitStep(const QString &verb)
+{
+    return verb == QLatin1String("litseries") || verb == QLatin1String("litoff")
+        || verb == QLatin1String("liton");
+}
+
 // Runs the steps one after the other. A step waits for what it needs (the button it
 // presses, the device it opens, the screen at rest for a shot), the next one for the
 // events the step sets off (a device gone from the list after an unplug); each wait has a
@@ -1135,7 +1247,7 @@ private:
                 say(missing);
             // A shot or check of a screen that never came to rest is still taken.
             if (verb != QLatin1String("shot") && verb != QLatin1String("check")
-                && verb != QLatin1String("litseries") && verb != QLatin1String("litoff")) {
+                && !isLitStep(verb)) {
                 ++m_index;
                 m_clock.restart();
                 return;
@@ -1146,7 +1258,7 @@ private:
         m_stillPolls = 0;
         // The pointer leaves a key it rested on once the script goes elsewhere.
         static const QStringList stay { "wait", "shot", "check", "hoverkey", "ready", "until",
-            "visible", "nonotice", "litseries", "litoff" };
+            "visible", "nonotice", "litseries", "litoff", "liton" };
         if (m_hoveredKey && !stay.contains(verb)) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(m_hoveredKey, &leave);
@@ -1218,8 +1330,7 @@ private:
             *missing = "no event row " + argument;
             return argument.toInt() < window->macroPage()->eventRows().size();
         }
-        if (verb == QLatin1String("shot") || verb == QLatin1String("check")
-            || verb == QLatin1String("litseries") || verb == QLatin1String("litoff")) {
+        if (verb == QLatin1String("shot") || verb == QLatin1String("check") || isLitStep(verb)) {
             // Still at two polls in a row: an answer taken in between may ask for more.
             const QString moving = stillMoving();
             m_stillPolls = moving.isEmpty() ? m_stillPolls + 1 : 0;
@@ -1438,13 +1549,16 @@ private:
             }
         } else if (verb == QLatin1String("check")) {
             checkScreen(argument);
-        } else if (verb == QLatin1String("litseries") || verb == QLatin1String("litoff")) {
-            // litseries:<name>:<shots>:<ms>, litoff:<name>:<ms>
+        } else if (isLitStep(verb)) {
+            // litseries:<name>:<shots>:<ms>, litoff:<name>:<ms>, liton:<name>:<ms>
             const QString name = argument.section(':', 0, 0);
-            const bool off = verb == QLatin1String("litoff");
-            const int count = off ? 2 : argument.section(':', 1, 1).toInt();
-            const int interval = argument.section(':', off ? 1 : 2, off ? 1 : 2).toInt();
-            QPointer<LitSeries> series = new LitSeries(window, name, count, interval, off);
+            const bool pair = verb != QLatin1String("litseries");
+            const int count = pair ? 2 : argument.section(':', 1, 1).toInt();
+            const int interval = argument.section(':', pair ? 1 : 2, pair ? 1 : 2).toInt();
+            const LitSeries::Kind kind = verb == QLatin1String("litoff")
+                ? LitSeries::Off
+                : (verb == QLatin1String("liton") ? LitSeries::On : LitSeries::Breathing);
+            QPointer<LitSeries> series = new LitSeries(window, name, count, interval, kind);
             series->setParent(this);
             waitAfter([series] { return !series || series->isDone(); },
                 "no end of the shots for " + name);
