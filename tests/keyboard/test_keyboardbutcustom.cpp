@@ -146,16 +146,15 @@ private slots:
             << CustomLight << int(Hovered) << black << kNone << kAccent;
         QTest::newRow("custom, black, drag-chosen only")
             << CustomLight << int(DragChosen) << black << kNone << kNone;
-        // A custom colour lies over the cap and its legend as a tint; its frame shows it
-        // whole.
-        const QColor redTint(255, 0, 0, 56);
-        QTest::newRow("custom, red, idle") << CustomLight << 0 << red << redTint << red;
+        // A custom colour leaves the cap dark (its legend beneath shows the colour, as the
+        // keyboard will); its frame shows it whole.
+        QTest::newRow("custom, red, idle") << CustomLight << 0 << red << kNone << red;
         QTest::newRow("custom, red, drag-chosen")
-            << CustomLight << int(DragChosen) << red << redTint << kAccent;
+            << CustomLight << int(DragChosen) << red << kNone << kAccent;
         QTest::newRow("custom, red, marked and selected")
-            << CustomLight << (Marked | Selected) << red << redTint << kAccent;
-        QTest::newRow("custom, faint red, idle") << CustomLight << 0 << QColor(255, 0, 0, 40)
-                                                 << QColor(255, 0, 0, 40) << QColor(255, 0, 0, 40);
+            << CustomLight << (Marked | Selected) << red << kNone << kAccent;
+        QTest::newRow("custom, faint red, idle")
+            << CustomLight << 0 << QColor(255, 0, 0, 40) << kNone << QColor(255, 0, 0, 40);
     }
     void paintModes()
     {
@@ -210,14 +209,15 @@ private slots:
                     + describe(step.color) + ": " + QByteArray::number(difference));
         }
 
-        // Fill and frame apart: the light colour in an accent frame, then key mode's
+        // Fill and frame apart: a custom light in an accent frame (its legend beneath shows
+        // the colour), then key mode's
         // faces, one over another (marked, then selected).
         button.setKeySize(34, 38);
         button.setCustomLightMode(true);
         button.setDragChosen(true);
         button.setLightColor(QColor(255, 0, 0, 180));
         QVERIFY(largestDifference(
-                    renderWidget(button), strokedKey(34, 38, QColor(255, 0, 0, 56), kAccent))
+                    renderWidget(button), strokedKey(34, 38, QColor(0, 0, 0, 0), kAccent))
             <= 2);
         button.setCustomLightMode(false);
         button.setKeyMode(true);

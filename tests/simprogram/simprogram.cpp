@@ -205,6 +205,7 @@
 #include <QImage>
 #include <QMap>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
@@ -747,9 +748,10 @@ QList<screencheck::LitKey> litKeys(QWidget *top)
             if (!button->isVisible() || button->width() < 12 || button->height() < 12)
                 continue;
             const QRect face(button->mapTo(top, QPoint()), button->size());
-            // Only where the photo lies over the key (the canvas takes no mouse input).
+            // Only where the photo lies over the key (the canvas takes no mouse input), or
+            // where the key edits a custom light, whose legend shows it beneath.
             QWidget *over = top->childAt(face.center());
-            bool photo = false;
+            bool photo = button->isCustomLightMode() && over == button;
             for (QWidget *w = over; w && !photo; w = w->parentWidget())
                 photo = qobject_cast<keyboardImagePage *>(w) != nullptr;
             if (photo)
@@ -764,8 +766,7 @@ QList<screencheck::LitKey> litKeys(QWidget *top)
     return keys;
 }
 
-// The other lights of the pictures: the keys in custom-light editing, the keyboard's side
-// lights and the mouse's LEDs, each
+// The other lights of the pictures: the keyboard's side lights and the mouse's LEDs, each
 // with the place it shows in the window's coordinates and the colour the engine gave it
 // (none while the light is switched off).
 QList<screencheck::LitKey> litMarkers(QWidget *top)
@@ -780,12 +781,6 @@ QList<screencheck::LitKey> litMarkers(QWidget *top)
     for (keyboardPage *picture : top->findChildren<keyboardPage *>()) {
         if (!picture->isVisible())
             continue;
-        // Keys whose custom light is being edited show it on their faces, over the photo.
-        const auto keys = picture->getKeyButtonMap();
-        for (auto key = keys.cbegin(); key != keys.cend(); ++key)
-            if (key.value()->isCustomLightMode())
-                add(key.value(), QStringLiteral("custom key %1").arg(key.key()),
-                    key.value()->getLightColor(), false);
         const QList<sideLightButtonCustom *> sides = picture->getSideLightButtonList();
         for (int n = 0; n < sides.size(); ++n)
             // Square entries are spare and never lit.
@@ -802,6 +797,48 @@ QList<screencheck::LitKey> litMarkers(QWidget *top)
                 leds.at(n)->isLightSwitchedOff());
     }
     return lights;
+}
+
+// The pixels the side lights and mouse LEDs shown now paint themselves (without what lies
+// beneath them, whose colours are the page's): none while their light is off.
+int markersPainting(QWidget *top)
+{
+    int painted = 0;
+    const auto count = [&painted](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                painted += qAlpha(image.pixel(x, y)) > 0;
+    };
+    const auto blank = [](const QSize &size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    };
+    for (keyboardPage *picture : top->findChildren<keyboardPage *>()) {
+        if (!picture->isVisible())
+            continue;
+        for (sideLightButtonCustom *marker : picture->getSideLightButtonList()) {
+            if (!marker->isVisible() || marker->width() <= 0 || marker->height() <= 0)
+                continue;
+            QImage image = blank(marker->size());
+            QPainter painter(&image);
+            marker->paintFace(painter, QPoint(), 1);
+            painter.end();
+            count(image);
+        }
+    }
+    for (DMouseLightPage *page : top->findChildren<DMouseLightPage *>()) {
+        if (!page->isVisible())
+            continue;
+        for (mouseLightButtonCustom *led : page->findChildren<mouseLightButtonCustom *>()) {
+            if (!led->isVisible() || led->width() <= 0 || led->height() <= 0)
+                continue;
+            QImage image = blank(led->size());
+            led->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+            count(image);
+        }
+    }
+    return painted;
 }
 
 // The keyboard picture while it shows the lighting (its photo over the keys, the light
@@ -870,6 +907,7 @@ private:
         shot.keys += litMarkers(m_top);
         shot.picture = m_top->grab().toImage();
         m_shots << shot;
+        m_markersPainting = qMax(m_markersPainting, markersPainting(m_top));
         if (m_shots.size() >= m_count)
             finish();
     }
@@ -903,18 +941,30 @@ private:
     {
         m_timer.stop();
         m_done = true;
-        if (m_shots.size() < 2 || m_shots.first().keys.isEmpty()) {
+        if (m_shots.size() < 2 || m_shots.first().keys.isEmpty()
+            || (m_kind == Breathing && m_keyCount == 0)) {
             say("no lighting picture for " + m_name);
             return;
         }
         save();
         if (m_kind == Off) {
             // Switched off: nothing coloured, nothing moving, from the first shot to the last.
+            // The side lights and LEDs lie over the page (coloured in some themes): they
+            // paint nothing themselves, and nothing changes where they are.
             const screencheck::LitOff off = screencheck::measureLitOff(
-                m_shots.first().picture, m_shots.last().picture, m_shots.first().keys);
-            say(QStringLiteral("%1 %2 %3")
-                    .arg(off.dark() ? QStringLiteral("lit-off") : QStringLiteral("lit"), m_name,
-                        off.describe()));
+                m_shots.first().picture, m_shots.last().picture, keysOf(m_shots.first()));
+            const QList<screencheck::LitKey> markers = m_shots.first().keys.mid(m_keyCount);
+            const int markersChanged = screencheck::measureLitOff(
+                m_shots.first().picture, m_shots.last().picture, markers)
+                                           .changed;
+            const bool dark = off.dark() && markersChanged == 0 && m_markersPainting == 0;
+            say(QStringLiteral("%1 %2 %3; %4 side lights or LEDs paint %5 pixels, %6 change "
+                               "(needs none)")
+                    .arg(dark ? QStringLiteral("lit-off") : QStringLiteral("lit"), m_name,
+                        off.describe())
+                    .arg(markers.size())
+                    .arg(m_markersPainting)
+                    .arg(markersChanged));
             return;
         }
         int failing = 0;
@@ -955,6 +1005,7 @@ private:
     int m_count;
     Kind m_kind;
     int m_keyCount = 0;
+    int m_markersPainting = 0; // the most pixels the side lights and LEDs painted in a shot
     QTimer m_timer;
     QList<screencheck::LitShot> m_shots;
     bool m_done = false;
@@ -985,7 +1036,8 @@ void checkScreen(const QString &name)
                 // Inside the cap's rounded corners and the face's frame; a key beneath
                 // something else (the dimming behind a question) is not what shows.
                 const QRect face(key.value()->mapTo(top, QPoint()), key.value()->size());
-                if (top->childAt(face.center()) != key.value())
+                // A key editing a custom light shows that light: judged as lit legends.
+                if (top->childAt(face.center()) != key.value() || key.value()->isCustomLightMode())
                     continue;
                 faces << qMakePair(
                     QStringLiteral("usage %1").arg(key.key()), face.adjusted(3, 3, -3, -3));
