@@ -755,11 +755,13 @@ QList<screencheck::LitKey> litKeys(QWidget *top)
             for (QWidget *w = over; w && !photo; w = w->parentWidget())
                 photo = qobject_cast<keyboardImagePage *>(w) != nullptr;
             if (photo)
-                // With the light switched off the keys show no light, whatever the engine
-                // gives them.
+                // With the light switched off (as the page was told, not as each key took
+                // it) the keys show no light, whatever the engine gives them.
                 keys.append(
                     { QStringLiteral("usage %1").arg(key.key()), face.adjusted(3, 3, -3, -3),
-                        button->isLightSwitchedOff() ? QColor(0, 0, 0, 0) : button->getLightColor(),
+                        picture->isLightSwitchedOff() && !button->isCustomLightMode()
+                            ? QColor(0, 0, 0, 0)
+                            : button->getLightColor(),
                         key.key() != kSpace });
         }
     }
@@ -768,7 +770,7 @@ QList<screencheck::LitKey> litKeys(QWidget *top)
 
 // The other lights of the pictures: the keyboard's side lights and the mouse's LEDs, each
 // with the place it shows in the window's coordinates and the colour the engine gave it
-// (none while the light is switched off).
+// (none while the light is switched off, as the page was told).
 QList<screencheck::LitKey> litMarkers(QWidget *top)
 {
     QList<screencheck::LitKey> lights;
@@ -786,7 +788,7 @@ QList<screencheck::LitKey> litMarkers(QWidget *top)
             // Square entries are spare and never lit.
             if (sides.at(n)->width() != sides.at(n)->height())
                 add(sides.at(n), QStringLiteral("side light %1").arg(n),
-                    sides.at(n)->getLightColor(), sides.at(n)->isLightSwitchedOff());
+                    sides.at(n)->getLightColor(), picture->isLightSwitchedOff());
     }
     for (DMouseLightPage *page : top->findChildren<DMouseLightPage *>()) {
         if (!page->isVisible())
@@ -794,7 +796,7 @@ QList<screencheck::LitKey> litMarkers(QWidget *top)
         const QList<mouseLightButtonCustom *> leds = page->findChildren<mouseLightButtonCustom *>();
         for (int n = 0; n < leds.size(); ++n)
             add(leds.at(n), QStringLiteral("mouse LED %1").arg(n), leds.at(n)->ledColor(),
-                leds.at(n)->isLightSwitchedOff());
+                page->isLightSwitchedOff());
     }
     return lights;
 }
