@@ -64,8 +64,8 @@ void keyboardImagePage::paintEvent(QPaintEvent *event)
         return;
     const QRect frame = ui->frame->geometry();
     if (m_shownBacking.size() != frame.size())
-        m_shownBacking = m_backing.scaled(
-            frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_shownBacking
+            = m_backing.scaled(frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Keys editing a custom light show their legends in that light (an unlit print where it
     // is black); the others the neutral backing.
     QList<QPair<QRect, QColor>> custom;

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-
 namespace Ui {
 class keyboardImagePage;
 }

@@ -95,14 +95,13 @@ void sideLightButtonCustom::paintFace(QPainter &painter, const QPoint &at, qreal
     const qreal ratio = pixelRatio > 0 ? pixelRatio : painter.device()->devicePixelRatioF();
     const bool rounded = w > h && m_rounded;
     const quint64 shape = KeyFace::shapeKey(rounded ? RoundedMarker : Marker, w, h);
-    painter.drawImage(
-        at, KeyFace::face(shape, ratio, shown, QColor(0, 0, 0, 0), [&](QImage &face) {
-            // The gradient runs from transparency to the colour and back: the marker is its
-            // white picture's coverage in the colour.
-            const QImage &coverage = KeyFace::coverage(
-                shape, w, h, ratio, [this](QPainter &onFace) { paintShape(onFace, Qt::white); });
-            KeyFace::compose(face, coverage, shown, nullptr, QColor());
-        }));
+    painter.drawImage(at, KeyFace::face(shape, ratio, shown, QColor(0, 0, 0, 0), [&](QImage &face) {
+        // The gradient runs from transparency to the colour and back: the marker is its
+        // white picture's coverage in the colour.
+        const QImage &coverage = KeyFace::coverage(
+            shape, w, h, ratio, [this](QPainter &onFace) { paintShape(onFace, Qt::white); });
+        KeyFace::compose(face, coverage, shown, nullptr, QColor());
+    }));
 }
 
 void sideLightButtonCustom::paintShape(QPainter &painter, const QColor &color) const

@@ -216,8 +216,8 @@ private slots:
         button.setCustomLightMode(true);
         button.setDragChosen(true);
         button.setLightColor(QColor(255, 0, 0, 180));
-        QVERIFY(largestDifference(
-                    renderWidget(button), strokedKey(34, 38, QColor(0, 0, 0, 0), kAccent))
+        QVERIFY(
+            largestDifference(renderWidget(button), strokedKey(34, 38, QColor(0, 0, 0, 0), kAccent))
             <= 2);
         button.setCustomLightMode(false);
         button.setKeyMode(true);
