@@ -218,6 +218,7 @@ void DDevicePage::createKeyboardViews(const QString &hidName)
     ui->horizontalLayout_17->addWidget(m_keyboardArea);
     m_keyboardPage->raise();
     m_keyboardImagePage->setKeyboardImage(hidName, keyCount);
+    m_keyboardImagePage->setKeyPicture(m_keyboardPage);
     m_keyboardPage->setKeyboardModel(hidName, keyCount);
     followPictureShown(m_keyboardPage, m_lightDealMain);
 }

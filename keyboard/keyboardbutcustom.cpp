@@ -12,10 +12,6 @@
 
 namespace {
 
-// The most a custom light colour covers the cap with: over a legend (a light grey) and its
-// cap, white, yellow or blue alike leave the legend 3:1 or better.
-constexpr int kCustomTintAlpha = 56;
-
 QPen framePen(const QColor &color, int width)
 {
     return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -235,11 +231,9 @@ void keyboardButCustom::paintFace(QPainter &painter, const QPoint &at, qreal pix
         const QColor chosen = (m_selected || m_hover) ? m_accent : transparent;
         if (m_lightColor.red() != 0 || m_lightColor.green() != 0 || m_lightColor.blue() != 0) {
             const QColor frame = (m_dragChosen || m_hover || m_selected) ? m_accent : m_lightColor;
-            // The face lies over the cap and its legend: a tint, so that the legend still
-            // reads whatever the colour; the frame shows the colour whole.
-            QColor tint = m_lightColor;
-            tint.setAlpha(qMin(tint.alpha(), kCustomTintAlpha));
-            draw(painter, at, ratio, tint, frame);
+            // The legend beneath shows the colour as the keyboard will (the photo's backing,
+            // keyboardImagePage); the frame shows it whole, over a cap left dark.
+            draw(painter, at, ratio, transparent, frame);
         } else {
             draw(painter, at, ratio, transparent, chosen);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -14,8 +15,9 @@ class keyboardImagePage;
 //
 // A keyboard photo has its key legends cut out. Lying over the key buttons while they show
 // the lighting, it lets each key's light show through its legend; lying beneath them (key
-// functions, custom colours being edited) it shows its legends over a neutral backing,
-// so that they read whatever the page's colour.
+// functions) it shows its legends over a neutral backing, so that they read whatever the
+// page's colour. Beneath the keys of a custom light being edited, the legends show each
+// key's custom colour as the keyboard will (KeyLegend::lit): the preview of that light.
 class keyboardImagePage : public QWidget
 {
     Q_OBJECT
@@ -31,6 +33,9 @@ public:
     // photo (the key buttons' light).
     void setLegendBacking(bool on);
     bool hasLegendBacking() const { return m_legendBacking; }
+    // The widget whose key buttons (its children) lie over the photo: those editing a
+    // custom light colour the backing of their legends with it.
+    void setKeyPicture(QWidget *keys);
 
     // Where the photo of a model is looked for.
     static QString imagePath(const QString &hidName);
@@ -42,4 +47,6 @@ private:
     Ui::keyboardImagePage *ui;
     bool m_legendBacking = true;
     QImage m_backing; // of the photo shown, in its own size
+    QImage m_shownBacking; // the backing in the frame's size, made when the size changes
+    QPointer<QWidget> m_keys;
 };

@@ -159,6 +159,19 @@ QColor lit(const QColor &light)
         mixed(qBlue(bottom), qBlue(top)));
 }
 
+QColor glow(const QColor &light)
+{
+    const QRgb rgb = light.rgba();
+    const int brightest = qMax(qRed(rgb), qMax(qGreen(rgb), qBlue(rgb)));
+    if (brightest == 0 || qAlpha(rgb) == 0)
+        return QColor(0, 0, 0, 0);
+    const auto full = [brightest](int channel) {
+        return qMin(255, (channel * 255 + brightest / 2) / brightest);
+    };
+    return QColor(full(qRed(rgb)), full(qGreen(rgb)), full(qBlue(rgb)),
+        (qAlpha(rgb) * brightest + 127) / 255);
+}
+
 QImage backing(const QImage &picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);

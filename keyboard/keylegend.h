@@ -40,6 +40,12 @@ QColor liftedOver(const QColor &colour, const QColor &background, double ratio =
 // dark key. Cheap after the first call for a hue (its full-value legend is kept).
 QColor lit(const QColor &light);
 
+// How a light that glows beside the keys (a side light, a mouse LED) shows over whatever lies
+// around it: its hue and saturation at full value, as opaque as the light is bright (its
+// brightest channel times its opacity). A dim light fades into what lies beneath, a black or
+// off one shows nothing, in a dark theme and a light one alike (not a grey shadow).
+QColor glow(const QColor &light);
+
 // The neutral backing of a keyboard picture's cut-outs: the neutral colour under every
 // see-through pixel that lies inside the picture's body (not reachable from its edges
 // through see-through pixels), transparent elsewhere (the margin around the body).

@@ -1,6 +1,7 @@
 #include "sidelightbuttoncustom.h"
 
 #include "keyface.h"
+#include "keylegend.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -86,20 +87,21 @@ void sideLightButtonCustom::paintFace(QPainter &painter, const QPoint &at, qreal
     const int h = m_height;
     if (w == h)
         return; // spare entries are square and never lit
-    if (m_color.alpha() == 0 || m_lightOff)
+    // A dim light fades into what lies around it; a dark one shows nothing.
+    const QColor shown = KeyLegend::glow(m_color);
+    if (shown.alpha() == 0 || m_lightOff)
         return;
 
     const qreal ratio = pixelRatio > 0 ? pixelRatio : painter.device()->devicePixelRatioF();
     const bool rounded = w > h && m_rounded;
     const quint64 shape = KeyFace::shapeKey(rounded ? RoundedMarker : Marker, w, h);
-    painter.drawImage(
-        at, KeyFace::face(shape, ratio, m_color, QColor(0, 0, 0, 0), [&](QImage &face) {
-            // The gradient runs from transparency to the colour and back: the marker is its
-            // white picture's coverage in the colour.
-            const QImage &coverage = KeyFace::coverage(
-                shape, w, h, ratio, [this](QPainter &onFace) { paintShape(onFace, Qt::white); });
-            KeyFace::compose(face, coverage, m_color, nullptr, QColor());
-        }));
+    painter.drawImage(at, KeyFace::face(shape, ratio, shown, QColor(0, 0, 0, 0), [&](QImage &face) {
+        // The gradient runs from transparency to the colour and back: the marker is its
+        // white picture's coverage in the colour.
+        const QImage &coverage = KeyFace::coverage(
+            shape, w, h, ratio, [this](QPainter &onFace) { paintShape(onFace, Qt::white); });
+        KeyFace::compose(face, coverage, shown, nullptr, QColor());
+    }));
 }
 
 void sideLightButtonCustom::paintShape(QPainter &painter, const QColor &color) const

@@ -1,5 +1,7 @@
 #include "mouselightbuttoncustom.h"
 
+#include "keylegend.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -47,14 +49,16 @@ void mouseLightButtonCustom::setLightSwitchedOff(bool off)
 
 void mouseLightButtonCustom::paintEvent(QPaintEvent *)
 {
-    if (m_lightOff)
+    // A dim LED fades into the mouse's body; a dark one shows nothing.
+    const QColor shown = KeyLegend::glow(m_color);
+    if (m_lightOff || shown.alpha() == 0)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     const QPointF centre(width() / 2, height() / 2);
     QRadialGradient gradient(centre, width(), centre);
-    gradient.setColorAt(0, m_color);
+    gradient.setColorAt(0, shown);
     gradient.setColorAt(1, Qt::transparent);
     painter.setBrush(gradient);
     painter.drawEllipse(0, 0, width(), height());

@@ -50,7 +50,10 @@ wanted=("$@")
 # there (see tests/simprogram/simprogram.cpp for the steps). A screen that leaves a
 # dialog open goes last among the screens of its devices, or the next one starts with
 # closedialogs; one that changes what the later ones show (lights switched off, zones linked)
-# goes after those it would change. Add the screens of a new page here: the contrast and
+# goes after those it would change (the on-again screens switch the light off and on
+# again, and go before the off screens). The lighting screens take two shots a second
+# apart as well (liton, litoff: <screen>-1 and -2), Breathing a series over its cycle.
+# Add the screens of a new page here: the contrast and
 # style sheet test (tests/screens) visits every screen of this table in every theme.
 SCREENS=(
     "home-empty||page:10"
@@ -58,15 +61,17 @@ SCREENS=(
     "device-keyboard|VK108,VM16|device:0"
     "device-keyboard-keytip|VK108,VM16|device:0;hoverkey:4"
     "device-keyboard-light|VK108,VM16|device:0;click:pushButton_Led"
-    "device-keyboard-light-wave|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Wave"
-    "device-keyboard-light-neon|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Neon"
-    "device-keyboard-light-breathing|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Breath;litseries:breathing:41:200"
-    "device-keyboard-light-snake|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Snack"
-    "device-keyboard-light-side|VK108,VM16|device:0;click:pushButton_Led;click:pushButton_SideLed"
-    "device-keyboard-light-static|VK108+00010203040508a50404|device:0;click:pushButton_Led;click:toolButton_Static"
-    "device-keyboard-light-ripple|VK108+00010203040508a50404|device:0;click:pushButton_Led;click:toolButton_Ripple"
+    "device-keyboard-light-wave|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Wave;liton:device-keyboard-light-wave:1000"
+    "device-keyboard-light-neon|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Neon;liton:device-keyboard-light-neon:1000"
+    "device-keyboard-light-breathing|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Breath;litseries:device-keyboard-light-breathing:41:200"
+    "device-keyboard-light-snake|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Snack;liton:device-keyboard-light-snake:1000"
+    "device-keyboard-light-radar|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Radar;liton:device-keyboard-light-radar:1000"
+    "device-keyboard-light-musical|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_MusicalRhythm;liton:device-keyboard-light-musical:1000"
+    "device-keyboard-light-side|VK108,VM16|device:0;click:pushButton_Led;click:pushButton_SideLed;liton:device-keyboard-light-side:1000"
+    "device-keyboard-light-static|VK108+00010203040508a50404|device:0;click:pushButton_Led;click:toolButton_Static;liton:device-keyboard-light-static:1000"
+    "device-keyboard-light-ripple|VK108+00010203040508a50404|device:0;click:pushButton_Led;click:toolButton_Ripple;liton:device-keyboard-light-ripple:1000"
     "device-keyboard-keylocks|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_Performance"
-    "device-keyboard-light-custom|VK84|device:0;click:pushButton_Led;click:toolButton_CustomLed"
+    "device-keyboard-light-custom|VK84|device:0;click:pushButton_Led;click:toolButton_CustomLed;liton:device-keyboard-light-custom:1000"
     "device-keyboard-light-custom-rename|VK84|device:0;click:pushButton_Led;click:toolButton_CustomLed;lightrename:2"
     "device-keyboard-customlist|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_CustomList"
     "device-keyboard-softkeyboard|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_SoftKeyboard"
@@ -87,7 +92,7 @@ SCREENS=(
     "device-unplugged|VK61|device:0;unplug:0"
     "device-damaged-profile|VK108|device:0;damage:0;unplug:0;replug:0;until:damaged-"
     "device-question|VK98|device:0;click:pushButton_Led;click:toolButton_Breath;click:pushButton_Home"
-    "device-mouse-light|VK108,VM16|device:1;click:pushButton_Led"
+    "device-mouse-light|VK108,VM16|device:1;click:pushButton_Led;liton:device-mouse-light:1000"
     "device-mouse-dpi|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MouseDpiConfig"
     "device-mouse-dpi-xy|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MouseDpiConfig;click:checkBox_EnableXY;click:pushButton_AddColor2"
     "device-mouse-performance|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MousePerformance"
@@ -101,8 +106,10 @@ SCREENS=(
     "onboard-vk61-layoutmenu|VK61|click:pushButton_OnboardConfigMoreOperate"
     "device-mouse-button|VK108,VM16|device:1;click:pushButton_Mouse2"
     "device-mouse-light-linked|VK108,VM16|device:1;click:pushButton_Led;click:toolButton_ScrollType;click:pushButton_LinkScroll"
-    "device-keyboard-light-off|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Wave;click:pushButton_LightOnOff;litoff:off:1000"
-    "device-mouse-light-off|VK108,VM16|device:1;click:pushButton_Led;click:pushButton_LightOnOff"
+    "device-keyboard-light-onagain|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Wave;click:pushButton_LightOnOff;litoff:device-keyboard-light-onagain-off:1000;click:pushButton_LightOnOff;liton:device-keyboard-light-onagain:1000"
+    "device-mouse-light-onagain|VK108,VM16|device:1;click:pushButton_Led;click:pushButton_LightOnOff;litoff:device-mouse-light-onagain-off:1000;click:pushButton_LightOnOff;liton:device-mouse-light-onagain:1000"
+    "device-keyboard-light-off|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Wave;click:pushButton_LightOnOff;litoff:device-keyboard-light-off:1000"
+    "device-mouse-light-off|VK108,VM16|device:1;click:pushButton_Led;click:pushButton_LightOnOff;litoff:device-mouse-light-off:1000"
     "macro|VK108,VM16|page:12"
     "macro-events|VK108|macros;page:12;row:3"
     "macro-menu|VK108|macros;page:12;click:pushButton_MacroOperate"

@@ -146,16 +146,15 @@ private slots:
             << CustomLight << int(Hovered) << black << kNone << kAccent;
         QTest::newRow("custom, black, drag-chosen only")
             << CustomLight << int(DragChosen) << black << kNone << kNone;
-        // A custom colour lies over the cap and its legend as a tint; its frame shows it
-        // whole.
-        const QColor redTint(255, 0, 0, 56);
-        QTest::newRow("custom, red, idle") << CustomLight << 0 << red << redTint << red;
+        // A custom colour leaves the cap dark (its legend beneath shows the colour, as the
+        // keyboard will); its frame shows it whole.
+        QTest::newRow("custom, red, idle") << CustomLight << 0 << red << kNone << red;
         QTest::newRow("custom, red, drag-chosen")
-            << CustomLight << int(DragChosen) << red << redTint << kAccent;
+            << CustomLight << int(DragChosen) << red << kNone << kAccent;
         QTest::newRow("custom, red, marked and selected")
-            << CustomLight << (Marked | Selected) << red << redTint << kAccent;
-        QTest::newRow("custom, faint red, idle") << CustomLight << 0 << QColor(255, 0, 0, 40)
-                                                 << QColor(255, 0, 0, 40) << QColor(255, 0, 0, 40);
+            << CustomLight << (Marked | Selected) << red << kNone << kAccent;
+        QTest::newRow("custom, faint red, idle")
+            << CustomLight << 0 << QColor(255, 0, 0, 40) << kNone << QColor(255, 0, 0, 40);
     }
     void paintModes()
     {
@@ -210,14 +209,15 @@ private slots:
                     + describe(step.color) + ": " + QByteArray::number(difference));
         }
 
-        // Fill and frame apart: the light colour in an accent frame, then key mode's
+        // Fill and frame apart: a custom light in an accent frame (its legend beneath shows
+        // the colour), then key mode's
         // faces, one over another (marked, then selected).
         button.setKeySize(34, 38);
         button.setCustomLightMode(true);
         button.setDragChosen(true);
         button.setLightColor(QColor(255, 0, 0, 180));
-        QVERIFY(largestDifference(
-                    renderWidget(button), strokedKey(34, 38, QColor(255, 0, 0, 56), kAccent))
+        QVERIFY(
+            largestDifference(renderWidget(button), strokedKey(34, 38, QColor(0, 0, 0, 0), kAccent))
             <= 2);
         button.setCustomLightMode(false);
         button.setKeyMode(true);
@@ -250,17 +250,62 @@ private slots:
             { 40, 8, true, QColor(0, 120, 255, 90) },
             { 8, 30, false, QColor(0, 120, 255, 90) },
             { 8, 30, false, QColor(30, 200, 20) },
+            { 40, 8, false, QColor(128, 0, 0, 250) },
         };
         for (const auto &step : steps) {
             marker.setLightSize(step.width, step.height);
             marker.setDrawRounded(step.rounded);
             marker.setLightColor(step.color);
             const int difference = largestDifference(renderWidget(marker),
-                paintedMarker(step.width, step.height, step.rounded, step.color));
+                paintedMarker(step.width, step.height, step.rounded, KeyLegend::glow(step.color)));
             QVERIFY2(difference <= 2,
                 QByteArray::number(step.width) + "x" + QByteArray::number(step.height) + " "
                     + describe(step.color) + ": " + QByteArray::number(difference));
         }
+    }
+
+    // A side light glows over what lies around it as the keyboard's does: dimmer as it dims,
+    // nothing at all where it is dark. Over a light theme's background a dim light is no
+    // darker than the background and a black one leaves it as it is (not a grey shadow);
+    // over a dark one it never shows brighter than it is.
+    void markerDimsIntoItsBackground_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("light theme") << QColor(240, 240, 240);
+        QTest::newRow("dark theme") << QColor(30, 30, 30);
+    }
+    void markerDimsIntoItsBackground()
+    {
+        QFETCH(QColor, background);
+        sideLightButtonCustom marker;
+        marker.setLightSize(40, 8);
+        const auto centreOver = [&](const QColor &light) {
+            marker.setLightColor(light);
+            QImage shown(40, 8, QImage::Format_ARGB32_Premultiplied);
+            shown.fill(background);
+            QPainter painter(&shown);
+            painter.drawImage(0, 0, renderWidget(marker));
+            painter.end();
+            return shown.pixelColor(20, 4);
+        };
+        int lastRed = -1;
+        int lastOther = 256;
+        for (int value : { 0, 40, 90, 160, 255 }) {
+            const QColor centre = centreOver(QColor(value, 0, 0, 250));
+            if (value == 0) {
+                COMPARE_COLOR(centre, background);
+            } else {
+                // Nearer the light's full colour as it brightens, never darker than what lies
+                // beneath it.
+                QVERIFY2(centre.red() >= background.red() - 1, qPrintable(centre.name()));
+                QVERIFY2(centre.red() >= lastRed && centre.green() <= lastOther,
+                    qPrintable(centre.name()));
+            }
+            lastRed = centre.red();
+            lastOther = centre.green();
+        }
+        COMPARE_COLOR(centreOver(QColor(0, 0, 0, 0)), background);
+        COMPARE_COLOR(centreOver(QColor(0, 0, 0, 255)), background);
     }
 
     void themeColors()

@@ -1,3 +1,4 @@
+#include "keyboardbutcustom.h"
 #include "keyboardimagepage.h"
 #include "keylegend.h"
 
@@ -88,6 +89,60 @@ private slots:
         QCOMPARE(image.pixelColor(legend), QColor(Qt::white)); // what lies beneath
         QCOMPARE(image.pixelColor(10 + 50, 10 + 50), QColor(52, 54, 60));
         QFile::remove(m_folder + "/Keyboard_TestLegend.png");
+    }
+
+    // Beneath keys editing a custom light, the cut-out legends show that light as the
+    // keyboard will (dimmed, lifted, an unlit print for black); elsewhere the neutral
+    // backing. A change of colour shows once the key is painted again.
+    void customLightKeysColourTheirLegends()
+    {
+        QImage photo(280, 130, QImage::Format_ARGB32);
+        photo.fill(Qt::transparent);
+        for (int y = 10; y < 120; ++y)
+            for (int x = 10; x < 270; ++x)
+                photo.setPixel(x, y, qRgb(52, 54, 60));
+        // Three legends: under a blue key, a black key and no key.
+        for (int legend = 0; legend < 3; ++legend)
+            for (int y = 50; y < 60; ++y)
+                for (int x = 40 + legend * 80; x < 60 + legend * 80; ++x)
+                    photo.setPixel(x, y, qRgba(0, 0, 0, 0));
+        QVERIFY(photo.save(m_folder + "/Keyboard_TestCustom.png"));
+        QWidget area;
+        area.resize(300, 150);
+        auto *page = new keyboardImagePage(&area);
+        page->setGeometry(area.rect());
+        page->setKeyboardImage("TestCustom");
+        auto *keys = new QWidget(&area);
+        keys->setGeometry(area.rect());
+        keyboardButCustom *blue = new keyboardButCustom(keys);
+        keyboardButCustom *black = new keyboardButCustom(keys);
+        for (keyboardButCustom *key : { blue, black }) {
+            key->setKeySize(40, 40);
+            key->setCustomLightMode(true);
+        }
+        blue->move(10 + 30, 10 + 35);
+        black->move(10 + 110, 10 + 35);
+        blue->setLightColor(QColor(0, 0, 255));
+        black->setLightColor(QColor(0, 0, 0));
+        page->setKeyPicture(keys);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const auto legendAt = [&](int n) {
+            QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            area.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image.pixelColor(10 + 50 + n * 80, 10 + 55);
+        };
+        QCOMPARE(legendAt(0), KeyLegend::lit(QColor(0, 0, 255)));
+        QVERIFY(KeyLegend::contrast(legendAt(0), KeyLegend::cap()) >= KeyLegend::kRatio);
+        QCOMPARE(legendAt(1), KeyLegend::unlit());
+        QCOMPARE(legendAt(2), KeyLegend::neutral());
+        blue->setLightColor(QColor(0, 0, 100));
+        QCOMPARE(legendAt(0), KeyLegend::lit(QColor(0, 0, 100)));
+        // Out of custom editing, the neutral backing again.
+        blue->setCustomLightMode(false);
+        QCOMPARE(legendAt(0), KeyLegend::neutral());
+        QFile::remove(m_folder + "/Keyboard_TestCustom.png");
     }
 
     void missingPhotoLeavesTheFrameEmpty()

@@ -320,6 +320,22 @@ private slots:
         }
         markers[2]->setLedColor(QColor(255, 0, 0));
         QCOMPARE(markers[2]->ledColor(), QColor(255, 0, 0));
+        // An LED glows in its hue over the mouse's body, fainter as it dims; a dark one
+        // shows nothing (no dark dot).
+        const auto centre = [&](const QColor &light) {
+            markers[2]->setLedColor(light);
+            QImage shown(markers[2]->size(), QImage::Format_ARGB32_Premultiplied);
+            shown.fill(Qt::transparent);
+            markers[2]->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            return shown.pixelColor(5, 5);
+        };
+        const QColor full = centre(QColor(255, 0, 0));
+        const QColor dim = centre(QColor(80, 0, 0));
+        QVERIFY2(full.red() > 200 && full.green() == 0, qPrintable(full.name(QColor::HexArgb)));
+        QVERIFY2(dim.alpha() < full.alpha() / 2 && dim.red() == 255 && dim.green() == 0,
+            qPrintable(dim.name(QColor::HexArgb)));
+        QCOMPARE(centre(QColor(0, 0, 0)).alpha(), 0);
+        markers[2]->setLedColor(QColor(255, 0, 0));
         // The markers sit on the mouse picture's frame.
         const QRect picture(
             page.findChild<QFrame *>("frame_Mouse")->mapTo(&page, QPoint()), QSize(120, 216));

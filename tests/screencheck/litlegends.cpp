@@ -363,6 +363,104 @@ LitOff measureLitOff(const QImage &first, const QImage &second, const QList<LitK
     return out;
 }
 
+bool LitOn::shows() const
+{
+    return brightShown == brightLights && changedShown == changedLights && stillChanged == 0;
+}
+
+QString LitOn::describe() const
+{
+    QString text = QStringLiteral("with the light on, %1 of %2 bright coloured lights show colour, "
+                                  "%3 of %4 changed lights changed the picture, %5 of %6 "
+                                  "lights that stayed changed it (needs all, all, none)")
+                       .arg(brightShown)
+                       .arg(brightLights)
+                       .arg(changedShown)
+                       .arg(changedLights)
+                       .arg(stillChanged)
+                       .arg(stillLights);
+    if (!faults.isEmpty())
+        text += QStringLiteral(": ") + faults.join(QStringLiteral("; "));
+    return text;
+}
+
+LitOn measureLitOn(const LitShot &first, const LitShot &second)
+{
+    const QImage a = first.picture.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.picture.convertToFormat(QImage::Format_RGB32);
+    LitOn out;
+    const auto fault = [&out](const QString &text) {
+        if (out.faults.size() < kFaultsKept)
+            out.faults << text;
+    };
+    const auto bright = [](const QColor &light) {
+        return hasColour(light) && visiblyColoured(light) && lightValue(light) >= kFullValue;
+    };
+    // Pixels of `r` visibly coloured in `rgb`.
+    const auto colouredPixels = [](const QImage &rgb, const QRect &r) {
+        int count = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                count += visiblyColoured(QColor::fromRgb(line[x]));
+        }
+        return count;
+    };
+    QHash<QString, LitKey> later;
+    for (const LitKey &key : second.keys)
+        later.insert(key.key, key);
+    for (const LitKey &key : first.keys) {
+        const auto match = later.constFind(key.key);
+        if (match == later.constEnd() || match->face != key.face || !key.printed)
+            continue;
+        const QRect r = key.face & a.rect() & b.rect();
+        // Black and off show alike.
+        const auto shown = [](const QColor &light) {
+            return lightValue(light) <= 0 ? QColor(0, 0, 0, 0) : light.toRgb();
+        };
+        const QColor before = shown(key.light);
+        const QColor after = shown(match->light);
+        // Where the engine gives a bright colour, the picture shows colour.
+        const QList<QPair<const QImage *, QColor>> shots { { &a, before }, { &b, after } };
+        for (const auto &shot : shots) {
+            if (!bright(shot.second))
+                continue;
+            ++out.brightLights;
+            if (colouredPixels(*shot.first, r) >= kLegendPixels)
+                ++out.brightShown;
+            else
+                fault(QStringLiteral("\"%1\" in bright light %2 shows no colour")
+                          .arg(key.key, shot.second.name()));
+        }
+        int changedPixels = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const QRgb *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                changedPixels += lineA[x] != lineB[x];
+        }
+        const int step = qMax(qAbs(before.red() - after.red()),
+            qMax(qAbs(before.green() - after.green()), qAbs(before.blue() - after.blue())));
+        if (before.rgba() == after.rgba()) {
+            ++out.stillLights;
+            if (changedPixels > 0) {
+                ++out.stillChanged;
+                fault(QStringLiteral("\"%1\" kept light %2, its picture changed on %3 pixels")
+                          .arg(key.key, before.name())
+                          .arg(changedPixels));
+            }
+        } else if ((before.alpha() == 0) != (after.alpha() == 0) || step >= 12) {
+            ++out.changedLights;
+            if (changedPixels > 0)
+                ++out.changedShown;
+            else
+                fault(QStringLiteral("\"%1\" went from light %2 to %3, its picture stood still")
+                          .arg(key.key, before.name(), after.name()));
+        }
+    }
+    return out;
+}
+
 bool LitPlate::reads() const
 {
     return coverage + 1e-9 >= kLitCoverage && medianRatio + 1e-9 >= kLitRatio;

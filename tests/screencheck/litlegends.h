@@ -120,6 +120,28 @@ struct LitOff
 
 LitOff measureLitOff(const QImage &first, const QImage &second, const QList<LitKey> &keys);
 
+// The picture with the light on, two shots some time apart, with the lights the engine had
+// given each light (keys, side lights, mouse LEDs) at each: where the engine gives bright
+// coloured lights the picture shows coloured pixels, where a light changed between the
+// shots its picture changed (nothing frozen), and where a light stayed the same its picture
+// stayed the same too (no flash, no legend that jumps). The shots' lights are matched by
+// name; a light missing from either shot is not judged.
+struct LitOn
+{
+    int brightLights = 0; // lights bright and coloured in either shot
+    int brightShown = 0; // of them, those with a visibly coloured pixel in that shot
+    int changedLights = 0; // lights that changed visibly between the shots
+    int changedShown = 0; // of them, those whose picture changed
+    int stillLights = 0; // lights the same in both shots
+    int stillChanged = 0; // of them, those whose picture changed
+    QStringList faults; // the first few
+
+    bool shows() const;
+    QString describe() const;
+};
+
+LitOn measureLitOn(const LitShot &first, const LitShot &second);
+
 // The coloured part of the keyboard's plate: the pixels of the faces that are visibly
 // coloured (HSV saturation 0.5 or more, brightness 0.35 or more), as a share of the plate
 // (the rectangle around the keys), and their median contrast against the cap.

@@ -4,7 +4,8 @@
 // coloured lights; with the light switched off nothing is coloured and nothing moves.
 // Each check fails on a picture made to fail it: light grey painted over the lights, the
 // lights cut out as they are, the lights lifted to one brightness whatever their value
-// with a light grey for dark keys, a legend missing, a picture still moving.
+// with a light grey for dark keys, a legend missing, a picture still moving with the light
+// off, and with it on again one frozen, one left unlit and one that flashes.
 #include "keylayoutfile.h"
 #include "keylegend.h"
 #include "litlegends.h"
@@ -258,6 +259,70 @@ private slots:
         QVERIFY2(measured.dark() == dark, qPrintable(measured.describe()));
         if (first == second && !dark)
             QCOMPARE(measured.changed, 0);
+    }
+
+    // The light on again, two shots apart: Wave moving shows colour and moves with the
+    // lights; a picture frozen on the first frame, one still unlit (grey) while the lights
+    // are coloured, and one that changes where the lights stayed (a flash) fail. Snake
+    // moving one step passes: the keys it leaves dark stay as they were.
+    void lightOnFollowsTheEngine_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("wave moving") << "wave" << true;
+        QTest::newRow("snake moving") << "snake" << true;
+        QTest::newRow("static") << "static" << true;
+        QTest::newRow("frozen") << "frozen" << false;
+        QTest::newRow("still unlit") << "unlit" << false;
+        QTest::newRow("flash") << "flash" << false;
+    }
+    void lightOnFollowsTheEngine()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, shows);
+        LitShot first;
+        LitShot second;
+        const QColor unlit(0, 0, 0, 0);
+        const auto shifted = [](const Lights &lights, int x) {
+            return [lights, x](const KeyInfo &key) {
+                KeyInfo moved = key;
+                moved.PosX += x;
+                return lights(moved);
+            };
+        };
+        if (picture == QLatin1String("snake")) {
+            first.picture = lit(Shown, snake(QColor(0, 255, 0)), &first.keys);
+            second.picture = lit(Shown, shifted(snake(QColor(0, 255, 0)), 40), &second.keys);
+        } else if (picture == QLatin1String("static")) {
+            first.picture = lit(Shown, one(QColor(255, 0, 0)), &first.keys);
+            second.picture = lit(Shown, one(QColor(255, 0, 0)), &second.keys);
+        } else {
+            first.picture = lit(Shown, rainbow(), &first.keys);
+            second.picture = lit(Shown, rainbow(60), &second.keys);
+            if (picture == QLatin1String("frozen")) {
+                second.picture = first.picture; // the lights moved on, the picture did not
+            } else if (picture == QLatin1String("unlit")) {
+                // The picture shows every key unlit while the engine gives it colours.
+                QList<LitKey> ignored;
+                first.picture = lit(Shown, one(unlit), &ignored);
+                second.picture = first.picture;
+            }
+        }
+        if (picture == QLatin1String("flash")) {
+            // The lights stand still; the second picture shows a grey frame over them.
+            second.keys = first.keys;
+            QList<LitKey> ignored;
+            second.picture = lit(GreyOverLight, rainbow(), &ignored);
+        }
+        const LitOn measured = measureLitOn(first, second);
+        QVERIFY2(measured.shows() == shows, qPrintable(measured.describe()));
+        // Each fails for what it shows wrong.
+        QCOMPARE(measured.brightShown < measured.brightLights,
+            picture == QLatin1String("unlit") || picture == QLatin1String("flash"));
+        QCOMPARE(measured.changedShown < measured.changedLights,
+            picture == QLatin1String("frozen") || picture == QLatin1String("unlit"));
+        QCOMPARE(measured.stillChanged > 0, picture == QLatin1String("flash"));
+        QVERIFY(measured.brightLights + measured.stillLights > 90);
     }
 
     // Neon runs every key round the hue circle together; Wave runs the hues across the

@@ -73,10 +73,21 @@
 //                                               and how the legends follow the lights'
 //                                               brightness over them ("lit-follow <name>
 //                                               ...", or "lit <name> ..." below 0.9)
-//                          litoff:<name>:<ms>   two shots <ms> apart of the keyboard
-//                                               picture with the light switched off: no
-//                                               coloured pixel, no change ("lit-off <name>
+//                          litoff:<name>:<ms>   two shots <ms> apart of the keyboard or
+//                                               mouse picture with the light switched
+//                                               off: no coloured pixel on the keys, side
+//                                               lights or LEDs, no change ("lit-off <name>
 //                                               ...", else "lit <name> ...")
+//                          liton:<name>:<ms>    two shots <ms> apart of the keyboard or
+//                                               mouse picture with the light on: the
+//                                               legends judged as check does, colour
+//                                               where the engine gives bright colours, a
+//                                               change where a light changed and none
+//                                               where it stayed ("lit-on <name> ...", else
+//                                               "lit <name> ...")
+//                                               The shots of these three steps are saved
+//                                               too, the part of the window around the
+//                                               lights, as <dir>/<name>-<n><suffix>.png
 //                          photo                print the photo page's picture file and
 //                                               whether it shows ("photo <file> exists=1
 //                                               colours=<n>")
@@ -160,6 +171,7 @@
 #include "dmacrolistitem.h"
 #include "dmacropage.h"
 #include "dmainwidget.h"
+#include "dmouselightpage.h"
 #include "dupdatefirmwaredia.h"
 #include "fakedevicechangenotifier.h"
 #include "keyboardbutcustom.h"
@@ -168,9 +180,11 @@
 #include "keylightcanvas.h"
 #include "litlegends.h"
 #include "macroevents.h"
+#include "mouselightbuttoncustom.h"
 #include "profilelistitem.h"
 #include "prompts.h"
 #include "screencheck.h"
+#include "sidelightbuttoncustom.h"
 #include "simbootloader.h"
 #include "simhid.h"
 #include "xmlfile.h"
@@ -191,6 +205,7 @@
 #include <QImage>
 #include <QMap>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
@@ -733,21 +748,99 @@ QList<screencheck::LitKey> litKeys(QWidget *top)
             if (!button->isVisible() || button->width() < 12 || button->height() < 12)
                 continue;
             const QRect face(button->mapTo(top, QPoint()), button->size());
-            // Only where the photo lies over the key (the canvas takes no mouse input).
+            // Only where the photo lies over the key (the canvas takes no mouse input), or
+            // where the key edits a custom light, whose legend shows it beneath.
             QWidget *over = top->childAt(face.center());
-            bool photo = false;
+            bool photo = button->isCustomLightMode() && over == button;
             for (QWidget *w = over; w && !photo; w = w->parentWidget())
                 photo = qobject_cast<keyboardImagePage *>(w) != nullptr;
             if (photo)
-                // With the light switched off the keys show no light, whatever the engine
-                // gives them.
+                // With the light switched off (as the page was told, not as each key took
+                // it) the keys show no light, whatever the engine gives them.
                 keys.append(
                     { QStringLiteral("usage %1").arg(key.key()), face.adjusted(3, 3, -3, -3),
-                        button->isLightSwitchedOff() ? QColor(0, 0, 0, 0) : button->getLightColor(),
+                        picture->isLightSwitchedOff() && !button->isCustomLightMode()
+                            ? QColor(0, 0, 0, 0)
+                            : button->getLightColor(),
                         key.key() != kSpace });
         }
     }
     return keys;
+}
+
+// The other lights of the pictures: the keyboard's side lights and the mouse's LEDs, each
+// with the place it shows in the window's coordinates and the colour the engine gave it
+// (none while the light is switched off, as the page was told).
+QList<screencheck::LitKey> litMarkers(QWidget *top)
+{
+    QList<screencheck::LitKey> lights;
+    const auto add = [&](QWidget *marker, const QString &name, QColor light, bool off) {
+        if (!marker->isVisible() || marker->width() <= 0 || marker->height() <= 0)
+            return;
+        lights.append({ name, QRect(marker->mapTo(top, QPoint()), marker->size()),
+            off ? QColor(0, 0, 0, 0) : light, true });
+    };
+    for (keyboardPage *picture : top->findChildren<keyboardPage *>()) {
+        if (!picture->isVisible())
+            continue;
+        const QList<sideLightButtonCustom *> sides = picture->getSideLightButtonList();
+        for (int n = 0; n < sides.size(); ++n)
+            // Square entries are spare and never lit.
+            if (sides.at(n)->width() != sides.at(n)->height())
+                add(sides.at(n), QStringLiteral("side light %1").arg(n),
+                    sides.at(n)->getLightColor(), picture->isLightSwitchedOff());
+    }
+    for (DMouseLightPage *page : top->findChildren<DMouseLightPage *>()) {
+        if (!page->isVisible())
+            continue;
+        const QList<mouseLightButtonCustom *> leds = page->findChildren<mouseLightButtonCustom *>();
+        for (int n = 0; n < leds.size(); ++n)
+            add(leds.at(n), QStringLiteral("mouse LED %1").arg(n), leds.at(n)->ledColor(),
+                page->isLightSwitchedOff());
+    }
+    return lights;
+}
+
+// The pixels the side lights and mouse LEDs shown now paint themselves (without what lies
+// beneath them, whose colours are the page's): none while their light is off.
+int markersPainting(QWidget *top)
+{
+    int painted = 0;
+    const auto count = [&painted](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                painted += qAlpha(image.pixel(x, y)) > 0;
+    };
+    const auto blank = [](const QSize &size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    };
+    for (keyboardPage *picture : top->findChildren<keyboardPage *>()) {
+        if (!picture->isVisible())
+            continue;
+        for (sideLightButtonCustom *marker : picture->getSideLightButtonList()) {
+            if (!marker->isVisible() || marker->width() <= 0 || marker->height() <= 0)
+                continue;
+            QImage image = blank(marker->size());
+            QPainter painter(&image);
+            marker->paintFace(painter, QPoint(), 1);
+            painter.end();
+            count(image);
+        }
+    }
+    for (DMouseLightPage *page : top->findChildren<DMouseLightPage *>()) {
+        if (!page->isVisible())
+            continue;
+        for (mouseLightButtonCustom *led : page->findChildren<mouseLightButtonCustom *>()) {
+            if (!led->isVisible() || led->width() <= 0 || led->height() <= 0)
+                continue;
+            QImage image = blank(led->size());
+            led->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+            count(image);
+        }
+    }
+    return painted;
 }
 
 // The keyboard picture while it shows the lighting (its photo over the keys, the light
@@ -773,16 +866,25 @@ void checkLitPicture(QWidget *top, const QString &name)
     }
 }
 
-// Shots of the keyboard picture taken one after the other while the lighting runs, each
-// with the lights of that moment.
+// Shots of the lighting pictures taken one after the other, each with the lights the engine
+// had given them at that moment, judged at the end and saved for looking at (the part of
+// the window around the lights, as <name>-<n><suffix>.png):
+//   Breathing   a series over a cycle: each shot's legends judged as check does, and how
+//               they follow their lights' brightness over the series
+//   Off         the light switched off: nothing coloured, nothing moving, first to last
+//   On          the light on: each shot's legends judged, and the picture follows the
+//               engine from the first shot to the last (colour where the lights are
+//               coloured, moving where they move, still where they stay)
 class LitSeries : public QObject
 {
 public:
-    LitSeries(QWidget *top, const QString &name, int count, int intervalMs, bool off)
+    enum Kind { Breathing, Off, On };
+
+    LitSeries(QWidget *top, const QString &name, int count, int intervalMs, Kind kind)
         : m_top(top)
         , m_name(name)
         , m_count(qMax(2, count))
-        , m_off(off)
+        , m_kind(kind)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(qMax(1, intervalMs));
@@ -803,34 +905,77 @@ private:
         }
         screencheck::LitShot shot;
         shot.keys = litKeys(m_top);
+        m_keyCount = shot.keys.size();
+        shot.keys += litMarkers(m_top);
         shot.picture = m_top->grab().toImage();
         m_shots << shot;
+        m_markersPainting = qMax(m_markersPainting, markersPainting(m_top));
         if (m_shots.size() >= m_count)
             finish();
+    }
+
+    // The keys of a shot, without the side lights and LEDs.
+    QList<screencheck::LitKey> keysOf(const screencheck::LitShot &shot) const
+    {
+        return shot.keys.mid(0, m_keyCount);
+    }
+
+    void save()
+    {
+        QRect around;
+        for (const screencheck::LitKey &light : qAsConst(m_shots.first().keys))
+            around |= light.face;
+        around = around.adjusted(-24, -24, 24, 24) & m_shots.first().picture.rect();
+        const QString dir = qEnvironmentVariable("VELMARK_SIM_SHOT_DIR", QStringLiteral("."));
+        QDir().mkpath(dir);
+        const int digits = QString::number(m_shots.size()).size();
+        for (int n = 0; n < m_shots.size(); ++n) {
+            const QString file = QStringLiteral("%1/%2-%3%4.png")
+                                     .arg(dir, m_name)
+                                     .arg(n + 1, digits, 10, QLatin1Char('0'))
+                                     .arg(shotSuffix());
+            if (!m_shots.at(n).picture.copy(around).save(file))
+                say("no saving of " + file);
+        }
     }
 
     void finish()
     {
         m_timer.stop();
         m_done = true;
-        if (m_shots.size() < 2 || m_shots.first().keys.isEmpty()) {
-            say("no keyboard picture for " + m_name);
+        if (m_shots.size() < 2 || m_shots.first().keys.isEmpty()
+            || (m_kind == Breathing && m_keyCount == 0)) {
+            say("no lighting picture for " + m_name);
             return;
         }
-        if (m_off) {
+        save();
+        if (m_kind == Off) {
             // Switched off: nothing coloured, nothing moving, from the first shot to the last.
+            // The side lights and LEDs lie over the page (coloured in some themes): they
+            // paint nothing themselves, and nothing changes where they are.
             const screencheck::LitOff off = screencheck::measureLitOff(
-                m_shots.first().picture, m_shots.last().picture, m_shots.first().keys);
-            say(QStringLiteral("%1 %2 %3")
-                    .arg(off.dark() ? QStringLiteral("lit-off") : QStringLiteral("lit"), m_name,
-                        off.describe()));
+                m_shots.first().picture, m_shots.last().picture, keysOf(m_shots.first()));
+            const QList<screencheck::LitKey> markers = m_shots.first().keys.mid(m_keyCount);
+            const int markersChanged = screencheck::measureLitOff(
+                m_shots.first().picture, m_shots.last().picture, markers)
+                                           .changed;
+            const bool dark = off.dark() && markersChanged == 0 && m_markersPainting == 0;
+            say(QStringLiteral("%1 %2 %3; %4 side lights or LEDs paint %5 pixels, %6 change "
+                               "(needs none)")
+                    .arg(dark ? QStringLiteral("lit-off") : QStringLiteral("lit"), m_name,
+                        off.describe())
+                    .arg(markers.size())
+                    .arg(m_markersPainting)
+                    .arg(markersChanged));
             return;
         }
         int failing = 0;
         QString first;
         for (const screencheck::LitShot &shot : qAsConst(m_shots)) {
+            if (m_keyCount == 0)
+                break;
             const screencheck::LitLegends legends
-                = screencheck::measureLitLegends(shot.picture, shot.keys);
+                = screencheck::measureLitLegends(shot.picture, keysOf(shot));
             if (!legends.reads() && failing++ == 0)
                 first = legends.describe();
         }
@@ -840,7 +985,18 @@ private:
                     .arg(failing)
                     .arg(m_shots.size())
                     .arg(first));
-        const screencheck::LitFollowing following = screencheck::measureLitFollowing(m_shots);
+        if (m_kind == On) {
+            const screencheck::LitOn on
+                = screencheck::measureLitOn(m_shots.first(), m_shots.last());
+            say(QStringLiteral("%1 %2 %3")
+                    .arg(on.shows() ? QStringLiteral("lit-on") : QStringLiteral("lit"), m_name,
+                        on.describe()));
+            return;
+        }
+        QList<screencheck::LitShot> keyShots;
+        for (const screencheck::LitShot &shot : qAsConst(m_shots))
+            keyShots << screencheck::LitShot { shot.picture, keysOf(shot) };
+        const screencheck::LitFollowing following = screencheck::measureLitFollowing(keyShots);
         say(QStringLiteral("%1 %2 %3")
                 .arg(following.follows() ? QStringLiteral("lit-follow") : QStringLiteral("lit"),
                     m_name, following.describe()));
@@ -849,7 +1005,9 @@ private:
     QPointer<QWidget> m_top;
     QString m_name;
     int m_count;
-    bool m_off;
+    Kind m_kind;
+    int m_keyCount = 0;
+    int m_markersPainting = 0; // the most pixels the side lights and LEDs painted in a shot
     QTimer m_timer;
     QList<screencheck::LitShot> m_shots;
     bool m_done = false;
@@ -880,7 +1038,8 @@ void checkScreen(const QString &name)
                 // Inside the cap's rounded corners and the face's frame; a key beneath
                 // something else (the dimming behind a question) is not what shows.
                 const QRect face(key.value()->mapTo(top, QPoint()), key.value()->size());
-                if (top->childAt(face.center()) != key.value())
+                // A key editing a custom light shows that light: judged as lit legends.
+                if (top->childAt(face.center()) != key.value() || key.value()->isCustomLightMode())
                     continue;
                 faces << qMakePair(
                     QStringLiteral("usage %1").arg(key.key()), face.adjusted(3, 3, -3, -3));
@@ -1056,6 +1215,13 @@ QString stillMoving()
     return QString();
 }
 
+// The steps that take shots of the lighting pictures over time.
+bool isLitStep(const QString &verb)
+{
+    return verb == QLatin1String("litseries") || verb == QLatin1String("litoff")
+        || verb == QLatin1String("liton");
+}
+
 // Runs the steps one after the other. A step waits for what it needs (the button it
 // presses, the device it opens, the screen at rest for a shot), the next one for the
 // events the step sets off (a device gone from the list after an unplug); each wait has a
@@ -1135,7 +1301,7 @@ private:
                 say(missing);
             // A shot or check of a screen that never came to rest is still taken.
             if (verb != QLatin1String("shot") && verb != QLatin1String("check")
-                && verb != QLatin1String("litseries") && verb != QLatin1String("litoff")) {
+                && !isLitStep(verb)) {
                 ++m_index;
                 m_clock.restart();
                 return;
@@ -1146,7 +1312,7 @@ private:
         m_stillPolls = 0;
         // The pointer leaves a key it rested on once the script goes elsewhere.
         static const QStringList stay { "wait", "shot", "check", "hoverkey", "ready", "until",
-            "visible", "nonotice", "litseries", "litoff" };
+            "visible", "nonotice", "litseries", "litoff", "liton" };
         if (m_hoveredKey && !stay.contains(verb)) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(m_hoveredKey, &leave);
@@ -1218,8 +1384,7 @@ private:
             *missing = "no event row " + argument;
             return argument.toInt() < window->macroPage()->eventRows().size();
         }
-        if (verb == QLatin1String("shot") || verb == QLatin1String("check")
-            || verb == QLatin1String("litseries") || verb == QLatin1String("litoff")) {
+        if (verb == QLatin1String("shot") || verb == QLatin1String("check") || isLitStep(verb)) {
             // Still at two polls in a row: an answer taken in between may ask for more.
             const QString moving = stillMoving();
             m_stillPolls = moving.isEmpty() ? m_stillPolls + 1 : 0;
@@ -1438,13 +1603,16 @@ private:
             }
         } else if (verb == QLatin1String("check")) {
             checkScreen(argument);
-        } else if (verb == QLatin1String("litseries") || verb == QLatin1String("litoff")) {
-            // litseries:<name>:<shots>:<ms>, litoff:<name>:<ms>
+        } else if (isLitStep(verb)) {
+            // litseries:<name>:<shots>:<ms>, litoff:<name>:<ms>, liton:<name>:<ms>
             const QString name = argument.section(':', 0, 0);
-            const bool off = verb == QLatin1String("litoff");
-            const int count = off ? 2 : argument.section(':', 1, 1).toInt();
-            const int interval = argument.section(':', off ? 1 : 2, off ? 1 : 2).toInt();
-            QPointer<LitSeries> series = new LitSeries(window, name, count, interval, off);
+            const bool pair = verb != QLatin1String("litseries");
+            const int count = pair ? 2 : argument.section(':', 1, 1).toInt();
+            const int interval = argument.section(':', pair ? 1 : 2, pair ? 1 : 2).toInt();
+            const LitSeries::Kind kind = verb == QLatin1String("litoff")
+                ? LitSeries::Off
+                : (verb == QLatin1String("liton") ? LitSeries::On : LitSeries::Breathing);
+            QPointer<LitSeries> series = new LitSeries(window, name, count, interval, kind);
             series->setParent(this);
             waitAfter([series] { return !series || series->isDone(); },
                 "no end of the shots for " + name);
