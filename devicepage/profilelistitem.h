@@ -19,6 +19,9 @@ class profileListItem : public QWidget
 {
     Q_OBJECT
 public:
+    // The height of every row (the form's fixed height).
+    static constexpr int RowHeight = 45;
+
     explicit profileListItem(QWidget *parent = nullptr);
     ~profileListItem() override;
 
