@@ -650,6 +650,8 @@ private:
     QList<profileListItem *> m_profileRows;
     QList<profileListItem *> m_profileItemList;
     RowWindow *m_profileRowWindow = nullptr;
+    // The theme the rows were built under (profileListItem::themeLook).
+    QString m_profileRowsLook;
     // The profile whose row was clicked last and applied; a click on it again does nothing
     // until the list is built anew.
     QString m_clickedProfileIndex;

@@ -134,6 +134,16 @@ void DDevicePage::bindProfileRows()
 void DDevicePage::loadProfileList(int selectIndex)
 {
     m_clickedProfileIndex.clear();
+    // Rows take their colours when they are built: a new theme builds them again.
+    const QString look = profileListItem::themeLook();
+    if (look != m_profileRowsLook) {
+        m_profileEntries.clear();
+        showProfileRows();
+        for (profileListItem *row : qAsConst(m_profileRows))
+            row->deleteLater();
+        m_profileRows.clear();
+        m_profileRowsLook = look;
+    }
     const IndexNameList list = listProfiles(m_xml, m_profileFilePath);
     QVector<ProfileEntry> entries;
     entries.reserve(list.size());

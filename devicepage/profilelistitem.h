@@ -36,6 +36,10 @@ public:
     // The pop-up of the last operate-button click, or null.
     ArrowWidget *menuPopup() const { return m_menuPopup; }
 
+    // What the row takes from the current theme when it is built: rows built under another
+    // theme are to be built again.
+    static QString themeLook();
+
     // Style sheets of the row, from theme colour texts ("r,g,b"); pure functions.
     static QString labelSheet(const QString &textColor, const QString &font);
     static QString normalFrameSheet(const QString &borderColor, const QString &hoverColor);
