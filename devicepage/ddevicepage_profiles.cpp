@@ -121,8 +121,8 @@ void DDevicePage::bindProfileRows()
             row->onCloseMenuWidow();
             row->setItemInfo(entry.index, entry.name);
         }
-        row->setSelected(xmltext::readNumber(entry.index.toUtf8().constData())
-            == m_currentProfileIndex);
+        row->setSelected(
+            xmltext::readNumber(entry.index.toUtf8().constData()) == m_currentProfileIndex);
         m_profileItemList.append(row);
         placed.append(row);
     }
@@ -149,7 +149,8 @@ void DDevicePage::loadProfileList(int selectIndex)
     entries.reserve(list.size());
     const QByteArray path = encoded(m_profileFilePath);
     for (const IndexNamePair &pair : list) {
-        entries.append(ProfileEntry { QString::fromUtf8(pair.index), QString::fromUtf8(pair.name) });
+        entries.append(
+            ProfileEntry { QString::fromUtf8(pair.index), QString::fromUtf8(pair.name) });
         if (xmltext::readNumber(pair.index) == m_currentProfileIndex) {
             ProfileInfo info;
             m_xml->readProfileInfo(path.constData(), pair.index, &info);

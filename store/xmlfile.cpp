@@ -275,7 +275,8 @@ public:
     {
         if (sink)
             out.reserve(kBlock * 2);
-        for (const TiXmlNode *node = doc.FirstChild(); node && !m_stopped; node = node->NextSibling()) {
+        for (const TiXmlNode *node = doc.FirstChild(); node && !m_stopped;
+             node = node->NextSibling()) {
             print(node, 0);
             out.append("\r\n", 2);
         }
@@ -284,7 +285,7 @@ public:
     }
 
 private:
-    static constexpr int kBlock = 1 << 18;
+    static constexpr int kBlock = 1 << 16;
     bool m_stopped = false;
 
     void flush()

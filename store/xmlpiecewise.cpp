@@ -10,7 +10,7 @@ namespace xmlpiecewise {
 
 namespace {
 
-constexpr std::size_t kSlice = 256 * 1024;
+constexpr std::size_t kSlice = 64 * 1024;
 
 // White space as the parser reads it.
 bool isSpace(char c)
@@ -92,7 +92,8 @@ public:
     void upTo(const char *at)
     {
         const std::uintptr_t to = std::uintptr_t(at) & ~(m_page - 1);
-        if (to > m_from && ::madvise(reinterpret_cast<void *>(m_from), to - m_from, MADV_DONTNEED) == 0) {
+        if (to > m_from
+            && ::madvise(reinterpret_cast<void *>(m_from), to - m_from, MADV_DONTNEED) == 0) {
             m_from = to;
             m_spent = true;
         }
@@ -126,7 +127,8 @@ Outcome parse(std::string &text, TiXmlDocument &document, const char **end)
 {
     char *const base = &text[0];
     Release release(base);
-    const auto declined = [&release] { return release.spent() ? Outcome::Spent : Outcome::Declined; };
+    const auto declined
+        = [&release] { return release.spent() ? Outcome::Spent : Outcome::Declined; };
     // A byte order mark sets the encoding the parser reads with: the whole-text parse.
     if (std::strncmp(base, "\xEF\xBB\xBF", 3) == 0)
         return Outcome::Declined;
@@ -179,7 +181,8 @@ Outcome parse(std::string &text, TiXmlDocument &document, const char **end)
         std::string tag(root, std::size_t(tagEnd - root));
         tag += "/>";
         scratch.Parse(tag.c_str(), nullptr, encoding);
-        if (scratch.Error() || !scratch.RootElement() || scratch.FirstChild() != scratch.LastChild())
+        if (scratch.Error() || !scratch.RootElement()
+            || scratch.FirstChild() != scratch.LastChild())
             return Outcome::Declined;
     }
     TiXmlNode *const rootElement = document.InsertEndChild(*scratch.RootElement());
@@ -195,11 +198,12 @@ Outcome parse(std::string &text, TiXmlDocument &document, const char **end)
     const auto flush = [&](char *to) {
         if (!parseSlice(slice, to, scratch, encoding))
             return false;
-        for (const TiXmlNode *node = scratch.FirstChild(); node; node = node->NextSibling()) {
+        // Each node goes as soon as its copy is in place: a slice is never held twice.
+        while (TiXmlNode *node = scratch.FirstChild()) {
             if (node->ToDeclaration() || !rootElement->InsertEndChild(*node))
                 return false;
+            scratch.RemoveChild(node);
         }
-        scratch.Clear();
         slice = to;
         release.upTo(to);
         return true;

@@ -4,10 +4,10 @@
 #include <tinyxml.h>
 
 // Parses a large text a piece at a time, so that its text and its document are never held
-// whole together: the root element's children are parsed in slices of about a quarter of
-// a megabyte, and the pages of the text already parsed go back to the system as the
-// parse moves on. The document is the one the parser's own whole-text parse
-// (TiXmlDocument::Parse) makes of the text.
+// whole together: the root element's children are parsed in slices of about 64 kB, and
+// the pages of the text already parsed go back to the system as the parse moves on. The
+// document is the one the parser's own whole-text parse (TiXmlDocument::Parse) makes of
+// the text.
 namespace xmlpiecewise {
 
 enum class Outcome {

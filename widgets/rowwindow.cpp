@@ -22,8 +22,8 @@ RowWindow::RowWindow(QScrollArea *area, QBoxLayout *layout, int rowHeight)
 RowWindow::Span RowWindow::span(int count, const QWidget *page) const
 {
     const QWidget *view = m_area->viewport();
-    const int viewHeight = view->isVisible() || !page ? view->height()
-                                                      : qMax(view->height(), page->height());
+    const int viewHeight
+        = view->isVisible() || !page ? view->height() : qMax(view->height(), page->height());
     Span result;
     result.shown = qMin(qMax(0, count), viewHeight / m_rowHeight + 2);
     result.first

@@ -251,8 +251,8 @@ void BM_DeviceProfiles(benchmark::State &state, int configs, std::string action)
     if (!haveDisplay(state))
         return;
     const ProfileHome home(configs);
-    const std::string steps = "device:0;profiles;stats;" + action + (action.empty() ? "" : ";")
-        + "cards;wait:86400000";
+    const std::string steps
+        = "device:0;profiles;stats;" + action + (action.empty() ? "" : ";") + "cards;wait:86400000";
     std::vector<double> loads;
     std::vector<double> actions;
     std::vector<double> peaks;
@@ -306,7 +306,8 @@ BENCHMARK_CAPTURE(BM_DeviceProfiles, 7216_profiles_rename, 7216, "profilerename:
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DeviceProfiles, 7216_profiles_delete, 7216, "profilescroll:3600;profiledelete:2")
+BENCHMARK_CAPTURE(
+    BM_DeviceProfiles, 7216_profiles_delete, 7216, "profilescroll:3600;profiledelete:2")
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -205,7 +205,6 @@
 #include <QMap>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -213,13 +212,14 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>

@@ -21,11 +21,13 @@ std::string prepared(const QByteArray &bytes)
 // Enough children (each with text, a comment and an empty element) for several slices.
 QByteArray manyChildren(int children, const QByteArray &tail = QByteArray())
 {
-    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!-- head -->\n<Root a=\"1\">\n";
+    QByteArray text
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!-- head -->\n<Root a=\"1\">\n";
     for (int i = 0; i < children; ++i) {
-        text += "    <config index=\"" + QByteArray::number(i) + "\" name=\"P&gt;" + QByteArray::number(i)
-            + "\">\n        <item v='a>b' />\n        <!-- <not/> -->\n        <t>text " + QByteArray::number(i)
-            + "</t>\n        <![CDATA[<raw>]]>\n    </config>\n";
+        text += "    <config index=\"" + QByteArray::number(i) + "\" name=\"P&gt;"
+            + QByteArray::number(i)
+            + "\">\n        <item v='a>b' />\n        <!-- <not/> -->\n        <t>text "
+            + QByteArray::number(i) + "</t>\n        <![CDATA[<raw>]]>\n    </config>\n";
         if (i == children / 2)
             text += "    <!-- between -->\n";
     }
@@ -53,11 +55,10 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("taken");
         QTest::newRow("plain") << QByteArray("<R>\n <a b=\"1\"/>\n <c>x</c>\n</R>\n") << true;
-        QTest::newRow("declaration, comments, instructions")
-            << QByteArray("<?xml version=\"1.0\" ?>\n<!-- c -->\n<R a=\"x>y\">\n <a b='1'/>\n"
-                          " <!-- in -->\n <b>text <c/> more</b>\n <![CDATA[x<y]]>\n</R>\n"
-                          "<!-- after -->\n<?pi x?>\n")
-            << true;
+        QTest::newRow("declaration, comments, instructions") << QByteArray(
+            "<?xml version=\"1.0\" ?>\n<!-- c -->\n<R a=\"x>y\">\n <a b='1'/>\n"
+            " <!-- in -->\n <b>text <c/> more</b>\n <![CDATA[x<y]]>\n</R>\n"
+            "<!-- after -->\n<?pi x?>\n") << true;
         QTest::newRow("text after the root") << QByteArray("<R>\n <a/>\n</R>\njunk") << true;
         QTest::newRow("error after the root") << QByteArray("<R>\n <a/>\n</R>\n<b></c>") << true;
         QTest::newRow("end tag with space") << QByteArray("<R><a/></R  >") << true;
@@ -136,7 +137,8 @@ private slots:
         file.close();
 
         XmlDocumentCache::clear();
-        const std::shared_ptr<const TiXmlDocument> loaded = XmlDocumentCache::load(path.constData());
+        const std::shared_ptr<const TiXmlDocument> loaded
+            = XmlDocumentCache::load(path.constData());
         QVERIFY(loaded);
         QCOMPARE(XmlFile::printed(*loaded), bytes);
         QVERIFY(!XmlDocumentCache::examine(path.constData()).trailing);
