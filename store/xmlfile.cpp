@@ -67,6 +67,31 @@ void reportSaveFailure(const QString &name, const QString &reason)
         emit failures->saveFailed(name);
 }
 
+// Whether the file at name is a regular file holding exactly these bytes. Compared a block
+// at a time: a large file is never held twice.
+bool holdsBytes(const QString &name, const QByteArray &bytes)
+{
+    const QFileInfo info(name);
+    if (!info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    char block[1 << 16];
+    qint64 at = 0;
+    while (at < bytes.size()) {
+        const qint64 got = file.read(block, sizeof block);
+        if (got <= 0 || got > bytes.size() - at
+            || std::memcmp(block, bytes.constData() + at, size_t(got)) != 0)
+            return false;
+        at += got;
+    }
+    return file.atEnd();
+}
+
+// Files up to this size are printed whole once; larger ones a block at a time, twice.
+constexpr qint64 kWholePrintLimit = 8 << 20;
+
 // The error every write of a save fails with, for tests (0: writes go through).
 std::atomic<int> g_writeError { 0 };
 
@@ -454,11 +479,20 @@ bool XmlFile::saveDocument(const TiXmlDocument &doc, const char *path)
         return false;
     }
     // A save that would write the bytes the file already holds leaves it alone (and its
-    // modification time), so that readers' parsed copies stay valid too. The document is
-    // printed a block at a time, compared with the file and then written, never held
-    // printed whole: a large file is not held twice.
-    if (holdsPrinted(name, doc))
+    // modification time), so that readers' parsed copies stay valid too. A file of a few
+    // megabytes is printed whole once, to about its size; a larger one is printed a block
+    // at a time, compared with the file and then printed again into the new file, so that
+    // its printed form is never held whole beside its document.
+    const qint64 size = QFileInfo(name).size();
+    const bool inBlocks = size > kWholePrintLimit;
+    QByteArray bytes;
+    if (!inBlocks) {
+        bytes = printWithRoom(doc, size);
+        if (holdsBytes(name, bytes))
+            return true;
+    } else if (holdsPrinted(name, doc)) {
         return true;
+    }
     XmlDocumentCache::invalidate(path);
     const QString readOnly = readOnlyReason(name);
     if (!readOnly.isEmpty()) {
@@ -468,7 +502,9 @@ bool XmlFile::saveDocument(const TiXmlDocument &doc, const char *path)
     QString reason;
     const bool written = replaceFile(
         name,
-        [&doc](int fd) {
+        [&doc, &bytes, inBlocks](int fd) {
+            if (!inBlocks)
+                return XmlFile::writeAll(fd, bytes);
             Printer printer;
             printer.sink = [fd](const QByteArray &block) { return XmlFile::writeAll(fd, block); };
             return printer.document(doc);
