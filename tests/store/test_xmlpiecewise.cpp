@@ -5,8 +5,13 @@
 #include "xmlfile.h"
 #include "xmlpiecewise.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -151,6 +156,46 @@ private slots:
         XmlDocumentCache::clear();
         QVERIFY(!XmlDocumentCache::load(path.constData()));
         QVERIFY(XmlFile::isUnreadable(path.constData()));
+    }
+
+    // A file larger than the store prints whole is printed in blocks: the new bytes are
+    // the printed document, an unchanged document writes nothing, and a write that fails
+    // leaves the file as it was.
+    void largeFileSavedInBlocks()
+    {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("large.xml"));
+        TiXmlDocument document;
+        const std::string text = prepared(manyChildren(60000));
+        document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        QVERIFY(XmlFile::saveDocument(document, path.constData()));
+        const QFileInfo first(QFile::decodeName(path));
+        QVERIFY(first.size() > (8 << 20));
+
+        TiXmlElement *last = document.RootElement()->LastChild()->ToElement();
+        QVERIFY(last);
+        last->SetAttribute("name", "Changed");
+        QVERIFY(XmlFile::saveDocument(document, path.constData()));
+        QFile file(QFile::decodeName(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), XmlFile::printed(document));
+        file.close();
+
+        struct stat before;
+        QCOMPARE(::stat(path.constData(), &before), 0);
+        QVERIFY(XmlFile::saveDocument(document, path.constData()));
+        struct stat after;
+        QCOMPARE(::stat(path.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+
+        last->SetAttribute("name", "Not written");
+        XmlFile::setWriteError(ENOSPC);
+        const bool saved = XmlFile::saveDocument(document, path.constData());
+        XmlFile::setWriteError(0);
+        QVERIFY(!saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("name=\"Changed\""));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 };
 
