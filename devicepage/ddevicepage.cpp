@@ -27,12 +27,15 @@
 #include "lightdealmain.h"
 #include "modeltraits.h"
 #include "mouselightdealmain.h"
+#include "profilelistitem.h"
 #include "prompts.h"
+#include "rowwindow.h"
 #include "xmlfile.h"
 
 #include <QButtonGroup>
 #include <QFile>
 #include <QLayout>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -80,6 +83,12 @@ DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
 
     ui->label_currentProfileName->installEventFilter(this);
     installEventFilter(this);
+
+    m_profileRowWindow
+        = new RowWindow(ui->scrollArea_2, ui->verticalLayout_30, profileListItem::RowHeight);
+    ui->scrollArea_2->viewport()->installEventFilter(this);
+    connect(ui->scrollArea_2->verticalScrollBar(), &QScrollBar::valueChanged, this,
+        &DDevicePage::showProfileRows);
 
     m_desktopPath = Prompts::desktopPath();
 
@@ -164,6 +173,7 @@ DDevicePage::~DDevicePage()
     qDeleteAll(m_deviceLinkMap);
     delete m_lightDealMain;
     delete m_mouseLightDealMain;
+    delete m_profileRowWindow;
     delete ui;
 }
 

@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 namespace Ui {
@@ -61,6 +62,7 @@ class lightDealMain;
 class mouseLightDealMain;
 class onboardProfileMenuToolWidget;
 class profileListItem;
+class RowWindow;
 class xmlInterface;
 
 // The per-device configuration page: key customisation, lighting and software profiles of
@@ -219,6 +221,10 @@ public:
     void refreshMouseButtonCaptions();
     // Software profile panel (ddevicepage_profiles.cpp).
     void clearProfileList();
+    // Binds rows to the profiles in view of the list and sizes the room around them.
+    void showProfileRows();
+    void bindProfileRows();
+    profileListItem *makeProfileRow();
     // The reset report (0x14) of a keyboard or a mouse profile.
     static QByteArray buildResetReport(bool mouse);
 
@@ -599,7 +605,6 @@ private:
     int m_mouseLogoLightType = 2;
     QString m_currentProfileIndexText;
     QString m_currentProfileName;
-    bool m_isProfileDeleted = false;
     int m_deviceLinkCount = 0;
     bool m_isDeviceLoaded = false;
     bool m_isDeviceChosen = false;
@@ -633,8 +638,23 @@ private:
     bool m_isDeviceListBuilt = false;
     QStringList m_oldHidPathList;
     QStringList m_newHidPathList;
-    profileListItem *m_currentProfileItem = nullptr;
+    // The software profiles of the list (index, name), in the file's order. Rows are made
+    // only for those in view (RowWindow) and bound to them as the list scrolls.
+    struct ProfileEntry
+    {
+        QString index;
+        QString name;
+    };
+    QVector<ProfileEntry> m_profileEntries;
+    // Every row made so far, and those bound to the profiles in view, top first.
+    QList<profileListItem *> m_profileRows;
     QList<profileListItem *> m_profileItemList;
+    RowWindow *m_profileRowWindow = nullptr;
+    // The theme the rows were built under (profileListItem::themeLook).
+    QString m_profileRowsLook;
+    // The profile whose row was clicked last and applied; a click on it again does nothing
+    // until the list is built anew.
+    QString m_clickedProfileIndex;
     bool m_isMouseLightLoaded = false;
     MainHidInterFace *m_hidInterface = nullptr;
     DDeviceKeyboardLink *m_deviceLink = nullptr;

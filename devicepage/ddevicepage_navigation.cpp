@@ -338,6 +338,9 @@ bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
     // Laid out first: the notice is placed from the page's size.
     if (watched == this && event->type() == QEvent::Show)
         QTimer::singleShot(0, this, &DDevicePage::showKeptProfileNotice);
+    // As many rows as the list's view has room for.
+    if (watched == ui->scrollArea_2->viewport() && event->type() == QEvent::Resize)
+        showProfileRows();
     if (watched == ui->label_currentProfileName) {
         if (event->type() != QEvent::MouseButtonPress
             || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)

@@ -20,6 +20,7 @@
 #include "profilelistitem.h"
 #include "profileoperatemenutoolwidget.h"
 #include "prompts.h"
+#include "rowwindow.h"
 #include "xmlinterface.h"
 #include "xmlsavebatch.h"
 #include "xmltext.h"
@@ -67,46 +68,100 @@ QByteArray DDevicePage::buildResetReport(bool mouse)
 
 void DDevicePage::clearProfileList()
 {
-    m_profileRowLayout = ui->verticalLayout_30;
-    // Everything in front of the trailing spacer goes.
-    const int rows = m_profileRowLayout->count() - 1;
-    for (int i = 0; i < rows; ++i) {
-        QLayoutItem *item = m_profileRowLayout->takeAt(0);
-        if (!item)
-            break;
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
+    m_profileEntries.clear();
+    showProfileRows();
+}
+
+profileListItem *DDevicePage::makeProfileRow()
+{
+    auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
+    connect(row, &profileListItem::sigExportProfileChildList, this,
+        &DDevicePage::onExportProfileChildList);
+    connect(row, &profileListItem::sigDeleteProfile, this, &DDevicePage::onDeleteProfile);
+    connect(row, &profileListItem::sigProfileItemMouseClicked, this,
+        &DDevicePage::onProfileItemMouseClicked);
+    m_profileRows.append(row);
+    return row;
+}
+
+void DDevicePage::showProfileRows()
+{
+    if (m_profileRowWindow)
+        m_profileRowWindow->rebind([this] { bindProfileRows(); });
+}
+
+void DDevicePage::bindProfileRows()
+{
+    const int count = m_profileEntries.size();
+    const RowWindow::Span span = m_profileRowWindow->span(count, this);
+    // A row that keeps its profile keeps its open menu; the others are free for the
+    // profiles that came into view.
+    QHash<QString, profileListItem *> kept;
+    QList<profileListItem *> free;
+    for (profileListItem *row : qAsConst(m_profileRows)) {
+        bool stays = false;
+        if (m_profileItemList.contains(row)) {
+            for (int at = span.first; at < span.first + span.shown && !stays; ++at)
+                stays = m_profileEntries.at(at).index == row->profileIndex()
+                    && m_profileEntries.at(at).name == row->profileName();
+        }
+        if (stays)
+            kept.insert(row->profileIndex(), row);
+        else
+            free.append(row);
     }
+    m_profileItemList.clear();
+    QList<QWidget *> placed;
+    for (int at = span.first; at < span.first + span.shown; ++at) {
+        const ProfileEntry &entry = m_profileEntries.at(at);
+        profileListItem *row = kept.take(entry.index);
+        if (!row) {
+            row = free.isEmpty() ? makeProfileRow() : free.takeFirst();
+            // The menu it showed for another profile goes.
+            row->onCloseMenuWidow();
+            row->setItemInfo(entry.index, entry.name);
+        }
+        row->setSelected(
+            xmltext::readNumber(entry.index.toUtf8().constData()) == m_currentProfileIndex);
+        m_profileItemList.append(row);
+        placed.append(row);
+    }
+    for (profileListItem *row : qAsConst(free))
+        row->onCloseMenuWidow();
+    m_profileRowWindow->place(placed, span, count);
 }
 
 void DDevicePage::loadProfileList(int selectIndex)
 {
-    clearProfileList();
-    m_profileItemList.clear();
-    m_currentProfileItem = nullptr;
+    m_clickedProfileIndex.clear();
+    // Rows take their colours when they are built: a new theme builds them again.
+    const QString look = profileListItem::themeLook();
+    if (look != m_profileRowsLook) {
+        m_profileEntries.clear();
+        showProfileRows();
+        for (profileListItem *row : qAsConst(m_profileRows))
+            row->deleteLater();
+        m_profileRows.clear();
+        m_profileRowsLook = look;
+    }
     const IndexNameList list = listProfiles(m_xml, m_profileFilePath);
-    if (list.isEmpty())
-        return;
+    QVector<ProfileEntry> entries;
+    entries.reserve(list.size());
     const QByteArray path = encoded(m_profileFilePath);
     for (const IndexNamePair &pair : list) {
-        auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
-        connect(row, &profileListItem::sigExportProfileChildList, this,
-            &DDevicePage::onExportProfileChildList);
-        connect(row, &profileListItem::sigDeleteProfile, this, &DDevicePage::onDeleteProfile);
-        connect(row, &profileListItem::sigProfileItemMouseClicked, this,
-            &DDevicePage::onProfileItemMouseClicked);
-        row->setItemInfo(QString::fromUtf8(pair.index), QString::fromUtf8(pair.name));
-        ui->verticalLayout_30->insertWidget(ui->verticalLayout_30->count() - 1, row);
-        m_profileItemList.append(row);
+        entries.append(
+            ProfileEntry { QString::fromUtf8(pair.index), QString::fromUtf8(pair.name) });
         if (xmltext::readNumber(pair.index) == m_currentProfileIndex) {
-            row->setSelected(true);
             ProfileInfo info;
             m_xml->readProfileInfo(path.constData(), pair.index, &info);
             ui->textEdit_profileName->setPlainText(QString::fromUtf8(info.name));
             ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
         }
     }
+    m_profileEntries = std::move(entries);
+    showProfileRows();
+    if (m_profileEntries.isEmpty())
+        return;
     // Opening the panel marks the current profile's assigned keys on the picture.
     if (!isMouse() && selectIndex == 0 && m_keyboardPage) {
         const QMap<int, keyboardButCustom *> buttons = m_keyboardPage->getKeyButtonMap();
@@ -154,28 +209,30 @@ void DDevicePage::on_pushButton_Add_clicked()
 void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileName)
 {
     Q_UNUSED(strProfileName)
-    auto *row = qobject_cast<profileListItem *>(sender());
-    if (!row || !m_xml)
+    if (!m_xml)
         return;
     if (listProfiles(m_xml, m_profileFilePath).size() <= 1) {
         showNotice(tr("Need keep at least one profile"));
         return;
     }
-    ui->verticalLayout_30->removeWidget(row);
-    row->deleteLater();
     m_xml->removeRootElement(
         encoded(m_profileFilePath).constData(), strProfileIndex.toUtf8().constData());
-    m_profileItemList.removeOne(row);
-    if (m_currentProfileItem == row)
-        m_currentProfileItem = nullptr;
+    for (int at = 0; at < m_profileEntries.size(); ++at) {
+        if (m_profileEntries.at(at).index == strProfileIndex) {
+            m_profileEntries.remove(at);
+            break;
+        }
+    }
+    if (m_clickedProfileIndex == strProfileIndex)
+        m_clickedProfileIndex.clear();
+    showProfileRows();
     showSavedNotice(tr("Delete profile successful"));
 
     if (strProfileIndex == m_currentProfileIndexText) {
-        m_currentProfileItem = nullptr;
         const IndexNameList list = listProfiles(m_xml, m_profileFilePath);
         if (list.isEmpty())
             return;
-        m_isProfileDeleted = true;
+        m_clickedProfileIndex.clear();
         onProfileItemMouseClicked(
             QString::fromUtf8(list.first().index), QString::fromUtf8(list.first().name));
     }
@@ -184,14 +241,7 @@ void DDevicePage::onDeleteProfile(QString strProfileIndex, QString strProfileNam
 void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString strProfileName)
 {
     Q_UNUSED(strProfileName)
-    profileListItem *row = nullptr;
-    if (m_isProfileDeleted) {
-        m_isProfileDeleted = false;
-        row = m_profileItemList.value(0);
-    } else {
-        row = qobject_cast<profileListItem *>(sender());
-    }
-    if (!row || row == m_currentProfileItem || !m_xml)
+    if (strProfileIndex.isEmpty() || strProfileIndex == m_clickedProfileIndex || !m_xml)
         return;
     // The switch writes the profile file once, when it is done.
     XmlSaveBatch saves;
@@ -228,12 +278,12 @@ void DDevicePage::onProfileItemMouseClicked(QString strProfileIndex, QString str
         ui->stackedWidget_Tool->setCurrentWidget(ui->page_MouseDpiConfig);
     }
 
-    for (profileListItem *item : qAsConst(m_profileItemList))
-        item->setSelected(item == row);
     m_currentProfileIndexText = strProfileIndex;
     m_currentProfileName = name;
-    m_currentProfileItem = row;
+    m_clickedProfileIndex = strProfileIndex;
     m_currentProfileIndex = index;
+    for (profileListItem *item : qAsConst(m_profileItemList))
+        item->setSelected(item->profileIndex() == strProfileIndex);
     ui->label_currentProfileName->setText(name);
 
     m_xml->writeProfileIndex(path.constData(), index);
@@ -295,13 +345,9 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     ui->label_currentProfileName->setText(m_currentProfileName);
     ui->textEdit_profileName->setPlainText(m_currentProfileName);
     ui->textEdit_profileLinkProgram->setPlainText(QString::fromUtf8(info.proFileAppName));
-    m_currentProfileItem = nullptr;
-    for (profileListItem *item : qAsConst(m_profileItemList)) {
-        const bool current = item->profileIndex() == indexText;
-        item->setSelected(current);
-        if (current)
-            m_currentProfileItem = item;
-    }
+    m_clickedProfileIndex = indexText;
+    for (profileListItem *item : qAsConst(m_profileItemList))
+        item->setSelected(item->profileIndex() == indexText);
 }
 
 void DDevicePage::on_pushButton_OK_clicked()

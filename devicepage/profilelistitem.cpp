@@ -33,6 +33,14 @@ profileListItem::~profileListItem()
     delete ui;
 }
 
+QString profileListItem::themeLook()
+{
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    return QStringList { theme.MacroListItemTextColor, theme.TextFont, theme.MacroBorderColor,
+        theme.MacroListItemSelectedColor, theme.MacroListItemHoverColor }
+        .join(QLatin1Char(';'));
+}
+
 QString profileListItem::labelSheet(const QString &textColor, const QString &font)
 {
     return QStringLiteral("QLabel#label_ProfileName{ color: rgb(%1); font: bold 10pt \"%2\"; }")

@@ -19,6 +19,9 @@ class profileListItem : public QWidget
 {
     Q_OBJECT
 public:
+    // The height of every row (the form's fixed height).
+    static constexpr int RowHeight = 45;
+
     explicit profileListItem(QWidget *parent = nullptr);
     ~profileListItem() override;
 
@@ -32,6 +35,10 @@ public:
     bool isSelected() const { return m_selected; }
     // The pop-up of the last operate-button click, or null.
     ArrowWidget *menuPopup() const { return m_menuPopup; }
+
+    // What the row takes from the current theme when it is built: rows built under another
+    // theme are to be built again.
+    static QString themeLook();
 
     // Style sheets of the row, from theme colour texts ("r,g,b"); pure functions.
     static QString labelSheet(const QString &textColor, const QString &font);

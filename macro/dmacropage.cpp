@@ -1,6 +1,8 @@
 #include "dmacropage.h"
 #include "ui_dmacropage.h"
 
+#include "rowwindow.h"
+
 #include "cbnotice.h"
 #include "dcatchkeyandmouseitem.h"
 #include "ddatamanager.h"
@@ -64,11 +66,8 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     m_macroListLayout = ui->verticalLayout_17;
     m_eventListLayout = ui->verticalLayout_20;
-    // [room above] [rows in view] [room below] [the form's spacer, for a short list]
-    m_rowsAbove = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_rowsBelow = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_macroListLayout->insertItem(0, m_rowsAbove);
-    m_macroListLayout->insertItem(1, m_rowsBelow);
+    m_macroRowWindow = std::make_unique<RowWindow>(
+        ui->scrollArea_2, m_macroListLayout, DMacroListItem::RowHeight);
     ui->scrollArea_2->viewport()->installEventFilter(this);
     connect(ui->scrollArea_2->verticalScrollBar(), &QScrollBar::valueChanged, this,
         &DMacroPage::showMacroRows);
@@ -216,34 +215,15 @@ DMacroListItem *DMacroPage::makeMacroRow()
 
 void DMacroPage::showMacroRows()
 {
-    // Binding rows can move the focus, and the view scrolls to the focus: the scroll's
-    // own call waits until this one is done, then binds again.
-    if (m_bindingMacroRows) {
-        m_macroRowsMoved = true;
-        return;
-    }
-    m_bindingMacroRows = true;
-    do {
-        m_macroRowsMoved = false;
-        bindMacroRows();
-    } while (m_macroRowsMoved);
-    m_bindingMacroRows = false;
+    m_macroRowWindow->rebind([this] { bindMacroRows(); });
 }
 
 void DMacroPage::bindMacroRows()
 {
     const int count = m_macroEntries.size();
-    const int height = DMacroListItem::RowHeight;
-    // Enough rows to fill the view at any scroll position: one more for a row cut at the
-    // top, one for the one cut at the bottom. A list not laid out yet (the page hidden)
-    // counts on the page's height, which the view never exceeds.
-    const QWidget *view = ui->scrollArea_2->viewport();
-    const int viewHeight
-        = view->isVisible() ? view->height() : qMax(view->height(), this->height());
-    const int inView = viewHeight / height + 2;
-    const int shown = qMin(count, inView);
-    const int first
-        = qBound(0, ui->scrollArea_2->verticalScrollBar()->value() / height, count - shown);
+    const RowWindow::Span span = m_macroRowWindow->span(count, this);
+    const int first = span.first;
+    const int shown = span.shown;
 
     // A row whose macro stays in view keeps it (with a rename in progress); the others
     // are free for the macros that came into view.
@@ -257,8 +237,6 @@ void DMacroPage::bindMacroRows()
         else
             free.append(row);
     }
-    for (DMacroListItem *row : qAsConst(m_shownMacroRows))
-        m_macroListLayout->removeWidget(row);
     m_shownMacroRows.clear();
     for (int at = first; at < first + shown; ++at) {
         const MacroEntry &entry = m_macroEntries.at(at);
@@ -269,22 +247,15 @@ void DMacroPage::bindMacroRows()
             endRowEdits(row);
         }
         row->setMacroInfo(entry.index, entry.name);
-        m_macroListLayout->insertWidget(1 + m_shownMacroRows.size(), row);
         m_shownMacroRows.append(row);
     }
-    for (DMacroListItem *row : qAsConst(free)) {
+    for (DMacroListItem *row : qAsConst(free))
         endRowEdits(row);
-        row->hide();
-    }
-    for (DMacroListItem *row : qAsConst(m_shownMacroRows))
-        row->show();
     showMacroSelection();
-    m_rowsAbove->changeSize(0, first * height, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_rowsBelow->changeSize(
-        0, (count - first - shown) * height, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_macroListLayout->invalidate();
-    // Placed now, not at the next layout pass: a scroll shows the new rows at once.
-    m_macroListLayout->activate();
+    QList<QWidget *> placed;
+    for (DMacroListItem *row : qAsConst(m_shownMacroRows))
+        placed.append(row);
+    m_macroRowWindow->place(placed, span, count);
 }
 
 void DMacroPage::endRowEdits(DMacroListItem *row)

@@ -13,6 +13,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 namespace Ui {
 class DMacroPage;
 }
@@ -21,7 +23,7 @@ class DCatchKeyAndMouseItem;
 class DMacroListItem;
 class QButtonGroup;
 class QIntValidator;
-class QSpacerItem;
+class RowWindow;
 class QVBoxLayout;
 class xmlInterface;
 
@@ -205,12 +207,8 @@ private:
     // Every row made so far, and those bound to the macros in view, top first.
     QList<DMacroListItem *> m_macroRows;
     QList<DMacroListItem *> m_shownMacroRows;
-    // Room for the macros above and below those in view.
-    QSpacerItem *m_rowsAbove = nullptr;
-    QSpacerItem *m_rowsBelow = nullptr;
-    // Set while rows are bound, and when the view moved meanwhile.
-    bool m_bindingMacroRows = false;
-    bool m_macroRowsMoved = false;
+    // Lays the rows out between room for the macros above and below those in view.
+    std::unique_ptr<RowWindow> m_macroRowWindow;
     // Whether a macro of the list is the current one (m_currentMacroIndex).
     bool m_macroChosen = false;
     QString m_currentMacroIndex;

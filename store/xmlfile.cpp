@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +89,9 @@ bool holdsBytes(const QString &name, const QByteArray &bytes)
     return file.atEnd();
 }
 
+// Files up to this size are printed whole once; larger ones a block at a time, twice.
+constexpr qint64 kWholePrintLimit = 8 << 20;
+
 // The error every write of a save fails with, for tests (0: writes go through).
 std::atomic<int> g_writeError { 0 };
 
@@ -152,7 +156,7 @@ namespace {
 // or digits, a name no user gives a file and that the leftover clean-up recognises), then
 // renames it over name. The file keeps the permissions it had; a new file gets the usual
 // ones (0666 less the umask). A symbolic link at name stays and its target is replaced.
-bool replaceFile(const QString &name, const QByteArray &bytes, QString *reason)
+bool replaceFile(const QString &name, const std::function<bool(int)> &write, QString *reason)
 {
     QFileInfo target(name);
     if (target.isSymLink())
@@ -166,7 +170,7 @@ bool replaceFile(const QString &name, const QByteArray &bytes, QString *reason)
     struct stat old;
     if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    bool ok = XmlFile::writeAll(fd, bytes);
+    bool ok = write(fd);
     int error = errno;
     if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
         ok = false;
@@ -287,16 +291,36 @@ class Printer
 {
 public:
     QByteArray out;
+    // Given: the bytes go to it a block at a time instead of piling up in `out`; it
+    // returns false to end the printing there.
+    std::function<bool(const QByteArray &)> sink;
 
-    void document(const TiXmlDocument &doc)
+    // False when the sink ended the printing.
+    bool document(const TiXmlDocument &doc)
     {
-        for (const TiXmlNode *node = doc.FirstChild(); node; node = node->NextSibling()) {
+        if (sink)
+            out.reserve(kBlock * 2);
+        for (const TiXmlNode *node = doc.FirstChild(); node && !m_stopped;
+             node = node->NextSibling()) {
             print(node, 0);
             out.append("\r\n", 2);
         }
+        flush();
+        return !m_stopped;
     }
 
 private:
+    static constexpr int kBlock = 1 << 16;
+    bool m_stopped = false;
+
+    void flush()
+    {
+        if (!sink || m_stopped || out.isEmpty())
+            return;
+        m_stopped = !sink(out);
+        out.resize(0);
+    }
+
     void lineEnd() { out.append("\r\n", 2); }
     void indent(int depth)
     {
@@ -323,6 +347,10 @@ private:
 
     void print(const TiXmlNode *node, int depth)
     {
+        if (sink && out.size() >= kBlock)
+            flush();
+        if (m_stopped)
+            return;
         if (const TiXmlElement *element = node->ToElement()) {
             printElement(element, depth);
         } else if (const TiXmlText *textNode = node->ToText()) {
@@ -417,6 +445,25 @@ QByteArray printWithRoom(const TiXmlDocument &doc, qint64 expected)
     return printer.out;
 }
 
+// Whether the file at name is a regular file holding exactly the printed document,
+// compared a block at a time as it is printed.
+bool holdsPrinted(const QString &name, const TiXmlDocument &doc)
+{
+    const QFileInfo info(name);
+    if (!info.isFile())
+        return false;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    Printer printer;
+    QByteArray held;
+    printer.sink = [&file, &held](const QByteArray &block) {
+        held.resize(block.size());
+        return file.read(held.data(), block.size()) == block.size() && held == block;
+    };
+    return printer.document(doc) && file.atEnd();
+}
+
 } // namespace
 
 QByteArray XmlFile::printed(const TiXmlDocument &doc)
@@ -431,12 +478,21 @@ bool XmlFile::saveDocument(const TiXmlDocument &doc, const char *path)
         reportSaveFailure(name, QStringLiteral("no path"));
         return false;
     }
-    // A changed document prints to about the size of the file it replaces.
-    const QByteArray bytes = printWithRoom(doc, QFileInfo(name).size());
     // A save that would write the bytes the file already holds leaves it alone (and its
-    // modification time), so that readers' parsed copies stay valid too.
-    if (holdsBytes(name, bytes))
+    // modification time), so that readers' parsed copies stay valid too. A file of a few
+    // megabytes is printed whole once, to about its size; a larger one is printed a block
+    // at a time, compared with the file and then printed again into the new file, so that
+    // its printed form is never held whole beside its document.
+    const qint64 size = QFileInfo(name).size();
+    const bool inBlocks = size > kWholePrintLimit;
+    QByteArray bytes;
+    if (!inBlocks) {
+        bytes = printWithRoom(doc, size);
+        if (holdsBytes(name, bytes))
+            return true;
+    } else if (holdsPrinted(name, doc)) {
         return true;
+    }
     XmlDocumentCache::invalidate(path);
     const QString readOnly = readOnlyReason(name);
     if (!readOnly.isEmpty()) {
@@ -444,7 +500,16 @@ bool XmlFile::saveDocument(const TiXmlDocument &doc, const char *path)
         return false;
     }
     QString reason;
-    const bool written = replaceFile(name, bytes, &reason);
+    const bool written = replaceFile(
+        name,
+        [&doc, &bytes, inBlocks](int fd) {
+            if (!inBlocks)
+                return XmlFile::writeAll(fd, bytes);
+            Printer printer;
+            printer.sink = [fd](const QByteArray &block) { return XmlFile::writeAll(fd, block); };
+            return printer.document(doc);
+        },
+        &reason);
     // Readers of the shared documents see the new file from now on.
     XmlDocumentCache::invalidate(path);
     if (!written) {

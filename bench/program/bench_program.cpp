@@ -17,6 +17,7 @@
 // another program to measure (default: the one built beside this benchmark).
 #include "childprocess.h"
 #include "macrofixture.h"
+#include "profilefixture.h"
 #include "xmapwatch.h"
 
 #include <benchmark/benchmark.h>
@@ -210,6 +211,105 @@ BENCHMARK_CAPTURE(BM_StartToWindow, VK108_VM16, "VK108,VM16", 0)
 BENCHMARK_CAPTURE(BM_StartToWindow, no_device_5000_macros, "", 5000)
     ->UseManualTime()
     ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
+// A data folder in which the simulated VK108 (the first keyboard plugged in, serial
+// "SIMKB1" and zeros) finds a profile file of `configs` profiles; removed with the object.
+struct ProfileHome
+{
+    std::string path;
+    std::string file;
+    explicit ProfileHome(int configs)
+    {
+        char pattern[] = "/tmp/velmark-bench-home.XXXXXX";
+        if (!mkdtemp(pattern))
+            return;
+        path = pattern;
+        const std::filesystem::path folder = std::filesystem::path(path) / "data"
+            / std::filesystem::path(program()).filename() / "UserConfig" / "VK108"
+            / std::string("SIMKB1").append(26, '0');
+        std::filesystem::create_directories(folder);
+        file = (folder / "quorexProFile.xml").string();
+        if (configs > 0)
+            profilefixture::buildNewProfilesFile(QByteArray::fromStdString(file), configs);
+    }
+    ~ProfileHome()
+    {
+        if (!path.empty())
+            std::filesystem::remove_all(path);
+    }
+};
+
+// A VK108 whose profile file holds `configs` profiles (7,216 make 50 MB): the time from
+// the start until its device page shows the profile panel, the peak memory of the
+// program, and above the same program with a profile file of its own making; then each
+// profile operation of the case after it (`action`: switch to a profile far down the
+// list, rename the current one, delete one), timed from the panel shown to the operation
+// done.
+void BM_DeviceProfiles(benchmark::State &state, int configs, std::string action)
+{
+    if (!haveDisplay(state))
+        return;
+    const ProfileHome home(configs);
+    const std::string steps
+        = "device:0;profiles;stats;" + action + (action.empty() ? "" : ";") + "cards;wait:86400000";
+    std::vector<double> loads;
+    std::vector<double> actions;
+    std::vector<double> peaks;
+    for (auto _ : state) {
+        const auto start = steady_clock::now();
+        ChildProcess child(program(),
+            { { "VELMARK_SIM_DEVICES", "VK108" }, { "VELMARK_SIM_HOME", home.path },
+                { "VELMARK_SIM_SCRIPT", steps }, { "VELMARK_SIM_TIMEOUT_MS", "86400000" },
+                { "VELMARK_SIM_STEP_MS", "600000" } });
+        if (!child.started() || !child.waitForLine("stats threads", seconds(600))) {
+            state.SkipWithError("the profile panel was not shown");
+            return;
+        }
+        const auto shown = steady_clock::now();
+        if (!child.waitForLine("home cards", seconds(600))) {
+            state.SkipWithError("the operation did not end");
+            return;
+        }
+        const auto done = steady_clock::now();
+        loads.push_back(duration<double>(shown - start).count() * 1000);
+        actions.push_back(duration<double>(done - shown).count() * 1000);
+        state.SetIterationTime(duration<double>(done - start).count());
+        peaks.push_back(peakMegabytes(child.pid()));
+    }
+    std::sort(loads.begin(), loads.end());
+    std::sort(actions.begin(), actions.end());
+    std::sort(peaks.begin(), peaks.end());
+    const double fileMB = configs > 0 ? std::filesystem::file_size(home.file) / 1048576.0 : 0;
+    if (!loads.empty()) {
+        state.counters["file_MB"] = fileMB;
+        state.counters["panel_p50_ms"] = loads[loads.size() / 2];
+        state.counters["action_p50_ms"] = actions[actions.size() / 2];
+        state.counters["peak_MB"] = peaks.back();
+        if (fileMB > 0)
+            state.counters["peak_per_file_size"] = peaks.back() / fileMB;
+    }
+}
+BENCHMARK_CAPTURE(BM_DeviceProfiles, own_profile, 0, "")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeviceProfiles, 7216_profiles, 7216, "")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeviceProfiles, 7216_profiles_switch, 7216, "profilescroll:3600;profilerow:2")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeviceProfiles, 7216_profiles_rename, 7216, "profilerename:Renamed")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(
+    BM_DeviceProfiles, 7216_profiles_delete, 7216, "profilescroll:3600;profiledelete:2")
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

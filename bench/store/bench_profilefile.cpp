@@ -101,33 +101,9 @@ const QByteArray &newProfilesFile(int configs)
     static QTemporaryDir dir;
     static QMap<int, QByteArray> paths;
     if (!paths.contains(configs)) {
-        xmlInterface xml;
-        const QByteArray one = QFile::encodeName(dir.filePath("one.xml"));
-        xml.createFile(one);
-        xml.addProfileConfig(one, "1", "Profile1", "", "", 0);
-        {
-            XmlSaveBatch batch;
-            const QList<int> codes = profilefixture::keyCodes();
-            for (int n = 0; n < 64; ++n) {
-                const QByteArray key = QByteArray::number(codes.at(n));
-                xml.addKeyRecord(
-                    one, "1", key, "Key" + key, QByteArray::number(n % 10), "1", "0", key);
-            }
-        }
-        XmlFile source(one);
-        TiXmlDocument document(source.document());
-        TiXmlElement *root = document.RootElement();
-        const TiXmlElement config(*root->FirstChildElement("config"));
-        root->Clear();
-        for (int index = 1; index <= configs; ++index) {
-            TiXmlElement copy(config);
-            xmlattr::setNumber(&copy, "index", index);
-            xmlattr::setText(&copy, "name", ("Profile" + QByteArray::number(index)).constData());
-            root->InsertEndChild(copy);
-        }
         const QByteArray p
             = QFile::encodeName(dir.filePath(QString::number(configs) + "-quorexProFile.xml"));
-        XmlFile::saveDocument(document, p);
+        profilefixture::buildNewProfilesFile(p, configs);
         paths.insert(configs, p);
     }
     return paths[configs];

@@ -1,6 +1,9 @@
 #include "profilefixture.h"
 
+#include "xmldocumentcache.h"
+#include "xmlfile.h"
 #include "xmlinterface.h"
+#include "xmlsavebatch.h"
 
 #include <cstdio>
 #include <cstring>
@@ -88,6 +91,39 @@ void buildFullProfileFile(const QByteArray &path, int profiles)
     for (int index = 1; index <= profiles; ++index)
         xml.copyProfileConfig(path, index, one, "1");
     std::remove(one.constData());
+}
+
+void buildNewProfilesFile(const QByteArray &path, int configs)
+{
+    xmlInterface xml;
+    const QByteArray one = path + ".one";
+    xml.createFile(one);
+    xml.addProfileConfig(one, "1", "Profile1", "", "", 0);
+    {
+        XmlSaveBatch batch;
+        const QList<int> codes = keyCodes();
+        for (int n = 0; n < 64; ++n) {
+            const QByteArray key = QByteArray::number(codes.at(n));
+            xml.addKeyRecord(one, "1", key, "Key" + key, QByteArray::number(n % 10), "1", "0", key);
+        }
+    }
+    TiXmlDocument document;
+    {
+        XmlFile source(one);
+        document = source.document();
+    }
+    XmlDocumentCache::invalidate(one);
+    std::remove(one.constData());
+    TiXmlElement *root = document.RootElement();
+    const TiXmlElement config(*root->FirstChildElement("config"));
+    root->Clear();
+    for (int index = 1; index <= configs; ++index) {
+        TiXmlElement copy(config);
+        xmlattr::setNumber(&copy, "index", index);
+        xmlattr::setText(&copy, "name", ("Profile" + QByteArray::number(index)).constData());
+        root->InsertEndChild(copy);
+    }
+    XmlFile::saveDocument(document, path);
 }
 
 } // namespace profilefixture

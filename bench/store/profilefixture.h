@@ -18,6 +18,11 @@ QList<int> keyCodes();
 // indexes 1 to `profiles`.
 void buildFullProfileFile(const QByteArray &path, int profiles = kProfiles);
 
+// Writes the file at path with `configs` profiles as the program makes a new one (light
+// zones, default function settings) with 64 keys assigned, the indexes 1 to `configs`:
+// 7,216 of them make about 50 MB.
+void buildNewProfilesFile(const QByteArray &path, int configs);
+
 } // namespace profilefixture
 
 // Counts the times a file is written whole (replaced by a rename or written and closed),

@@ -14,9 +14,12 @@
 #include "simhid.h"
 #include "simwait.h"
 #include "xmlinterface.h"
+#include "xmlsavebatch.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -302,6 +305,60 @@ private slots:
         QCOMPARE(selectedRows(), QStringList{ "2" });
         click("2");
         QVERIFY(countWritten(0x07) > 0);
+    }
+
+    // A long list makes rows only for the profiles in view and binds them as it scrolls:
+    // the row far down selects its profile, keeps the selection through scrolling away and
+    // back, and deletes its own profile.
+    void longListRowsInView()
+    {
+        loadDevice();
+        {
+            XmlSaveBatch batch;
+            for (int i = 2; i <= 300; ++i)
+                m_xml.addProfileConfig(m_path.constData(), QByteArray::number(i).constData(),
+                    ("Profile" + QByteArray::number(i)).constData(), "", "", 0);
+        }
+        m_page->resize(1400, 900);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page));
+        m_page->openProfilePanel();
+        QScrollBar *bar = form()->scrollArea_2->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 10000);
+        const int rows = m_page->m_profileItemList.size();
+        QVERIFY(rows > 0 && rows < 40);
+        QCOMPARE(m_page->m_profileItemList.first()->profileIndex(), QString("1"));
+        QCOMPARE(selectedRows(), QStringList{ "1" });
+
+        bar->setValue(bar->maximum());
+        QCOMPARE(m_page->m_profileItemList.last()->profileIndex(), QString("300"));
+        QVERIFY(m_page->m_profileItemList.size() <= rows);
+        QVERIFY(m_page->findChildren<profileListItem *>().size() <= rows + 1);
+        QVERIFY(selectedRows().isEmpty());
+        click("295");
+        QCOMPARE(m_page->m_currentProfileIndex, 295);
+        QCOMPARE(selectedRows(), QStringList{ "295" });
+        QCOMPARE(m_xml.readProfileIndex(m_path.constData()), 295);
+
+        bar->setValue(0);
+        QVERIFY(selectedRows().isEmpty());
+        bar->setValue(bar->maximum());
+        QCOMPARE(selectedRows(), QStringList{ "295" });
+
+        row("298")->onProfileDelete();
+        QCOMPARE(notice(), QString("Delete profile successful"));
+        QCOMPARE(profiles().size(), 299);
+        QVERIFY(!profiles().contains("298 Profile298"));
+        QVERIFY(!row("298"));
+        QCOMPARE(m_page->m_profileItemList.last()->profileIndex(), QString("300"));
+        QCOMPARE(selectedRows(), QStringList{ "295" });
+        // Neighbouring rows follow each other in the file's order.
+        const QStringList listed = profiles();
+        const int top = listed.indexOf(QRegularExpression(
+            "^" + m_page->m_profileItemList.first()->profileIndex() + " .*"));
+        for (int i = 0; i < m_page->m_profileItemList.size(); ++i)
+            QCOMPARE(listed.value(top + i).section(' ', 0, 0),
+                m_page->m_profileItemList.at(i)->profileIndex());
     }
 
     void rename_data()

@@ -98,6 +98,19 @@
 //                                               place of the one there was, named
 //                                               "Macro1" ... (a long list), on the macro
 //                                               page
+//                          manyprofiles:<n>     the first device's profile file holds n
+//                                               copies of its profile 1, named "Profile1"
+//                                               ... (a long list)
+//                          profiles             open the device page's profile panel, as a
+//                                               click on the profile's name does
+//                          profilescroll:<n>    scroll the profile list so that profile n (0
+//                                               first) is at its top
+//                          profilerow:<n>       press the profile list's row n on screen (0
+//                                               its top row)
+//                          profiledelete:<n>    delete the profile of row n on screen, as its
+//                                               menu's Delete does
+//                          profilerename:<name> type the name into the profile panel's name
+//                                               field and press its OK
 //                          macroscroll:<n>      scroll the macro list so that macro n (0
 //                                               first) is at its top
 //                          macrorow:<n>         press the macro list's row n on screen (0
@@ -214,9 +227,11 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -519,6 +534,48 @@ void writeManyMacros(DMacroPage *page, int count)
     }
     batch.flush();
     page->refreshMacroList();
+}
+
+// The profile file of the first device plugged in, with `count` copies of its first
+// profile in place of its profiles.
+void writeManyProfiles(int count)
+{
+    if (g_plugged.isEmpty())
+        return;
+    const Slot &slot = g_plugged.first();
+    const QByteArray path = QFile::encodeName(DDataManager::getInstance()->getUserConfigDir() + '/'
+        + QString::fromLatin1(slot.model) + '/' + QString::fromLatin1(slot.serial)
+        + QStringLiteral("/quorexProFile.xml"));
+    TiXmlDocument document;
+    {
+        XmlFile source(path.constData());
+        if (!source.root() || !source.root()->FirstChildElement("config"))
+            return;
+        document = source.document();
+    }
+    TiXmlElement *root = document.RootElement();
+    const TiXmlElement config(*root->FirstChildElement("config"));
+    root->Clear();
+    for (int index = 1; index <= count; ++index) {
+        TiXmlElement copy(config);
+        xmlattr::setNumber(&copy, "index", index);
+        xmlattr::setText(&copy, "name", ("Profile" + QByteArray::number(index)).constData());
+        root->InsertEndChild(copy);
+    }
+    XmlFile::saveDocument(document, path.constData());
+}
+
+// The device page's profile rows on screen, top first.
+QList<profileListItem *> shownProfileRows(DMainWidget *window)
+{
+    QList<profileListItem *> rows;
+    for (profileListItem *row : window->devicePage()->findChildren<profileListItem *>()) {
+        if (!row->isHidden())
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end(),
+        [](const profileListItem *a, const profileListItem *b) { return a->y() < b->y(); });
+    return rows;
 }
 
 void writeSampleMacros()
@@ -1550,6 +1607,52 @@ private:
             writeSampleMacros();
         } else if (verb == QLatin1String("manymacros")) {
             writeManyMacros(window->macroPage(), argument.toInt());
+        } else if (verb == QLatin1String("manyprofiles")) {
+            writeManyProfiles(argument.toInt());
+        } else if (verb == QLatin1String("profiles")) {
+            if (QWidget *name = window->devicePage()->findChild<QWidget *>(
+                    QStringLiteral("label_currentProfileName"))) {
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(name, &press);
+            } else {
+                say("no profile name");
+            }
+        } else if (verb == QLatin1String("profilescroll")) {
+            auto *list
+                = window->devicePage()->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
+            if (list)
+                list->verticalScrollBar()->setValue(argument.toInt() * profileListItem::RowHeight);
+            else
+                say("no profile list");
+        } else if (verb == QLatin1String("profilerow")) {
+            const QList<profileListItem *> rows = shownProfileRows(window);
+            const int n = argument.toInt();
+            if (n >= 0 && n < rows.size()) {
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(rows.at(n), &press);
+            } else {
+                say("no profile row " + argument);
+            }
+        } else if (verb == QLatin1String("profiledelete")) {
+            const QList<profileListItem *> rows = shownProfileRows(window);
+            const int n = argument.toInt();
+            if (n >= 0 && n < rows.size())
+                rows.at(n)->onProfileDelete();
+            else
+                say("no profile row " + argument);
+        } else if (verb == QLatin1String("profilerename")) {
+            auto *field = window->devicePage()->findChild<QTextEdit *>(
+                QStringLiteral("textEdit_profileName"));
+            auto *ok = window->devicePage()->findChild<QAbstractButton *>(
+                QStringLiteral("pushButton_OK"));
+            if (field && ok) {
+                field->setPlainText(argument);
+                ok->click();
+            } else {
+                say("no profile name field");
+            }
         } else if (verb == QLatin1String("macroscroll")) {
             auto *list
                 = window->macroPage()->findChild<QScrollArea *>(QStringLiteral("scrollArea_2"));
@@ -1583,8 +1686,7 @@ private:
             else
                 say("no macro row " + argument);
         } else if (verb == QLatin1String("exportprofile")) {
-            const QList<profileListItem *> rows
-                = window->devicePage()->findChildren<profileListItem *>();
+            const QList<profileListItem *> rows = shownProfileRows(window);
             const int n = argument.toInt();
             if (n >= 0 && n < rows.size())
                 emit rows.at(n)->sigExportProfileChildList(
