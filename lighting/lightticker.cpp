@@ -27,12 +27,15 @@ class TimerLightTicker;
 // The clock of the tickers of one thread: one precise timer for all of them. A ticker keeps
 // its own period (each tick is due one period after the one before, however late it came),
 // but a ticker that starts takes its first tick in step with one already running, and a
-// tick due within kMergeNs of one that fires comes with it: the thread wakes once for the
-// frame, mirror and send ticks that fall together, not once for each.
+// tick due within a quarter of its period (2 ms at the least) of one that fires comes with
+// it: the thread wakes once for the frame, mirror and send ticks that fall together or
+// nearly so, not once for each.
 class LightClock : public QObject
 {
 public:
     static constexpr qint64 kMergeNs = 2'000'000;
+    // How early a tick of this period may come with another.
+    static qint64 mergeNs(qint64 periodNs) { return qMax(kMergeNs, periodNs / 4); }
 
     // The clock of the calling thread, made for its first ticker and gone with its last.
     static LightClock *attach();
@@ -87,7 +90,7 @@ public:
     // Ticks when due (or nearly so) at `now`; the next tick is due one period later.
     void tickIfDue(qint64 now)
     {
-        if (!m_running || m_due - LightClock::kMergeNs > now)
+        if (!m_running || m_due - LightClock::mergeNs(periodNs()) > now)
             return;
         const qint64 period = periodNs();
         m_due += period;
@@ -177,7 +180,7 @@ void LightClock::fire()
     // stopped or deleted by an earlier tick is passed over.
     QList<QPointer<TimerLightTicker>> due;
     for (TimerLightTicker *ticker : qAsConst(m_tickers)) {
-        if (ticker->isRunning() && ticker->due() - kMergeNs <= at)
+        if (ticker->isRunning() && ticker->due() - mergeNs(ticker->periodNs()) <= at)
             due.append(ticker);
     }
     for (const QPointer<TimerLightTicker> &ticker : qAsConst(due)) {
