@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QPoint>
 #include <QImage>
+#include <QPoint>
 #include <QToolButton>
 
 #include "keyface.h"
