@@ -204,12 +204,13 @@ bool keyboardButCustom::hitButton(const QPoint &pos) const
 void keyboardButCustom::setFaceCanvas(QWidget *canvas)
 {
     m_faceCanvas = canvas;
+    m_shownPart.clear();
 }
 
 void keyboardButCustom::repaintFace()
 {
     m_faceStale = true;
-    KeyFace::repaint(*this, m_faceCanvas);
+    KeyFace::repaint(*this, m_faceCanvas, shownPart());
 }
 
 void keyboardButCustom::paintEvent(QPaintEvent *)
@@ -251,13 +252,34 @@ void keyboardButCustom::paintFace(QPainter &painter, const QPoint &at, qreal pix
     } else {
         // The face lies beneath the photo, whose legends are cut out: the legend shows the
         // light as bright as it is, a dark or switched-off light as an unlit print.
-        const QColor shown = m_lightOff ? QColor(0, 0, 0, 0) : m_lightColor;
-        if (m_litFor != shown) {
-            m_litFor = shown;
-            m_lit = KeyLegend::lit(shown);
-        }
-        draw(painter, at, ratio, m_lit, m_lit);
+        const QColor &lit = litColor();
+        draw(painter, at, ratio, lit, lit);
     }
+}
+
+const QColor &keyboardButCustom::litColor() const
+{
+    const QColor shown = m_lightOff ? QColor(0, 0, 0, 0) : m_lightColor;
+    if (m_litFor != shown) {
+        m_litFor = shown;
+        m_lit = KeyLegend::lit(shown);
+    }
+    return m_lit;
+}
+
+bool keyboardButCustom::paintSolidPart(QPainter &painter, const QRect &part) const
+{
+    if (m_customLight || m_keyMode || m_isoEnter)
+        return false;
+    // The face's fill and frame are one colour but where the frame's antialiased outline
+    // lies: within 2 pixels of the edge along the sides, 7 near the rounded corners,
+    // whatever the pixel ratio.
+    const QRect face = geometry();
+    if (!face.adjusted(2, 7, -2, -7).contains(part) && !face.adjusted(7, 2, -7, -2).contains(part))
+        return false;
+    m_faceStale = false;
+    painter.fillRect(part, litColor());
+    return true;
 }
 
 // Draws the kept face in these colours, made the first time they are drawn on a key of this

@@ -5,6 +5,8 @@
 #include <QPolygon>
 #include <QToolButton>
 
+#include "keyface.h"
+
 // The transparent button over one key of the keyboard photo. It paints only frames and
 // fills: key mode (selection, marks, hover), light mode (the key's light colour as its
 // legend shows it through the photo's cut-out on the dark cap: KeyLegend::lit) and custom
@@ -47,9 +49,17 @@ public:
     // parent's coordinates) paints its face, and the button's repaints go to the canvas.
     void setFaceCanvas(QWidget *canvas);
     QWidget *faceCanvas() const { return m_faceCanvas; }
+    // The part of the face that shows on the canvas (KeyFace::ShownPart), in the parent's
+    // coordinates: what a change of the face paints again there.
+    void setShownPart(const QRect &shown) { m_shownPart.set(geometry(), shown); }
+    QRect shownPart() const { return m_shownPart.of(geometry()); }
     // Paints the face as the button shows it now, its top left corner at `at`, for the
     // painter's device pixel ratio (given, or else asked of the device).
     void paintFace(QPainter &painter, const QPoint &at = QPoint(), qreal pixelRatio = 0) const;
+    // In light mode a plain key's face is one colour but for its antialiased outline: fills
+    // `part` (in the parent's coordinates) as the face paints it there when `part` lies
+    // inside that, and says so; false (nothing painted) otherwise.
+    bool paintSolidPart(QPainter &painter, const QRect &part) const;
     // An ISO Enter's outline: the button's mask (the notch is not part of it).
     bool hasIsoOutline() const { return drawsIsoOutline(); }
 
@@ -84,6 +94,8 @@ protected:
 
 private:
     void repaintFace();
+    // The colour of the face in light mode.
+    const QColor &litColor() const;
     bool drawsIsoOutline() const { return m_isoEnter && m_enterShape == 1; }
     QPolygon isoOutline() const;
     void updateIsoMask();
@@ -128,5 +140,6 @@ private:
     QColor m_accent = QColor(255, 49, 53);
     bool m_dragChosen = false;
     QWidget *m_faceCanvas = nullptr;
+    KeyFace::ShownPart m_shownPart;
     mutable bool m_faceStale = false; // changed since the face was last painted
 };

@@ -104,12 +104,14 @@ void compose(QImage &face, const QImage &top, const QColor &topColor, const QIma
     }
 }
 
-void repaint(QWidget &face, QWidget *canvas)
+void repaint(QWidget &face, QWidget *canvas, const QRect &shown)
 {
-    if (canvas)
-        canvas->update(face.geometry());
-    else
-        face.update();
+    if (canvas) {
+        if (!shown.isEmpty())
+            canvas->update(shown);
+        return;
+    }
+    face.update();
 }
 
 } // namespace KeyFace

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 #include <functional>
 
@@ -32,9 +33,31 @@ void compose(QImage &face, const QImage &top, const QColor &topColor, const QIma
 const QImage &face(quint64 shape, qreal pixelRatio, const QColor &top, const QColor &under,
     const std::function<void(QImage &)> &make);
 
+// The part of a key button's or marker's face that shows on a light canvas: its area less
+// what the canvas's kept picture above it covers whole (KeyLightCanvas). Its whole area
+// until the canvas found it, or once the face moved.
+class ShownPart
+{
+public:
+    void set(const QRect &area, const QRect &shown)
+    {
+        m_area = area;
+        m_shown = shown;
+        m_known = true;
+    }
+    void clear() { m_known = false; }
+    QRect of(const QRect &area) const { return m_known && area == m_area ? m_shown : area; }
+
+private:
+    QRect m_area;
+    QRect m_shown;
+    bool m_known = false;
+};
+
 // Paints a key button's or marker's face again: on its canvas when one paints the faces
-// (in the coordinates of the face's parent), else the face itself.
-void repaint(QWidget &face, QWidget *canvas);
+// (in the coordinates of the face's parent, the part that shows there), else the face
+// itself.
+void repaint(QWidget &face, QWidget *canvas, const QRect &shown);
 
 // A key for `coverage` and `face` from what the shape depends on.
 constexpr quint64 shapeKey(int look, int width, int height, int extra = 0)

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QtMath>
 
 namespace {
 
@@ -93,9 +94,11 @@ void KeyLightCanvas::takeOver()
         return;
     followPicture();
     setGeometry(parentWidget() == m_picture ? m_picture->rect() : m_picture->geometry());
-    // The faces paint nothing from now on, so the picture renders what lies beneath them.
+    // The faces paint nothing from now on, so the picture renders what lies beneath them;
+    // then each learns what of it shows.
     setCanvasOfFaces(this);
     renderAround(m_beneath, m_above);
+    setCanvasOfFaces(this);
 
     QWidget *window = m_picture->window();
     if (window != m_picture)
@@ -186,15 +189,52 @@ void KeyLightCanvas::renderAround(QImage &beneath, QImage &above)
                               : QWidget::DrawChildren);
 }
 
+// Where the picture above covers a face whole (opaque), whatever the face paints there never
+// shows: only the rest of it is painted for a frame (a key's legend, the photo lying over
+// the keys), and a face of which nothing shows is not painted.
+QRect KeyLightCanvas::shownPart(const QRect &area) const
+{
+    if (m_above.isNull())
+        return area;
+    // The face's device pixels that the picture above lets through (not opaque).
+    const qreal ratio = m_above.devicePixelRatioF();
+    const QRect pixels = QRect(qFloor(area.left() * ratio), qFloor(area.top() * ratio),
+        qCeil(area.width() * ratio), qCeil(area.height() * ratio))
+                             .intersected(m_above.rect());
+    int left = pixels.right() + 1, right = pixels.left() - 1;
+    int top = pixels.bottom() + 1, bottom = pixels.top() - 1;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(m_above.constScanLine(y));
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (qAlpha(line[x]) == 255)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    if (left > right)
+        return QRect();
+    return QRect(QPoint(qFloor(left / ratio), qFloor(top / ratio)),
+        QPoint(qCeil((right + 1) / ratio) - 1, qCeil((bottom + 1) / ratio) - 1))
+        .intersected(area);
+}
+
 void KeyLightCanvas::setCanvasOfFaces(QWidget *canvas)
 {
     if (!m_picture)
         return;
     for (QObject *object : m_picture->children()) {
-        if (auto *key = qobject_cast<keyboardButCustom *>(object))
+        if (auto *key = qobject_cast<keyboardButCustom *>(object)) {
             key->setFaceCanvas(canvas);
-        else if (auto *marker = qobject_cast<sideLightButtonCustom *>(object))
+            if (canvas)
+                key->setShownPart(shownPart(key->geometry()));
+        } else if (auto *marker = qobject_cast<sideLightButtonCustom *>(object)) {
             marker->setFaceCanvas(canvas);
+            if (canvas)
+                marker->setShownPart(shownPart(marker->geometry()));
+        }
     }
 }
 
@@ -241,7 +281,8 @@ void KeyLightCanvas::paintEvent(QPaintEvent *event)
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     // In the picture's stacking order, as the buttons would paint themselves. (Asking a
-    // widget for its pixel ratio walks up to its window: once is enough.)
+    // widget for its pixel ratio walks up to its window: once is enough.) What the picture
+    // above covers whole is not painted; a part of a key in one colour is filled.
     const qreal ratio = devicePixelRatioF();
     for (QObject *object : m_picture->children()) {
         if (!object || !object->isWidgetType())
@@ -250,6 +291,9 @@ void KeyLightCanvas::paintEvent(QPaintEvent *event)
         if (face == this || face->isHidden() || !face->geometry().intersects(area))
             continue;
         if (auto *key = qobject_cast<keyboardButCustom *>(face)) {
+            const QRect shown = key->shownPart().intersected(area);
+            if (shown.isEmpty() || key->paintSolidPart(painter, shown))
+                continue;
             if (key->hasIsoOutline()) {
                 painter.setClipRegion(key->mask().translated(key->pos()));
                 key->paintFace(painter, key->pos(), ratio);
@@ -258,7 +302,8 @@ void KeyLightCanvas::paintEvent(QPaintEvent *event)
                 key->paintFace(painter, key->pos(), ratio);
             }
         } else if (auto *marker = qobject_cast<sideLightButtonCustom *>(face)) {
-            marker->paintFace(painter, marker->pos(), ratio);
+            if (marker->shownPart().intersects(area))
+                marker->paintFace(painter, marker->pos(), ratio);
         }
     }
     if (!m_above.isNull())

@@ -51,6 +51,7 @@ private:
     void watch(QWidget *widget);
     void unwatchAll();
     void renderAround(QImage &beneath, QImage &above);
+    QRect shownPart(const QRect &area) const;
 
     QPointer<QWidget> m_picture; // gone first when their parent deletes both
     bool m_wanted = false;

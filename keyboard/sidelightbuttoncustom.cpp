@@ -24,6 +24,7 @@ void sideLightButtonCustom::setLightSize(int width, int height)
 {
     m_width = width;
     m_height = height;
+    m_face = QImage();
     setFixedSize(width, height);
 }
 
@@ -43,17 +44,19 @@ void sideLightButtonCustom::setIndexAndStatus(int index, int validStatus)
 void sideLightButtonCustom::setDrawRounded(bool rounded)
 {
     m_rounded = rounded;
+    m_face = QImage();
 }
 
 void sideLightButtonCustom::setLightColor(const QColor &color)
 {
     if (takeLightColor(color))
-        KeyFace::repaint(*this, m_faceCanvas);
+        KeyFace::repaint(*this, m_faceCanvas, shownPart());
 }
 
 void sideLightButtonCustom::setFaceCanvas(QWidget *canvas)
 {
     m_faceCanvas = canvas;
+    m_shownPart.clear();
 }
 
 bool sideLightButtonCustom::takeLightColor(const QColor &color)
@@ -70,7 +73,7 @@ void sideLightButtonCustom::setLightSwitchedOff(bool off)
     if (off == m_lightOff)
         return;
     m_lightOff = off;
-    KeyFace::repaint(*this, m_faceCanvas);
+    KeyFace::repaint(*this, m_faceCanvas, shownPart());
 }
 
 void sideLightButtonCustom::paintEvent(QPaintEvent *)
@@ -95,13 +98,16 @@ void sideLightButtonCustom::paintFace(QPainter &painter, const QPoint &at, qreal
     const qreal ratio = pixelRatio > 0 ? pixelRatio : painter.device()->devicePixelRatioF();
     const bool rounded = w > h && m_rounded;
     const quint64 shape = KeyFace::shapeKey(rounded ? RoundedMarker : Marker, w, h);
-    painter.drawImage(at, KeyFace::face(shape, ratio, shown, QColor(0, 0, 0, 0), [&](QImage &face) {
+    if (m_face.isNull() || m_faceFor != shown.rgba() || m_faceRatio != ratio) {
         // The gradient runs from transparency to the colour and back: the marker is its
         // white picture's coverage in the colour.
         const QImage &coverage = KeyFace::coverage(
             shape, w, h, ratio, [this](QPainter &onFace) { paintShape(onFace, Qt::white); });
-        KeyFace::compose(face, coverage, shown, nullptr, QColor());
-    }));
+        KeyFace::compose(m_face, coverage, shown, nullptr, QColor());
+        m_faceFor = shown.rgba();
+        m_faceRatio = ratio;
+    }
+    painter.drawImage(at, m_face);
 }
 
 void sideLightButtonCustom::paintShape(QPainter &painter, const QColor &color) const

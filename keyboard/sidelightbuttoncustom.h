@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QToolButton>
+
+#include "keyface.h"
 
 class QPainter;
 
@@ -31,6 +34,10 @@ public:
     // parent's coordinates) paints its face, and the marker's repaints go to the canvas.
     void setFaceCanvas(QWidget *canvas);
     QWidget *faceCanvas() const { return m_faceCanvas; }
+    // The part of the face that shows on the canvas (KeyFace::ShownPart), in the parent's
+    // coordinates: what a change of the face paints again there.
+    void setShownPart(const QRect &shown) { m_shownPart.set(geometry(), shown); }
+    QRect shownPart() const { return m_shownPart.of(geometry()); }
     // Paints the face as the marker shows it now, its top left corner at `at`, for the
     // painter's device pixel ratio (given, or else asked of the device).
     void paintFace(QPainter &painter, const QPoint &at = QPoint(), qreal pixelRatio = 0) const;
@@ -58,4 +65,10 @@ private:
     bool m_rounded = false;
     bool m_lightOff = false;
     QWidget *m_faceCanvas = nullptr;
+    KeyFace::ShownPart m_shownPart;
+    // The face in the colour it was last painted in: a lighting effect gives a marker ever
+    // new colours, so it is made again in place rather than kept with other faces.
+    mutable QImage m_face;
+    mutable QRgb m_faceFor = 0;
+    mutable qreal m_faceRatio = 0;
 };

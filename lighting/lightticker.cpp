@@ -1,5 +1,8 @@
 #include "lightticker.h"
 
+#include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,7 +22,46 @@ void LightTicker::setInterval(int ms)
 
 namespace {
 
-// A precise timer of the owner's thread; the period is read again at every tick, so a
+class TimerLightTicker;
+
+// The clock of the tickers of one thread: one precise timer for all of them. A ticker keeps
+// its own period (each tick is due one period after the one before, however late it came),
+// but a ticker that starts takes its first tick in step with one already running, and a
+// tick due within a quarter of its period (2 ms at the least) of one that fires comes with
+// it: the thread wakes once for the frame, mirror and send ticks that fall together or
+// nearly so, not once for each.
+class LightClock : public QObject
+{
+public:
+    static constexpr qint64 kMergeNs = 2'000'000;
+    // How early a tick of this period may come with another.
+    static qint64 mergeNs(qint64 periodNs) { return qMax(kMergeNs, periodNs / 4); }
+
+    // The clock of the calling thread, made for its first ticker and gone with its last.
+    static LightClock *attach();
+    void detach(TimerLightTicker *ticker);
+
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    void add(TimerLightTicker *ticker) { m_tickers.append(ticker); }
+    // The first tick of a ticker starting now with this period: one period on, moved onto
+    // the nearest tick of a running ticker within half a period.
+    qint64 firstDue(const TimerLightTicker *starting, qint64 periodNs) const;
+    void schedule();
+
+private:
+    LightClock();
+    void fire();
+
+    static thread_local LightClock *s_current;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    QList<TimerLightTicker *> m_tickers;
+    bool m_firing = false;
+};
+
+thread_local LightClock *LightClock::s_current = nullptr;
+
+// A ticker on its thread's light clock; the period is read again at every tick, so a
 // change takes effect from the next period.
 class TimerLightTicker : public LightTicker
 {
@@ -27,25 +69,132 @@ class TimerLightTicker : public LightTicker
 public:
     TimerLightTicker(int intervalMs, int minMs, int maxMs, QObject *parent)
         : LightTicker(intervalMs, minMs, maxMs, parent)
+        , m_clock(LightClock::attach())
     {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_timer.interval() != m_interval.load())
-                m_timer.setInterval(m_interval.load());
-            emit tick();
-        });
+        m_clock->add(this);
     }
+    ~TimerLightTicker() override { m_clock->detach(this); }
     void start() override
     {
-        if (!m_timer.isActive())
-            m_timer.start(m_interval.load());
+        if (m_running)
+            return;
+        m_running = true;
+        m_due = m_clock->firstDue(this, periodNs());
+        m_clock->schedule();
     }
-    void stop() override { m_timer.stop(); }
-    bool isRunning() const override { return m_timer.isActive(); }
+    void stop() override { m_running = false; }
+    bool isRunning() const override { return m_running; }
+
+    qint64 periodNs() const { return qint64(m_interval.load()) * 1'000'000; }
+    qint64 due() const { return m_due; }
+    // Ticks when due (or nearly so) at `now`; the next tick is due one period later.
+    void tickIfDue(qint64 now)
+    {
+        if (!m_running || m_due - LightClock::mergeNs(periodNs()) > now)
+            return;
+        const qint64 period = periodNs();
+        m_due += period;
+        // Far behind (the thread was busy): the ticks missed are dropped, one comes now and
+        // the next on the ticker's own beat, still in step with the others.
+        if (m_due <= now - period)
+            m_due += (now - m_due) / period * period;
+        emit tick();
+    }
 
 private:
-    QTimer m_timer { this };
+    LightClock *const m_clock;
+    bool m_running = false;
+    qint64 m_due = 0;
 };
+
+LightClock::LightClock()
+{
+    m_clock.start();
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] { fire(); });
+}
+
+LightClock *LightClock::attach()
+{
+    if (!s_current)
+        s_current = new LightClock;
+    return s_current;
+}
+
+void LightClock::detach(TimerLightTicker *ticker)
+{
+    m_tickers.removeOne(ticker);
+    if (m_tickers.isEmpty() && !m_firing && s_current == this) {
+        s_current = nullptr;
+        delete this;
+    }
+}
+
+qint64 LightClock::firstDue(const TimerLightTicker *starting, qint64 periodNs) const
+{
+    const qint64 wanted = now() + periodNs;
+    qint64 best = wanted;
+    qint64 bestDistance = periodNs / 2 + 1;
+    for (const TimerLightTicker *ticker : m_tickers) {
+        if (ticker == starting || !ticker->isRunning())
+            continue;
+        const qint64 period = ticker->periodNs();
+        if (period <= 0)
+            continue;
+        // The running ticker's tick nearest to `wanted`, on its present period.
+        const qint64 steps = (wanted - ticker->due() + period / 2) / period;
+        const qint64 at = ticker->due() + steps * period;
+        const qint64 distance = qAbs(at - wanted);
+        if (distance < bestDistance && at > now()) {
+            best = at;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void LightClock::schedule()
+{
+    if (m_firing)
+        return; // fire() arms the timer once its ticks are out
+    qint64 next = -1;
+    for (const TimerLightTicker *ticker : qAsConst(m_tickers)) {
+        if (ticker->isRunning() && (next < 0 || ticker->due() < next))
+            next = ticker->due();
+    }
+    if (next < 0) {
+        m_timer.stop();
+        return;
+    }
+    // To the nearest millisecond: a tick a little early comes with the wake-up.
+    m_timer.start(int(qMax<qint64>(0, (next - now() + 500'000) / 1'000'000)));
+}
+
+void LightClock::fire()
+{
+    m_firing = true;
+    const qint64 at = now();
+    // In the order the tickers were made: an engine makes its frame tickers before those
+    // that show or send the frame, which so take the frame of this very wake-up. A ticker
+    // stopped or deleted by an earlier tick is passed over.
+    QList<QPointer<TimerLightTicker>> due;
+    for (TimerLightTicker *ticker : qAsConst(m_tickers)) {
+        if (ticker->isRunning() && ticker->due() - mergeNs(ticker->periodNs()) <= at)
+            due.append(ticker);
+    }
+    for (const QPointer<TimerLightTicker> &ticker : qAsConst(due)) {
+        if (ticker)
+            ticker->tickIfDue(at);
+    }
+    m_firing = false;
+    if (m_tickers.isEmpty() && s_current == this) {
+        s_current = nullptr;
+        deleteLater();
+        return;
+    }
+    schedule();
+}
 
 } // namespace
 

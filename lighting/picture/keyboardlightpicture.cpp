@@ -56,7 +56,8 @@ QList<KeyGridColor> KeyboardLightPicture::gridColors(const QList<keyboardButCust
 void KeyboardLightPicture::setKeyLightColor(int row, int column, const QColor &color)
 {
     if (inGrid(row, column) && m_keys[row][column] && m_keys[row][column]->takeLightColor(color))
-        repaintLater(m_keys[row][column], m_keys[row][column]->faceCanvas());
+        repaintLater(m_keys[row][column], m_keys[row][column]->faceCanvas(),
+            m_keys[row][column]->shownPart());
 }
 
 QColor KeyboardLightPicture::keyLightColor(int row, int column) const
@@ -70,7 +71,8 @@ void KeyboardLightPicture::setSideLightColor(int index, const QColor &color)
 {
     if (index >= 0 && index < m_side.size() && m_side.at(index)
         && m_side.at(index)->takeLightColor(color))
-        repaintLater(m_side.at(index), m_side.at(index)->faceCanvas());
+        repaintLater(
+            m_side.at(index), m_side.at(index)->faceCanvas(), m_side.at(index)->shownPart());
 }
 
 int KeyboardLightPicture::sideMarkerValidStatus(int index) const
@@ -80,20 +82,25 @@ int KeyboardLightPicture::sideMarkerValidStatus(int index) const
     return 0;
 }
 
-void KeyboardLightPicture::repaintLater(QWidget *button, QWidget *canvas)
+void KeyboardLightPicture::repaintLater(QWidget *button, QWidget *canvas, const QRect &shown)
 {
     QWidget *parent = canvas ? canvas : button->parentWidget();
     if (!parent) {
         button->update();
         return;
     }
+    // On a light canvas, only the part of a button that shows there (mostly a key's legend).
+    const QRect area = canvas ? shown : button->geometry();
+    if (area.isEmpty())
+        return;
     QRect &dirty = m_dirty[parent];
     if (dirty.isNull())
         m_dirtyParents.append(parent);
     // One rectangle around the changed buttons: clipping to a region of a hundred keys
-    // costs the painting of every widget beneath them far more than the few pixels
-    // between the keys. (A canvas has the coordinates of the buttons' parent.)
-    dirty |= button->geometry();
+    // costs the painting of every widget beneath them, or on a canvas the rectangles one
+    // by one, far more than the few pixels between the keys. (A canvas has the coordinates
+    // of the buttons' parent.)
+    dirty |= area;
     if (m_repaintQueued || m_inFrame)
         return;
     // The engine hands out a whole frame in one go: the parent paints once, after it.

@@ -20,7 +20,7 @@ class sideLightButtonCustom;
 // Slots without a button read black and ignore colours. Only buttons whose colour changed
 // are painted again, all of a frame with one update of their parent (the rectangle around
 // them) once the frame is done; while a canvas paints the faces (KeyLightCanvas), of the
-// canvas instead.
+// canvas instead, around the parts of them that show there (KeyFace::ShownPart).
 class KeyboardLightPicture : public LightPicture
 {
 public:
@@ -49,9 +49,9 @@ public:
     void endFrame() override;
 
 private:
-    // Adds a button's area to what its canvas, or else its parent, paints again at the end
-    // of the frame.
-    void repaintLater(QWidget *button, QWidget *canvas);
+    // Adds a button's area (on a canvas, the part of it that shows there) to what its
+    // canvas, or else its parent, paints again at the end of the frame.
+    void repaintLater(QWidget *button, QWidget *canvas, const QRect &shown);
     void repaintNow(bool atOnce = false);
 
     keyboardButCustom *m_keys[6][22] = {};

@@ -10,6 +10,7 @@
 #include "sidelightbuttoncustom.h"
 
 #include <QFrame>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -24,6 +25,34 @@ struct PaintCounter : QObject
     {
         paints += event->type() == QEvent::Paint;
         return false;
+    }
+};
+
+// The areas of the paint events a widget receives.
+struct PaintAreas : QObject
+{
+    QList<QRect> areas;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            areas << static_cast<QPaintEvent *>(event)->rect();
+        return false;
+    }
+};
+
+// An opaque photo over the keys with its legends cut out.
+struct CutOutPhoto : QWidget
+{
+    QList<QRect> cutOuts;
+    using QWidget::QWidget;
+    void paintEvent(QPaintEvent *) override
+    {
+        QRegion body(rect());
+        for (const QRect &cutOut : qAsConst(cutOuts))
+            body -= cutOut;
+        QPainter painter(this);
+        painter.setClipRegion(body);
+        painter.fillRect(rect(), QColor(40, 42, 48));
     }
 };
 
@@ -271,6 +300,51 @@ private slots:
         scene.lights.setKeyLightColor(0, 1, QColor(0, 0, 0, 180));
         QTRY_COMPARE(canvasPaints.paints, 2);
         QCOMPARE(otherPaints.paints, 0);
+
+        const QImage canvas = scene.shot();
+        scene.canvas->setWanted(false);
+        QVERIFY(largestDifference(scene.shot(), canvas) <= 2);
+    }
+
+    // Under an opaque photo only what shows through its cut-outs is painted: a frame paints
+    // the cut-out of a key whose colour changed, nothing for a key the photo covers whole,
+    // and the canvas shows what the buttons would (a cut-out inside a key or over its
+    // rounded corner, the marker beside the photo).
+    void aFramePaintsWhatShowsThroughThePhoto()
+    {
+        CanvasScene scene;
+        auto *photo = new CutOutPhoto(scene.area);
+        photo->setGeometry(0, 0, 280, 90);
+        const QRect inside(30, 30, 12, 10); // of the first key, at (20, 20)
+        const QRect corner(60, 20, 8, 8); // of the second, at (60, 20)
+        photo->cutOuts = { inside, corner };
+        QVERIFY(scene.show());
+        const QImage buttons = scene.shot();
+        scene.canvas->setWanted(true);
+        QTRY_VERIFY(scene.canvas->isPainting());
+        QCOMPARE(scene.keys.at(0)->shownPart(), inside);
+        QCOMPARE(scene.keys.at(1)->shownPart(), corner);
+        QVERIFY(scene.keys.at(2)->shownPart().isEmpty());
+        QCOMPARE(scene.marker->shownPart(), scene.marker->geometry());
+        QVERIFY(largestDifference(scene.shot(), buttons) <= 2);
+
+        // The frames' paints, at their ends.
+        PaintAreas canvasPaints;
+        scene.canvas->installEventFilter(&canvasPaints);
+        scene.lights.beginFrame();
+        scene.lights.setKeyLightColor(0, 2, QColor(0, 0, 255, 180));
+        scene.lights.endFrame();
+        QCOMPARE(canvasPaints.areas, QList<QRect>());
+
+        scene.lights.beginFrame();
+        scene.lights.setKeyLightColor(0, 0, QColor(0, 255, 255, 180));
+        scene.lights.endFrame();
+        QCOMPARE(canvasPaints.areas, QList<QRect>({ inside }));
+        scene.lights.beginFrame();
+        scene.lights.setKeyLightColor(0, 0, QColor(255, 0, 255, 180));
+        scene.lights.setKeyLightColor(0, 1, QColor(255, 255, 0, 180));
+        scene.lights.endFrame();
+        QCOMPARE(canvasPaints.areas.last(), inside | corner);
 
         const QImage canvas = scene.shot();
         scene.canvas->setWanted(false);

@@ -90,6 +90,57 @@ private slots:
         frame->stop();
     }
 
+    // The program's tickers of one thread wake it together: a ticker started later ticks in
+    // step with one running (the thread wakes once for both, nothing runs between them),
+    // and each keeps its own period.
+    void programTickersWakeTogether_data()
+    {
+        QTest::addColumn<int>("framePeriod");
+        QTest::addColumn<int>("sendPeriod");
+        QTest::newRow("frames 15, send 30") << 15 << 30;
+        QTest::newRow("frames 10, send 30") << 10 << 30;
+        QTest::newRow("both 28") << 28 << 28;
+    }
+    void programTickersWakeTogether()
+    {
+        QFETCH(int, framePeriod);
+        QFETCH(int, sendPeriod);
+        QObject owner;
+        LightTickerFactory *factory = TimerLightTickerFactory::instance();
+        LightTicker *frame = factory->create("key", framePeriod, 8, 28, &owner);
+        LightTicker *send = factory->create("send", sendPeriod, sendPeriod, sendPeriod, &owner);
+        int frames = 0;
+        int sends = 0;
+        int framesAtFirstSend = -1;
+        bool frameJustTicked = false;
+        bool eachSendWithAFrame = true;
+        QObject::connect(frame, &LightTicker::tick, &owner, [&] {
+            ++frames;
+            frameJustTicked = true;
+            // Cleared by the next round of the event loop.
+            QMetaObject::invokeMethod(
+                &owner, [&] { frameJustTicked = false; }, Qt::QueuedConnection);
+        });
+        QObject::connect(send, &LightTicker::tick, &owner, [&] {
+            eachSendWithAFrame = eachSendWithAFrame && frameJustTicked;
+            if (++sends == 1)
+                framesAtFirstSend = frames;
+        });
+        frame->start();
+        QTRY_VERIFY(frames >= 2);
+        send->start();
+        QTRY_VERIFY_WITH_TIMEOUT(sends >= 11, 20000);
+        frame->stop();
+        send->stop();
+        QVERIFY(eachSendWithAFrame);
+        // Ten send periods later, the frames have ticked for ten send periods of theirs.
+        const int expected = 10 * sendPeriod / framePeriod;
+        QVERIFY2(qAbs(frames - framesAtFirstSend - expected) <= 2,
+            qPrintable(QStringLiteral("%1 frames in 10 sends, %2 expected")
+                           .arg(frames - framesAtFirstSend)
+                           .arg(expected)));
+    }
+
     // The tickers run only while their frames go somewhere: onto the picture while it is
     // shown and mirrored, or to the keyboard while the stream is on.
     void tickersRunOnlyForAnOutlet_data()
