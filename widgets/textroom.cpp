@@ -401,7 +401,11 @@ public:
         , m_smallestPoints(smallestPoints)
     {
         area->installEventFilter(this);
-        fit();
+        // An area not shown yet is fitted when it is polished or shown (the filter below).
+        // Fitted now, its measuring would polish the whole layouts around it before the
+        // theme's sheets go on, and the sheets would then polish them all again.
+        if (area->isVisible())
+            fit();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
