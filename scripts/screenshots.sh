@@ -110,6 +110,7 @@ SCREENS=(
     "device-mouse-light-onagain|VK108,VM16|device:1;click:pushButton_Led;click:pushButton_LightOnOff;litoff:device-mouse-light-onagain-off:1000;click:pushButton_LightOnOff;liton:device-mouse-light-onagain:1000"
     "device-keyboard-light-off|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Wave;click:pushButton_LightOnOff;litoff:device-keyboard-light-off:1000"
     "device-mouse-light-off|VK108,VM16|device:1;click:pushButton_Led;click:pushButton_LightOnOff;litoff:device-mouse-light-off:1000"
+    "device-profiles-few|VK108,VM16|device:0;profiles"
     "macro|VK108,VM16|page:12"
     "macro-events|VK108|macros;page:12;row:3"
     "macro-menu|VK108|macros;page:12;click:pushButton_MacroOperate"
