@@ -117,6 +117,7 @@ SCREENS=(
     "macro-many|VK98,VM16|manymacros:400;page:12;macroscroll:180;macrorow:3"
     "macro-many-add|VK98,VM16|manymacros:400;macroscroll:396;click:pushButton_Add;visible:CbNotice"
     "macro-many-rename|VK98,VM16|manymacros:400;nonotice;macroscroll:396;macrorename:2"
+    "device-profiles-many|VK98,VM16|device:0;manyprofiles:300;profiles;profilescroll:150;profilerow:2"
     "settings|VK108,VM16|click:pushButton_Setting"
     "settings-about|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_About"
     "settings-firmwarecheck|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_UpgradeCheck"
