@@ -75,6 +75,9 @@ DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
     // The layer tabs share their row with the layout menu: a long translation ("Capa
     // predeterminada") takes a smaller type there.
     TextRoom::shrinkWhereNarrow(ui->pushButton_FN1->parentWidget());
+    // The profile editor's OK and Cancel share the panel's fixed column ("Abbrechen").
+    TextRoom::keepButtonsWide(ui->frame_26);
+    fitProfileListTitle();
 
     ui->pushButton_MoreOperate->hide();
     ui->pushButton_PerformanceChang->hide();

@@ -223,6 +223,11 @@ public:
     void clearProfileList();
     // Binds rows to the profiles in view of the list and sizes the room around them.
     void showProfileRows();
+    // The profile list's title read whole beside its two buttons in every language: a
+    // smaller type, else two lines and a taller header.
+    void fitProfileListTitle();
+    // The profile list's colours and its title's buttons from the current theme.
+    void applyProfileListTheme();
     void bindProfileRows();
     profileListItem *makeProfileRow();
     // The reset report (0x14) of a keyboard or a mouse profile.

@@ -250,7 +250,10 @@ void DDevicePage::raiseKeyboardLayer(int effect)
         QString::fromLatin1(m_currentHidInfo.hidName));
     // Over the keys the photo's cut-out legends show each key's light; beneath them, its
     // neutral backing.
-    const bool photoOnTop = model.transparentImg == 1 && effect != kCustomEffect;
+    // The key page shows the keys' functions over the neutral backing, whatever effect a
+    // profile switch brings: only the lighting page shows the light through the photo.
+    const bool photoOnTop
+        = m_isKeyboardLightPage && model.transparentImg == 1 && effect != kCustomEffect;
     m_keyboardImagePage->setLegendBacking(!photoOnTop);
     if (photoOnTop) {
         m_keyboardPage->lower();

@@ -21,6 +21,7 @@
 #include "profileoperatemenutoolwidget.h"
 #include "prompts.h"
 #include "rowwindow.h"
+#include "widgetstyles.h"
 #include "xmlinterface.h"
 #include "xmlsavebatch.h"
 #include "xmltext.h"
@@ -28,6 +29,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QTextBoundaryFinder>
 #include "debuglines.h"
 
 namespace {
@@ -82,6 +85,91 @@ profileListItem *DDevicePage::makeProfileRow()
         &DDevicePage::onProfileItemMouseClicked);
     m_profileRows.append(row);
     return row;
+}
+
+void DDevicePage::applyProfileListTheme()
+{
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    const QString panel = WidgetStyles::rgbText(theme.DeviceCenterBgColor);
+    WidgetStyles::setLegibleIconButton(ui->pushButton_Import,
+        QStringLiteral(":/images/macro/downloadDef.png"),
+        QStringLiteral(":/images/macro/downloadSel.png"), panel);
+    WidgetStyles::setLegibleIconButton(ui->pushButton_Add,
+        QStringLiteral(":/images/macro/addDef.png"), QStringLiteral(":/images/macro/addSel.png"),
+        panel);
+    fitProfileListTitle();
+}
+
+void DDevicePage::fitProfileListTitle()
+{
+    // The form's title size, no smaller than the panel's other texts.
+    constexpr int kFullPoints = 12;
+    constexpr int kSmallestPoints = 10;
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    QLabel *title = ui->label_MacroGroup;
+    const QString text = tr("Profile Group ").trimmed();
+
+    // The panel has a fixed width: the title has what the buttons and the spacing leave.
+    QBoxLayout *row = ui->horizontalLayout_23;
+    const QMargins margins = row->contentsMargins();
+    const int room = ui->frame_22->maximumWidth() - margins.left() - margins.right()
+        - ui->pushButton_Import->maximumWidth() - ui->pushButton_Add->maximumWidth()
+        - (row->count() - 1) * row->spacing() - 2 * title->margin();
+
+    const auto sheetAt = [&theme](int points) {
+        return QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1); font: bold %2pt \"%3\";}")
+            .arg(WidgetStyles::rgbText(theme.TextCheckedColor))
+            .arg(points)
+            .arg(theme.TextFont);
+    };
+    // Measured in the font the sheet gives the label, as it paints.
+    if (title->styleSheet() != sheetAt(kFullPoints))
+        title->setStyleSheet(sheetAt(kFullPoints));
+    title->ensurePolished();
+    QFont font = title->font();
+    auto widest = [&font](const QString &lines) {
+        int width = 0;
+        for (const QString &line : lines.split(QLatin1Char('\n')))
+            width = qMax(width, QFontMetrics(font).horizontalAdvance(line));
+        return width;
+    };
+    // One line in the largest type it fits in; else two lines, broken at the space
+    // nearest the middle, in the largest type both fit in.
+    QString shown = text;
+    int points = kFullPoints;
+    for (; points > kSmallestPoints; --points) {
+        font.setPointSize(points);
+        if (widest(shown) <= room)
+            break;
+    }
+    font.setPointSize(points);
+    if (widest(shown) > room) {
+        // Where the language allows a line to end: after a space, or between most
+        // characters of a Japanese or Chinese text.
+        int split = -1;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        for (int at = lines.toNextBoundary(); at > 0 && at < text.size();
+             at = lines.toNextBoundary()) {
+            if (split < 0 || qAbs(at - text.size() / 2) < qAbs(split - text.size() / 2))
+                split = at;
+        }
+        if (split > 0) {
+            shown = text.left(split).trimmed() + QLatin1Char('\n') + text.mid(split).trimmed();
+            for (points = kFullPoints; points > kSmallestPoints; --points) {
+                font.setPointSize(points);
+                if (widest(shown) <= room)
+                    break;
+            }
+            font.setPointSize(points);
+        }
+    }
+    if (title->styleSheet() != sheetAt(points))
+        title->setStyleSheet(sheetAt(points));
+    title->setText(shown);
+    // Two lines take a taller header.
+    const int lines = shown.count(QLatin1Char('\n')) + 1;
+    const int height = qMax(35, lines * QFontMetrics(font).lineSpacing() + 8);
+    ui->frame_27->setFixedHeight(height);
 }
 
 void DDevicePage::showProfileRows()

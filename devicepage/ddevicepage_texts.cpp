@@ -71,6 +71,7 @@ void markSelected(Ui::DDevicePage *ui, const ButtonOfForm (&buttons)[N], int ind
 void DDevicePage::retranslate()
 {
     ui->retranslateUi(this);
+    fitProfileListTitle();
     updateSelectorTexts();
     if (m_currentDeviceItem) {
         ui->label_ProductName->setText(m_currentDeviceItem->getProductName());

@@ -123,6 +123,7 @@ void DDevicePage::applyTheme()
         row->applyTheme();
 
     apply(17, 35);
+    applyProfileListTheme();
     const QString closeSheet = DevicePageStyles::panelCloseButton(theme);
     for (QPushButton *close : { ui->pushButton_CloseKeyCustom, ui->pushButton_CloseLedCustom,
              ui->pushButton_CloseProfile })

@@ -255,9 +255,14 @@ QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &t)
             QStringLiteral("QFrame#frame_27{border: none; border-bottom: 2px solid rgb(%1);}")
                 .arg(t.DeviceBorderColor) },
         { "widget_profile", scrollBar },
-        { "scrollArea_2", background("QScrollArea", "scrollArea_2", transparent) },
+        // The profile list in the panel's colour, opaque: its rows are see-through, and
+        // what a near-transparent list showed under them was black.
+        { "scrollArea_2",
+            background("QScrollArea", "scrollArea_2",
+                WidgetStyles::rgbText(t.DeviceCenterBgColor)) },
         { "scrollAreaWidgetContents_2",
-            background("QWidget", "scrollAreaWidgetContents_2", transparent) },
+            background("QWidget", "scrollAreaWidgetContents_2",
+                WidgetStyles::rgbText(t.DeviceCenterBgColor)) },
         { "frame_13", background("QFrame", "frame_13", t.DeviceRightBgColor) },
         { "page_profileModify", profileEditor(t) },
         { "lineEdit_OnboardModifyProfileName", nameInput(t) },

@@ -3,6 +3,7 @@
 #include "arrowwidget.h"
 #include "ddatamanager.h"
 #include "profileoperatemenutoolwidget.h"
+#include "widgetstyles.h"
 #include "ui_profilelistitem.h"
 
 #include <QMouseEvent>
@@ -22,6 +23,12 @@ profileListItem::profileListItem(QWidget *parent)
     m_borderColor = theme.MacroBorderColor;
     m_selectedBgColor = theme.MacroListItemSelectedColor;
     m_hoverBgColor = theme.MacroListItemHoverColor;
+    m_listBgColor = WidgetStyles::rgbText(theme.DeviceCenterBgColor);
+    // The selected row is marked by a bar in the accent colour, which stands apart from
+    // its background even where the two backgrounds are a shade apart.
+    m_markColor = WidgetStyles::frameColor(WidgetStyles::rgbText(theme.TextCheckedColor),
+        { WidgetStyles::rgbText(m_selectedBgColor) }, 3.0);
+    setOperateIcon();
     ui->frame->setStyleSheet(
         QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1); }"
                        "\t\t\t\t\t\t\tQFrame#frame:hover{background-color: rgb(%2);}\t\t")
@@ -37,7 +44,8 @@ QString profileListItem::themeLook()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     return QStringList { theme.MacroListItemTextColor, theme.TextFont, theme.MacroBorderColor,
-        theme.MacroListItemSelectedColor, theme.MacroListItemHoverColor }
+        theme.MacroListItemSelectedColor, theme.MacroListItemHoverColor,
+        theme.DeviceCenterBgColor, theme.TextCheckedColor }
         .join(QLatin1Char(';'));
 }
 
@@ -55,11 +63,25 @@ QString profileListItem::normalFrameSheet(const QString &borderColor, const QStr
 }
 
 QString profileListItem::selectedFrameSheet(
-    const QString &borderColor, const QString &selectedColor)
+    const QString &borderColor, const QString &selectedColor, const QString &markColor)
 {
-    return QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1);} "
-                          "QFrame#frame{background-color: rgb(%2); }")
-        .arg(borderColor, selectedColor);
+    QString sheet = QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1);} "
+                                   "QFrame#frame{background-color: rgb(%2); }")
+                        .arg(borderColor, selectedColor);
+    if (!markColor.isEmpty())
+        sheet += QStringLiteral("QFrame#frame{ border-left: %1px solid rgb(%2); }")
+                     .arg(MarkWidth)
+                     .arg(markColor);
+    return sheet;
+}
+
+void profileListItem::setOperateIcon()
+{
+    // The button's dots read on the row's own background: the list's under a normal row.
+    WidgetStyles::setLegibleIconButton(ui->pushButton_ProfileOperate,
+        QStringLiteral(":/images/publicIco/dianDef.png"),
+        QStringLiteral(":/images/publicIco/dianSel.png"),
+        m_selected ? WidgetStyles::rgbText(m_selectedBgColor) : m_listBgColor);
 }
 
 void profileListItem::setItemInfo(QString index, QString name)
@@ -71,13 +93,17 @@ void profileListItem::setItemInfo(QString index, QString name)
 
 void profileListItem::setSelected(bool selected)
 {
+    const bool changed = m_selected != selected;
     m_selected = selected;
-    const QString sheet = selected ? selectedFrameSheet(m_borderColor, m_selectedBgColor)
-                                   : normalFrameSheet(m_borderColor, m_hoverBgColor);
+    const QString sheet = selected
+        ? selectedFrameSheet(m_borderColor, m_selectedBgColor, m_markColor)
+        : normalFrameSheet(m_borderColor, m_hoverBgColor);
     // A switch selects one row of many: the others keep their sheet (setting it again
     // would polish the row anew).
     if (ui->frame->styleSheet() != sheet)
         ui->frame->setStyleSheet(sheet);
+    if (changed)
+        setOperateIcon();
 }
 
 void profileListItem::mousePressEvent(QMouseEvent *)

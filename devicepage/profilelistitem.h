@@ -21,6 +21,8 @@ class profileListItem : public QWidget
 public:
     // The height of every row (the form's fixed height).
     static constexpr int RowHeight = 45;
+    // The width of the bar that marks the selected row at its left edge.
+    static constexpr int MarkWidth = 4;
 
     explicit profileListItem(QWidget *parent = nullptr);
     ~profileListItem() override;
@@ -43,7 +45,9 @@ public:
     // Style sheets of the row, from theme colour texts ("r,g,b"); pure functions.
     static QString labelSheet(const QString &textColor, const QString &font);
     static QString normalFrameSheet(const QString &borderColor, const QString &hoverColor);
-    static QString selectedFrameSheet(const QString &borderColor, const QString &selectedColor);
+    // `markColor`, when given, draws the selected row's bar.
+    static QString selectedFrameSheet(const QString &borderColor, const QString &selectedColor,
+        const QString &markColor = QString());
 
 signals:
     void sigProfileItemMouseClicked(QString strProfileIndex, QString strProfileName);
@@ -66,6 +70,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void setOperateIcon();
+
     Ui::profileListItem *ui;
     ArrowWidget *m_menuPopup = nullptr;
     QString m_profileName;
@@ -73,5 +79,7 @@ private:
     QString m_borderColor;
     QString m_selectedBgColor;
     QString m_hoverBgColor;
+    QString m_listBgColor;
+    QString m_markColor;
     bool m_selected = false;
 };

@@ -435,6 +435,34 @@ private slots:
         QVERIFY(keysOnTop());
     }
 
+    // On the key page the keys, showing their functions, stay over the picture's neutral
+    // backing when a profile switch brings another effect; the lighting page shows the
+    // photo on top again.
+    void keyPageKeepsItsBackingOverAProfileSwitch()
+    {
+        Loaded keyboard(0);
+        DDevicePage &page = keyboard.page;
+        const auto keysOnTop = [&] {
+            const QObjectList children = page.m_keyboardArea->children();
+            return children.indexOf(page.m_keyboardPage)
+                > children.indexOf(page.m_keyboardImagePage);
+        };
+        form(page)->toolButton_Wave->click();
+        QVERIFY(!keysOnTop());
+        form(page)->pushButton_Add->click();
+        QVERIFY(page.m_profileEntries.size() >= 2);
+        page.onCurIndexChangedMainPage(0);
+        QVERIFY(keysOnTop());
+        QVERIFY(page.m_keyboardImagePage->hasLegendBacking());
+        for (const auto &entry : QVector<DDevicePage::ProfileEntry>(page.m_profileEntries)) {
+            page.onProfileItemMouseClicked(entry.index, entry.name);
+            QVERIFY2(keysOnTop(), qPrintable(entry.name));
+            QVERIFY2(page.m_keyboardImagePage->hasLegendBacking(), qPrintable(entry.name));
+        }
+        page.onCurIndexChangedMainPage(1);
+        QVERIFY(!keysOnTop());
+    }
+
     // A click on a key of the picture shows the running reactive effect answering it as it
     // answers the keyboard's own key-down report for that key.
     void clickOnKeyPreviewsReactiveEffect_data()

@@ -10,8 +10,10 @@
 #include "xmlinterface.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace {
@@ -30,6 +32,17 @@ class TestDevicePageTexts : public QObject
     QTranslator m_translator;
 
     static Ui::DDevicePage *form(DDevicePage &page) { return page.ui; }
+
+    // Shows the profile panel on a page without a device, as the profile name's click does
+    // on a device's page: every hidden frame above it shown, each stack at its page.
+    static void showProfilePanel(DDevicePage &page)
+    {
+        for (QWidget *w = form(page)->frame_22; w && w != &page; w = w->parentWidget()) {
+            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+                stack->setCurrentWidget(w);
+            w->show();
+        }
+    }
 
     static QList<CustomButton *> selected(DDevicePage &page)
     {
@@ -116,6 +129,59 @@ private slots:
         marked.sort();
         QCOMPARE(names, marked);
         QCOMPARE(form(page)->label_currentProfileName->text(), QString("Game"));
+    }
+
+    // The profile list's title is read whole beside its two buttons in every language: one
+    // line where a type of 10 pt or more fits, else two; never wider than its room nor
+    // taller than its header, and the buttons keep their size.
+    void profileListTitleFits_data()
+    {
+        QTest::addColumn<QString>("language"); // the compiled translation; empty for English
+        QTest::newRow("English") << QString();
+        for (const char *name : { "Arabic", "Czech", "French", "German", "Italian", "Japanese",
+                 "Korean", "Polish", "Portugal", "Russian", "Spanish", "Ukrainian", "Zh_SM",
+                 "Zh_TR" })
+            QTest::newRow(name) << QString::fromLatin1(name) + ".qm";
+    }
+
+    void profileListTitleFits()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QCoreApplication::applicationDirPath()
+                + "/../../bin/translation/" + language));
+            QCoreApplication::installTranslator(&translator);
+        }
+        DDevicePage page;
+        page.resize(1200, 700);
+        page.applyTheme();
+        showProfilePanel(page);
+        page.retranslate();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QLabel *title = form(page)->label_MacroGroup;
+        const QString whole = QCoreApplication::translate("DDevicePage", "Profile Group ");
+        // The whole text, broken only where a line may end.
+        const auto letters = [](QString text) { return text.remove(QRegularExpression("\\s")); };
+        QTRY_COMPARE(letters(title->text()), letters(whole));
+        QTRY_VERIFY(form(page)->frame_27->height() >= title->sizeHint().height());
+        title->ensurePolished();
+        const QFontMetrics metrics(title->font());
+        QVERIFY2(title->font().pointSize() >= 10, qPrintable(title->text()));
+        const QStringList lines = title->text().split('\n');
+        QVERIFY(lines.size() <= 2);
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= title->contentsRect().width(),
+                qPrintable(QString("%1 needs %2 px, has %3")
+                               .arg(line)
+                               .arg(metrics.horizontalAdvance(line))
+                               .arg(title->contentsRect().width())));
+        QVERIFY(lines.size() * metrics.height() <= title->contentsRect().height());
+        QVERIFY(title->geometry().right() < form(page)->pushButton_Import->geometry().left());
+        QCOMPARE(form(page)->pushButton_Import->size(), QSize(18, 18));
+        QCOMPARE(form(page)->pushButton_Add->size(), QSize(18, 18));
+        QCoreApplication::removeTranslator(&translator);
     }
 
     // The current device row's names replace the form's.

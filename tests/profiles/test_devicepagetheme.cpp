@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QtTest>
 
 class TestDevicePageTheme : public QObject
@@ -23,6 +24,17 @@ class TestDevicePageTheme : public QObject
     Q_OBJECT
 
     static Ui::DDevicePage *form(DDevicePage &page) { return page.ui; }
+
+    // Shows the profile panel on a page without a device, as the profile name's click does
+    // on a device's page: every hidden frame above it shown, each stack at its page.
+    static void showProfilePanel(DDevicePage &page)
+    {
+        for (QWidget *w = form(page)->frame_22; w && w != &page; w = w->parentWidget()) {
+            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+                stack->setCurrentWidget(w);
+            w->show();
+        }
+    }
 
     // The form's own widget of that name: the one not inside a hosted page or view (those
     // reuse some names).
@@ -213,6 +225,48 @@ private slots:
             { record.MainWidgetBgColor, record.DeviceCenterBgColor, record.DeviceRightBgColor })
             QVERIFY2(WidgetStyles::contrast(frameText, panel) >= 1.5,
                 qPrintable(frameText + " on " + panel));
+    }
+
+    // The profile list takes the panel's colour in every theme (it showed black under its
+    // see-through rows), and the title's buttons read on it at 3:1.
+    void profileListInThemeColours_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::newRow(qPrintable(QString("theme %1").arg(theme))) << theme;
+    }
+
+    void profileListInThemeColours()
+    {
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadThemeConfig(theme);
+        const ThemeColorInfo record = DDataManager::getInstance()->getThemeColorInfo();
+        const QString panel = WidgetStyles::rgbText(record.DeviceCenterBgColor);
+        DDevicePage page;
+        page.resize(1200, 700);
+        page.applyTheme();
+        showProfilePanel(page);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QWidget *list = form(page)->scrollArea_2;
+        QVERIFY(list->height() > 100);
+        const QImage shown = list->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2),
+            WidgetStyles::themeColor(panel));
+        for (QWidget *button : { static_cast<QWidget *>(form(page)->pushButton_Import),
+                 static_cast<QWidget *>(form(page)->pushButton_Add) }) {
+            const QImage icon = button->grab().toImage();
+            double best = 1.0;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x) {
+                    const QColor c = icon.pixelColor(x, y);
+                    best = qMax(best,
+                        WidgetStyles::contrast(
+                            QString("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue()),
+                            panel));
+                }
+            QVERIFY2(best >= 3.0, qPrintable(button->objectName() + QString::number(best)));
+        }
     }
 
     // The checked tab of a strip stands apart from the others at 3:1 in every theme, as

@@ -147,6 +147,55 @@ private slots:
         QCOMPARE(popup->parent(), row);
     }
 
+    // In every theme, on the list's colour: the name reads at 4.5:1 and the operate
+    // button's dots at 3:1 on the row's background, and the selected row carries its bar
+    // at 3:1 on its background.
+    void readsInEveryTheme_data()
+    {
+        QTest::addColumn<int>("themeNumber");
+        QTest::addColumn<bool>("selected");
+        for (int theme = 0; theme < 5; ++theme) {
+            QTest::addRow("theme %d", theme) << theme << false;
+            QTest::addRow("theme %d selected", theme) << theme << true;
+        }
+    }
+
+    void readsInEveryTheme()
+    {
+        QFETCH(int, themeNumber);
+        QFETCH(bool, selected);
+        DDataManager::getInstance()->loadThemeConfig(themeNumber);
+        const ThemeColorInfo t = DDataManager::getInstance()->getThemeColorInfo();
+        const QString listColour = WidgetStyles::rgbText(t.DeviceCenterBgColor);
+        QWidget list;
+        list.setStyleSheet(QString("background-color: rgb(%1);").arg(listColour));
+        auto *row = new profileListItem(&list);
+        row->setGeometry(0, 0, 200, 45);
+        list.resize(200, 45);
+        row->setSelected(selected);
+        const QString background
+            = selected ? WidgetStyles::rgbText(t.MacroListItemSelectedColor) : listColour;
+        const auto text = [](const QColor &c) {
+            return QString("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+        };
+        auto *frame = row->findChild<QFrame *>("frame");
+        QCOMPARE(text(pixel(frame, QPoint(100, 20))), background);
+        QVERIFY(WidgetStyles::contrast(t.MacroListItemTextColor, background) >= 4.5);
+        auto *operate = row->findChild<QPushButton *>("pushButton_ProfileOperate");
+        const QImage dots = operate->grab().toImage();
+        double best = 1.0;
+        for (int y = 0; y < dots.height(); ++y)
+            for (int x = 0; x < dots.width(); ++x)
+                best = qMax(best, WidgetStyles::contrast(text(dots.pixelColor(x, y)), background));
+        QVERIFY2(best >= 3.0, qPrintable(QString::number(best)));
+        const QString edge = text(pixel(frame, QPoint(1, 20)));
+        if (selected)
+            QVERIFY2(WidgetStyles::contrast(edge, background) >= 3.0, qPrintable(edge));
+        else
+            QCOMPARE(edge, background);
+        DDataManager::getInstance()->loadThemeConfig(0);
+    }
+
     // What the row shows under the pointer: the selected row keeps its background, the
     // normal row shows the hover colour only under the pointer.
     void looksUnderThePointer_data()
