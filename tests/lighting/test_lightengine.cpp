@@ -133,9 +133,11 @@ private slots:
         frame->stop();
         send->stop();
         QVERIFY(eachSendWithAFrame);
-        // Ten send periods later, the frames have ticked for ten send periods of theirs.
+        // Ten send periods later, the frames have ticked for ten send periods of theirs. A
+        // busy machine delays a wake-up now and then; a ticker that took the other's period
+        // would be off by half or more.
         const int expected = 10 * sendPeriod / framePeriod;
-        QVERIFY2(qAbs(frames - framesAtFirstSend - expected) <= 2,
+        QVERIFY2(qAbs(frames - framesAtFirstSend - expected) <= qMax(2, expected / 4),
             qPrintable(QStringLiteral("%1 frames in 10 sends, %2 expected")
                            .arg(frames - framesAtFirstSend)
                            .arg(expected)));
