@@ -175,6 +175,13 @@ class TestDevicePageLighting : public QObject
         return false;
     }
 
+    // Whether the keys lie over the keyboard's photo (not under it).
+    static bool keysOnTop(const DDevicePage &page)
+    {
+        const QObjectList children = page.m_keyboardArea->children();
+        return children.indexOf(page.m_keyboardPage) > children.indexOf(page.m_keyboardImagePage);
+    }
+
 private slots:
     void initTestCase() { loadModelTables(); }
     void init()
@@ -418,21 +425,16 @@ private slots:
         DDataManager::getInstance()->setHidInfoMap(models);
         Loaded keyboard(0);
         DDevicePage &page = keyboard.page;
-        const auto keysOnTop = [&] {
-            const QObjectList children = page.m_keyboardArea->children();
-            return children.indexOf(page.m_keyboardPage)
-                > children.indexOf(page.m_keyboardImagePage);
-        };
         for (const char *name :
             { "toolButton_Wave", "toolButton_Static", "toolButton_CustomLed" }) {
             page.findChild<CustomButton *>(name)->click();
-            QVERIFY2(keysOnTop(), name);
+            QVERIFY2(keysOnTop(page), name);
         }
         DDataManager::getInstance()->setHidInfoMap(shipped);
         form(page)->toolButton_Wave->click();
-        QVERIFY(!keysOnTop());
+        QVERIFY(!keysOnTop(page));
         form(page)->toolButton_CustomLed->click();
-        QVERIFY(keysOnTop());
+        QVERIFY(keysOnTop(page));
     }
 
     // On the key page the keys, showing their functions, stay over the picture's neutral
@@ -442,25 +444,20 @@ private slots:
     {
         Loaded keyboard(0);
         DDevicePage &page = keyboard.page;
-        const auto keysOnTop = [&] {
-            const QObjectList children = page.m_keyboardArea->children();
-            return children.indexOf(page.m_keyboardPage)
-                > children.indexOf(page.m_keyboardImagePage);
-        };
         form(page)->toolButton_Wave->click();
-        QVERIFY(!keysOnTop());
+        QVERIFY(!keysOnTop(page));
         form(page)->pushButton_Add->click();
         QVERIFY(page.m_profileEntries.size() >= 2);
         page.onCurIndexChangedMainPage(0);
-        QVERIFY(keysOnTop());
+        QVERIFY(keysOnTop(page));
         QVERIFY(page.m_keyboardImagePage->hasLegendBacking());
         for (const auto &entry : QVector<DDevicePage::ProfileEntry>(page.m_profileEntries)) {
             page.onProfileItemMouseClicked(entry.index, entry.name);
-            QVERIFY2(keysOnTop(), qPrintable(entry.name));
+            QVERIFY2(keysOnTop(page), qPrintable(entry.name));
             QVERIFY2(page.m_keyboardImagePage->hasLegendBacking(), qPrintable(entry.name));
         }
         page.onCurIndexChangedMainPage(1);
-        QVERIFY(!keysOnTop());
+        QVERIFY(!keysOnTop(page));
     }
 
     // A click on a key of the picture shows the running reactive effect answering it as it

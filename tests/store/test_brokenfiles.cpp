@@ -42,6 +42,21 @@ class TestBrokenFiles : public QObject
     Q_OBJECT
     xmlInterface xml;
 
+    // The profile file at `path` reads, with nothing after its document and nothing set
+    // aside.
+    void readsWellFormed(StoreFixture &f, const QByteArray &path)
+    {
+        const char *p = path.constData();
+        XmlDocumentCache::clear();
+        ProfileInfo info;
+        xml.readProfileInfo(p, "1", &info);
+        QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
+        QVERIFY(!XmlDocumentCache::hasTrailingContent(p));
+        const QStringList entries = f.entries();
+        QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
+        QCOMPARE(f.entries(), entries);
+    }
+
 private slots:
     void everyOperationTreatsItAsMissing_data()
     {
@@ -343,14 +358,9 @@ private slots:
         const QByteArray whole = StoreFixture::crlf(kGoodProfile) + tail;
         const QByteArray path = f.write("profile.xml", whole);
         const char *p = path.constData();
-        XmlDocumentCache::clear();
-        ProfileInfo info;
-        xml.readProfileInfo(p, "1", &info);
-        QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
-        QVERIFY(!XmlDocumentCache::hasTrailingContent(p));
-        const QStringList entries = f.entries();
-        QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
-        QCOMPARE(f.entries(), entries);
+        readsWellFormed(f, path);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(f.read("profile.xml"), whole);
 
         xml.writeProfileIndex(p, 1);
@@ -389,14 +399,9 @@ private slots:
         StoreFixture f;
         const QByteArray path = f.write("profile.xml", StoreFixture::crlf(whole));
         const char *p = path.constData();
-        XmlDocumentCache::clear();
-        ProfileInfo info;
-        xml.readProfileInfo(p, "1", &info);
-        QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
-        QVERIFY(!XmlDocumentCache::hasTrailingContent(p));
-        const QStringList entries = f.entries();
-        QVERIFY(!XmlFile::setTrailingContentAside(QFile::decodeName(path)).found);
-        QCOMPARE(f.entries(), entries);
+        readsWellFormed(f, path);
+        if (QTest::currentTestFailed())
+            return;
 
         xml.renameRootElement(p, "1", nullptr, "Renamed");
         const QByteArray saved = f.read("profile.xml");
