@@ -2,7 +2,7 @@
 
 #include "xmlencoding.h"
 #include "xmlnesting.h"
-#include "xmlpiecewise.h"
+#include "xmlslices.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -148,7 +148,7 @@ bool dropAfterRoot(TiXmlDocument &document, TiXmlElement *root, bool *dropped)
 // (`findings->invalidText`): the parser would otherwise take the bytes after a cut
 // character, a closing quote among them, as part of it.
 std::shared_ptr<TiXmlDocument> parseFile(
-    const char *path, XmlDocumentCache::Findings *findings = nullptr, bool inPieces = true)
+    const char *path, XmlDocumentCache::Findings *findings = nullptr, bool inSlices = true)
 {
     if (findings)
         *findings = XmlDocumentCache::Findings();
@@ -191,18 +191,18 @@ std::shared_ptr<TiXmlDocument> parseFile(
         return nullptr;
     auto document = std::make_shared<TiXmlDocument>();
     document->SetValue(path);
-    // A piece at a time where it can: the text goes as its document grows. An instruction
+    // A slice at a time where it can: the text goes as its document grows. An instruction
     // that the parser reads as a declaration takes its text back from the text afterwards,
     // so a text holding one is parsed whole.
     const bool instructions
         = std::any_of(declarations.begin(), declarations.end(), isOtherInstruction);
     const char *end = nullptr;
-    const xmlpiecewise::Outcome outcome = inPieces && !instructions
-        ? xmlpiecewise::parse(text, *document, &end)
-        : xmlpiecewise::Outcome::Declined;
-    if (outcome == xmlpiecewise::Outcome::Spent)
+    const xmlslices::Outcome outcome = inSlices && !instructions
+        ? xmlslices::parse(text, *document, &end)
+        : xmlslices::Outcome::Declined;
+    if (outcome == xmlslices::Outcome::Spent)
         return parseFile(path, findings, false);
-    if (outcome == xmlpiecewise::Outcome::Declined) {
+    if (outcome == xmlslices::Outcome::Declined) {
         document = std::make_shared<TiXmlDocument>();
         document->SetValue(path);
         end = document->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);

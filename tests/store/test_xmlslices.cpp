@@ -3,7 +3,7 @@
 // every text it does not take as it was.
 #include "xmldocumentcache.h"
 #include "xmlfile.h"
-#include "xmlpiecewise.h"
+#include "xmlslices.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ bool endsAtTheEnd(const char *end)
 
 } // namespace
 
-class TestXmlPiecewise : public QObject
+class TestXmlSlices : public QObject
 {
     Q_OBJECT
 
@@ -87,11 +87,11 @@ private slots:
         TiXmlDocument expected;
         const char *expectedEnd = expected.Parse(whole.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
 
-        std::string pieces = prepared(text);
+        std::string sliced = prepared(text);
         TiXmlDocument document;
         const char *end = nullptr;
-        const xmlpiecewise::Outcome outcome = xmlpiecewise::parse(pieces, document, &end);
-        QCOMPARE(outcome == xmlpiecewise::Outcome::Parsed, taken);
+        const xmlslices::Outcome outcome = xmlslices::parse(sliced, document, &end);
+        QCOMPARE(outcome == xmlslices::Outcome::Parsed, taken);
         if (!taken)
             return;
         QCOMPARE(document.Error(), expected.Error());
@@ -110,12 +110,12 @@ private slots:
         std::string copy = declinedText;
         TiXmlDocument declined;
         const char *end = nullptr;
-        QCOMPARE(xmlpiecewise::parse(copy, declined, &end), xmlpiecewise::Outcome::Declined);
+        QCOMPARE(xmlslices::parse(copy, declined, &end), xmlslices::Outcome::Declined);
         QVERIFY(copy == declinedText);
 
         std::string large = prepared(manyChildren(8000));
         TiXmlDocument document;
-        QCOMPARE(xmlpiecewise::parse(large, document, &end), xmlpiecewise::Outcome::Parsed);
+        QCOMPARE(xmlslices::parse(large, document, &end), xmlslices::Outcome::Parsed);
         QVERIFY(large.size() > (1u << 20));
         QCOMPARE(large.substr(8192, 65536), std::string(65536, '\0'));
 
@@ -123,7 +123,7 @@ private slots:
         broken.replace(broken.size() - 100, 5, "<bad>");
         std::string brokenText = prepared(broken);
         TiXmlDocument spent;
-        QCOMPARE(xmlpiecewise::parse(brokenText, spent, &end), xmlpiecewise::Outcome::Spent);
+        QCOMPARE(xmlslices::parse(brokenText, spent, &end), xmlslices::Outcome::Spent);
     }
 
     // Through the store: a large file loads as it reads and saves back to its own bytes; one
@@ -199,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXmlPiecewise)
-#include "test_xmlpiecewise.moc"
+QTEST_GUILESS_MAIN(TestXmlSlices)
+#include "test_xmlslices.moc"

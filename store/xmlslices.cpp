@@ -1,4 +1,4 @@
-#include "xmlpiecewise.h"
+#include "xmlslices.h"
 
 #include <cctype>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-namespace xmlpiecewise {
+namespace xmlslices {
 
 namespace {
 
@@ -251,4 +251,4 @@ Outcome parse(std::string &text, TiXmlDocument &document, const char **end)
     return Outcome::Parsed;
 }
 
-} // namespace xmlpiecewise
+} // namespace xmlslices

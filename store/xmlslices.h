@@ -3,18 +3,18 @@
 #include <string>
 #include <tinyxml.h>
 
-// Parses a large text a piece at a time, so that its text and its document are never held
+// Parses a large text a slice at a time, so that its text and its document are never held
 // whole together: the root element's children are parsed in slices of about 64 kB, and
 // the pages of the text already parsed go back to the system as the parse moves on. The
 // document is the one the parser's own whole-text parse (TiXmlDocument::Parse) makes of
 // the text.
-namespace xmlpiecewise {
+namespace xmlslices {
 
 enum class Outcome {
     // The document holds the text's nodes; *end is where the parse ended, as
     // TiXmlDocument::Parse returns it (after the root element, errors there included).
     Parsed,
-    // Not of the shape parsed in pieces (no root element, a byte order mark, text beside
+    // Not of the shape parsed in slices (no root element, a byte order mark, text beside
     // the root's children, an error before the root closed): the document is to be
     // dropped; the text is as it was.
     Declined,
@@ -25,4 +25,4 @@ enum class Outcome {
 // `text` is the prepared text (line ends as LF, ending in NUL bytes); `document` empty.
 Outcome parse(std::string &text, TiXmlDocument &document, const char **end);
 
-} // namespace xmlpiecewise
+} // namespace xmlslices
