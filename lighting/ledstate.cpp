@@ -1,6 +1,45 @@
 #include "ledstate.h"
 
+#include <QRgba64>
+
+#include <memory>
+
 namespace LightSteps {
+
+namespace {
+
+// The colours last darkened on this thread, one slot per hash of colour and factor.
+struct DarkerMemo
+{
+    static constexpr int Bits = 11;
+    struct Slot
+    {
+        quint64 rgba = 0;
+        int factor = 0; // 0: empty
+        quint64 darker = 0;
+    };
+    Slot slots[1 << Bits];
+};
+
+} // namespace
+
+QColor rememberedDarker(const QColor &c, int factor)
+{
+    if (c.spec() != QColor::Rgb || factor <= 0)
+        return c.darker(factor);
+    thread_local std::unique_ptr<DarkerMemo> memo;
+    if (!memo)
+        memo = std::make_unique<DarkerMemo>();
+    const quint64 rgba = c.rgba64();
+    const quint64 hash = (rgba ^ (quint64(factor) << 48)) * 0x9E3779B97F4A7C15ull;
+    DarkerMemo::Slot &slot = memo->slots[hash >> (64 - DarkerMemo::Bits)];
+    if (slot.factor != factor || slot.rgba != rgba) {
+        slot.rgba = rgba;
+        slot.factor = factor;
+        slot.darker = c.darker(factor).rgba64();
+    }
+    return QColor::fromRgba64(QRgba64::fromRgba64(slot.darker));
+}
 
 int stepLevel(qint32 *level, int step, int stage)
 {

@@ -92,10 +92,14 @@ inline bool isBlack(const QColor &c)
     return c.red() == 0 && c.green() == 0 && c.blue() == 0;
 }
 
+// QColor::darker(factor), remembered: the effects step through a few hundred colours over
+// and over, and each darkening goes through HSV and back.
+QColor rememberedDarker(const QColor &c, int factor);
+
 // Darkens a colour by factor percent (100 leaves it unchanged), keeping its opacity.
 inline QColor darken(const QColor &c, int factor)
 {
-    return factor == 100 ? c : c.darker(factor);
+    return factor == 100 ? c : rememberedDarker(c, factor);
 }
 
 } // namespace LightSteps

@@ -84,24 +84,47 @@ public:
     }
     void stop() override { m_running = false; }
     bool isRunning() const override { return m_running; }
+    void setWaking(bool waking) override
+    {
+        if (waking == m_waking)
+            return;
+        LightTicker::setWaking(waking);
+        if (m_running)
+            m_clock->schedule();
+    }
 
     qint64 periodNs() const { return qint64(m_interval.load()) * 1'000'000; }
     qint64 due() const { return m_due; }
-    // Ticks when due (or nearly so) at `now`; the next tick is due one period later.
+    // Ticks when due (or nearly so) at `now`; the next tick is due one period later. A
+    // ticker that does not wake the thread gives every tick it owes by `now`.
     void tickIfDue(qint64 now)
     {
-        if (!m_running || m_due - LightClock::mergeNs(periodNs()) > now)
-            return;
         const qint64 period = periodNs();
-        m_due += period;
-        // Far behind (the thread was busy): the ticks missed are dropped, one comes now and
-        // the next on the ticker's own beat, still in step with the others.
+        const qint64 merge = LightClock::mergeNs(period);
+        if (!m_running || m_due - merge > now)
+            return;
+        int count = 0;
+        do {
+            m_due += period;
+            ++count;
+        } while (!m_waking && count < kCatchUpLimit && m_due - merge <= now);
+        // Far behind (the thread was busy): the ticks missed are dropped, those owed come now
+        // and the next on the ticker's own beat, still in step with the others.
         if (m_due <= now - period)
             m_due += (now - m_due) / period * period;
-        emit tick();
+        if (count == 1) {
+            emit tick();
+            return;
+        }
+        // A tick may stop the ticker, or end it with its engine.
+        const QPointer<TimerLightTicker> alive(this);
+        for (int i = 0; i < count && alive && m_running; ++i)
+            emit tick();
     }
 
 private:
+    // The most ticks owed that come at once; more are dropped as for a busy thread.
+    static constexpr int kCatchUpLimit = 8;
     LightClock *const m_clock;
     bool m_running = false;
     qint64 m_due = 0;
@@ -160,7 +183,7 @@ void LightClock::schedule()
         return; // fire() arms the timer once its ticks are out
     qint64 next = -1;
     for (const TimerLightTicker *ticker : qAsConst(m_tickers)) {
-        if (ticker->isRunning() && (next < 0 || ticker->due() < next))
+        if (ticker->isRunning() && ticker->isWaking() && (next < 0 || ticker->due() < next))
             next = ticker->due();
     }
     if (next < 0) {
@@ -175,13 +198,16 @@ void LightClock::fire()
 {
     m_firing = true;
     const qint64 at = now();
-    // In the order the tickers were made: an engine makes its frame tickers before those
-    // that show or send the frame, which so take the frame of this very wake-up. A ticker
-    // stopped or deleted by an earlier tick is passed over.
+    // In the order the tickers were made, those that wake no thread first: an engine makes
+    // its frame tickers before those that show or send the frame, which so take the frame
+    // of this very wake-up. A ticker stopped or deleted by an earlier tick is passed over.
     QList<QPointer<TimerLightTicker>> due;
-    for (TimerLightTicker *ticker : qAsConst(m_tickers)) {
-        if (ticker->isRunning() && ticker->due() - mergeNs(ticker->periodNs()) <= at)
-            due.append(ticker);
+    for (const bool waking : { false, true }) {
+        for (TimerLightTicker *ticker : qAsConst(m_tickers)) {
+            if (ticker->isRunning() && ticker->isWaking() == waking
+                && ticker->due() - mergeNs(ticker->periodNs()) <= at)
+                due.append(ticker);
+        }
     }
     for (const QPointer<TimerLightTicker> &ticker : qAsConst(due)) {
         if (ticker)
@@ -202,6 +228,7 @@ void runLightTickers(std::initializer_list<LightTicker *> frames, LightTicker *m
     bool mirrored, bool streaming)
 {
     for (LightTicker *ticker : frames) {
+        ticker->setWaking(mirrored);
         if (effect && (mirrored || streaming))
             ticker->start();
         else

@@ -31,11 +31,20 @@ public:
     // True from start() until the ticker has really ended.
     virtual bool isRunning() const = 0;
 
+    // A ticker that does not wake its thread (a frame ticker whose frames only go out with
+    // the send ticker) keeps its period but ticks only when another ticker of the thread
+    // wakes it: then every tick it owes by that time comes at once, before the waking
+    // ticker's own. The thread so wakes once per send, not once per frame, and the frames
+    // sent are the same. Tickers wake their thread unless told otherwise.
+    virtual void setWaking(bool waking) { m_waking = waking; }
+    bool isWaking() const { return m_waking; }
+
 signals:
     void tick();
 
 protected:
     std::atomic<int> m_interval;
+    bool m_waking = true;
     const int m_min;
     const int m_max;
 };
@@ -43,6 +52,8 @@ protected:
 // Runs an engine's tickers only while their frames go somewhere: the frame tickers while an
 // effect runs and its frames reach the picture or the device, the mirror while they reach
 // the picture. A ticker stopped a moment ago is re-armed by start(), so a new effect runs.
+// While the frames reach only the device the frame tickers wake no thread: they tick along
+// with the send ticker.
 void runLightTickers(std::initializer_list<LightTicker *> frames, LightTicker *mirror, bool effect,
     bool mirrored, bool streaming);
 

@@ -143,6 +143,73 @@ private slots:
                            .arg(expected)));
     }
 
+    // Frame tickers that wake no thread tick only with the send ticker: every frame they
+    // owe comes in the send's wake-up, before it, whichever was made first, and the frames
+    // keep their own rate: the thread never wakes for a frame alone.
+    void framesThatWakeNoThreadComeWithTheSend_data()
+    {
+        QTest::addColumn<int>("framePeriod");
+        QTest::addColumn<bool>("sendMadeFirst");
+        QTest::newRow("frames 14, made first") << 14 << false;
+        QTest::newRow("frames 8, send made first") << 8 << true;
+        QTest::newRow("frames 28") << 28 << false;
+    }
+    void framesThatWakeNoThreadComeWithTheSend()
+    {
+        QFETCH(int, framePeriod);
+        QFETCH(bool, sendMadeFirst);
+        constexpr int sendPeriod = 30;
+        QObject owner;
+        LightTickerFactory *factory = TimerLightTickerFactory::instance();
+        LightTicker *send = nullptr;
+        if (sendMadeFirst)
+            send = factory->create("send", sendPeriod, sendPeriod, sendPeriod, &owner);
+        LightTicker *frame = factory->create("key", framePeriod, 8, 28, &owner);
+        if (!sendMadeFirst)
+            send = factory->create("send", sendPeriod, sendPeriod, sendPeriod, &owner);
+        frame->setWaking(false);
+        int frames = 0;
+        int sends = 0;
+        int framesAtFirstSend = -1;
+        int framesThisRound = 0;
+        bool framesOnlyBeforeASend = true;
+        QObject::connect(frame, &LightTicker::tick, &owner, [&] {
+            ++frames;
+            if (framesThisRound++ == 0) {
+                // A frame left over at the next round of the event loop came without a send.
+                QMetaObject::invokeMethod(
+                    &owner,
+                    [&] {
+                        framesOnlyBeforeASend = framesOnlyBeforeASend && framesThisRound == 0;
+                        framesThisRound = 0;
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+        QObject::connect(send, &LightTicker::tick, &owner, [&] {
+            framesThisRound = 0;
+            if (++sends == 1)
+                framesAtFirstSend = frames;
+        });
+        frame->start();
+        send->start();
+        QTRY_VERIFY_WITH_TIMEOUT(sends >= 11, 20000);
+        frame->stop();
+        send->stop();
+        QVERIFY(framesOnlyBeforeASend);
+        const int expected = 10 * sendPeriod / framePeriod;
+        QVERIFY2(qAbs(frames - framesAtFirstSend - expected) <= qMax(2, expected / 4),
+            qPrintable(QStringLiteral("%1 frames in 10 sends, %2 expected")
+                           .arg(frames - framesAtFirstSend)
+                           .arg(expected)));
+        // Waking again, it ticks by itself.
+        send->stop();
+        frame->setWaking(true);
+        frame->start();
+        const int before = frames;
+        QTRY_VERIFY(frames >= before + 2);
+    }
+
     // The tickers run only while their frames go somewhere: onto the picture while it is
     // shown and mirrored, or to the keyboard while the stream is on.
     void tickersRunOnlyForAnOutlet_data()
@@ -179,6 +246,11 @@ private slots:
         QCOMPARE(f.tickers.ticker("side")->isRunning(), frames);
         QCOMPARE(f.tickers.ticker("mirror")->isRunning(), mirrored);
         QCOMPARE(f.tickers.ticker("send")->isRunning(), streaming);
+        // Frames that reach only the keyboard come with the send: they wake no thread.
+        if (frames) {
+            QCOMPARE(f.tickers.ticker("key")->isWaking(), mirrored);
+            QCOMPARE(f.tickers.ticker("side")->isWaking(), mirrored);
+        }
         QVERIFY(f.engine->isEffectRunning());
 
         // Shown again with the stream off, everything that feeds the picture runs.
@@ -488,6 +560,20 @@ private slots:
         QCOMPARE(hueStep(QColor(255, 0, 0), 0, 9), QColor(255, 0, 9));
         QCOMPARE(hueStep(QColor(255, 250, 0), 1, 9), QColor(255, 255, 0));
         QCOMPARE(hueStepByDirection(QColor(255, 0, 0), 4, 9), QColor(255, 0, 0));
+
+        // Darkening gives what QColor::darker gives, first time or remembered, for colours
+        // that share a slot too, and leaves the opacity and the other colour models alone.
+        for (int round = 0; round < 2; ++round) {
+            for (int factor : { 100, 132, 164, 260 }) {
+                for (int i = 0; i < 5000; ++i) {
+                    const QColor c(i * 37 % 256, i * 101 % 256, i * 13 % 256, i % 3 ? 250 : 180);
+                    QCOMPARE(darken(c, factor), factor == 100 ? c : c.darker(factor));
+                }
+            }
+        }
+        const QColor hsv = QColor::fromHsv(200, 255, 255);
+        QCOMPARE(darken(hsv, 164), hsv.darker(164));
+        QCOMPARE(darken(hsv, 164).spec(), QColor::Hsv);
         QCOMPARE(blend(QColor(255, 0, 0), QColor(0, 0, 255), 128), QColor(127, 0, 126));
     }
 

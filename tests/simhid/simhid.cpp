@@ -304,8 +304,12 @@ public:
 
     void wake() override
     {
-        std::lock_guard<std::mutex> lock(state().mutex);
-        m_woken = true;
+        {
+            std::lock_guard<std::mutex> lock(state().mutex);
+            m_woken = true;
+        }
+        // Told after the lock is let go, so the waking thread does not run straight into it
+        // (the real wait's event counter takes no lock at all).
         m_listener.changed.notify_all();
     }
 
