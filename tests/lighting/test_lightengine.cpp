@@ -7,6 +7,17 @@
 
 using namespace LightSteps;
 
+// Ten send periods after the first send, the frames have ticked for ten send periods of
+// theirs: empty when so, else what was counted. A busy machine delays a wake-up now and
+// then; a ticker that took the other's period would be off by half or more.
+static QString frameRateMiss(int framesInTenSends, int framePeriod, int sendPeriod)
+{
+    const int expected = 10 * sendPeriod / framePeriod;
+    if (qAbs(framesInTenSends - expected) <= qMax(2, expected / 4))
+        return QString();
+    return QStringLiteral("%1 frames in 10 sends, %2 expected").arg(framesInTenSends).arg(expected);
+}
+
 class TestLightEngine : public QObject
 {
     Q_OBJECT
@@ -133,14 +144,8 @@ private slots:
         frame->stop();
         send->stop();
         QVERIFY(eachSendWithAFrame);
-        // Ten send periods later, the frames have ticked for ten send periods of theirs. A
-        // busy machine delays a wake-up now and then; a ticker that took the other's period
-        // would be off by half or more.
-        const int expected = 10 * sendPeriod / framePeriod;
-        QVERIFY2(qAbs(frames - framesAtFirstSend - expected) <= qMax(2, expected / 4),
-            qPrintable(QStringLiteral("%1 frames in 10 sends, %2 expected")
-                           .arg(frames - framesAtFirstSend)
-                           .arg(expected)));
+        const QString rate = frameRateMiss(frames - framesAtFirstSend, framePeriod, sendPeriod);
+        QVERIFY2(rate.isEmpty(), qPrintable(rate));
     }
 
     // Frame tickers that wake no thread tick only with the send ticker: every frame they
@@ -197,11 +202,8 @@ private slots:
         frame->stop();
         send->stop();
         QVERIFY(framesOnlyBeforeASend);
-        const int expected = 10 * sendPeriod / framePeriod;
-        QVERIFY2(qAbs(frames - framesAtFirstSend - expected) <= qMax(2, expected / 4),
-            qPrintable(QStringLiteral("%1 frames in 10 sends, %2 expected")
-                           .arg(frames - framesAtFirstSend)
-                           .arg(expected)));
+        const QString rate = frameRateMiss(frames - framesAtFirstSend, framePeriod, sendPeriod);
+        QVERIFY2(rate.isEmpty(), qPrintable(rate));
         // Waking again, it ticks by itself.
         send->stop();
         frame->setWaking(true);
