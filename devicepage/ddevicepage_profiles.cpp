@@ -133,16 +133,21 @@ void DDevicePage::fitProfileListTitle()
             width = qMax(width, QFontMetrics(font).horizontalAdvance(line));
         return width;
     };
+    // The largest type the lines fit in (else the smallest), left set in `font`.
+    auto largestFitting = [&](const QString &lines) {
+        int points = kFullPoints;
+        for (; points > kSmallestPoints; --points) {
+            font.setPointSize(points);
+            if (widest(lines) <= room)
+                break;
+        }
+        font.setPointSize(points);
+        return points;
+    };
     // One line in the largest type it fits in; else two lines, broken at the space
     // nearest the middle, in the largest type both fit in.
     QString shown = text;
-    int points = kFullPoints;
-    for (; points > kSmallestPoints; --points) {
-        font.setPointSize(points);
-        if (widest(shown) <= room)
-            break;
-    }
-    font.setPointSize(points);
+    int points = largestFitting(shown);
     if (widest(shown) > room) {
         // Where the language allows a line to end: after a space, or between most
         // characters of a Japanese or Chinese text.
@@ -155,12 +160,7 @@ void DDevicePage::fitProfileListTitle()
         }
         if (split > 0) {
             shown = text.left(split).trimmed() + QLatin1Char('\n') + text.mid(split).trimmed();
-            for (points = kFullPoints; points > kSmallestPoints; --points) {
-                font.setPointSize(points);
-                if (widest(shown) <= room)
-                    break;
-            }
-            font.setPointSize(points);
+            points = largestFitting(shown);
         }
     }
     if (title->styleSheet() != sheetAt(points))

@@ -112,10 +112,6 @@ public:
         // and the next on the ticker's own beat, still in step with the others.
         if (m_due <= now - period)
             m_due += (now - m_due) / period * period;
-        if (count == 1) {
-            emit tick();
-            return;
-        }
         // A tick may stop the ticker, or end it with its engine.
         const QPointer<TimerLightTicker> alive(this);
         for (int i = 0; i < count && alive && m_running; ++i)

@@ -48,6 +48,22 @@ bool endsAtTheEnd(const char *end)
     return !*end;
 }
 
+// A file of `children` root children in a temporary folder, written by the store from its
+// parsed document.
+struct SavedFile
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("large.xml"));
+    TiXmlDocument document;
+
+    explicit SavedFile(int children)
+    {
+        const std::string text = prepared(manyChildren(children));
+        document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    }
+    bool save() { return XmlFile::saveDocument(document, path.constData()); }
+};
+
 } // namespace
 
 class TestXmlSlices : public QObject
@@ -130,12 +146,9 @@ private slots:
     // with an element left open near its end is unreadable, as a small one is.
     void largeFileThroughTheStore()
     {
-        QTemporaryDir dir;
-        const QByteArray path = QFile::encodeName(dir.filePath("large.xml"));
-        TiXmlDocument source;
-        const std::string text = prepared(manyChildren(6000));
-        source.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-        QVERIFY(XmlFile::saveDocument(source, path.constData()));
+        SavedFile saved(6000);
+        QVERIFY(saved.save());
+        const QByteArray &path = saved.path;
         QFile file(QFile::decodeName(path));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -163,12 +176,10 @@ private slots:
     // leaves the file as it was.
     void largeFileSavedInBlocks()
     {
-        QTemporaryDir dir;
-        const QByteArray path = QFile::encodeName(dir.filePath("large.xml"));
-        TiXmlDocument document;
-        const std::string text = prepared(manyChildren(60000));
-        document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
-        QVERIFY(XmlFile::saveDocument(document, path.constData()));
+        SavedFile large(60000);
+        QVERIFY(large.save());
+        const QByteArray &path = large.path;
+        TiXmlDocument &document = large.document;
         const QFileInfo first(QFile::decodeName(path));
         QVERIFY(first.size() > (8 << 20));
 
@@ -195,7 +206,7 @@ private slots:
         QVERIFY(!saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("name=\"Changed\""));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(QDir(large.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 };
 
