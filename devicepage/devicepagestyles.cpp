@@ -136,12 +136,11 @@ QString rgba(const QString &value, int alpha)
 QString tabMarkColor(const ThemeColorInfo &t)
 {
     // Against both tab colours and what the strips lie on, with room for their opacity.
-    return WidgetStyles::frameColor(t.TextCheckedColor,
+    return WidgetStyles::markColor(t,
         { WidgetStyles::rgbText(t.DeviceControlDefaultColor),
             WidgetStyles::rgbText(t.DeviceControlHoverColor),
             WidgetStyles::rgbText(t.DeviceCenterBgColor),
-            WidgetStyles::rgbText(t.DeviceRightBgColor) },
-        3.5);
+            WidgetStyles::rgbText(t.DeviceRightBgColor) });
 }
 
 QString tabStrip(const ThemeColorInfo &t, int sidePadding)

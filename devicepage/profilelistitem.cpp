@@ -18,21 +18,20 @@ profileListItem::profileListItem(QWidget *parent)
     setStyleSheet(QStringLiteral("QLabel#label_ProfileName, QPushButton#pushButton_ProfileOperate"
                                  "{ background-color: transparent; }"));
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
-    ui->label_ProfileName->setStyleSheet(
-        labelSheet(theme.MacroListItemTextColor, theme.TextFont));
+    m_textColor = WidgetStyles::rgbText(theme.MacroListItemTextColor);
+    m_font = theme.TextFont;
+    ui->label_ProfileName->setStyleSheet(labelSheet(m_textColor, m_font));
     m_borderColor = theme.MacroBorderColor;
     m_selectedBgColor = theme.MacroListItemSelectedColor;
     m_hoverBgColor = theme.MacroListItemHoverColor;
     m_listBgColor = WidgetStyles::rgbText(theme.DeviceCenterBgColor);
     // The selected row is marked by a bar in the accent colour, which stands apart from
-    // its background even where the two backgrounds are a shade apart.
-    m_markColor = WidgetStyles::frameColor(WidgetStyles::rgbText(theme.TextCheckedColor),
-        { WidgetStyles::rgbText(m_selectedBgColor) }, 3.0);
+    // its background and the other rows' even where the two backgrounds are a shade apart;
+    // its name is in the accent colour too, as in the other lists.
+    m_markColor = markColor(theme);
+    m_markedTextColor = WidgetStyles::markedTextColor(theme, m_selectedBgColor);
     setOperateIcon();
-    ui->frame->setStyleSheet(
-        QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1); }"
-                       "\t\t\t\t\t\t\tQFrame#frame:hover{background-color: rgb(%2);}\t\t")
-            .arg(m_borderColor, m_hoverBgColor));
+    ui->frame->setStyleSheet(normalFrameSheet(m_borderColor, m_hoverBgColor));
 }
 
 profileListItem::~profileListItem()
@@ -55,11 +54,22 @@ QString profileListItem::labelSheet(const QString &textColor, const QString &fon
         .arg(textColor, font);
 }
 
+QString profileListItem::markColor(const ThemeColorInfo &theme)
+{
+    return WidgetStyles::markColor(theme,
+        { WidgetStyles::rgbText(theme.MacroListItemSelectedColor),
+            WidgetStyles::rgbText(theme.MacroListItemHoverColor),
+            WidgetStyles::rgbText(theme.DeviceCenterBgColor) });
+}
+
 QString profileListItem::normalFrameSheet(const QString &borderColor, const QString &hoverColor)
 {
-    return QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1);} "
+    // The bar's room is kept, so that the names stay in line when one is selected.
+    return QStringLiteral("QFrame#frame{ border: none; border-bottom: 1px solid rgb(%1);"
+                          " border-left: %3px solid transparent;} "
                           "QFrame#frame:hover{\tbackground-color: rgb(%2); }")
-        .arg(borderColor, hoverColor);
+        .arg(borderColor, hoverColor)
+        .arg(MarkWidth);
 }
 
 QString profileListItem::selectedFrameSheet(
@@ -102,8 +112,11 @@ void profileListItem::setSelected(bool selected)
     // would polish the row anew).
     if (ui->frame->styleSheet() != sheet)
         ui->frame->setStyleSheet(sheet);
-    if (changed)
+    if (changed) {
         setOperateIcon();
+        ui->label_ProfileName->setStyleSheet(
+            labelSheet(selected ? m_markedTextColor : m_textColor, m_font));
+    }
 }
 
 void profileListItem::mousePressEvent(QMouseEvent *)

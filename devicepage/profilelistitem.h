@@ -45,6 +45,8 @@ public:
     // Style sheets of the row, from theme colour texts ("r,g,b"); pure functions.
     static QString labelSheet(const QString &textColor, const QString &font);
     static QString normalFrameSheet(const QString &borderColor, const QString &hoverColor);
+    // The selected row's bar: apart from the selected, hover and list colours.
+    static QString markColor(const ThemeColorInfo &theme);
     // `markColor`, when given, draws the selected row's bar.
     static QString selectedFrameSheet(const QString &borderColor, const QString &selectedColor,
         const QString &markColor = QString());
@@ -81,5 +83,8 @@ private:
     QString m_hoverBgColor;
     QString m_listBgColor;
     QString m_markColor;
+    QString m_markedTextColor;
+    QString m_textColor;
+    QString m_font;
     bool m_selected = false;
 };

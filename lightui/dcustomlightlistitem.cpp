@@ -50,17 +50,29 @@ QString DCustomLightListItem::limitedName(const QString &name, int maxBytes)
     return QString::fromUtf8(utf8.constData(), int(length));
 }
 
-// The colours of the effect buttons above the list.
+// The colours of the effect buttons above the list. The selected row is marked by a bar at
+// its left edge, as the other lists mark theirs; every row keeps the bar's room.
 QString DCustomLightListItem::frameSheet(const ThemeColorInfo &theme, bool selected)
 {
     if (selected)
         return QStringLiteral("QFrame#frame_5{border:none;border-bottom:1px solid %1;"
-                              "background-color:%2;}")
-            .arg(rgb(theme.DeviceBorderColor), rgb(theme.DeviceLeftAreaItemSelectedColor));
+                              "border-left:%3px solid %4;background-color:%2;}")
+            .arg(rgb(theme.DeviceBorderColor), rgb(theme.DeviceLeftAreaItemSelectedColor))
+            .arg(WidgetStyles::kMarkWidth)
+            .arg(rgb(markColor(theme)));
     return QStringLiteral("QFrame#frame_5{border:none;border-bottom:1px solid %1;"
-                          "background-color:transparent;}"
+                          "border-left:%3px solid transparent;background-color:transparent;}"
                           "QFrame#frame_5:hover{background-color:%2;}")
-        .arg(rgb(theme.DeviceBorderColor), rgb(theme.DeviceLeftAreaItemHoverColor));
+        .arg(rgb(theme.DeviceBorderColor), rgb(theme.DeviceLeftAreaItemHoverColor))
+        .arg(WidgetStyles::kMarkWidth);
+}
+
+QString DCustomLightListItem::markColor(const ThemeColorInfo &theme)
+{
+    return WidgetStyles::markColor(theme,
+        { WidgetStyles::rgbText(theme.DeviceLeftAreaItemSelectedColor),
+            WidgetStyles::rgbText(theme.DeviceLeftAreaItemHoverColor),
+            WidgetStyles::rgbText(theme.DeviceLeftBgColor) });
 }
 
 QString DCustomLightListItem::nameSheet(const ThemeColorInfo &theme, bool selected)

@@ -50,6 +50,8 @@ public:
     static QString limitedName(const QString &name, int maxBytes = MaxNameBytes);
 
     // Style sheets of the row from the theme; pure.
+    // The selected row's bar: apart from the selected, hover and list colours.
+    static QString markColor(const ThemeColorInfo &theme);
     static QString frameSheet(const ThemeColorInfo &theme, bool selected);
     static QString nameSheet(const ThemeColorInfo &theme, bool selected);
     static QString editSheet(const ThemeColorInfo &theme);

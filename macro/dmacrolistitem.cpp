@@ -27,7 +27,8 @@ void DMacroListItem::applyTheme()
     m_borderColor = theme.MacroBorderColor;
     m_selectedColor = theme.MacroListItemSelectedColor;
     m_hoverColor = theme.MacroListItemHoverColor;
-    ui->label_MacroName->setStyleSheet(MacroStyles::macroListRowLabel(theme));
+    m_theme = theme;
+    m_markColor = MacroStyles::macroListMarkColor(theme);
     ui->lineEdit_MacroName->setStyleSheet(MacroStyles::macroListRowEdit(theme));
     m_listColor = theme.MacroLeftBgColor;
     const bool selected = m_selectedLook == 1;
@@ -62,8 +63,9 @@ void DMacroListItem::setSelected(bool selected)
     if (m_selectedLook == int(selected))
         return;
     m_selectedLook = int(selected);
-    ui->frame_5->setStyleSheet(
-        MacroStyles::macroListRowFrame(m_borderColor, m_hoverColor, m_selectedColor, selected));
+    ui->frame_5->setStyleSheet(MacroStyles::macroListRowFrame(
+        m_borderColor, m_hoverColor, m_selectedColor, m_markColor, selected));
+    ui->label_MacroName->setStyleSheet(MacroStyles::macroListRowLabel(m_theme, selected));
     // The row's icons read on its colour (the list's under an unselected row).
     const QString background = WidgetStyles::rgbText(selected ? m_selectedColor : m_listColor);
     const struct

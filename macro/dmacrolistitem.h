@@ -8,6 +8,7 @@ namespace Ui {
 class DMacroListItem;
 }
 #include "arrowwidget.h"
+#include "themecolorinfo.h"
 class xmlInterface;
 
 // One macro of the macro page's list: its name, an operate menu (Export, Delete, Modify
@@ -73,6 +74,8 @@ private:
     QString m_selectedColor;
     QString m_hoverColor;
     QString m_listColor;
+    QString m_markColor;
+    ThemeColorInfo m_theme;
     // The look setSelected() last gave the row (-1: none yet).
     int m_selectedLook = -1;
 };

@@ -52,23 +52,37 @@ QString eventRowLabel(const QString &textColor, const QString &fontFamily)
 }
 
 QString macroListRowFrame(const QString &borderColor, const QString &hoverColor,
-    const QString &selectedColor, bool selected)
+    const QString &selectedColor, const QString &markColor, bool selected)
 {
     if (selected)
         return QStringLiteral("QFrame#frame_5{border:none;border-bottom:1px solid %1;"
-                              "background-color:%2;}")
-            .arg(rgb(borderColor), rgb(selectedColor));
+                              "border-left:%3px solid %4;background-color:%2;}")
+            .arg(rgb(borderColor), rgb(selectedColor))
+            .arg(WidgetStyles::kMarkWidth)
+            .arg(rgb(markColor));
     return QStringLiteral("QFrame#frame_5{border:none;border-bottom:1px solid %1;"
-                          "background:transparent;}"
+                          "border-left:%3px solid transparent;background:transparent;}"
                           "QFrame#frame_5:hover{background-color:%2;}")
-        .arg(rgb(borderColor), rgb(hoverColor));
+        .arg(rgb(borderColor), rgb(hoverColor))
+        .arg(WidgetStyles::kMarkWidth);
 }
 
-QString macroListRowLabel(const ThemeColorInfo &theme)
+QString macroListMarkColor(const ThemeColorInfo &theme)
 {
+    return WidgetStyles::markColor(theme,
+        { WidgetStyles::rgbText(theme.MacroListItemSelectedColor),
+            WidgetStyles::rgbText(theme.MacroListItemHoverColor),
+            WidgetStyles::rgbText(theme.MacroLeftBgColor) });
+}
+
+QString macroListRowLabel(const ThemeColorInfo &theme, bool selected)
+{
+    const QString color = selected
+        ? WidgetStyles::markedTextColor(theme, theme.MacroListItemSelectedColor)
+        : WidgetStyles::rgbText(theme.MacroListItemTextColor);
     return QStringLiteral("QLabel{color:%1;font-weight:bold;font-size:10pt;font-family:\"%2\";"
                           "background:transparent;}")
-        .arg(rgb(theme.MacroListItemTextColor), theme.TextFont);
+        .arg(rgb(color), theme.TextFont);
 }
 
 QString macroListRowEdit(const ThemeColorInfo &theme)

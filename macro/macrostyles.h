@@ -23,10 +23,16 @@ QString eventRowFrame(
 QString eventRowDelayFrame(const QString &borderColor, const QString &background);
 QString eventRowLabel(const QString &textColor, const QString &fontFamily);
 
-// Macro list rows: normal (hover background under the mouse) or selected.
+// Macro list rows: normal (hover background under the mouse) or selected. The selected
+// row is marked by a bar of `markColor` at its left edge, as the event rows are; every row
+// keeps the bar's room, so that the names stay in line.
 QString macroListRowFrame(const QString &borderColor, const QString &hoverColor,
-    const QString &selectedColor, bool selected);
-QString macroListRowLabel(const ThemeColorInfo &theme);
+    const QString &selectedColor, const QString &markColor, bool selected);
+// The selected row's bar: apart from the selected row's colour, the hover colour and the
+// list's (the colour of the rows that are not selected).
+QString macroListMarkColor(const ThemeColorInfo &theme);
+// The name, in the checked colour on the selected row.
+QString macroListRowLabel(const ThemeColorInfo &theme, bool selected = false);
 QString macroListRowEdit(const ThemeColorInfo &theme);
 
 // The record button: its border in `border`, in `hover` under the mouse.

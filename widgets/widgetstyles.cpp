@@ -127,6 +127,16 @@ QString frameColor(const QString &border, const QStringList &panels, double minR
     return rgbOf(mixed(from, towards, t));
 }
 
+QString markColor(const ThemeColorInfo &theme, const QStringList &backgrounds)
+{
+    return frameColor(theme.TextCheckedColor, backgrounds, 3.5);
+}
+
+QString markedTextColor(const ThemeColorInfo &theme, const QString &background)
+{
+    return frameColor(theme.TextCheckedColor, { rgbText(background) }, 4.5);
+}
+
 QString panelFrameSheet(const QString &color)
 {
     // The shapes by number: Box 1, Panel 2, WinPanel 3, StyledPanel 6 (lines and no

@@ -32,6 +32,17 @@ QString readable(const QString &preferred, const QString &background, double min
 // more from the first panel) just enough to; as an "r,g,b" text.
 QString frameColor(const QString &border, const QStringList &panels, double minRatio = 1.5);
 
+// The bar that marks the selected row of a list (and a chosen tab or page button): the
+// theme's checked colour, moved until it stands out at 3.5:1 from every colour of
+// `backgrounds` (the selected row's own, the other rows' and what they lie on); as an
+// "r,g,b" text. Rows keep the bar's room when they are not selected.
+QString markColor(const ThemeColorInfo &theme, const QStringList &backgrounds);
+// The selected row's text: the checked colour, moved until it reads at 4.5:1 on
+// `background`; as an "r,g,b" text.
+QString markedTextColor(const ThemeColorInfo &theme, const QString &background);
+// The width of that bar in pixels.
+constexpr int kMarkWidth = 4;
+
 // Every boxed frame (box, panel and styled-panel shapes) beneath the widget the sheet is
 // set on drawn as a 1 px line of `color` (an "r,g,b" text) in place of the base style's
 // grey. A frame whose own sheet sets its border keeps it.

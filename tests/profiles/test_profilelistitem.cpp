@@ -51,8 +51,9 @@ private slots:
             profileListItem::labelSheet(theme.MacroListItemTextColor, theme.TextFont));
         QVERIFY(label->styleSheet().contains("rgb(" + theme.MacroListItemTextColor + ")"));
         const QString frameSheet = row.findChild<QFrame *>("frame")->styleSheet();
-        QVERIFY(frameSheet.contains("QFrame#frame:hover{background-color: rgb("
-            + theme.MacroListItemHoverColor + ");}"));
+        QCOMPARE(frameSheet,
+            profileListItem::normalFrameSheet(theme.MacroBorderColor, theme.MacroListItemHoverColor));
+        QVERIFY(frameSheet.contains("background-color: rgb(" + theme.MacroListItemHoverColor + ")"));
         QVERIFY(frameSheet.contains("border-bottom: 1px solid rgb(" + theme.MacroBorderColor));
 
         row.setItemInfo("4", "Game");
