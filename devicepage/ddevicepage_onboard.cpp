@@ -330,6 +330,8 @@ void DDevicePage::showOnboardKeyLabels()
         return;
     view->clearSelection();
     view->clearKeyContents();
+    // A key without a function on this layer shows its own name, dimmed.
+    view->setKeyNames(m_keyNameMap);
     const QMap<int, SoftKeyboardButCustom *> caps = view->getKeyButtonMap();
     const QList<CustomKeyInfo> records = OnboardFiles::shownRecords(
         *m_xml, currentOnboardLayerFile(), m_onboard.currentOnboardProfileIndex);

@@ -39,6 +39,19 @@ QString nameInput(const ThemeColorInfo &t)
         .arg(t.MacroLeftBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
 }
 
+namespace {
+
+// The edge of the page's buttons, which lie on any of its panels.
+QString buttonEdge(const ThemeColorInfo &t)
+{
+    return WidgetStyles::controlEdge(t.DeviceBorderColor, t.DeviceControlDefaultColor,
+        { WidgetStyles::rgbText(t.DeviceLeftBgColor), WidgetStyles::rgbText(t.DeviceCenterBgColor),
+            WidgetStyles::rgbText(t.DeviceRightBgColor),
+            WidgetStyles::rgbText(t.DeviceBottomBgColor) });
+}
+
+} // namespace
+
 QString framedButton(const ThemeColorInfo &t, const QString &radius)
 {
     return QStringLiteral(
@@ -47,7 +60,7 @@ QString framedButton(const ThemeColorInfo &t, const QString &radius)
         "QPushButton:hover{background-color: %8; border: 1px solid rgb(%5);}"
         "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3); "
         "border: 1px solid rgb(%5);}")
-        .arg(t.DeviceBorderColor, t.DeviceControlDefaultColor, t.DeviceControlHoverColor,
+        .arg(buttonEdge(t), t.DeviceControlDefaultColor, t.DeviceControlHoverColor,
             t.TextDefaultColor, t.TextCheckedColor, t.TextFont, radius,
             rgba(t.DeviceControlHoverColor, 130));
 }
@@ -59,7 +72,7 @@ QString actionButton(const ThemeColorInfo &t, const QString &cls)
         "color: rgb(%3); font: bold 10pt \"%6\";}"
         "%7:hover{background-color: %8; border: 1px solid rgb(%5);}"
         "%7:pressed{color: rgb(%5); background-color: rgb(%4); border: 1px solid rgb(%5);}")
-        .arg(t.DeviceControlDefaultColor, t.DeviceBorderColor, t.TextDefaultColor,
+        .arg(t.DeviceControlDefaultColor, buttonEdge(t), t.TextDefaultColor,
             t.DeviceControlHoverColor, t.TextCheckedColor, t.TextFont, cls,
             rgba(t.DeviceControlHoverColor, 130));
 }

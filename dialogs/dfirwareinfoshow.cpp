@@ -58,7 +58,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     ui->scrollAreaWidgetContents_2->setStyleSheet(DialogStyles::infoContentsSheet(theme));
     ui->widget_4->setStyleSheet(DialogStyles::infoScrollSheet(theme));
     setAttribute(Qt::WA_StyledBackground);
-    layout()->setContentsMargins(1, 1, 1, 1); // the border stays in sight around the list
+    layout()->setContentsMargins(2, 2, 2, 2); // the border stays in sight around the list
     setStyleSheet(DialogStyles::infoDialogSheet(theme));
 }
 

@@ -95,14 +95,16 @@ QString settingsVersionSheet(const ThemeColorInfo &t)
 
 QString settingsButtonSheet(const ThemeColorInfo &t)
 {
+    // The buttons' fill is the dialog's own in some themes: their edge stands out from it.
+    const QString edge = WidgetStyles::controlEdge(t.SettingsControlBorderColor,
+        t.SettingsControlDefaultColor, { rgbText(t.SettingsBgColor) });
     return QStringLiteral(
         "QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
         "color:rgb(%3);font-weight:bold;font-size:10pt;font-family:\"%4\";padding:0px 12px;}"
         "QPushButton:hover{background-color:rgba(%5,130);border:1px solid rgb(%6);}"
         "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);border:1px solid rgb(%6);}")
-        .arg(rgbText(t.SettingsControlBorderColor), rgbText(t.SettingsControlDefaultColor),
-            rgbText(t.TextDefaultColor), t.TextFont, rgbText(t.SettingsControlHoverBgColor),
-            rgbText(t.TextCheckedColor));
+        .arg(edge, rgbText(t.SettingsControlDefaultColor), rgbText(t.TextDefaultColor), t.TextFont,
+            rgbText(t.SettingsControlHoverBgColor), rgbText(t.TextCheckedColor));
 }
 
 QString companyLinkText(const ThemeColorInfo &t, const QString &name, const QString &linkTemplate)
@@ -233,12 +235,19 @@ QString infoScrollSheet(const ThemeColorInfo &t)
         QStringLiteral("widget_4"), 4, rgbText(t.SettingsControlSelectedBgColor), 4);
 }
 
+QString infoDialogEdge(const ThemeColorInfo &t)
+{
+    return WidgetStyles::frameColor(
+        t.SettingsControlBorderColor, { rgbText(t.SettingsBgColor) }, 3.0);
+}
+
 QString infoDialogSheet(const ThemeColorInfo &t)
 {
+    // It opens over the settings dialog, in the same colour: its edge sets it apart.
     return QStringLiteral("QDialog#DFirwareInfoShow{background-color:rgb(%1);"
-                          "border:1px solid rgb(%2);}"
+                          "border:2px solid rgb(%2);}"
                           "QScrollArea{background:transparent;border:none;}")
-        .arg(rgbText(t.SettingsBgColor), rgbText(t.SettingsControlBorderColor));
+        .arg(rgbText(t.SettingsBgColor), infoDialogEdge(t));
 }
 
 QString infoRowSheet(const ThemeColorInfo &t)

@@ -47,9 +47,11 @@ QString infoListSheet(const ThemeColorInfo &theme);
 QString infoContentsSheet(const ThemeColorInfo &theme);
 QString infoScrollSheet(const ThemeColorInfo &theme);
 // The dialog itself: the settings dialog's background, around and behind the list, in
-// the frame colour of the settings controls (it shows no frame of its own without a
-// window manager).
+// the frame colour of the settings controls moved to stand out from it (it shows no frame
+// of its own without a window manager).
 QString infoDialogSheet(const ThemeColorInfo &theme);
+// Its edge: 3:1 against the settings dialog behind it.
+QString infoDialogEdge(const ThemeColorInfo &theme);
 QString infoRowSheet(const ThemeColorInfo &theme);
 QString infoRowLabelSheet(const ThemeColorInfo &theme);
 

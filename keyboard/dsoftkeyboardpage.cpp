@@ -4,6 +4,7 @@
 #include "ddatamanager.h"
 #include "keylayoutfile.h"
 #include "softkeyboardbutcustom.h"
+#include "widgetstyles.h"
 
 #include <cjson/cJSON.h>
 
@@ -188,7 +189,7 @@ bool DSoftKeyboardPage::loadSoftKeyboardText(const QByteArray &text)
     }
     addExtraLabels();
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
-        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyFaceColor);
+        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyFaceColor, m_keyEdgeColor);
     emit sigSoftKeyboardAlreadyLoad();
     return true;
 }
@@ -234,12 +235,14 @@ void DSoftKeyboardPage::applyTheme()
     m_accentColor = theme.TextCheckedColor;
     m_keyTextColor = theme.DeviceSoftkeyboardButDefaultTextColor;
     m_keyFaceColor = theme.DeviceSoftkeyboardButColor;
+    m_keyEdgeColor = SoftKeyboardButCustom::capEdgeColor(
+        WidgetStyles::rgbText(m_keyFaceColor), WidgetStyles::rgbText(theme.DeviceBottomBgColor));
     ui->frame_bg->setStyleSheet(
         QStringLiteral("QFrame#frame_bg{border-radius:8px;border:0px solid rgb(%1);"
                        "background-color:rgb(%2);}")
             .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
-        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyFaceColor);
+        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyFaceColor, m_keyEdgeColor);
 }
 
 void DSoftKeyboardPage::onKeyButtonClicked()

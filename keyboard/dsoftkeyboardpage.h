@@ -75,6 +75,7 @@ private:
     bool m_combinationFocus = false;
     int m_layoutId = 31;
     QString m_accentColor;
+    QString m_keyEdgeColor;
     QString m_keyTextColor;
     QString m_keyFaceColor;
     QString m_hidName;

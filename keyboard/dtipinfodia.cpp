@@ -37,6 +37,7 @@ void DTipInfoDia::applyTheme()
     ui->label_TipMessage->setStyleSheet(
         QStringLiteral("QLabel#label_TipMessage{color:rgb(%1);font: bold 10pt \"%2\";}")
             .arg(theme.TextCheckedColor, font));
+    // The buttons' edge stands out from the dialog where their fill does not.
     ui->frame_3->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px;border:1px solid rgb(%1);"
                        "background-color:rgb(%2);color:rgb(%3);font: bold 10pt \"%4\";}"
@@ -44,8 +45,10 @@ void DTipInfoDia::applyTheme()
                        "border:1px solid rgb(%6);}"
                        "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);"
                        "border:1px solid rgb(%6);}")
-            .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.TextDefaultColor,
-                font, theme.DeviceControlHoverColor, theme.TextCheckedColor));
+            .arg(WidgetStyles::controlEdge(theme.DeviceBorderColor, theme.DeviceControlDefaultColor,
+                     { WidgetStyles::rgbText(theme.MainWidgetBgColor) }),
+                theme.DeviceControlDefaultColor, theme.TextDefaultColor, font,
+                theme.DeviceControlHoverColor, theme.TextCheckedColor));
 }
 
 void DTipInfoDia::finish(int choice)

@@ -503,7 +503,10 @@ void keyboardPage::applyKeyThemeColors()
     // from the dark caps it is drawn on.
     const QColor clicked = KeyLegend::liftedOver(
         themeColor(theme.TextCheckedColor), KeyLegend::cap(), KeyLegend::kRatio);
-    const QColor custom = themeColor(theme.DeviceKeyHaveCustomColor);
+    // Keys with a function of their own are outlined in the theme's colour for them, made
+    // to stand out from the caps likewise.
+    const QColor custom = KeyLegend::liftedOver(
+        themeColor(theme.DeviceKeyHaveCustomColor), KeyLegend::cap(), KeyLegend::kRatio);
     for (auto &row : keyButtonGrid) {
         for (keyboardButCustom *button : row) {
             if (button)

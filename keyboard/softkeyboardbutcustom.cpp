@@ -1,5 +1,7 @@
 #include "softkeyboardbutcustom.h"
 
+#include "widgetstyles.h"
+
 #include <algorithm>
 
 #include <QEvent>
@@ -118,6 +120,30 @@ QString SoftKeyboardButCustom::faceStyle() const
     return m_kind == Onboard ? m_faceStyleOnboard : m_faceStyleSoft;
 }
 
+bool SoftKeyboardButCustom::showsOwnName() const
+{
+    return m_kind == Onboard && text().isEmpty() && !m_ownName.isEmpty() && !m_edgeColor.isEmpty();
+}
+
+QString SoftKeyboardButCustom::shownText() const
+{
+    return showsOwnName() ? m_ownName : text();
+}
+
+void SoftKeyboardButCustom::setOwnName(const QString &name)
+{
+    if (name == m_ownName)
+        return;
+    m_ownName = name;
+    showLook(isMarked());
+}
+
+QString SoftKeyboardButCustom::capEdgeColor(const QString &faceColor, const QString &plateColor)
+{
+    return WidgetStyles::frameColor(
+        faceColor, { WidgetStyles::rgbText(plateColor), WidgetStyles::rgbText(faceColor) }, 3.0);
+}
+
 namespace {
 
 // The label's lines when it is split at its slash ("Win/Command" on a narrow cap).
@@ -166,11 +192,13 @@ bool linesFit(const QFont &font, const QStringList &lines, int width, int height
 
 void SoftKeyboardButCustom::fitLabel(bool marked)
 {
-    const int width = (m_keyWidth > 0 ? m_keyWidth : this->width()) - 2 * kSideRoom;
-    const int height = m_keyHeight > 0 ? m_keyHeight : this->height();
+    // An outlined cap has a pixel less each side.
+    const int edge = m_edgeColor.isEmpty() ? 0 : 1;
+    const int width = (m_keyWidth > 0 ? m_keyWidth : this->width()) - 2 * (kSideRoom + edge);
+    const int height = (m_keyHeight > 0 ? m_keyHeight : this->height()) - 2 * edge;
     // A doubled ampersand shows as one; a hyphen as the minus sign, whose bar is drawn on
     // whole pixels (the hyphen's thin bar falls between two rows and reads faint).
-    const QString full = QString(text())
+    const QString full = shownText()
                              .replace(QStringLiteral("&&"), QStringLiteral("&"))
                              .replace(QLatin1Char('-'), QChar(0x2212));
     const bool marksOnly = !full.isEmpty() && std::all_of(full.cbegin(), full.cend(), [](QChar c) {
@@ -242,7 +270,7 @@ QFont SoftKeyboardButCustom::labelFont() const
 
 QList<PaintedItem> SoftKeyboardButCustom::paintedItems() const
 {
-    if (m_labelLines.isEmpty() || text().isEmpty())
+    if (m_labelLines.isEmpty() || shownText().isEmpty())
         return {};
     PaintedItem legend;
     legend.kind = PaintedItem::Legend;
@@ -285,7 +313,19 @@ void SoftKeyboardButCustom::applyLook(bool marked)
                              .arg(m_labelBold ? QStringLiteral("bold") : QStringLiteral("normal"))
                              .arg(m_labelPointSize)
                              .arg(m_labelFamily);
-    const QString sheet = (marked ? markedStyle() : normalStyle()) + font + faceStyle();
+    QString look = marked ? markedStyle() : normalStyle();
+    if (!m_edgeColor.isEmpty()) {
+        // Outlined in every look, so that the label keeps its place.
+        const QString edge = QStringLiteral("rgb(%1)").arg(m_edgeColor);
+        if (!marked)
+            look = textStyle(showsOwnName() ? m_ownNameColor : m_normalTextColor,
+                QStringLiteral("border: 1px solid %1;").arg(edge));
+        else if (m_kind == SoftKeyboard)
+            look = textStyle(m_accentColor,
+                QStringLiteral("border: 1px solid %1; border-bottom: 1px solid %2;")
+                    .arg(edge, m_accentColor));
+    }
+    const QString sheet = look + font + faceStyle();
     if (sheet != styleSheet())
         setStyleSheet(sheet);
 }
@@ -315,11 +355,21 @@ void SoftKeyboardButCustom::setEnterNotch(int notchWidth, int notchHeight)
     m_restHeight = m_keyHeight - notchHeight;
 }
 
-void SoftKeyboardButCustom::applyTheme(
-    const QString &textColor, const QString &accentColor, const QString &faceColor)
+void SoftKeyboardButCustom::applyTheme(const QString &textColor, const QString &accentColor,
+    const QString &faceColor, const QString &edgeColor)
 {
     const QString accent = QStringLiteral("rgb(%1)").arg(accentColor);
     const QString text = QStringLiteral("rgb(%1)").arg(textColor);
+    m_normalTextColor = text;
+    m_accentColor = accent;
+    if (m_edgeColor != edgeColor) {
+        m_edgeColor = edgeColor;
+        m_fittedFor.clear();
+    }
+    // An unassigned cap's own name: the face's colour moved until it reads on the face, a
+    // step dimmer than the functions' names in most themes.
+    m_ownNameColor = QStringLiteral("rgb(%1)").arg(
+        WidgetStyles::frameColor(faceColor, { WidgetStyles::rgbText(faceColor) }, 4.5));
     m_markedStyleSoft
         = textStyle(accent, QStringLiteral("border-bottom: 1px solid %1;").arg(accent));
     m_markedStyleOnboard = textStyle(accent, QStringLiteral("border: 1px solid %1;").arg(accent));

@@ -32,8 +32,18 @@ public:
     void setLeaveRestore(bool on);
     // Notch of a two-part Enter key; only recorded, the look does not change.
     void setEnterNotch(int notchWidth, int notchHeight);
-    // Colours as three comma-separated numbers.
-    void applyTheme(const QString &textColor, const QString &accentColor, const QString &faceColor);
+    // The name an onboard cap that shows no function shows, dimmed (the face's colour moved
+    // until it reads at 4.5:1), so that the keys of an empty layer can be told apart; empty:
+    // nothing.
+    void setOwnName(const QString &name);
+    // Colours as three comma-separated numbers. `edgeColor` (when given) outlines the cap
+    // in every look: see capEdgeColor().
+    void applyTheme(const QString &textColor, const QString &accentColor, const QString &faceColor,
+        const QString &edgeColor = QString());
+
+    // The outline of caps of `faceColor` on a plate of `plateColor` ("r,g,b" texts): the face
+    // colour moved until it stands out at 3:1 from the plate and from the face.
+    static QString capEdgeColor(const QString &faceColor, const QString &plateColor);
 
     int getKind() const { return m_kind; }
     int getKeyDec() const { return m_keyDec; }
@@ -74,6 +84,10 @@ private:
     QString markedStyle() const;
     QString normalStyle() const;
     QString faceStyle() const;
+    // What the cap's label shows: its text, or for an onboard cap without a function its
+    // own name (dimmed).
+    QString shownText() const;
+    bool showsOwnName() const;
     void showLook(bool marked);
     // Picks the largest type size, at most the usual one, at which the label fits the
     // cap, on one line or split at its slash on two (regular weight, then a narrow face,
@@ -98,6 +112,11 @@ private:
     QString m_normalStyleOnboard;
     QString m_faceStyleSoft;
     QString m_faceStyleOnboard;
+    QString m_edgeColor;
+    QString m_ownName;
+    QString m_ownNameColor;
+    QString m_normalTextColor = QStringLiteral("#c3c3c3");
+    QString m_accentColor = QStringLiteral("#FF3135");
     int m_notchWidth = 0;
     int m_notchHeight = 0;
     int m_restWidth = 0;

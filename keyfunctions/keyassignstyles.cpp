@@ -6,6 +6,17 @@ using WidgetStyles::rgbText;
 
 namespace KeyAssignStyles {
 
+namespace {
+
+// The buttons' edge stands out from the panel where their fill does not.
+QString buttonEdge(const ThemeColorInfo &t)
+{
+    return WidgetStyles::controlEdge(t.DeviceBorderColor, t.DeviceControlDefaultColor,
+        { rgbText(t.DeviceRightBgColor), rgbText(t.DeviceCenterBgColor) });
+}
+
+} // namespace
+
 QString buttonRowSheet(const ThemeColorInfo &t)
 {
     return QStringLiteral(
@@ -14,9 +25,8 @@ QString buttonRowSheet(const ThemeColorInfo &t)
         "color:rgb(%3);font:bold 10pt \"%6\";}"
         "QPushButton:hover{background-color:rgba(%4,130);border:1px solid rgb(%5);}"
         "QPushButton:pressed{color:rgb(%5);border:1px solid rgb(%5);background-color:rgb(%4);}")
-        .arg(rgbText(t.DeviceBorderColor), rgbText(t.DeviceControlDefaultColor),
-            rgbText(t.TextDefaultColor), rgbText(t.DeviceControlHoverColor),
-            rgbText(t.TextCheckedColor), t.TextFont);
+        .arg(buttonEdge(t), rgbText(t.DeviceControlDefaultColor), rgbText(t.TextDefaultColor),
+            rgbText(t.DeviceControlHoverColor), rgbText(t.TextCheckedColor), t.TextFont);
 }
 
 QString fieldSheet(const ThemeColorInfo &t)
@@ -73,9 +83,8 @@ QString formButtonSheet(const ThemeColorInfo &t)
         "color:rgb(%3);font:bold 10pt \"%6\";}"
         "QPushButton:hover{background-color:rgba(%4,130);border:1px solid rgb(%5);}"
         "QPushButton:pressed{color:rgb(%5);border:1px solid rgb(%5);background-color:rgb(%4);}")
-        .arg(rgbText(t.DeviceBorderColor), rgbText(t.DeviceControlDefaultColor),
-            rgbText(t.TextDefaultColor), rgbText(t.DeviceControlHoverColor),
-            rgbText(t.TextCheckedColor), t.TextFont);
+        .arg(buttonEdge(t), rgbText(t.DeviceControlDefaultColor), rgbText(t.TextDefaultColor),
+            rgbText(t.DeviceControlHoverColor), rgbText(t.TextCheckedColor), t.TextFont);
 }
 
 } // namespace KeyAssignStyles

@@ -50,6 +50,7 @@ int BasicColorArea::slotCount() const
 BasicColorItem *BasicColorArea::addPreset(QHBoxLayout *row, const QColor &color)
 {
     auto *item = new BasicColorItem(color, this);
+    item->setBackground(m_slotBackground);
     row->addWidget(item);
     connect(item, &BasicColorItem::itemClickedSignal, this, &BasicColorArea::colorItemSelcSignal);
     m_presets << item;
@@ -127,6 +128,10 @@ void BasicColorArea::applySlotBackground()
 {
     if (m_slotBackground.isEmpty())
         return;
+    for (BasicColorItem *item : qAsConst(m_presets))
+        item->setBackground(m_slotBackground);
+    for (BasicColorItem *item : qAsConst(m_customItems))
+        item->setBackground(m_slotBackground);
     const QColor ink
         = WidgetStyles::themeColor(WidgetStyles::readable(QStringLiteral("170,170,170"), m_slotBackground));
     for (QPushButton *button : m_addButtons) {
@@ -175,6 +180,7 @@ void BasicColorArea::addCustomColorItem(int index, int r, int g, int b)
         }
     }
     auto *item = new BasicColorItem(QColor(r, g, b, 255), this);
+    item->setBackground(m_slotBackground);
     item->setIndex(index);
     connect(item, &BasicColorItem::itemClickedSignal, this, &BasicColorArea::colorItemSelcSignal);
     connect(item, &BasicColorItem::sigBasicColorItemMouseEnter, this,

@@ -1,5 +1,7 @@
 #include "basiccoloritem.h"
 
+#include "widgetstyles.h"
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,14 +14,36 @@ BasicColorItem::BasicColorItem(const QColor &color, QWidget *parent)
 {
     setFixedSize(12, 12);
     setFocusPolicy(Qt::NoFocus);
+    redraw();
+}
+
+void BasicColorItem::setBackground(const QString &background)
+{
+    if (background == m_background)
+        return;
+    m_background = background;
+    redraw();
+}
+
+QColor BasicColorItem::outlineColor(const QColor &swatch, const QString &background)
+{
+    const QString colour
+        = QStringLiteral("%1,%2,%3").arg(swatch.red()).arg(swatch.green()).arg(swatch.blue());
+    if (background.isEmpty() || WidgetStyles::contrast(colour, background) >= 3.0)
+        return QColor();
+    return WidgetStyles::themeColor(WidgetStyles::frameColor(colour, { background }, 3.0));
+}
+
+void BasicColorItem::redraw()
+{
     QPixmap pixmap(12, 12);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setPen(Qt::NoPen);
-    painter.fillRect(pixmap.rect(), m_color);
-    painter.end();
+    pixmap.fill(m_color);
+    const QColor outline = outlineColor(m_color, m_background);
+    if (outline.isValid()) {
+        QPainter painter(&pixmap);
+        painter.setPen(outline);
+        painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    }
     setPixmap(pixmap);
 }
 

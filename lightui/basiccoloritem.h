@@ -14,6 +14,12 @@ public:
     void setIndex(int index) { m_index = index; }
     int getIndex() const { return m_index; }
     QColor color() const { return m_color; }
+    // The colour the swatch lies on ("r,g,b"): where the swatch does not stand out from it
+    // at 3:1, the swatch is outlined in outlineColor.
+    void setBackground(const QString &background);
+    // The outline of a swatch of `swatch` on `background`: invalid where the swatch stands
+    // out at 3:1 already, else the swatch's colour moved until it does (pure).
+    static QColor outlineColor(const QColor &swatch, const QString &background);
 
 signals:
     void itemClickedSignal(QColor color);
@@ -28,7 +34,10 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void redraw();
+
     QColor m_color;
+    QString m_background;
     int m_index = -1;
 };
 

@@ -74,7 +74,11 @@ QString panelSheet(const ThemeColorInfo &theme)
         "background-color:rgba(%5,%6,%7,130);border:1px solid rgb(%8);}"
         "QPushButton#pushButton_OK:pressed,QPushButton#pushButton_Cancel:pressed{"
         "color:rgb(%8);background-color:rgb(%9);border:1px solid rgb(%8);}")
-                 .arg(WidgetStyles::rgbText(theme.DeviceBorderColor),
+                 // OK and Cancel stand out from the panel by their edge where their fill
+                 // does not.
+                 .arg(WidgetStyles::controlEdge(theme.DeviceBorderColor,
+                          theme.DeviceControlDefaultColor,
+                          { WidgetStyles::rgbText(theme.DeviceRightBgColor) }),
                      WidgetStyles::rgbText(theme.DeviceControlDefaultColor), text, font)
                  .arg(hover.red())
                  .arg(hover.green())

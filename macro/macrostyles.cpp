@@ -135,16 +135,20 @@ QString pageSheet(const ThemeColorInfo &theme)
         "QRadioButton::indicator:checked{border-color:%6;background:qradialgradient(cx:0.5,"
         "cy:0.5,radius:0.5,fx:0.5,fy:0.5,stop:0 %6,stop:0.5 %6,stop:0.6 transparent);}"
         "QRadioButton::indicator:disabled{border-color:%7;}"
-        "QLineEdit{color:%5;background-color:%8;border:1px solid %4;border-radius:3px;"
+        "QLineEdit{color:%5;background-color:%8;border:1px solid %9;border-radius:3px;"
         "padding-left:4px;}"
         "QLineEdit:focus{border:1px solid %6;}"
         "QPushButton#pushButton_InsertMacro,QPushButton#pushButton_ModifyMacro"
-        "{color:%5;background-color:%8;border:1px solid %4;border-radius:4px;padding:0 12px;}"
+        "{color:%5;background-color:%8;border:1px solid %9;border-radius:4px;padding:0 12px;}"
         "QPushButton#pushButton_InsertMacro:hover,QPushButton#pushButton_ModifyMacro:hover"
         "{color:%6;border:1px solid %6;}")
         .arg(rgb(theme.MacroLeftBgColor), rgb(theme.MacroCenterBgColor),
             rgb(theme.MacroRightBgColor), border, text, checked, rgb(theme.MacroListItemTextColor),
-            rgb(theme.AllBgColor));
+            rgb(theme.AllBgColor),
+            // The fields' and buttons' edge stands out from the column where their fill
+            // does not.
+            rgb(WidgetStyles::controlEdge(theme.MacroBorderColor, theme.AllBgColor,
+                { WidgetStyles::rgbText(theme.MacroRightBgColor) })));
 }
 
 QString scrollBarSheet(const ThemeColorInfo &theme)

@@ -141,9 +141,11 @@ QString performanceButtonsSheet(const ThemeColorInfo &theme)
         "QPushButton:hover{background-color: rgba(%5,130); border: 1px solid rgb(%6);}"
         "QPushButton:pressed{color: rgb(%6); border: 1px solid rgb(%6);"
         " background-color: rgb(%5);}")
-        .arg(theme.DeviceBorderColor, theme.DeviceControlDefaultColor, theme.TextDefaultColor,
-            theme.TextFont, WidgetStyles::rgbText(theme.DeviceControlHoverColor),
-            theme.TextCheckedColor);
+        .arg(WidgetStyles::controlEdge(theme.DeviceBorderColor, theme.DeviceControlDefaultColor,
+                 { WidgetStyles::rgbText(theme.DeviceMouseBgColor),
+                     WidgetStyles::rgbText(theme.DeviceBottomBgColor) }),
+            theme.DeviceControlDefaultColor, theme.TextDefaultColor, theme.TextFont,
+            WidgetStyles::rgbText(theme.DeviceControlHoverColor), theme.TextCheckedColor);
 }
 
 QString dpiRowMarkColor(const ThemeColorInfo &theme)

@@ -106,7 +106,7 @@ void DOnboardPage::parseKeyboardInfo(const QByteArray &text)
         }
     }
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonList))
-        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyBgColor);
+        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyBgColor, m_keyEdgeColor);
     emit sigOnboardLayoutUIAlreadyLoad();
 }
 
@@ -116,12 +116,32 @@ void DOnboardPage::clearKeyContents()
         cap->setShowText(-1, QString());
 }
 
+void DOnboardPage::setKeyNames(const QMap<int, QString> &names)
+{
+    for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonList))
+        cap->setOwnName(cap->getKeyDec() == 0 ? QString() : names.value(cap->getKeyDec()));
+}
+
 void DOnboardPage::clearSelection()
 {
     if (m_currentButton) {
         m_currentButton->setKeyState(0);
         m_currentButton = nullptr;
     }
+}
+
+QString DOnboardPage::plateSheet(const ThemeColorInfo &theme)
+{
+    const QString edge = WidgetStyles::controlEdge(theme.DeviceBorderColor,
+        theme.DeviceOnboardBgColor, { WidgetStyles::rgbText(theme.DeviceCenterBgColor) });
+    return QStringLiteral("#frame_bg{border-radius:8px;border:1px solid %1;background-color:%2;}")
+        .arg(rgb(edge), rgb(WidgetStyles::rgbText(theme.DeviceOnboardBgColor)));
+}
+
+QString DOnboardPage::capEdgeColor(const ThemeColorInfo &theme)
+{
+    return SoftKeyboardButCustom::capEdgeColor(WidgetStyles::rgbText(theme.DeviceOnboardButColor),
+        WidgetStyles::rgbText(theme.DeviceOnboardBgColor));
 }
 
 void DOnboardPage::applyTheme()
@@ -137,11 +157,10 @@ void DOnboardPage::applyTheme()
     // The theme's key colours, unless they are too faint on the key face.
     m_keyTextColor = OnboardStyles::readable(m_keyTextColor, m_keyBgColor);
     m_accentColor = OnboardStyles::readable(m_accentColor, m_keyBgColor);
-    ui->frame_bg->setStyleSheet(
-        QStringLiteral("#frame_bg{border-radius:8px;border:0px solid %1;background-color:%2;}")
-            .arg(rgb(theme.DeviceBorderColor), rgb(theme.DeviceOnboardBgColor)));
+    ui->frame_bg->setStyleSheet(plateSheet(theme));
+    m_keyEdgeColor = capEdgeColor(theme);
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonList))
-        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyBgColor);
+        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyBgColor, m_keyEdgeColor);
 }
 
 QString DOnboardPage::getFunctionTypeText(int type)

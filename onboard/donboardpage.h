@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "arrowwidget.h"
+#include "themecolorinfo.h"
 
 namespace Ui {
 class DOnboardPage;
@@ -30,6 +31,8 @@ public:
     void loadKeyboardInfo(const QString &model);
     // Every cap blank, with no function type.
     void clearKeyContents();
+    // The names (by key code) the caps without a function show, dimmed.
+    void setKeyNames(const QMap<int, QString> &names);
     void clearSelection();
     void applyTheme();
 
@@ -46,6 +49,10 @@ public:
     // The label a cap gets for a layout key: fixed labels for the apostrophe key and, on
     // language layout 91, for three more keys.
     static QString keyLabel(int keyDec, const QString &label, int languageNum);
+    // The keyboard's plate, its edge standing out from the panel it lies on where its fill
+    // does not; and the outline of its caps, which stands out from the plate (pure).
+    static QString plateSheet(const ThemeColorInfo &theme);
+    static QString capEdgeColor(const ThemeColorInfo &theme);
 
 signals:
     void sigKeyboardClicked(int keyDec, QString keyCharacter);
@@ -74,5 +81,6 @@ private:
     QString m_accentColor = QStringLiteral("255,49,53");
     QString m_keyTextColor = QStringLiteral("30,30,30");
     QString m_keyBgColor = QStringLiteral("30,30,30");
+    QString m_keyEdgeColor;
     QString m_fontFamily;
 };

@@ -137,6 +137,19 @@ QString markedTextColor(const ThemeColorInfo &theme, const QString &background)
     return frameColor(theme.TextCheckedColor, { rgbText(background) }, 4.5);
 }
 
+QString controlEdge(const QString &edge, const QString &fill, const QStringList &backgrounds)
+{
+    const auto standsApart = [&backgrounds](const QString &colour) {
+        for (const QString &background : backgrounds)
+            if (contrast(colour, background) < 3.0)
+                return false;
+        return true;
+    };
+    if (standsApart(fill))
+        return rgbText(edge);
+    return frameColor(edge, backgrounds, 3.0);
+}
+
 QString panelFrameSheet(const QString &color)
 {
     // The shapes by number: Box 1, Panel 2, WinPanel 3, StyledPanel 6 (lines and no

@@ -43,6 +43,11 @@ QString markedTextColor(const ThemeColorInfo &theme, const QString &background);
 // The width of that bar in pixels.
 constexpr int kMarkWidth = 4;
 
+// The edge of a control (a push button, a key) filled with `fill` that stands on each
+// colour of `backgrounds`: `edge` as it is where the fill or the edge stands out at 3:1
+// from every background, else the edge moved until it does; all as "r,g,b" texts.
+QString controlEdge(const QString &edge, const QString &fill, const QStringList &backgrounds);
+
 // Every boxed frame (box, panel and styled-panel shapes) beneath the widget the sheet is
 // set on drawn as a 1 px line of `color` (an "r,g,b" text) in place of the base style's
 // grey. A frame whose own sheet sets its border keeps it.

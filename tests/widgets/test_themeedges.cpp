@@ -1,10 +1,20 @@
 // What marks a state or an edge stands apart from what lies beside it, in each of the five
 // themes, computed from the theme table through the style sheets the widgets are given.
+#include "basiccoloritem.h"
+#include "colorwheeltoolstyles.h"
 #include "dcustomlightlistitem.h"
 #include "ddatamanager.h"
+#include "devicepagestyles.h"
+#include "dialogstyles.h"
+#include "donboardpage.h"
+#include "dtipinfodia.h"
+#include "keyassignstyles.h"
 #include "macrostyles.h"
 #include "profilelistitem.h"
+#include "softkeyboardbutcustom.h"
 #include "widgetstyles.h"
+
+#include <QFrame>
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -112,6 +122,150 @@ private slots:
         QCOMPARE(sheetColour(normal, selector, "border-left"), QString("transparent"));
         QVERIFY2(contrast(selectedText, rgbText(selectedBackground)) >= 4.5,
             qPrintable(selectedText + " on " + selectedBackground));
+    }
+
+    // Each control stands apart from what it lies on at 3:1, by its fill or by its edge.
+    void controlStandsApart_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("control");
+        addThemeRows(
+            { "settings button", "firmware information over settings", "save-light question button",
+                "device page button", "key assignment button", "macro page button",
+                "lighting panel button", "onboard key", "onboard plate", "soft key" });
+    }
+    void controlStandsApart()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, control);
+        const ThemeColorInfo t = loadTheme(theme);
+        QString fill, edge;
+        QStringList backgrounds;
+        if (control == "settings button") {
+            fill = t.SettingsControlDefaultColor;
+            edge = sheetColour(DialogStyles::settingsButtonSheet(t), "QPushButton", "border");
+            backgrounds = QStringList { t.SettingsBgColor };
+        } else if (control == "firmware information over settings") {
+            fill = t.SettingsBgColor;
+            edge = sheetColour(
+                DialogStyles::infoDialogSheet(t), "QDialog#DFirwareInfoShow", "border");
+            backgrounds = QStringList { t.SettingsBgColor };
+        } else if (control == "save-light question button") {
+            DTipInfoDia question;
+            question.applyTheme();
+            fill = t.DeviceControlDefaultColor;
+            edge = sheetColour(
+                question.findChild<QFrame *>("frame_3")->styleSheet(), "QPushButton", "border");
+            backgrounds = QStringList { t.MainWidgetBgColor };
+        } else if (control == "device page button") {
+            fill = t.DeviceControlDefaultColor;
+            QString sheet;
+            for (const auto &entry : DevicePageStyles::pageSheets(t))
+                if (entry.first == "frame_26")
+                    sheet = entry.second;
+            edge = sheetColour(sheet, "QPushButton", "border");
+            backgrounds = QStringList { t.DeviceLeftBgColor, t.DeviceCenterBgColor,
+                t.DeviceRightBgColor, t.DeviceBottomBgColor };
+        } else if (control == "key assignment button") {
+            fill = t.DeviceControlDefaultColor;
+            edge = sheetColour(KeyAssignStyles::buttonRowSheet(t), "QPushButton", "border");
+            backgrounds = QStringList { t.DeviceRightBgColor };
+        } else if (control == "macro page button") {
+            fill = t.AllBgColor;
+            edge = sheetColour(MacroStyles::pageSheet(t),
+                "QPushButton#pushButton_InsertMacro,QPushButton#pushButton_ModifyMacro", "border");
+            backgrounds = QStringList { t.MacroRightBgColor };
+        } else if (control == "lighting panel button") {
+            fill = t.DeviceControlDefaultColor;
+            edge = sheetColour(ColorWheelToolStyles::panelSheet(t),
+                "QPushButton#pushButton_OK,QPushButton#pushButton_Cancel", "border");
+            backgrounds = QStringList { t.DeviceRightBgColor };
+        } else if (control == "onboard key") {
+            fill = t.DeviceOnboardButColor;
+            edge = DOnboardPage::capEdgeColor(t);
+            backgrounds = QStringList { t.DeviceOnboardBgColor };
+        } else if (control == "onboard plate") {
+            fill = t.DeviceOnboardBgColor;
+            edge = sheetColour(DOnboardPage::plateSheet(t), "#frame_bg", "border");
+            backgrounds = QStringList { t.DeviceCenterBgColor };
+        } else {
+            fill = t.DeviceSoftkeyboardButColor;
+            edge = SoftKeyboardButCustom::capEdgeColor(
+                rgbText(t.DeviceSoftkeyboardButColor), rgbText(t.DeviceBottomBgColor));
+            backgrounds = QStringList { t.DeviceBottomBgColor };
+        }
+        QVERIFY2(!edge.isEmpty(), qPrintable(control));
+        for (const QString &background : qAsConst(backgrounds)) {
+            const double byFill = contrast(rgbText(fill), rgbText(background));
+            const double byEdge = contrast(edge, rgbText(background));
+            QVERIFY2(qMax(byFill, byEdge) >= 3.0,
+                qPrintable(QString("fill %1 %2:1, edge %3 %4:1 on %5")
+                               .arg(fill)
+                               .arg(byFill, 0, 'f', 2)
+                               .arg(edge)
+                               .arg(byEdge, 0, 'f', 2)
+                               .arg(background)));
+        }
+    }
+
+    // On a layer without functions the onboard caps show their keys' names, dimmed but
+    // readable: the user can tell which key to pick.
+    void unassignedOnboardKeyShowsItsName_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("key");
+        addThemeRows({ "A" });
+    }
+    void unassignedOnboardKeyShowsItsName()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, key);
+        const ThemeColorInfo t = loadTheme(theme);
+        SoftKeyboardButCustom cap(SoftKeyboardButCustom::Onboard);
+        cap.setKeySize(30, 30);
+        cap.setKeyInfo(4, key);
+        cap.applyTheme(rgbText(t.DeviceOnboardButDefaultTextColor), rgbText(t.TextCheckedColor),
+            rgbText(t.DeviceOnboardButColor), DOnboardPage::capEdgeColor(t));
+        cap.setOwnName(key);
+        cap.setShowText(-1, QString());
+        QCOMPARE(cap.labelLines(), QStringList { key });
+        QVERIFY(!cap.paintedItems().isEmpty());
+        const QRegularExpression colour(QStringLiteral("^color:rgb\\(([^)]*)\\)"));
+        const QString name = colour.match(cap.styleSheet()).captured(1);
+        QVERIFY2(contrast(name, rgbText(t.DeviceOnboardButColor)) >= 4.5, qPrintable(name));
+        // A function shows instead, in the keys' text colour.
+        cap.setShowText(0, "B");
+        QCOMPARE(cap.labelLines(), QStringList { "B" });
+    }
+
+    // Every swatch of the palette stands apart from the panel it lies on, by its colour or
+    // by an outline.
+    void swatchesStandApart_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("panel");
+        addThemeRows({ "lighting", "mouse" });
+    }
+    void swatchesStandApart()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, panel);
+        const ThemeColorInfo t = loadTheme(theme);
+        const QString background
+            = rgbText(panel == "lighting" ? t.DeviceRightBgColor : t.DeviceBottomBgColor);
+        for (const QColor &swatch : { QColor(255, 0, 0), QColor(255, 128, 0), QColor(255, 255, 0),
+                 QColor(0, 255, 0), QColor(0, 255, 255), QColor(0, 0, 255), QColor(128, 0, 255),
+                 QColor(255, 0, 255), QColor(0, 0, 0), QColor(255, 255, 255) }) {
+            const QString colour
+                = QString("%1,%2,%3").arg(swatch.red()).arg(swatch.green()).arg(swatch.blue());
+            const QColor outline = BasicColorItem::outlineColor(swatch, background);
+            const double ratio = outline.isValid()
+                ? contrast(
+                    QString("%1,%2,%3").arg(outline.red()).arg(outline.green()).arg(outline.blue()),
+                    background)
+                : contrast(colour, background);
+            QVERIFY2(ratio >= 3.0, qPrintable(colour + " on " + background));
+        }
     }
 };
 
