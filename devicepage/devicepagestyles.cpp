@@ -178,18 +178,8 @@ QString tabStrip(const ThemeColorInfo &t, int sidePadding)
 
 QString thinScrollBar(const ThemeColorInfo &t)
 {
-    return QStringLiteral(
-        "QScrollBar:vertical{background:transparent; width:3px; margin: 3px 0px 3px 0px;}"
-        "QScrollBar::handle:vertical{background:rgba(0, 0, 0, 20%); min-height: 20px; "
-        "border-radius: 1px;}"
-        "QScrollBar::handle:vertical:hover{background:rgba(0, 0, 0, 30% );}"
-        "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; "
-        "subcontrol-origin: margin;}"
-        "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; "
-        "subcontrol-origin: margin;}"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background:rgb(%1); "
-        "border-radius:3px;}")
-        .arg(t.HomeScrollBarBgColor);
+    return WidgetStyles::scrollBarSheet(
+        t, t.HomeScrollBarBgColor, { WidgetStyles::rgbText(t.HomeScrollBarBgColor) }, 3, 1);
 }
 
 QString panelCloseButton(const ThemeColorInfo &t)

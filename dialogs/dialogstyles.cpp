@@ -131,28 +131,18 @@ QString upgradeTitleSheet(const ThemeColorInfo &t)
 
 namespace {
 
-QString scrollBarSheet(const QString &widget, int width, const QString &page, int pageRadius)
+QString scrollBarSheet(
+    const ThemeColorInfo &t, const QString &widget, int width, const QString &page, int pageRadius)
 {
-    return QStringLiteral(
-        "QWidget#%1 QScrollBar:vertical{width:%2px;margin:3px 0px 3px 0px;background:transparent;}"
-        "QWidget#%1 QScrollBar::handle:vertical{background:rgba(0,0,0,51);min-height:20px;"
-        "border-radius:1px;}"
-        "QWidget#%1 QScrollBar::handle:vertical:hover{background:rgba(0,0,0,77);}"
-        "QWidget#%1 QScrollBar::add-line:vertical,QWidget#%1 QScrollBar::sub-line:vertical"
-        "{height:0px;}"
-        "QWidget#%1 QScrollBar::add-page:vertical,QWidget#%1 QScrollBar::sub-page:vertical"
-        "{background:rgb(%3);border-radius:%4px;}")
-        .arg(widget)
-        .arg(width)
-        .arg(page)
-        .arg(pageRadius);
+    return WidgetStyles::scrollBarSheet(
+        t, page, { rgbText(page) }, width, pageRadius, QStringLiteral("QWidget#%1").arg(widget));
 }
 
 } // namespace
 
 QString upgradeScrollSheet(const ThemeColorInfo &t)
 {
-    return scrollBarSheet(QStringLiteral("widget_4"), 3, rgbText(t.HomeScrollBarBgColor), 3);
+    return scrollBarSheet(t, QStringLiteral("widget_4"), 3, rgbText(t.HomeScrollBarBgColor), 3);
 }
 
 QString upgradeRowSheet(const ThemeColorInfo &t)
@@ -232,7 +222,7 @@ QString infoContentsSheet(const ThemeColorInfo &t)
 QString infoScrollSheet(const ThemeColorInfo &t)
 {
     return scrollBarSheet(
-        QStringLiteral("widget_4"), 4, rgbText(t.SettingsControlSelectedBgColor), 4);
+        t, QStringLiteral("widget_4"), 4, rgbText(t.SettingsControlSelectedBgColor), 4);
 }
 
 QString infoDialogEdge(const ThemeColorInfo &t)

@@ -78,14 +78,8 @@ void DCustomEventListPage::applyTheme()
         QStringLiteral("QScrollArea{border:none;background:transparent;}"));
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents{background:transparent;}"));
-    ui->scrollArea->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical{width:3px;background:transparent;border:none;}"
-                       "QScrollBar::handle:vertical{background:rgb(%1);border-radius:1px;"
-                       "min-height:20px;}"
-                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical"
-                       "{background:transparent;}")
-            .arg(rgbText(t.TextCheckedColor)));
+    ui->scrollArea->verticalScrollBar()->setStyleSheet(WidgetStyles::scrollBarSheet(
+        t, QStringLiteral("transparent"), { rgbText(t.DeviceRightBgColor) }, 3, 1));
     QFont font = data->getFont(0);
     font.setPointSize(16);
     ui->label_Tip->setFont(font);

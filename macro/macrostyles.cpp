@@ -153,12 +153,10 @@ QString pageSheet(const ThemeColorInfo &theme)
 
 QString scrollBarSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral(
-        "QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}"
-        "QScrollBar::handle:vertical{background:%1;min-height:20px;border-radius:2px;}"
-        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
-        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}")
-        .arg(rgb(theme.MacroListItemTextColor));
+    return WidgetStyles::scrollBarSheet(theme, QStringLiteral("transparent"),
+        { WidgetStyles::rgbText(theme.MacroLeftBgColor),
+            WidgetStyles::rgbText(theme.MacroCenterBgColor) },
+        4, 2);
 }
 
 } // namespace MacroStyles

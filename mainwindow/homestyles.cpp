@@ -1,5 +1,7 @@
 #include "homestyles.h"
 
+#include "widgetstyles.h"
+
 namespace HomeStyles {
 
 QString pageFrameSheet(const ThemeColorInfo &theme)
@@ -16,15 +18,8 @@ QString backgroundSheet(const QString &objectName, const ThemeColorInfo &theme)
 
 QString scrollBarSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral(
-        "QScrollBar:vertical{background:transparent;width:3px;margin:3px 0px 3px 0px;}"
-        "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;"
-        "border-radius:1px;}"
-        "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
-        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
-        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{"
-        "background:rgb(%1);border-radius:3px;}")
-        .arg(theme.HomeScrollBarBgColor);
+    return WidgetStyles::scrollBarSheet(theme, theme.HomeScrollBarBgColor,
+        { WidgetStyles::rgbText(theme.HomeScrollBarBgColor) }, 3, 1);
 }
 
 QString linkColumnSheet(const ThemeColorInfo &theme)

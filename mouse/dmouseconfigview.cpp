@@ -126,7 +126,7 @@ void DmouseConfigView::applyTheme()
     // here do not polish them on their way out.
     clearDpiList();
     ui->frame->setStyleSheet(MouseStyles::dpiViewFrameSheet(m_theme));
-    const QString listSheet = MouseStyles::dpiListSheet();
+    const QString listSheet = MouseStyles::dpiListSheet(m_theme);
     ui->scrollArea_2->setStyleSheet(listSheet);
     ui->frame_DpiColor->setStyleSheet(MouseStyles::dpiColorColumnSheet(m_theme));
     ui->frame_BottomXY->setStyleSheet(MouseStyles::dpiBottomSheet(m_theme));

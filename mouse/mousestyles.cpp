@@ -206,17 +206,12 @@ QString dpiViewFrameSheet(const ThemeColorInfo &theme)
         .arg(WidgetStyles::rgbText(theme.DeviceBottomBgColor));
 }
 
-QString dpiListSheet()
+QString dpiListSheet(const ThemeColorInfo &theme)
 {
-    return QStringLiteral(
-        "QScrollArea#scrollArea_2,QWidget#qt_scrollarea_viewport,"
-        "QWidget#scrollAreaWidgetContents_2{background:transparent;}"
-        "QScrollBar:vertical{width:4px;background:transparent;margin:3px 0px 3px 0px;border:none;}"
-        "QScrollBar::handle:vertical{background:rgba(0,0,0,20%);min-height:20px;"
-        "border-radius:1px;}"
-        "QScrollBar::handle:vertical:hover{background:rgba(0,0,0,30%);}"
-        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:none;}"
-        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;}");
+    return QStringLiteral("QScrollArea#scrollArea_2,QWidget#qt_scrollarea_viewport,"
+                          "QWidget#scrollAreaWidgetContents_2{background:transparent;}")
+        + WidgetStyles::scrollBarSheet(theme, QStringLiteral("transparent"),
+            { WidgetStyles::rgbText(theme.DeviceBottomBgColor) }, 4, 1);
 }
 
 QString dpiColorColumnSheet(const ThemeColorInfo &theme)

@@ -48,7 +48,7 @@ void setDpiIndicator(QAbstractButton *button, const QString &background);
 // (labels and the Enable X/Y box), the colour fields, the sliders, the range labels and
 // the chosen colour's swatch.
 QString dpiViewFrameSheet(const ThemeColorInfo &theme);
-QString dpiListSheet();
+QString dpiListSheet(const ThemeColorInfo &theme);
 QString dpiColorColumnSheet(const ThemeColorInfo &theme);
 QString dpiBottomSheet(const ThemeColorInfo &theme);
 QString dpiColorFieldsSheet(const ThemeColorInfo &theme);

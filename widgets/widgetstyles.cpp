@@ -150,6 +150,34 @@ QString controlEdge(const QString &edge, const QString &fill, const QStringList 
     return frameColor(edge, backgrounds, 3.0);
 }
 
+QString scrollHandleColor(const ThemeColorInfo &theme, const QStringList &grooves)
+{
+    return frameColor(theme.TextDefaultColor, grooves, 3.0);
+}
+
+QString scrollBarSheet(const ThemeColorInfo &theme, const QString &groove,
+    const QStringList &grooves, int width, int radius, const QString &scope)
+{
+    const QString track = groove == QLatin1String("transparent")
+        ? groove
+        : QStringLiteral("rgb(%1)").arg(rgbText(groove));
+    QString sheet = QStringLiteral(
+        "QScrollBar:vertical{background:transparent;width:%1px;margin:3px 0px 3px 0px;"
+        "border:none;}"
+        "QScrollBar::handle:vertical{background:rgb(%2);min-height:20px;border-radius:%5px;}"
+        "QScrollBar::handle:vertical:hover,QScrollBar::handle:vertical:pressed"
+        "{background:rgb(%3);}"
+        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:none;}"
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:%4;"
+        "border-radius:%5px;}")
+                        .arg(width)
+                        .arg(scrollHandleColor(theme, grooves), markColor(theme, grooves), track)
+                        .arg(radius);
+    if (!scope.isEmpty())
+        sheet.replace(QLatin1String("QScrollBar"), scope + QLatin1String(" QScrollBar"));
+    return sheet;
+}
+
 QString panelFrameSheet(const QString &color)
 {
     // The shapes by number: Box 1, Panel 2, WinPanel 3, StyledPanel 6 (lines and no

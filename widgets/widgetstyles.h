@@ -48,6 +48,17 @@ constexpr int kMarkWidth = 4;
 // from every background, else the edge moved until it does; all as "r,g,b" texts.
 QString controlEdge(const QString &edge, const QString &fill, const QStringList &backgrounds);
 
+// A vertical scroll bar `width` pixels wide whose handle reads at 3:1 against every colour
+// of `grooves` (its groove, and what shows through where the groove is see-through; "r,g,b"
+// texts): the theme's text colour moved as far as that takes, in the mark colour under the
+// pointer. `groove` paints the track ("transparent" or an "r,g,b" text), with `radius`.
+// `scope` (a selector such as "QWidget#widget_4") limits the rules to the scroll bars beneath
+// what it names.
+QString scrollBarSheet(const ThemeColorInfo &theme, const QString &groove,
+    const QStringList &grooves, int width, int radius = 1, const QString &scope = QString());
+// The handle's colour of such a scroll bar.
+QString scrollHandleColor(const ThemeColorInfo &theme, const QStringList &grooves);
+
 // Every boxed frame (box, panel and styled-panel shapes) beneath the widget the sheet is
 // set on drawn as a 1 px line of `color` (an "r,g,b" text) in place of the base style's
 // grey. A frame whose own sheet sets its border keeps it.

@@ -8,8 +8,10 @@
 #include "dialogstyles.h"
 #include "donboardpage.h"
 #include "dtipinfodia.h"
+#include "homestyles.h"
 #include "keyassignstyles.h"
 #include "macrostyles.h"
+#include "mousestyles.h"
 #include "profilelistitem.h"
 #include "softkeyboardbutcustom.h"
 #include "widgetstyles.h"
@@ -206,6 +208,49 @@ private slots:
                                .arg(byEdge, 0, 'f', 2)
                                .arg(background)));
         }
+    }
+
+    // The handle of each list's scroll bar reads at 3:1 on its groove (or, where the groove
+    // is see-through, on the panel beneath).
+    void scrollHandleReadsOnItsGroove_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("list");
+        addThemeRows({ "profile list", "home device list", "macro list", "firmware update list",
+            "firmware information list", "dpi list" });
+    }
+    void scrollHandleReadsOnItsGroove()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, list);
+        const ThemeColorInfo t = loadTheme(theme);
+        QString sheet, scope, under;
+        if (list == "profile list") {
+            sheet = DevicePageStyles::thinScrollBar(t);
+        } else if (list == "home device list") {
+            sheet = HomeStyles::scrollBarSheet(t);
+        } else if (list == "macro list") {
+            sheet = MacroStyles::scrollBarSheet(t);
+            under = t.MacroLeftBgColor;
+        } else if (list == "firmware update list") {
+            sheet = DialogStyles::upgradeScrollSheet(t);
+            scope = "QWidget#widget_4 ";
+        } else if (list == "firmware information list") {
+            sheet = DialogStyles::infoScrollSheet(t);
+            scope = "QWidget#widget_4 ";
+        } else {
+            sheet = MouseStyles::dpiListSheet(t);
+            under = t.DeviceBottomBgColor;
+        }
+        const QString handle
+            = sheetColour(sheet, scope + "QScrollBar::handle:vertical", "background");
+        QString groove = sheetColour(sheet,
+            scope + "QScrollBar::add-page:vertical," + scope + "QScrollBar::sub-page:vertical",
+            "background");
+        if (groove == "transparent")
+            groove = rgbText(under);
+        QVERIFY2(!handle.isEmpty() && !groove.isEmpty(), qPrintable(sheet));
+        QVERIFY2(contrast(handle, groove) >= 3.0, qPrintable(handle + " on " + groove));
     }
 
     // On a layer without functions the onboard caps show their keys' names, dimmed but
