@@ -404,8 +404,16 @@ void keyboardPage::onCustomButMouseEnter()
         m_currentPopup = nullptr;
     }
     auto *popup = new ArrowWidget(1, nullptr);
-    popup->setSize(PopupWidth, PopupHeight);
+    // The bubble's body ends in the gap above the row over the key, so that its edge cuts
+    // no legend of that row across; its arrow reaches down over that row to the key. Its
+    // edge stands out from the caps it lies over.
+    const int arrow = popupArrowLength(key);
+    popup->setSize(PopupWidth, PopupHeight - 15 + arrow);
     popup->setArrowPos(PopupArrowPos);
+    popup->setArrowLength(arrow);
+    const QColor cap = KeyLegend::cap();
+    popup->setBackdrop(
+        { QStringLiteral("%1,%2,%3").arg(cap.red()).arg(cap.green()).arg(cap.blue()) });
 
     // Light text on the bubble, dark text where a theme gives the bubble a light colour.
     const QColor bubble = popup->backgroundColor();
@@ -433,10 +441,35 @@ void keyboardPage::onCustomButMouseEnter()
     popup->setContentWidget(tool);
     popup->setAttribute(Qt::WA_ShowWithoutActivating);
     const QPoint anchor = key->mapToGlobal(QPoint(key->width() / 2, key->height()));
-    popup->move(anchor - QPoint(PopupWidth / 2, key->height() + PopupHeight));
+    popup->move(anchor - QPoint(PopupWidth / 2, key->height() + popup->height()));
     popup->show();
     m_currentPopup = popup;
     m_popups.append(popup);
+}
+
+int keyboardPage::popupArrowLength(const QWidget *key) const
+{
+    // The row over the key: the keys whose bottom lies nearest above its top.
+    const int top = key->mapTo(this, QPoint(0, 0)).y();
+    int aboveBottom = -1;
+    int aboveTop = -1;
+    for (const keyboardButCustom *other : m_keyButtonMap) {
+        if (!other || other->isHidden())
+            continue;
+        const QRect at(other->mapTo(this, QPoint(0, 0)), other->size());
+        if (at.bottom() >= top)
+            continue;
+        if (at.bottom() > aboveBottom + 1) {
+            aboveBottom = at.bottom();
+            aboveTop = at.top();
+        } else if (at.bottom() >= aboveBottom - 1) {
+            aboveTop = qMin(aboveTop, at.top());
+        }
+    }
+    const int gap = 2;
+    if (aboveBottom < 0 || top - aboveTop + gap > PopupHeight - 40)
+        return 15;
+    return top - aboveTop + gap;
 }
 
 void keyboardPage::onCustomButMouseLeave()

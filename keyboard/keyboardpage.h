@@ -123,6 +123,9 @@ private:
     void selectKey(keyboardButCustom *key);
     void applyKeyThemeColors();
     void dropPopup(ArrowWidget *popup);
+    // The length of a key pop-up's arrow that puts its body's edge in the gap above the row
+    // over `key`.
+    int popupArrowLength(const QWidget *key) const;
     void updateLightCanvas();
 
     Ui::keyboardPage *ui;

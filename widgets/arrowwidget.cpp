@@ -29,8 +29,44 @@ ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
 
 void ArrowWidget::applyTheme()
 {
-    m_backgroundColor = WidgetStyles::themeColor(
-        DDataManager::getInstance()->getThemeColorInfo().AllBgColor, 255);
+    const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
+    m_backgroundColor = WidgetStyles::themeColor(theme.AllBgColor, 255);
+    const QStringList backdrop = m_backdrop.isEmpty()
+        ? QStringList { WidgetStyles::rgbText(theme.MainWidgetBgColor),
+              WidgetStyles::rgbText(theme.DeviceCenterBgColor) }
+        : m_backdrop;
+    m_edgeColor = WidgetStyles::themeColor(edgeColorFor(theme, backdrop));
+    update();
+}
+
+QString ArrowWidget::edgeColorFor(const ThemeColorInfo &theme, const QStringList &backdrop)
+{
+    // Against the fill, and against what lies beneath where the fill does not stand out
+    // from it already.
+    const QString fill = WidgetStyles::rgbText(theme.AllBgColor);
+    QStringList against { fill };
+    for (const QString &beneath : backdrop)
+        if (WidgetStyles::contrast(fill, beneath) < 3.0)
+            against << beneath;
+    return WidgetStyles::frameColor(theme.TextDefaultColor, against, 3.0);
+}
+
+void ArrowWidget::setBackdrop(const QStringList &colors)
+{
+    m_backdrop = colors;
+    applyTheme();
+}
+
+void ArrowWidget::setArrowLength(int length)
+{
+    m_arrowLength = qMax(1, length);
+    if (layout() && m_arrowDirection == 1) {
+        QMargins margins = layout()->contentsMargins();
+        margins.setBottom(m_arrowLength);
+        layout()->setContentsMargins(margins);
+    }
+    if (m_masked)
+        fitToDesktop();
     update();
 }
 
@@ -51,8 +87,9 @@ void ArrowWidget::fitToDesktop()
     m_masked = !Compositor::instance().isCompositing();
     m_shadow->setEnabled(!m_masked);
     if (m_masked)
-        setMask(QRegion(
-            bubblePath(m_arrowDirection, m_arrowPos, width(), height()).toFillPolygon().toPolygon(),
+        setMask(QRegion(bubblePath(m_arrowDirection, m_arrowPos, width(), height(), m_arrowLength)
+                            .toFillPolygon()
+                            .toPolygon(),
             Qt::WindingFill));
     else
         clearMask();
@@ -75,11 +112,12 @@ void ArrowWidget::setContentWidget(QWidget *content)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
-    layout->setContentsMargins(15, m_arrowDirection == 0 ? 25 : 15, 15, 15);
+    layout->setContentsMargins(
+        15, m_arrowDirection == 0 ? 25 : 15, 15, m_arrowDirection == 1 ? m_arrowLength : 15);
     layout->addWidget(content);
 }
 
-QPainterPath ArrowWidget::bubblePath(int direction, int a, int w, int h)
+QPainterPath ArrowWidget::bubblePath(int direction, int a, int w, int h, int arrowLength)
 {
     QPainterPath path;
     if (direction == 0) {
@@ -91,12 +129,13 @@ QPainterPath ArrowWidget::bubblePath(int direction, int a, int w, int h)
         arrow.closeSubpath();
         path = path.united(arrow);
     } else {
-        path.addRoundedRect(QRectF(15, 15, w - 30, h - 30), 5, 5);
+        const int bottom = direction == 1 ? arrowLength : 15;
+        path.addRoundedRect(QRectF(15, 15, w - 30, h - 15 - bottom), 5, 5);
         if (direction == 1) {
             QPainterPath arrow;
-            arrow.moveTo(a, h - 15);
+            arrow.moveTo(a, h - bottom);
             arrow.lineTo(a + 7, h);
-            arrow.lineTo(a + 15, h - 15);
+            arrow.lineTo(a + 15, h - bottom);
             arrow.closeSubpath();
             path = path.united(arrow);
         }
@@ -116,12 +155,18 @@ void ArrowWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Without a compositor the mask gives the shape; a soft edge would blend with the black
     // the window system puts behind a translucent window.
+    // The edge: drawn on the outline twice its width, the half outside the mask cut away.
+    const QPainterPath path
+        = bubblePath(m_arrowDirection, m_arrowPos, width(), height(), m_arrowLength);
     if (m_masked) {
         painter.fillRect(rect(), m_backgroundColor);
+        painter.setPen(QPen(m_edgeColor, 4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
+    painter.setPen(QPen(m_edgeColor, 2));
     painter.setBrush(m_backgroundColor);
-    painter.drawPath(bubblePath(m_arrowDirection, m_arrowPos, width(), height()));
+    painter.drawPath(path);
 }

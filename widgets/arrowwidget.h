@@ -1,8 +1,11 @@
 #pragma once
 
+#include "themecolorinfo.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QPainterPath>
+#include <QStringList>
 
 class QGraphicsDropShadowEffect;
 
@@ -23,14 +26,27 @@ public:
     // Puts `content` (reparented) into the bubble as its only content.
     void setContentWidget(QWidget *content);
 
-    // Fill colour from the theme's AllBgColor (the constructor reads it once).
+    // Fill colour from the theme's AllBgColor (the constructor reads it once), and an edge
+    // that stands out from it and from what the bubble lies over (edgeColor).
     void applyTheme();
+    // What the bubble lies over ("r,g,b" texts, the page's panels unless set): its edge
+    // stands out from them.
+    void setBackdrop(const QStringList &colors);
+    // The length of the arrow, from the body's edge to its tip (15 unless set).
+    void setArrowLength(int length);
 
     int arrowPos() const { return m_arrowPos; }
     int arrowDirection() const { return m_arrowDirection; }
     QColor backgroundColor() const { return m_backgroundColor; }
+    QColor edgeColor() const { return m_edgeColor; }
+    int arrowLength() const { return m_arrowLength; }
     // The filled outline for a bubble of the given size.
-    static QPainterPath bubblePath(int direction, int arrowPos, int width, int height);
+    static QPainterPath bubblePath(
+        int direction, int arrowPos, int width, int height, int arrowLength = 15);
+    // The edge of a bubble of `theme`'s fill lying over `backdrop` ("r,g,b" texts): the
+    // theme's text colour moved until it stands out at 3:1 from the fill, and from each
+    // backdrop colour the fill does not stand out from at 3:1 itself.
+    static QString edgeColorFor(const ThemeColorInfo &theme, const QStringList &backdrop);
     // Whether the last showing was cut to the outline (no compositing manager).
     bool isMasked() const { return m_masked; }
 
@@ -48,5 +64,8 @@ private:
     bool m_masked = false;
     int m_arrowDirection = 0;
     QColor m_backgroundColor;
+    QColor m_edgeColor;
+    QStringList m_backdrop;
+    int m_arrowLength = 15;
     QGraphicsDropShadowEffect *m_shadow = nullptr;
 };

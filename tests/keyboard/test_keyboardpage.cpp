@@ -328,8 +328,9 @@ private slots:
         QVERIFY(page.keyButtonGrid[0][1]);
     }
 
-    // Hovering a key shows its function in a 230 x 120 bubble whose bottom edge sits on
-    // the key's top edge, centred over the key; leaving the key drops it.
+    // Hovering a key shows its function in a 230 px wide bubble whose arrow's tip sits on
+    // the key's top edge, centred over the key, its body ending above the row over the key;
+    // leaving the key drops it.
     void hoverPopup()
     {
         QTemporaryDir dir;
@@ -350,11 +351,24 @@ private slots:
         QCOMPARE(visiblePopups().size(), 1);
         ArrowWidget *popup = visiblePopups().first();
         QCOMPARE(popup, p.page.getCurrentPopup());
-        QCOMPARE(popup->size(), QSize(230, 120));
+        QCOMPARE(popup->width(), 230);
+        QCOMPARE(popup->height() - popup->arrowLength(), 105);
         QCOMPARE(popup->arrowDirection(), 1);
         QCOMPARE(popup->arrowPos(), 108);
         const QRect keyRect(key->mapToGlobal(QPoint(0, 0)), key->size());
         QCOMPARE(popup->geometry().bottom() + 1, keyRect.top());
+        // The body's lower edge lies in a gap between two rows of keys: it cuts no legend of
+        // the row over the key across.
+        const int bodyEdge = popup->geometry().bottom() + 1 - popup->arrowLength();
+        for (keyboardButCustom *other : p.page.getKeyButtonMap()) {
+            const QRect at(other->mapToGlobal(QPoint(0, 0)), other->size());
+            QVERIFY2(other->isHidden() || at.bottom() < bodyEdge || at.top() > bodyEdge,
+                qPrintable(QString("key %1 from %2 to %3, edge at %4")
+                               .arg(other->getKeyDec())
+                               .arg(at.top())
+                               .arg(at.bottom())
+                               .arg(bodyEdge)));
+        }
         QCOMPARE(popup->geometry().left(), keyRect.left() + key->width() / 2 - 115);
         auto *tool = popup->findChild<keyboardKeyTool *>();
         QVERIFY(tool);

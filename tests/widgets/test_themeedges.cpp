@@ -1,5 +1,6 @@
 // What marks a state or an edge stands apart from what lies beside it, in each of the five
 // themes, computed from the theme table through the style sheets the widgets are given.
+#include "arrowwidget.h"
 #include "basiccoloritem.h"
 #include "colorwheeltoolstyles.h"
 #include "dcustomlightlistitem.h"
@@ -10,6 +11,7 @@
 #include "dtipinfodia.h"
 #include "homestyles.h"
 #include "keyassignstyles.h"
+#include "keylegend.h"
 #include "macrostyles.h"
 #include "mousestyles.h"
 #include "profilelistitem.h"
@@ -251,6 +253,37 @@ private slots:
             groove = rgbText(under);
         QVERIFY2(!handle.isEmpty() && !groove.isEmpty(), qPrintable(sheet));
         QVERIFY2(contrast(handle, groove) >= 3.0, qPrintable(handle + " on " + groove));
+    }
+
+    // A pop-up bubble's edge stands out at 3:1 from its fill and from what it lies over: the
+    // key pop-up from the caps of the keyboard picture, the menus from the page.
+    void popupEdgeStandsApart_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("over");
+        addThemeRows({ "keyboard picture", "page" });
+    }
+    void popupEdgeStandsApart()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, over);
+        const ThemeColorInfo t = loadTheme(theme);
+        const QColor cap = KeyLegend::cap();
+        const QStringList backdrop = over == "page"
+            ? QStringList { rgbText(t.MainWidgetBgColor), rgbText(t.DeviceCenterBgColor) }
+            : QStringList { QString("%1,%2,%3").arg(cap.red()).arg(cap.green()).arg(cap.blue()) };
+        ArrowWidget bubble(1);
+        if (over != "page")
+            bubble.setBackdrop(backdrop);
+        const QColor edge = bubble.edgeColor();
+        const QString shown
+            = QString("%1,%2,%3").arg(edge.red()).arg(edge.green()).arg(edge.blue());
+        QCOMPARE(shown, ArrowWidget::edgeColorFor(t, backdrop));
+        const QString fill = rgbText(t.AllBgColor);
+        QVERIFY2(contrast(shown, fill) >= 3.0, qPrintable(shown + " on " + fill));
+        for (const QString &beneath : backdrop)
+            QVERIFY2(qMax(contrast(shown, beneath), contrast(fill, beneath)) >= 3.0,
+                qPrintable(shown + " and " + fill + " over " + beneath));
     }
 
     // On a layer without functions the onboard caps show their keys' names, dimmed but
