@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QList>
 #include <QMouseEvent>
 #include <QStyleOptionToolButton>
@@ -176,6 +177,36 @@ QString compactLabel(QString label)
     return label;
 }
 
+// A shorter name of a long key name, as the keyboard pictures' legends have it, where the
+// name does not fit its cap in bold; the name itself where there is none.
+QString shorterLabel(const QString &label)
+{
+    static const QHash<QString, QString> shorter = {
+        { QStringLiteral("Pause"), QStringLiteral("Pau.") },
+        { QStringLiteral("Home"), QStringLiteral("Hom.") },
+        { QStringLiteral("PrtSc"), QStringLiteral("Prt") },
+        { QStringLiteral("ScrLk"), QStringLiteral("Scr") },
+        { QStringLiteral("PgUp"), QStringLiteral("PgU") },
+        { QStringLiteral("PgDn"), QStringLiteral("PgD") },
+        { QStringLiteral("Enter"), QStringLiteral("Ent") },
+        { QStringLiteral("Menu"), QStringLiteral("Mnu") },
+        { QStringLiteral("Insert"), QStringLiteral("Ins") },
+        { QStringLiteral("Delete"), QStringLiteral("Del") },
+    };
+    return shorter.value(label, label);
+}
+
+QString arrowLabel(const QString &label)
+{
+    static const QHash<QString, QString> arrows = {
+        { QStringLiteral("Right"), QStringLiteral("\u2192") },
+        { QStringLiteral("Left"), QStringLiteral("\u2190") },
+        { QStringLiteral("Down"), QStringLiteral("\u2193") },
+        { QStringLiteral("Up"), QStringLiteral("\u2191") },
+    };
+    return arrows.value(label, label);
+}
+
 bool linesFit(const QFont &font, const QStringList &lines, int width, int height)
 {
     const QFontMetrics metrics(font);
@@ -198,9 +229,11 @@ void SoftKeyboardButCustom::fitLabel(bool marked)
     const int height = (m_keyHeight > 0 ? m_keyHeight : this->height()) - 2 * edge;
     // A doubled ampersand shows as one; a hyphen as the minus sign, whose bar is drawn on
     // whole pixels (the hyphen's thin bar falls between two rows and reads faint).
-    const QString full = shownText()
-                             .replace(QStringLiteral("&&"), QStringLiteral("&"))
-                             .replace(QLatin1Char('-'), QChar(0x2212));
+    // The four arrow keys as arrows, as the keyboard pictures show them: the cluster stays
+    // alike where some of the names would not fit their caps.
+    const QString full = arrowLabel(shownText()
+                                        .replace(QStringLiteral("&&"), QStringLiteral("&"))
+                                        .replace(QLatin1Char('-'), QChar(0x2212)));
     const bool marksOnly = !full.isEmpty() && std::all_of(full.cbegin(), full.cend(), [](QChar c) {
         return c.isSpace() || c.isPunct() || c.isSymbol();
     });
@@ -216,20 +249,22 @@ void SoftKeyboardButCustom::fitLabel(bool marked)
         bool bold;
         qreal pointSize;
     };
-    // Bold from the usual size down to the smallest, then the smallest in a narrow face,
-    // bold and then in regular weight.
+    // Bold from the usual size down to the smallest, then the smallest in a narrow face, bold
+    // too: every cap in the same weight as its neighbours.
     QList<Type> types;
     for (qreal size = marksOnly ? kMarksPointSize : kFullPointSize; size >= kSmallestPointSize;
          size -= 0.5)
         types.append({ kFontFamily, true, size });
     types.append({ kNarrowFontFamily, true, kSmallestPointSize });
-    types.append({ kNarrowFontFamily, false, kSmallestPointSize });
-    // The words first, then in signs ("Win/Command" on the narrow caps of a compact
-    // keyboard, a Shift combination as a key's function).
+    // The words first, then a shorter name ("Hom.", an arrow for "Down"), then in signs
+    // ("Win/Command" on the narrow caps of a compact keyboard, a Shift combination as a key's
+    // function).
     const QString compact = compactLabel(full);
-    for (const QString &shown : { full, compact }) {
-        if (shown != full && compact == full)
-            break;
+    QStringList candidates { full };
+    for (const QString &other : { shorterLabel(full), compact })
+        if (!candidates.contains(other))
+            candidates << other;
+    for (const QString &shown : qAsConst(candidates)) {
         const QStringList twoLines = splitAtSlash(shown);
         for (const Type &type : qAsConst(types)) {
             m_labelFamily = type.family;
@@ -246,9 +281,9 @@ void SoftKeyboardButCustom::fitLabel(bool marked)
             }
         }
     }
-    // Nothing fits: the smallest bold type on one line.
-    m_labelLines = QStringList { compact };
-    m_labelFamily = kFontFamily;
+    // Nothing fits: the smallest narrow bold type on one line.
+    m_labelLines = QStringList { candidates.last() };
+    m_labelFamily = kNarrowFontFamily;
     m_labelBold = true;
     m_labelPointSize = kSmallestPointSize;
     applyLook(marked);

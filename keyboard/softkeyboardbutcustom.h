@@ -90,8 +90,8 @@ private:
     bool showsOwnName() const;
     void showLook(bool marked);
     // Picks the largest type size, at most the usual one, at which the label fits the
-    // cap, on one line or split at its slash on two (regular weight, then a narrow face,
-    // at the smallest size when bold does not fit).
+    // cap, on one line or split at its slash on two, always bold: a narrow face at the
+    // smallest size, then a shorter name, then signs where the words do not fit.
     void fitLabel(bool marked);
     // The style sheet of the look and of the label's type.
     void applyLook(bool marked);

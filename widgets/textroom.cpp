@@ -199,9 +199,11 @@ QPair<int, int> formWidths(QAbstractButton *button)
 // fits. Buttons the form made equally wide stay equally wide.
 void fitRow(QWidget *row, int smallestPoints)
 {
+    // Buttons with a text: one showing only an icon keeps its size and counts as the rest of
+    // the row.
     QList<QAbstractButton *> buttons;
     for (QAbstractButton *button : row->findChildren<QAbstractButton *>())
-        if (!button->isHidden())
+        if (!button->isHidden() && !button->text().isEmpty())
             buttons << button;
     if (buttons.isEmpty())
         return;

@@ -7,7 +7,8 @@ class QWidget;
 // texts; a longer translation ("Abbrechen") was cut at the button's edge.
 namespace TextRoom {
 
-// Gives every button of the row `area` the width its text needs (its size hint: the text,
+// Gives every button of the row `area` that shows a text (one showing only an icon keeps
+// its size) the width its text needs (its size hint: the text,
 // an icon, the padding and border of its style sheet), whenever a text, the font, the style
 // or the language changes; a maximum width narrower than that grows to it. Buttons the form
 // made equally wide stay equally wide. Where the row would then be wider than the room its

@@ -267,8 +267,13 @@ private slots:
                                       .replace("Command", "\u2318")
                                       .replace("Option", "\u2325")
                                       .replace("-", "\u2212");
-            QVERIFY2(
-                lines.join("") == QString(shown).replace("-", "\u2212") || lines.join("") == signs,
+            // Or a shorter name, as the pictures' legends have it.
+            static const QHash<QString, QString> shorter = { { "Home", "Hom." }, { "PgUp", "PgU" },
+                { "PgDn", "PgD" }, { "Pause", "Pau." }, { "PrtSc", "Prt" }, { "ScrLk", "Scr" },
+                { "Menu", "Mnu" }, { "Right", "\u2192" }, { "Left", "\u2190" },
+                { "Down", "\u2193" }, { "Up", "\u2191" } };
+            QVERIFY2(lines.join("") == QString(shown).replace("-", "\u2212")
+                    || lines.join("") == signs || lines.join("") == shorter.value(shown),
                 qPrintable(lines.join("|")));
             QVERIFY2(lines.size() * metrics.lineSpacing() <= cap->height(), qPrintable(shown));
             for (const QString &line : lines) {
@@ -282,6 +287,9 @@ private slots:
             // No legend in a type too small to read, nor in a hairline weight.
             QVERIFY2(cap->font().pointSizeF() >= 6.0, qPrintable(shown));
             QVERIFY2(cap->font().weight() >= QFont::Normal, qPrintable(shown));
+            // Every cap in the same weight as its neighbours: a long name in a narrow face
+            // or shorter, never in a lighter weight.
+            QVERIFY2(cap->font().bold(), qPrintable(shown));
             // What the cap reports to the screen checks is what it draws in.
             QCOMPARE(cap->labelFont().family(), cap->font().family());
             QCOMPARE(cap->labelFont().weight(), cap->font().weight());
@@ -291,6 +299,11 @@ private slots:
         // sign: in words it would need a type too small to read.
         QCOMPARE(
             page.getKeyButtonMap().value(227)->labelLines(), QStringList({ "Win/", "\u2318" }));
+        // The arrow keys alike, as arrows (two of their names did not fit in bold).
+        const QStringList arrows { "\u2192", "\u2190", "\u2193", "\u2191" };
+        for (int usage = 79; usage <= 82; ++usage)
+            QCOMPARE(page.getKeyButtonMap().value(usage)->labelLines(),
+                QStringList { arrows.at(usage - 79) });
     }
 
     // On the narrow caps of a compact keyboard a label too wide at every size goes in signs
