@@ -72,10 +72,10 @@ DDevicePage::DDevicePage(QWidget *parent, LightTickerFactory *lightTickers)
     // The tabs beneath the keyboard take the width their texts need ("Быстродействие" was
     // cut at the form's 140 pixels).
     TextRoom::keepButtonsWide(ui->pushButton_Performance->parentWidget());
-    // The layer tabs take the width their texts need, both as wide and in one type: a tab
-    // shrunk alone stayed in its smaller type (its width followed its type). Where their row
-    // is short a long translation ("Capa predeterminada") takes a smaller type in both.
-    TextRoom::keepButtonsWide(ui->pushButton_FN1->parentWidget());
+    // The layer tabs and the Set FN1 button take the width their texts need, the tabs in one
+    // type: a tab shrunk alone stayed in its smaller type (its width followed its type), and
+    // "FN1 festlegen" did not fit the form's width.
+    TextRoom::keepButtonsWide(ui->frame_OnboardProfile);
     // The profile editor's OK and Cancel share the panel's fixed column ("Abbrechen").
     TextRoom::keepButtonsWide(ui->frame_26);
     fitProfileListTitle();

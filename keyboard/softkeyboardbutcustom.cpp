@@ -123,7 +123,7 @@ QString SoftKeyboardButCustom::faceStyle() const
 
 bool SoftKeyboardButCustom::showsOwnName() const
 {
-    return m_kind == Onboard && text().isEmpty() && !m_ownName.isEmpty() && !m_edgeColor.isEmpty();
+    return m_kind == Onboard && text().isEmpty() && !m_ownName.isEmpty();
 }
 
 QString SoftKeyboardButCustom::shownText() const
@@ -359,6 +359,8 @@ void SoftKeyboardButCustom::applyLook(bool marked)
             look = textStyle(m_accentColor,
                 QStringLiteral("border: 1px solid %1; border-bottom: 1px solid %2;")
                     .arg(edge, m_accentColor));
+    } else if (!marked && showsOwnName()) {
+        look = textStyle(m_ownNameColor, QStringLiteral("border-bottom: 0px solid #7F8386;"));
     }
     const QString sheet = look + font + faceStyle();
     if (sheet != styleSheet())

@@ -34,7 +34,7 @@ public:
     void setEnterNotch(int notchWidth, int notchHeight);
     // The name an onboard cap that shows no function shows, dimmed (the face's colour moved
     // until it reads at 4.5:1), so that the keys of an empty layer can be told apart; empty:
-    // nothing.
+    // nothing (a blank cap).
     void setOwnName(const QString &name);
     // Colours as three comma-separated numbers. `edgeColor` (when given) outlines the cap
     // in every look: see capEdgeColor().

@@ -106,7 +106,7 @@ void DOnboardPage::parseKeyboardInfo(const QByteArray &text)
         }
     }
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonList))
-        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyBgColor, m_keyEdgeColor);
+        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyBgColor);
     emit sigOnboardLayoutUIAlreadyLoad();
 }
 
@@ -130,18 +130,21 @@ void DOnboardPage::clearSelection()
     }
 }
 
-QString DOnboardPage::plateSheet(const ThemeColorInfo &theme)
+QString DOnboardPage::plateColor(const ThemeColorInfo &theme)
 {
-    const QString edge = WidgetStyles::controlEdge(theme.DeviceBorderColor,
-        theme.DeviceOnboardBgColor, { WidgetStyles::rgbText(theme.DeviceCenterBgColor) });
-    return QStringLiteral("#frame_bg{border-radius:8px;border:1px solid %1;background-color:%2;}")
-        .arg(rgb(edge), rgb(WidgetStyles::rgbText(theme.DeviceOnboardBgColor)));
+    // The caps stand out from the plate by their fill: outlines of the small caps of the
+    // compact models would crowd their legends.
+    return WidgetStyles::frameColor(
+        theme.DeviceOnboardBgColor, { WidgetStyles::rgbText(theme.DeviceOnboardButColor) }, 3.0);
 }
 
-QString DOnboardPage::capEdgeColor(const ThemeColorInfo &theme)
+QString DOnboardPage::plateSheet(const ThemeColorInfo &theme)
 {
-    return SoftKeyboardButCustom::capEdgeColor(WidgetStyles::rgbText(theme.DeviceOnboardButColor),
-        WidgetStyles::rgbText(theme.DeviceOnboardBgColor));
+    const QString plate = plateColor(theme);
+    const QString edge = WidgetStyles::controlEdge(
+        theme.DeviceBorderColor, plate, { WidgetStyles::rgbText(theme.DeviceCenterBgColor) });
+    return QStringLiteral("#frame_bg{border-radius:8px;border:1px solid %1;background-color:%2;}")
+        .arg(rgb(edge), rgb(plate));
 }
 
 void DOnboardPage::applyTheme()
@@ -158,9 +161,8 @@ void DOnboardPage::applyTheme()
     m_keyTextColor = OnboardStyles::readable(m_keyTextColor, m_keyBgColor);
     m_accentColor = OnboardStyles::readable(m_accentColor, m_keyBgColor);
     ui->frame_bg->setStyleSheet(plateSheet(theme));
-    m_keyEdgeColor = capEdgeColor(theme);
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonList))
-        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyBgColor, m_keyEdgeColor);
+        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyBgColor);
 }
 
 QString DOnboardPage::getFunctionTypeText(int type)

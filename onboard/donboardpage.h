@@ -49,10 +49,10 @@ public:
     // The label a cap gets for a layout key: fixed labels for the apostrophe key and, on
     // language layout 91, for three more keys.
     static QString keyLabel(int keyDec, const QString &label, int languageNum);
-    // The keyboard's plate, its edge standing out from the panel it lies on where its fill
-    // does not; and the outline of its caps, which stands out from the plate (pure).
+    // The keyboard's plate: the theme's plate colour moved until the caps stand out from it
+    // at 3:1, its edge standing out from the panel it lies on where its fill does not (pure).
+    static QString plateColor(const ThemeColorInfo &theme);
     static QString plateSheet(const ThemeColorInfo &theme);
-    static QString capEdgeColor(const ThemeColorInfo &theme);
 
 signals:
     void sigKeyboardClicked(int keyDec, QString keyCharacter);
@@ -81,6 +81,5 @@ private:
     QString m_accentColor = QStringLiteral("255,49,53");
     QString m_keyTextColor = QStringLiteral("30,30,30");
     QString m_keyBgColor = QStringLiteral("30,30,30");
-    QString m_keyEdgeColor;
     QString m_fontFamily;
 };

@@ -186,10 +186,10 @@ private slots:
             backgrounds = QStringList { t.DeviceRightBgColor };
         } else if (control == "onboard key") {
             fill = t.DeviceOnboardButColor;
-            edge = DOnboardPage::capEdgeColor(t);
-            backgrounds = QStringList { t.DeviceOnboardBgColor };
+            edge = rgbText(fill); // by its fill
+            backgrounds = QStringList { DOnboardPage::plateColor(t) };
         } else if (control == "onboard plate") {
-            fill = t.DeviceOnboardBgColor;
+            fill = DOnboardPage::plateColor(t);
             edge = sheetColour(DOnboardPage::plateSheet(t), "#frame_bg", "border");
             backgrounds = QStringList { t.DeviceCenterBgColor };
         } else {
@@ -303,7 +303,7 @@ private slots:
         cap.setKeySize(30, 30);
         cap.setKeyInfo(4, key);
         cap.applyTheme(rgbText(t.DeviceOnboardButDefaultTextColor), rgbText(t.TextCheckedColor),
-            rgbText(t.DeviceOnboardButColor), DOnboardPage::capEdgeColor(t));
+            rgbText(t.DeviceOnboardButColor));
         cap.setOwnName(key);
         cap.setShowText(-1, QString());
         QCOMPARE(cap.labelLines(), QStringList { key });
