@@ -147,6 +147,12 @@ void profileListItem::onProfileModifyNanme() {}
 
 void profileListItem::on_pushButton_ProfileOperate_clicked()
 {
+    // One menu per row: the earlier one goes once the new one opens (later, as a click
+    // inside it may still be on its way).
+    if (m_menuPopup) {
+        m_menuPopup->hide();
+        m_menuPopup->deleteLater();
+    }
     auto *menu = new proFileOperateMenuToolWidget(this);
     menu->setWindowOpacity(1.0);
     connect(menu, &proFileOperateMenuToolWidget::sigCloseMenuWidow, this,
@@ -156,7 +162,6 @@ void profileListItem::on_pushButton_ProfileOperate_clicked()
     connect(menu, &proFileOperateMenuToolWidget::sigProfileDelete, this,
         &profileListItem::onProfileDelete);
 
-    // Earlier pop-ups stay hidden children of the row until it goes.
     m_menuPopup = new ArrowWidget(0, this);
     m_menuPopup->setSize(200, 120);
     m_menuPopup->setArrowPos(93);
