@@ -1,6 +1,7 @@
 #include "profilelistitem.h"
 
 #include "arrowwidget.h"
+#include "cbnotice.h"
 #include "ddatamanager.h"
 #include "profileoperatemenutoolwidget.h"
 #include "widgetstyles.h"
@@ -13,6 +14,8 @@ profileListItem::profileListItem(QWidget *parent)
     , ui(new Ui::profileListItem)
 {
     ui->setupUi(this);
+    // A row takes presses: toasts leave it in sight.
+    CbNotice::keepInSight(this);
     // A list that paints every child its background must not box the name and the button
     // in it: they show the row's own look.
     setStyleSheet(QStringLiteral("QLabel#label_ProfileName, QPushButton#pushButton_ProfileOperate"
