@@ -9,7 +9,8 @@ namespace {
 
 // Puts the file's bytes under the first free aside name through `keep` (which never
 // replaces an existing file); the name it got, or empty.
-template<typename Keep> QString keepAside(const QString &path, Keep keep)
+template<typename Keep>
+QString keepAside(const QString &path, Keep keep, const QString &mark = QStringLiteral("damaged"))
 {
     const QFileInfo file(path);
     if (!file.isFile())
@@ -22,7 +23,7 @@ template<typename Keep> QString keepAside(const QString &path, Keep keep)
         = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!folderInfo.isWritable() || !(folderInfo.permissions() & writable))
         return QString();
-    const QString stem = file.fileName() + QStringLiteral(".damaged-")
+    const QString stem = file.fileName() + QLatin1Char('.') + mark + QLatin1Char('-')
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     // A copy kept in the same second stays too; any failure but a taken name ends the try.
     QString aside = stem;
@@ -36,14 +37,15 @@ template<typename Keep> QString keepAside(const QString &path, Keep keep)
 
 } // namespace
 
-QString damagedCopyHolding(const QString &path)
+QString damagedCopyHolding(const QString &path, const QString &mark)
 {
     const QFileInfo file(path);
     if (!file.isFile())
         return QString();
     const QDir folder = file.dir();
-    const QStringList asides = folder.entryList(
-        { file.fileName() + QStringLiteral(".damaged-*") }, QDir::Files | QDir::Hidden);
+    const QStringList asides
+        = folder.entryList({ file.fileName() + QLatin1Char('.') + mark + QStringLiteral("-*") },
+            QDir::Files | QDir::Hidden);
     QByteArray bytes;
     bool read = false;
     for (const QString &aside : asides) {
@@ -70,14 +72,15 @@ QString setDamagedFileAside(const QString &path)
     return keepAside(path, [&](const QString &aside) { return QFile::rename(path, aside); });
 }
 
-QString copyDamagedFileAside(const QString &path)
+QString copyDamagedFileAside(const QString &path, const QString &mark)
 {
     // A file read again and again (at every start and replug) is kept once.
-    const QString kept = damagedCopyHolding(path);
+    const QString kept = damagedCopyHolding(path, mark);
     if (!kept.isEmpty())
         return kept;
     // QFile::copy never replaces a file and removes a copy it could not finish.
-    return keepAside(path, [&](const QString &aside) { return QFile::copy(path, aside); });
+    return keepAside(
+        path, [&](const QString &aside) { return QFile::copy(path, aside); }, mark);
 }
 
 QString damagedCopyPath(const QString &path, const QString &aside)

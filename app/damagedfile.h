@@ -12,11 +12,12 @@ QString setDamagedFileAside(const QString &path);
 // aside name: for a file the program still reads. When an aside copy of the file with the
 // same bytes is there already, no other is made and its name is returned. Returns the
 // copy's file name; empty when no copy could be made (then no partial copy is left either).
-QString copyDamagedFileAside(const QString &path);
+// `mark` names what the copy keeps: "<name>.<mark>-<yyyyMMdd-hhmmss>".
+QString copyDamagedFileAside(const QString &path, const QString &mark = QStringLiteral("damaged"));
 
-// The name of an aside copy of the file ("<name>.damaged-*" in its folder, a regular file)
+// The name of an aside copy of the file ("<name>.<mark>-*" in its folder, a regular file)
 // that holds the file's bytes; empty when there is none.
-QString damagedCopyHolding(const QString &path);
+QString damagedCopyHolding(const QString &path, const QString &mark = QStringLiteral("damaged"));
 
 // Where the aside copy `aside` (a name as the functions above give it) of the file at
 // `path` is, folder included: what a user is told, so that the copy can be found.
@@ -26,3 +27,8 @@ QString damagedCopyPath(const QString &path, const QString &aside);
 // set aside in this process, once (empty afterwards, and when it set none aside): for the
 // window to tell the user.
 QString takeDamagedSettingsCopy();
+
+// The whole path of the copy of the settings file that DDataManager::prepareUserIni made in
+// this process because the file held lines the program does not keep (comments), once
+// (empty afterwards, and when it made none): for the window to tell the user.
+QString takeSettingsNotesCopy();

@@ -11,9 +11,15 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +57,45 @@ namespace {
 QString g_damagedIniAside;
 // Its whole path, until the window tells the user.
 QString g_damagedIniCopy;
+// The whole path of the copy kept of a user ini with comments, until the window tells the
+// user.
+QString g_notesIniCopy;
+
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// What prepareUserIni found, and the stand-in of a user ini that cannot be used as it is
+// (with the access it was made for).
+DDataManager::UserIniAccess g_userIniAccess = DDataManager::UserIniAccess::ReadWrite;
+std::unique_ptr<QTemporaryDir> g_standInFolder;
+DDataManager::UserIniAccess g_standInAccess = DDataManager::UserIniAccess::ReadWrite;
+
+QString standInPath()
+{
+    return g_standInFolder && g_standInFolder->isValid()
+        ? g_standInFolder->filePath(QStringLiteral("QuorexConfig.ini"))
+        : QString();
+}
+
+// Whether a file or folder refuses writes: by the system's answer, or by its marks (which
+// the administrator's account would pass).
+bool refusesWrites(const QFileInfo &info)
+{
+    const QFileDevice::Permissions writable
+        = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || !(info.permissions() & writable);
+}
+
+// Whether a line of the file, spaces aside, starts with ';': a comment, which the reader
+// skips and the writer does not write back.
+bool holdsComments(const QByteArray &bytes)
+{
+    for (const QByteArray &line : bytes.split('\n')) {
+        const QByteArray text = line.startsWith(kByteOrderMark) ? line.mid(3) : line;
+        if (text.trimmed().startsWith(';'))
+            return true;
+    }
+    return false;
+}
 
 // Text as an ini file holds it: UTF-8 without control characters other than tab and line
 // ends.
@@ -107,8 +152,19 @@ QString DDataManager::setAsideDamagedUserIni()
     // What can be read is kept. Every group is parsed here: the reader parses a group only
     // when one of its keys is asked for, so its status alone says nothing of the others.
     QList<QPair<QString, QVariant>> readable;
+    // The reader takes a file that starts with the byte-order mark as UTF-8 and reads all
+    // of it, yet reports a format fault: the text after the mark is what is judged.
+    QString judged = path;
+    QTemporaryDir bare;
+    if (bytes.startsWith(kByteOrderMark) && bare.isValid()) {
+        QFile text(bare.filePath(QStringLiteral("QuorexConfig.ini")));
+        if (text.open(QIODevice::WriteOnly) && text.write(bytes.mid(3)) == bytes.size() - 3) {
+            text.close();
+            judged = text.fileName();
+        }
+    }
     {
-        QSettings parsed(path, QSettings::IniFormat);
+        QSettings parsed(judged, QSettings::IniFormat);
         // Bytes that are not UTF-8 read as U+FFFD, and such a value is not kept.
         parsed.setIniCodec("UTF-8");
         const QStringList keys = parsed.allKeys();
@@ -144,6 +200,119 @@ QString takeDamagedSettingsCopy()
     return copy;
 }
 
+QString takeSettingsNotesCopy()
+{
+    const QString copy = g_notesIniCopy;
+    g_notesIniCopy.clear();
+    return copy;
+}
+
+DDataManager::UserIniAccess DDataManager::userIniAccess(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    struct stat info;
+    if (::lstat(name.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return UserIniAccess::None;
+        // Made by the first write, in a folder that takes it (or that is made then).
+        if (!folder.exists())
+            return UserIniAccess::ReadWrite;
+        return folder.isDir() && !refusesWrites(folder) ? UserIniAccess::ReadWrite
+                                                        : UserIniAccess::ReadOnly;
+    }
+    // Through a link to what it names: only a regular file is ever opened, as opening a
+    // pipe waits for a writer and a device may answer anything.
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)
+        || ::access(name.constData(), R_OK) != 0)
+        return UserIniAccess::None;
+    return refusesWrites(QFileInfo(path)) || refusesWrites(folder) ? UserIniAccess::ReadOnly
+                                                                   : UserIniAccess::ReadWrite;
+}
+
+DDataManager::UserIniAccess DDataManager::prepareUserIni()
+{
+    const QString path = userIniPath();
+    UserIniAccess access = userIniAccess(path);
+    if (access == UserIniAccess::ReadWrite) {
+        setAsideDamagedUserIni();
+        // Comments would be lost at the first write: the file as it is goes aside once.
+        QFile file(path);
+        if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)
+            && holdsComments(file.readAll())) {
+            file.close();
+            const QString notes = QStringLiteral("notes");
+            if (damagedCopyHolding(path, notes).isEmpty()) {
+                const QString aside = copyDamagedFileAside(path, notes);
+                if (!aside.isEmpty())
+                    g_notesIniCopy = damagedCopyPath(path, aside);
+            }
+        }
+    }
+    g_userIniAccess = access;
+    if (access == UserIniAccess::ReadWrite) {
+        g_standInFolder.reset();
+        return access;
+    }
+    // Made once for the process (a later call keeps what was written to it).
+    if (!g_standInFolder || g_standInAccess != access) {
+        g_standInFolder = std::make_unique<QTemporaryDir>(
+            QDir::tempPath() + QStringLiteral("/VelmarkSettings-XXXXXX"));
+        g_standInAccess = access;
+        if (access == UserIniAccess::ReadOnly && QFileInfo(path).isFile())
+            QFile::copy(path, standInPath());
+    }
+    return access;
+}
+
+DDataManager::UserIniAccess DDataManager::preparedUserIniAccess()
+{
+    return g_userIniAccess;
+}
+
+QString DDataManager::userSettingsPath()
+{
+    if (g_userIniAccess == UserIniAccess::ReadWrite
+        && userIniAccess(userIniPath()) != UserIniAccess::None)
+        return userIniPath();
+    if (!g_standInFolder) {
+        g_standInFolder = std::make_unique<QTemporaryDir>(
+            QDir::tempPath() + QStringLiteral("/VelmarkSettings-XXXXXX"));
+        g_standInAccess = UserIniAccess::None;
+    }
+    return standInPath();
+}
+
+bool DDataManager::canSaveSettings()
+{
+    return g_userIniAccess == UserIniAccess::ReadWrite
+        && userIniAccess(userIniPath()) == UserIniAccess::ReadWrite;
+}
+
+QString DDataManager::unsavedSettingsNotice()
+{
+    const QString path = QDir::toNativeSeparators(userIniPath());
+    switch (g_userIniAccess) {
+    case UserIniAccess::None:
+        return tr("The settings file %1 is not a file that can be read or written: the "
+                  "default settings are used, and changes to them are not saved")
+            .arg(path);
+    case UserIniAccess::ReadOnly:
+        return tr("The settings file %1 cannot be written: changes to the settings are not "
+                  "saved")
+            .arg(path);
+    case UserIniAccess::ReadWrite:
+        break;
+    }
+    return QString();
+}
+
+QString DDataManager::unsavedChangeNotice()
+{
+    return tr("The change is not saved: the settings file %1 cannot be written")
+        .arg(QDir::toNativeSeparators(userIniPath()));
+}
+
 DDataManager::DDataManager(QObject *parent)
     : QObject(parent)
 {
@@ -161,13 +330,24 @@ DDataManager::DDataManager(QObject *parent)
               .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"))
               .toLocal8Bit());
 
-    setAsideDamagedUserIni();
+    const UserIniAccess access = prepareUserIni();
     if (!g_damagedIniAside.isEmpty()) {
         writeLog(QStringLiteral("Settings file could not be read: %1; kept as %2")
                      .arg(userIniPath(), g_damagedIniAside));
         g_damagedIniAside.clear();
     }
-    QSettings userIni(userIniPath(), QSettings::IniFormat);
+    if (!g_notesIniCopy.isEmpty())
+        writeLog(QStringLiteral("Settings file holds comments, which are not written back: %1; "
+                                "kept as %2")
+                     .arg(userIniPath(), g_notesIniCopy));
+    if (access == UserIniAccess::None)
+        writeLog(QStringLiteral("Settings file is not a regular file that can be read: %1; "
+                                "the defaults are used and nothing is saved")
+                     .arg(userIniPath()));
+    else if (access == UserIniAccess::ReadOnly)
+        writeLog(QStringLiteral("Settings file cannot be written: %1; changes are not saved")
+                     .arg(userIniPath()));
+    QSettings userIni(userSettingsPath(), QSettings::IniFormat);
     int themeIndex = 0;
     if (userIni.contains(QStringLiteral("Theme/selectThemeIndex")))
         themeIndex = userIni.value(QStringLiteral("Theme/selectThemeIndex")).toInt();

@@ -35,6 +35,39 @@ public:
     // it; whoever reads the ini first calls it, before anything writes the file.
     static QString setAsideDamagedUserIni();
 
+    // What the program can do with the user ini.
+    enum class UserIniAccess {
+        ReadWrite, // a regular file (or none yet) that it reads and writes
+        ReadOnly, // a regular file (or none) that it reads but cannot write: the file, or
+                  // its folder, refuses writes (by their marks, also for the administrator)
+        None, // not a regular file (a pipe, a folder, a device, a dangling link) or one
+              // that cannot be read: never opened
+    };
+    static UserIniAccess userIniAccess(const QString &path);
+
+    // Gets the user ini ready for this start; whoever reads it first calls it, before
+    // anything writes it (the data manager calls it too). A file that can be read and
+    // written is set aside when damaged (setAsideDamagedUserIni), and copied aside byte for
+    // byte once when it holds lines the program does not write back (";" comments; see
+    // takeSettingsNotesCopy). Otherwise the program's settings live in a stand-in file for
+    // as long as it runs: a copy of the user ini when that can be read, else empty (the
+    // defaults), so that nothing opens a path that is no file or writes one that refuses
+    // writes. Returns the access found.
+    static UserIniAccess prepareUserIni();
+    // The access prepareUserIni found last.
+    static UserIniAccess preparedUserIniAccess();
+    // Where the program's settings are read and written: the user ini, or its stand-in
+    // (also when the user ini has stopped being a regular file since).
+    static QString userSettingsPath();
+    // Whether a change of the settings reaches the user ini now.
+    static bool canSaveSettings();
+    // What the user is told of a user ini that cannot be written (naming it), when the
+    // window shows and again when a change cannot be saved; empty when it can be written.
+    static QString unsavedSettingsNotice();
+    // What the user is told when a change cannot be saved because the user ini cannot be
+    // written (naming it).
+    static QString unsavedChangeNotice();
+
     QStringList getHidNameList() const { return m_hidNameList; }
     void setHidNameList(const QStringList &list) { m_hidNameList = list; }
     QMap<QString, QString> getLikeNameMap() const { return m_likeNameMap; }

@@ -1,6 +1,7 @@
 #include "profilelistitem.h"
 
 #include "arrowwidget.h"
+#include "cbnotice.h"
 #include "ddatamanager.h"
 #include "profileoperatemenutoolwidget.h"
 #include "widgetstyles.h"
@@ -13,6 +14,8 @@ profileListItem::profileListItem(QWidget *parent)
     , ui(new Ui::profileListItem)
 {
     ui->setupUi(this);
+    // A row takes presses: toasts leave it in sight.
+    CbNotice::keepInSight(this);
     // A list that paints every child its background must not box the name and the button
     // in it: they show the row's own look.
     setStyleSheet(QStringLiteral("QLabel#label_ProfileName, QPushButton#pushButton_ProfileOperate"
@@ -160,6 +163,12 @@ void profileListItem::onProfileModifyNanme() {}
 
 void profileListItem::on_pushButton_ProfileOperate_clicked()
 {
+    // One menu per row: the earlier one goes once the new one opens (later, as a click
+    // inside it may still be on its way).
+    if (m_menuPopup) {
+        m_menuPopup->hide();
+        m_menuPopup->deleteLater();
+    }
     auto *menu = new proFileOperateMenuToolWidget(this);
     menu->setWindowOpacity(1.0);
     connect(menu, &proFileOperateMenuToolWidget::sigCloseMenuWidow, this,
@@ -169,7 +178,6 @@ void profileListItem::on_pushButton_ProfileOperate_clicked()
     connect(menu, &proFileOperateMenuToolWidget::sigProfileDelete, this,
         &profileListItem::onProfileDelete);
 
-    // Earlier pop-ups stay hidden children of the row until it goes.
     m_menuPopup = new ArrowWidget(0, this);
     m_menuPopup->setSize(200, 120);
     m_menuPopup->setArrowPos(93);

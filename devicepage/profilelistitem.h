@@ -1,11 +1,11 @@
 #pragma once
 
+#include "arrowwidget.h"
 #include "themecolorinfo.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
-
-class ArrowWidget;
 
 namespace Ui {
 class profileListItem;
@@ -35,7 +35,7 @@ public:
     QString profileIndex() const { return m_profileIndex; }
     QString profileName() const { return m_profileName; }
     bool isSelected() const { return m_selected; }
-    // The pop-up of the last operate-button click, or null.
+    // The pop-up of the last operate-button click (the row's only one), or null.
     ArrowWidget *menuPopup() const { return m_menuPopup; }
 
     // What the row takes from the current theme when it is built: rows built under another
@@ -75,7 +75,7 @@ private:
     void setOperateIcon();
 
     Ui::profileListItem *ui;
-    ArrowWidget *m_menuPopup = nullptr;
+    QPointer<ArrowWidget> m_menuPopup;
     QString m_profileName;
     QString m_profileIndex = QStringLiteral("-1");
     QString m_borderColor;

@@ -167,7 +167,12 @@ QString upgradeButtonSheet(const ThemeColorInfo &t)
         "QPushButton:hover{background-color:rgba(%4,130);border:1px solid rgb(%5);}"
         "QPushButton:pressed{color:rgb(%5);border:1px solid rgb(%5);background-color:rgb(%4);}"
         "QPushButton:disabled{color:rgba(%3,150);background-color:rgba(%2,60);"
-        "border:1px solid rgba(%1,110);}")
+        "border:1px solid rgba(%1,110);}"
+        // The row's upgrade runs: the button takes no click, and shows it (no fill, a
+        // dashed edge, plain type), hovered or not.
+        "QPushButton[busy=\"true\"],QPushButton[busy=\"true\"]:hover,"
+        "QPushButton[busy=\"true\"]:pressed{color:rgb(%3);background-color:transparent;"
+        "border:1px dashed rgb(%3);font-weight:normal;}")
         .arg(rgbText(t.DeviceBorderColor), rgbText(t.DeviceControlDefaultColor),
             rgbText(t.TextDefaultColor), rgbText(t.DeviceControlHoverColor),
             rgbText(t.TextCheckedColor), t.TextFont);

@@ -36,6 +36,8 @@ struct ProgressColors
     QColor fill;
 };
 ProgressColors upgradeProgressColors(const ThemeColorInfo &theme);
+// The row's Update button; with the property "busy" true, the look of a button whose
+// upgrade runs.
 QString upgradeButtonSheet(const ThemeColorInfo &theme);
 // The "do not unplug" warning: amber, made darker or lighter as far as it takes to read
 // at 4.5:1 on the dialog's background.

@@ -124,7 +124,9 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
 
-    m_userIniPath = DDataManager::getInstance()->getUserConfigDir() + QStringLiteral("/QuorexConfig.ini");
+    // The settings file, or its stand-in when it cannot be used as it is.
+    DDataManager::getInstance();
+    m_userIniPath = DDataManager::userSettingsPath();
     m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat, this);
 
     ui->frame_15->hide();
@@ -346,6 +348,14 @@ void DSettingsDia::reject()
 bool DSettingsDia::writeSetting(const QString &group, const QString &key, const QVariant &value)
 {
     const QString path = group + QLatin1Char('/') + key;
+    // Nothing is written to a file that cannot take it (nor to its stand-in, which would
+    // make the change look saved).
+    if (!DDataManager::canSaveSettings()) {
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Could not write %1: %2 cannot be written")
+                .arg(path, DDataManager::userIniPath()));
+        return false;
+    }
     const bool had = m_userSettings->contains(path);
     const QVariant before = m_userSettings->value(path);
     m_userSettings->beginGroup(group);
@@ -367,7 +377,11 @@ bool DSettingsDia::writeSetting(const QString &group, const QString &key, const 
 
 void DSettingsDia::showConfigResult(bool ok)
 {
-    m_notice->showNotice(ok ? tr("Set config success") : tr("Set config failed"), rect().center());
+    // A settings file that cannot be written is named, so that the user can put it right.
+    const QString text = ok               ? tr("Set config success")
+        : DDataManager::canSaveSettings() ? tr("Set config failed")
+                                          : DDataManager::unsavedChangeNotice();
+    m_notice->showNotice(text, rect().center());
 }
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
@@ -493,7 +507,9 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
             break;
         }
     }
-    writeSetting(QStringLiteral("Theme"), QStringLiteral("selectThemeIndex"), index);
+    // The theme shown changes either way; a change that cannot be saved is told.
+    if (!writeSetting(QStringLiteral("Theme"), QStringLiteral("selectThemeIndex"), index))
+        showConfigResult(false);
     m_themeIndex = index;
     DDataManager::getInstance()->loadThemeConfig(index);
     applyTheme();

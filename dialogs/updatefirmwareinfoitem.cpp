@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QPushButton>
+#include <QStyle>
 
 #include "debuglines.h"
 #include <algorithm>
@@ -102,6 +103,28 @@ void UpdateFirmwareInfoItem::showSuccessful()
     ui->label_OldVer->setText(ui->label_NewVer->text());
     ui->stackedWidget->setCurrentWidget(ui->page_2);
     m_isUpgrading = false;
+    showUpgrading();
+}
+
+bool UpdateFirmwareInfoItem::looksBusy() const
+{
+    return ui->pushButton_Update->property("busy").toBool();
+}
+
+void UpdateFirmwareInfoItem::showUpgrading()
+{
+    QPushButton *button = ui->pushButton_Update;
+    if (button->property("busy").toBool() == m_isUpgrading)
+        return;
+    button->setProperty("busy", m_isUpgrading);
+    if (m_isUpgrading)
+        button->setCursor(Qt::BusyCursor);
+    else
+        button->unsetCursor();
+    // The sheet's rule for the property takes effect once the button is polished again.
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    button->update();
 }
 
 QString UpdateFirmwareInfoItem::likeNameText() const
@@ -143,6 +166,7 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     if (m_isUpgrading || !m_hidInterface)
         return;
     m_isUpgrading = true;
+    showUpgrading();
     emit sigStartUpgradeing();
 
     unsigned char report[MainHidInterFace::ReportSize] = { 0x01, 0x0B };

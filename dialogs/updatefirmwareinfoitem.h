@@ -31,6 +31,8 @@ public:
     QString getSerialNumber() const { return m_sn; }
     QString getHidName() const { return m_hidName; }
     bool isUpgrading() const { return m_isUpgrading; }
+    // Whether the Update button shows that its upgrade runs (it then takes no click).
+    bool looksBusy() const;
 
     // Enables the Update button; never for a row without a transport.
     void setUpdateEnabled(bool enabled);
@@ -55,6 +57,9 @@ private slots:
     void on_pushButton_Update_clicked();
 
 private:
+    // The Update button's look follows m_isUpgrading.
+    void showUpgrading();
+
     Ui::UpdateFirmwareInfoItem *ui;
     // Gone with the device: the row then cannot start an upgrade.
     QPointer<MainHidInterFace> m_hidInterface;

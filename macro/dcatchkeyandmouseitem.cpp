@@ -1,4 +1,5 @@
 #include "dcatchkeyandmouseitem.h"
+#include "cbnotice.h"
 #include "ui_dcatchkeyandmouseitem.h"
 
 #include "widgetstyles.h"
@@ -24,6 +25,8 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(const QString &mark, QWidget *paren
     , m_mark(mark)
 {
     ui->setupUi(this);
+    // A row takes presses: toasts leave it in sight.
+    CbNotice::keepInSight(this);
     ui->pushButton_Delete->hide();
     ui->label_2->hide();
     ui->label_MarkNum->hide();

@@ -2,6 +2,7 @@
 #include "ui_dmacrolistitem.h"
 
 #include "arrowwidget.h"
+#include "cbnotice.h"
 #include "ddatamanager.h"
 #include "macromenutoolwidget.h"
 #include "macrostyles.h"
@@ -15,6 +16,8 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     , ui(new Ui::DMacroListItem)
 {
     ui->setupUi(this);
+    // A row takes presses: toasts leave it in sight.
+    CbNotice::keepInSight(this);
     setFixedHeight(RowHeight);
     ui->lineEdit_MacroName->setMaxLength(MaxNameLength);
     applyTheme();

@@ -1,5 +1,6 @@
 #include "dhomedevicelistitem.h"
 
+#include "cbnotice.h"
 #include "ddatamanager.h"
 #include "homestyles.h"
 #include "keylegend.h"
@@ -22,6 +23,8 @@ DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
     , ui(new Ui::DHomeDeviceListItem)
 {
     ui->setupUi(this);
+    // A press on the card opens its device: toasts leave it in sight.
+    CbNotice::keepInSight(this);
     // Cards take the theme when they are built; a theme change rebuilds them.
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     ui->frame->setStyleSheet(HomeStyles::cardFrameSheet(theme));

@@ -42,7 +42,6 @@
 namespace {
 
 const char *const kMacroFileName = "/quorexMacro.xml";
-const char *const kUserIniName = "/QuorexConfig.ini";
 const char *const kAutoStartKey = "AutoStart/isAutoStart";
 const char *const kMinimizeToTrayKey = "MinimizeToTray/isMinimizeToTray";
 const char *const kCloseToTrayKey = "CloseToTray/isCloseToTray";
@@ -204,7 +203,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     }
 
     // First-run defaults of the user ini.
-    m_userIniPath = data->getUserConfigDir() + kUserIniName;
+    // The settings file, or its stand-in when it cannot be used as it is.
+    m_userIniPath = DDataManager::userSettingsPath();
     m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
     {
         const QSettings present(m_userIniPath, QSettings::IniFormat);
@@ -250,13 +250,23 @@ DMainWidget::DMainWidget(QWidget *parent)
     createPages();
     m_devicePage->setMainWidget(this);
 
-    // A settings file that could not be read whole was set aside before anything wrote it.
+    // A settings file that could not be read whole was set aside before anything wrote it;
+    // one with comments was copied aside; one that cannot be written is told of.
     const QString settingsCopy = takeDamagedSettingsCopy();
     if (!settingsCopy.isEmpty()) {
-        m_settingsFileNotice = tr("The settings file was damaged; it was kept as %1 and the "
-                                  "settings that could be read were kept")
-                                   .arg(settingsCopy);
+        m_settingsFileNotices << tr("The settings file was damaged; it was kept as %1 and the "
+                                    "settings that could be read were kept")
+                                     .arg(settingsCopy);
     }
+    const QString notesCopy = takeSettingsNotesCopy();
+    if (!notesCopy.isEmpty()) {
+        m_settingsFileNotices << tr("The settings file held comment lines, which the program "
+                                    "does not keep in it; the file as it was is kept as %1")
+                                     .arg(notesCopy);
+    }
+    const QString unsaved = DDataManager::unsavedSettingsNotice();
+    if (!unsaved.isEmpty())
+        m_settingsFileNotices << unsaved;
     m_notice = new CbNotice(this);
 
     // The window's own sheets go on before the first scan builds the views of its devices:
@@ -310,15 +320,16 @@ DMainWidget::~DMainWidget()
 void DMainWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_settingsFileNotice.isEmpty())
+    if (m_settingsFileNotices.isEmpty())
         return;
     // Once laid out: the notice is placed from the window's size.
     QTimer::singleShot(0, this, [this] {
-        if (m_settingsFileNotice.isEmpty() || !isVisible())
+        if (m_settingsFileNotices.isEmpty() || !isVisible())
             return;
         m_notice->applyTheme();
-        m_notice->showNoticeInTurn(m_settingsFileNotice, QPoint(width() / 2, height() * 2 / 3));
-        m_settingsFileNotice.clear();
+        for (const QString &notice : qAsConst(m_settingsFileNotices))
+            m_notice->showNoticeInTurn(notice, QPoint(width() / 2, height() * 2 / 3));
+        m_settingsFileNotices.clear();
     });
 }
 

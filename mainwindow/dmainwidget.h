@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -221,7 +222,7 @@ private:
     // What the macro page tells the user about the macro file when next shown.
     QString m_macroFileNotice;
     // What the window tells the user about the settings file when first shown.
-    QString m_settingsFileNotice;
+    QStringList m_settingsFileNotices;
     CbNotice *m_notice = nullptr;
     xmlInterface *m_xmlInterface = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;

@@ -23,9 +23,9 @@ extern char **environ;
 
 // Everything the signal handler touches is prepared beforehand in static storage: it
 // calls only async-signal-safe functions (gettid, nanosleep, time, alarm, mkdir, open,
-// read, write, close, backtrace after a warm-up call, fork, sigprocmask, close_range,
-// execve, _exit, sigaction, raise, prctl), formats numbers and dates itself and takes its
-// turn through a lock-free atomic. It takes no lock: not the allocator's, and not the
+// read, write, fcntl, close, backtrace after a warm-up call, fork, sigprocmask,
+// close_range, execve, _exit, sigaction, raise, prctl), formats numbers and dates itself
+// and takes its turn through a lock-free atomic. It takes no lock: not the allocator's, and not the
 // loader's (frames are named from /proc/self/maps, not through dladdr), which a thread
 // that crashed inside the loader would hold for good.
 namespace {
@@ -87,10 +87,26 @@ constexpr unsigned kReportSeconds = 5;
 // The first thread that crashed while another reported, and how many did.
 std::atomic<pid_t> g_otherThread { 0 };
 std::atomic<int> g_otherSignal { 0 };
+// Its fault address, or for a signal sent by a process, the sender.
 std::atomic<uintptr_t> g_otherAddress { 0 };
+std::atomic<bool> g_otherFault { false };
 std::atomic<int> g_otherCount { 0 };
 // Whether the dump has told of them (once).
 std::atomic<bool> g_otherWritten { false };
+
+// The first fatal signal that came to the reporting thread itself during the report, how
+// many did, and whether the dump has told of it (once). A signal sent by a process gives
+// the sender, a fault its address.
+std::atomic<int> g_againSignal { 0 };
+std::atomic<bool> g_againFault { false };
+std::atomic<uintptr_t> g_againFrom { 0 };
+std::atomic<int> g_againCount { 0 };
+std::atomic<bool> g_againWritten { false };
+
+// The steps after the frames, each taken once by whoever gets there first: the reporting
+// thread, the alarm, or a fault of the report itself.
+std::atomic<bool> g_messageStarted { false };
+std::atomic<bool> g_lineWritten { false };
 
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads these atomics");
 static_assert(std::atomic<pid_t>::is_always_lock_free, "the handler takes its turn with it");
@@ -200,6 +216,8 @@ void writeAll(int fd, const char *data, size_t length)
 {
     while (length > 0) {
         const ssize_t n = write(fd, data, length);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             return;
         data += n;
@@ -210,6 +228,19 @@ void writeAll(int fd, const char *data, size_t length)
 void writeText(int fd, const char *text)
 {
     writeAll(fd, text, strlen(text));
+}
+
+// Writes what the descriptor takes at once: a full pipe or a stopped terminal loses the
+// text rather than hold the report. The descriptor's own mode is put back afterwards.
+void writeWithoutBlocking(int fd, const char *data, size_t length)
+{
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0)
+        return;
+    const bool changed = !(flags & O_NONBLOCK) && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+    writeAll(fd, data, length);
+    if (changed)
+        fcntl(fd, F_SETFL, flags);
 }
 
 // Creates every missing folder of `path` (an absolute path, changed and restored).
@@ -333,7 +364,8 @@ int openDump(int sig, const siginfo_t *info, pid_t tid)
     appendDumpTime(text, static_cast<long long>(time(nullptr)) + g_utcOffset.load());
     text.append(".dmp");
 
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Never waits for a reader: a pipe in the dump's place is refused at once.
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0)
         return -1;
     char line[256];
@@ -519,9 +551,44 @@ void writeOtherCrash(int fd)
     text.appendNumber(sig);
     text.append(" (");
     text.append(signalName(sig));
-    text.append("), address ");
-    text.appendHex(g_otherAddress.load());
+    if (g_otherFault.load()) {
+        text.append("), address ");
+        text.appendHex(g_otherAddress.load());
+    } else {
+        text.append("), sent by process ");
+        text.appendNumber(long(g_otherAddress.load()));
+    }
     const int more = g_otherCount.load() - 1;
+    if (more > 0) {
+        text.append("; and ");
+        text.appendNumber(more);
+        text.append(" more");
+    }
+    text.append("\n");
+    writeText(fd, line);
+}
+
+// Tells, once, of a fatal signal that came to the reporting thread during the report.
+void writeSignalAgain(int fd)
+{
+    if (fd < 0 || g_againCount.load() == 0 || g_againWritten.exchange(true))
+        return;
+    char line[256];
+    Text text { line, sizeof line };
+    text.append("A second fatal signal came meanwhile, on the reporting thread: signal ");
+    const int sig = g_againSignal.load();
+    text.appendNumber(sig);
+    text.append(" (");
+    text.append(signalName(sig));
+    text.append(")");
+    if (g_againFault.load()) {
+        text.append(", address ");
+        text.appendHex(g_againFrom.load());
+    } else {
+        text.append(", sent by process ");
+        text.appendNumber(long(g_againFrom.load()));
+    }
+    const int more = g_againCount.load() - 1;
     if (more > 0) {
         text.append("; and ");
         text.appendNumber(more);
@@ -622,16 +689,42 @@ void startMessageProgram()
     _exit(128 + sig);
 }
 
-// The report took too long (a write that blocks, a stack the unwinder cannot leave): the
-// dump says so and the process ends with what is written.
+// The line on standard error, once, as one write that never waits.
+void writeMessageLine()
+{
+    if (g_lineWritten.exchange(true))
+        return;
+    const int slot = g_messageSlot.load();
+    if (slot < 0)
+        return;
+    char line[kMessageBytes + 1];
+    Text text { line, sizeof line };
+    text.append(g_message[slot]);
+    text.append("\n");
+    writeWithoutBlocking(STDERR_FILENO, line, text.length);
+}
+
+// What follows the frames: the message program, then the line on standard error, then
+// what else came meanwhile; then the end. Each step is taken once, whoever calls.
+[[noreturn]] void finishReport()
+{
+    if (!g_messageStarted.exchange(true))
+        startMessageProgram();
+    writeMessageLine();
+    const int fd = g_dumpFd.load();
+    writeOtherCrash(fd);
+    writeSignalAgain(fd);
+    endProcess(g_reportedSignal.load());
+}
+
+// The report took too long (a stack the unwinder cannot leave, a message program that
+// cannot be started): the dump says so, and what the report has not done yet is done.
 void onReportStalled(int)
 {
     const int fd = g_dumpFd.load();
-    if (fd >= 0) {
+    if (fd >= 0)
         writeText(fd, "\nReport cut short: it did not end within the time it is given\n");
-        writeOtherCrash(fd);
-    }
-    endProcess(g_reportedSignal.load());
+    finishReport();
 }
 
 // Bounds the report: SIGALRM, taken on whichever thread, ends the process.
@@ -650,6 +743,17 @@ void startReportAlarm()
     alarm(kReportSeconds);
 }
 
+// A standard error whose reader has gone fails the write instead of ending the process
+// (the message program started afterwards keeps this too).
+void ignoreBrokenPipes()
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+}
+
 // A thread that crashed while another reports: it is noted for the dump and waits for the
 // process to end, a little longer than the report may take; should nothing end it by
 // then, it ends the process itself.
@@ -659,7 +763,9 @@ void startReportAlarm()
     pid_t none = 0;
     if (g_otherThread.compare_exchange_strong(none, self)) {
         g_otherSignal.store(sig);
-        g_otherAddress.store(isFault(info) ? reinterpret_cast<uintptr_t>(info->si_addr) : 0);
+        g_otherFault.store(isFault(info));
+        g_otherAddress.store(isFault(info) ? reinterpret_cast<uintptr_t>(info->si_addr)
+                                           : uintptr_t(info ? info->si_pid : 0));
     }
     ++g_otherCount;
     struct timespec step = { 0, 100 * 1000 * 1000 };
@@ -669,31 +775,46 @@ void startReportAlarm()
     endProcess(reported ? reported : sig);
 }
 
+// A fatal signal on the reporting thread while it reports. One sent by a process is
+// noted and the report goes on; a fault of the report itself ends it with what is written,
+// after the steps it has not taken yet.
+void onSignalDuringReport(int sig, const siginfo_t *info)
+{
+    int none = 0;
+    if (g_againSignal.compare_exchange_strong(none, sig)) {
+        g_againFault.store(isFault(info));
+        g_againFrom.store(isFault(info) ? reinterpret_cast<uintptr_t>(info->si_addr)
+                                        : uintptr_t(info ? info->si_pid : 0));
+    }
+    ++g_againCount;
+    if (!isFault(info))
+        return;
+    const int fd = g_dumpFd.load();
+    if (fd >= 0)
+        writeText(fd, "\nReport cut short: it faulted itself\n");
+    finishReport();
+}
+
 void onFatalSignal(int sig, siginfo_t *info, void *)
 {
     const pid_t self = gettid();
     pid_t reporting = 0;
     if (!g_reportingThread.compare_exchange_strong(reporting, self)) {
-        // The reporting thread crashed again inside the report: end with what is written.
-        if (reporting == self)
-            endProcess(sig);
+        if (reporting == self) {
+            onSignalDuringReport(sig, info);
+            return;
+        }
         waitForReport(sig, info, self);
     }
     g_reportedSignal.store(sig);
+    ignoreBrokenPipes();
     startReportAlarm();
-    // What the user sees first: the dump's first lines, the message and its box. The
-    // backtrace, which walks a stack that may be broken, comes last.
+    // The dump first, whole: its header and the frames. Then what the user sees: the
+    // message box, and the line on standard error, which may go nowhere.
     const int dump = openDump(sig, info, self);
     g_dumpFd.store(dump);
-    const int slot = g_messageSlot.load();
-    if (slot >= 0) {
-        writeText(STDERR_FILENO, g_message[slot]);
-        writeText(STDERR_FILENO, "\n");
-    }
-    startMessageProgram();
     writeFrames(dump);
-    writeOtherCrash(dump);
-    endProcess(sig);
+    finishReport();
 }
 
 // A signal stack that lives as long as its thread.
@@ -783,8 +904,10 @@ public:
         action.sa_sigaction = onFatalSignal;
         sigemptyset(&action.sa_mask);
         // No SA_RESETHAND: a second thread crashing during the report must reach the
-        // handler (and wait there), not end the process half-way through the dump.
-        action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
+        // handler (and wait there), not end the process half-way through the dump; and
+        // SA_NODEFER lets a second signal on the reporting thread reach it too, to be
+        // noted (SA_RESTART: the report's calls go on after it).
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER | SA_RESTART;
         for (int sig : kFatalSignals)
             sigaction(sig, &action, nullptr);
     }

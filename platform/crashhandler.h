@@ -7,19 +7,22 @@
 //
 // Once installed, a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) on any thread
 // creates "<dump folder>/yyyy_MM_dd_hh_mm_ss.dmp", named after the local time of the crash,
-// and writes into it the signal, its code, the fault address and the crashing thread;
-// prints the crash message on standard error, starts the message program (which shows the
-// crash message on the screen; only when the environment names a display), then writes
-// the backtrace into the dump (the step most likely to fault again, so it comes last; each
-// frame as "file(+offset) [address]") and ends the process through the signal's default
-// action, without waiting for the message program. The dump folder and its parents are
-// created when missing; when that fails, the message is still printed and shown.
+// and writes into it the signal, its code, the fault address, the crashing thread and the
+// backtrace (each frame as "file(+offset) [address]"); then starts the message program
+// (which shows the crash message on the screen; only when the environment names a
+// display), then prints the crash message on standard error (without waiting: a full pipe
+// or one whose reader has gone loses the line, SIGPIPE is ignored from then on), and ends
+// the process through the signal's default action, without waiting for the message
+// program. The dump folder and its parents are created when missing; when that fails, the
+// message is still shown and printed.
 //
 // One thread reports: another that crashes meanwhile is noted in the dump and waits for
-// the process to end. The report takes no lock another thread may hold, and it is bounded:
-// when it has not ended within a few seconds (a standard error that blocks, a stack the
-// unwinder cannot leave), an alarm ends the process with what the dump holds and a line
-// that says it was cut short.
+// the process to end. A second fatal signal on the reporting thread itself is noted too:
+// one sent by a process lets the report go on, a fault of the report ends it (the dump
+// says it was cut short) after the message program and the line. The report takes no lock
+// another thread may hold, and it is bounded: when it has not ended within a few seconds
+// (a stack the unwinder cannot leave), an alarm ends the process with what the dump holds
+// and a line that says it was cut short, after the steps not taken yet.
 //
 // A stack overflow reaches the handler only on a thread that has a signal stack of its
 // own: the thread that installs the handler gets one, and every other thread the program

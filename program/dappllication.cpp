@@ -110,10 +110,11 @@ void DAppllication::initLanguage()
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     setQuitOnLastWindowClosed(true);
 
-    // The data manager does not exist yet; its static paths do.
-    DDataManager::setAsideDamagedUserIni();
+    // The data manager does not exist yet; its static paths do. A settings file that is no
+    // regular file is never opened (a pipe would hold the start for good).
+    DDataManager::prepareUserIni();
     m_languageSettings
-        = std::make_unique<QSettings>(DDataManager::userIniPath(), QSettings::IniFormat);
+        = std::make_unique<QSettings>(DDataManager::userSettingsPath(), QSettings::IniFormat);
     const int chosen = storedLanguage(*m_languageSettings, linguist()->getSystemLanguage());
     const bool loaded = linguist()->loadLanguage(chosen);
     if (!qEnvironmentVariableIsEmpty("VELMARK_TRACE_WINDOW")) {
@@ -214,7 +215,7 @@ void DAppllication::onLoginFinished(bool bok)
     m_mainWidget->activateWindow();
     m_mainWidget->show();
 
-    QSettings userIni(DDataManager::userIniPath(), QSettings::IniFormat);
+    QSettings userIni(DDataManager::userSettingsPath(), QSettings::IniFormat);
     const bool autoStart = userIni.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
     if (autoStart && SystemInfo::instance().rawCommandLine().contains("AutoUp"))
         m_mainWidget->hide();
@@ -240,9 +241,14 @@ int DAppllication::showCrashMessage(int &argc, char **argv)
     setApplicationFont();
     QtLinguist linguist;
     {
-        // Read only: a damaged ini stays as it is for the next start to deal with.
-        const QSettings settings(DDataManager::userIniPath(), QSettings::IniFormat);
-        linguist.loadLanguage(storedLanguage(settings, linguist.getSystemLanguage()));
+        // Read only: a damaged ini stays as it is for the next start to deal with; one that
+        // is no regular file is not opened at all.
+        const QString path = DDataManager::userIniPath();
+        const bool readable
+            = DDataManager::userIniAccess(path) != DDataManager::UserIniAccess::None;
+        const QSettings settings(readable ? path : QString(), QSettings::IniFormat);
+        linguist.loadLanguage(readable ? storedLanguage(settings, linguist.getSystemLanguage())
+                                       : linguist.getSystemLanguage());
     }
     std::unique_ptr<QMessageBox> box(createCrashMessageBox());
     const bool traced = !qEnvironmentVariableIsEmpty("VELMARK_TRACE_WINDOW");

@@ -168,7 +168,9 @@ void CbNotice::showWith(ShowKind kind, const QString &text, const QPoint &point)
 
 void CbNotice::setBackgroundColor(const QColor &color)
 {
+    // Opaque whatever the opacity given: text underneath would show through the message.
     m_backgroundColor = color;
+    m_backgroundColor.setAlpha(255);
     update();
 }
 
@@ -194,11 +196,20 @@ void CbNotice::setTextPixelSize(int pixels)
 void CbNotice::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
-    setBackgroundColor(WidgetStyles::themeColor(theme.AllBgColor, 200));
+    setBackgroundColor(WidgetStyles::themeColor(theme.AllBgColor, 255));
     setTextColor(WidgetStyles::themeColor(theme.TextCheckedColor, 255));
     QFont f = font();
     f.setFamily(theme.TextFont);
     setFont(f);
+}
+
+namespace {
+const char kKeepInSight[] = "cbNoticeKeepsInSight";
+}
+
+void CbNotice::keepInSight(QWidget *control)
+{
+    control->setProperty(kKeepInSight, true);
 }
 
 QVector<QRect> CbNotice::parentControls() const
@@ -213,12 +224,24 @@ QVector<QRect> CbNotice::parentControls() const
             continue;
         const bool control = qobject_cast<QAbstractButton *>(child)
             || qobject_cast<QComboBox *>(child) || qobject_cast<QLineEdit *>(child)
-            || qobject_cast<QAbstractSlider *>(child) || qobject_cast<QAbstractSpinBox *>(child);
+            || qobject_cast<QAbstractSlider *>(child) || qobject_cast<QAbstractSpinBox *>(child)
+            || child->property(kKeepInSight).toBool();
         if (!control)
             continue;
         // Inside a window of its own (a pop-up), or scrolled out of its viewport.
         if (child->window() != owner->window())
             continue;
+        if (child->property(kKeepInSight).toBool()) {
+            // A row or card is often covered whole by its own framed children, which its
+            // visible region leaves out: what its ancestors clip of it counts.
+            QRect shown(child->mapTo(owner, QPoint(0, 0)), child->size());
+            for (const QWidget *above = child->parentWidget(); above && above != owner;
+                 above = above->parentWidget())
+                shown &= QRect(above->mapTo(owner, QPoint(0, 0)), above->size());
+            if (!shown.isEmpty())
+                controls << shown;
+            continue;
+        }
         const QRect shown = child->visibleRegion().boundingRect();
         if (shown.isEmpty())
             continue;

@@ -46,12 +46,13 @@ public:
     // Notices waiting for their turn.
     int waitingCount() const { return m_waiting.size(); }
 
+    // The fill, always opaque (an opacity given is dropped).
     void setBackgroundColor(const QColor &color);
     void setTextColor(const QColor &color);
     void setTextFont(const QFont &font);
     void setTextPixelSize(int pixels);
 
-    // Background AllBgColor at opacity 200, text TextCheckedColor, the theme's font
+    // Background AllBgColor (opaque), text TextCheckedColor, the theme's font
     // family; the text's pixel size is kept.
     void applyTheme();
 
@@ -61,6 +62,10 @@ public:
     QColor textColor() const { return m_textColor; }
     // Current opacity of the fade (1 while fully shown).
     qreal opacity() const;
+
+    // Marks a widget that acts on a press without being a button (a card, a row): a toast
+    // leaves it in sight as it does buttons and fields.
+    static void keepInSight(QWidget *control);
 
     // Where a toast of `wanted`'s size goes: `wanted` itself when it lies inside `bounds`
     // and covers none of `controls`; else the nearest place inside `bounds`, moved up or
@@ -97,15 +102,15 @@ private:
     bool busy() const;
     // Whether the parent, the page the notice belongs to, is on screen.
     bool pageShown() const;
-    // The parent's visible controls a user acts on (buttons, fields, sliders), in
-    // the parent's coordinates: a toast answering one of them must leave it in sight.
+    // The parent's visible controls a user acts on (buttons, fields, sliders, widgets
+    // marked by keepInSight), in the parent's coordinates: a toast answering one of them must leave it in sight.
     QVector<QRect> parentControls() const;
 
     int m_height = 40;
     int m_showTime = 1300;
     int m_fadeTime = 1000;
     QColor m_textColor { 255, 49, 53, 255 };
-    QColor m_backgroundColor { 25, 25, 25, 200 };
+    QColor m_backgroundColor { 25, 25, 25, 255 };
     QPoint m_anchorPoint;
     QString m_text;
     QPropertyAnimation *m_fadeAnimation = nullptr;

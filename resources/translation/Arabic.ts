@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>ملف الإعدادات %1 ليس ملفًا يمكن قراءته أو الكتابة فيه: تُستخدم الإعدادات الافتراضية ولا تُحفظ التغييرات</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>تعذّرت الكتابة في ملف الإعدادات %1: لن تُحفظ التغييرات على الإعدادات</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>لم يُحفظ التغيير: تعذّرت الكتابة في ملف الإعدادات %1</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>كان في الملف %1 أحرف تعذّرت قراءتها؛ تظهر على شكل %2 وتم الاحتفاظ بنسخة منه باسم %3</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>كان ملف الإعدادات يحتوي على أسطر تعليقات لا يحتفظ بها البرنامج فيه؛ تم الاحتفاظ بالملف الأصلي باسم %1</translation>
     </message>
 </context>
 <context>

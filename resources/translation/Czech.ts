@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>Soubor nastavení %1 není soubor, který lze číst nebo zapisovat: použije se výchozí nastavení a změny se neuloží</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>Soubor nastavení %1 nelze zapsat: změny nastavení se neuloží</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>Změna nebyla uložena: soubor nastavení %1 nelze zapsat</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>Soubor %1 obsahoval nečitelné znaky; zobrazují se jako %2 a jeho kopie byla uložena jako %3</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>Soubor nastavení obsahoval řádky s komentáři, které v něm program neponechává; původní soubor byl uložen jako %1</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>Le fichier des paramètres %1 n&apos;est pas un fichier lisible ou modifiable : les paramètres par défaut sont utilisés et les modifications ne sont pas enregistrées</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>Le fichier des paramètres %1 ne peut pas être écrit : les modifications des paramètres ne sont pas enregistrées</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>La modification n&apos;est pas enregistrée : le fichier des paramètres %1 ne peut pas être écrit</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>Le fichier %1 contenait des caractères illisibles ; ils s’affichent comme %2 et une copie a été conservée sous %3</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>Le fichier des paramètres contenait des lignes de commentaire, que le programme n&apos;y conserve pas ; le fichier d&apos;origine a été conservé sous %1</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>Die Einstellungsdatei %1 ist keine Datei, die gelesen oder geschrieben werden kann: Es gelten die Standardeinstellungen, Änderungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Änderungen an den Einstellungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>Die Änderung wurde nicht gespeichert: Die Einstellungsdatei %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>Die Datei %1 enthielt unlesbare Zeichen; sie werden als %2 angezeigt, eine Kopie wurde als %3 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>Die Einstellungsdatei enthielt Kommentarzeilen, die das Programm nicht in ihr behält; die Datei wurde im ursprünglichen Zustand als %1 aufbewahrt</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>Il file delle impostazioni %1 non è un file leggibile o scrivibile: vengono usate le impostazioni predefinite e le modifiche non vengono salvate</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1: le modifiche alle impostazioni non vengono salvate</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>La modifica non è stata salvata: impossibile scrivere il file delle impostazioni %1</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>Il file %1 conteneva caratteri illeggibili; sono mostrati come %2 e una copia è stata conservata come %3</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>Il file delle impostazioni conteneva righe di commento, che il programma non mantiene nel file; il file originale è stato conservato come %1</translation>
     </message>
 </context>
 <context>

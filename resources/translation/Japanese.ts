@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>設定ファイル %1 は読み書きできるファイルではありません。既定の設定を使用し、設定の変更は保存されません</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>設定ファイル %1 に書き込めません。設定の変更は保存されません</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>変更は保存されていません。設定ファイル %1 に書き込めません</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>ファイル %1 に読み取れない文字がありました。%2 として表示し、コピーを %3 として保管しました</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>設定ファイルにコメント行がありましたが、プログラムはファイル内に残しません。元のファイルは %1 として保管しました</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>설정 파일 %1은(는) 읽거나 쓸 수 있는 파일이 아닙니다. 기본 설정을 사용하며 설정 변경 내용은 저장되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>설정 파일 %1에 쓸 수 없습니다. 설정 변경 내용은 저장되지 않습니다</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>변경 내용이 저장되지 않았습니다. 설정 파일 %1에 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>파일 %1에 읽을 수 없는 문자가 있었습니다. %2(으)로 표시되며 사본을 %3(으)로 보관했습니다</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>설정 파일에 주석 줄이 있었지만 프로그램은 파일에 이를 유지하지 않습니다. 원래 파일은 %1(으)로 보관했습니다</translation>
     </message>
 </context>
 <context>

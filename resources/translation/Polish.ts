@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>Plik ustawień %1 nie jest plikiem, który można odczytać lub zapisać: używane są ustawienia domyślne, a zmiany nie są zapisywane</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>Nie można zapisać pliku ustawień %1: zmiany ustawień nie są zapisywane</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>Zmiana nie została zapisana: nie można zapisać pliku ustawień %1</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>Plik %1 zawierał nieczytelne znaki; są wyświetlane jako %2, a kopię pliku zachowano jako %3</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>Plik ustawień zawierał wiersze komentarzy, których program w nim nie zachowuje; pierwotny plik zachowano jako %1</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>O ficheiro de definições %1 não é um ficheiro que possa ser lido ou escrito: são usadas as definições predefinidas e as alterações não são guardadas</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>Não é possível escrever o ficheiro de definições %1: as alterações às definições não são guardadas</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>A alteração não foi guardada: não é possível escrever o ficheiro de definições %1</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>O ficheiro %1 tinha caracteres que não foi possível ler; são mostrados como %2 e foi guardada uma cópia como %3</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>O ficheiro de definições tinha linhas de comentário, que o programa não mantém nele; o ficheiro original foi guardado como %1</translation>
     </message>
 </context>
 <context>

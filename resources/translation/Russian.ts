@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>Файл настроек %1 не является файлом, который можно прочитать или записать: используются настройки по умолчанию, изменения не сохраняются</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>Не удаётся записать файл настроек %1: изменения настроек не сохраняются</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>Изменение не сохранено: не удаётся записать файл настроек %1</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>В файле %1 были нечитаемые символы; они показаны как %2, копия файла сохранена как %3</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>В файле настроек были строки комментариев, которые программа в нём не хранит; исходный файл сохранён как %1</translation>
     </message>
 </context>
 <context>

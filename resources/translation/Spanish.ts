@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>El archivo de configuración %1 no es un archivo que se pueda leer o escribir: se usa la configuración predeterminada y los cambios no se guardan</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>No se puede escribir el archivo de configuración %1: los cambios de la configuración no se guardan</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>El cambio no se ha guardado: no se puede escribir el archivo de configuración %1</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>El archivo %1 tenía caracteres que no se pudieron leer; se muestran como %2 y se guardó una copia como %3</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>El archivo de configuración tenía líneas de comentario, que el programa no conserva en él; el archivo original se guardó como %1</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>Файл налаштувань %1 не є файлом, який можна прочитати або записати: використовуються налаштування за замовчуванням, зміни не зберігаються</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>Не вдається записати файл налаштувань %1: зміни налаштувань не зберігаються</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>Зміну не збережено: не вдається записати файл налаштувань %1</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>У файлі %1 були нечитабельні символи; вони показані як %2, копію файлу збережено як %3</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>У файлі налаштувань були рядки коментарів, які програма в ньому не зберігає; початковий файл збережено як %1</translation>
     </message>
 </context>
 <context>

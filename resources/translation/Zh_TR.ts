@@ -151,6 +151,21 @@
     </message>
 </context>
 <context>
+    <name>DDataManager</name>
+    <message>
+        <source>The settings file %1 is not a file that can be read or written: the default settings are used, and changes to them are not saved</source>
+        <translation>設定檔 %1 不是可以讀寫的檔案：將使用預設設定，對設定的變更不會儲存</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not saved</source>
+        <translation>無法寫入設定檔 %1：對設定的變更不會儲存</translation>
+    </message>
+    <message>
+        <source>The change is not saved: the settings file %1 cannot be written</source>
+        <translation>變更未儲存：無法寫入設定檔 %1</translation>
+    </message>
+</context>
+<context>
     <name>DDevicePage</name>
     <message>
         <source>Play once</source>
@@ -1349,6 +1364,10 @@
     <message>
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>檔案 %1 中有無法讀取的字元；它們顯示為 %2，並已將副本保留為 %3</translation>
+    </message>
+    <message>
+        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>設定檔中含有註解行，程式不會在檔案中保留它們；原檔案已保留為 %1</translation>
     </message>
 </context>
 <context>

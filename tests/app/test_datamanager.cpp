@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Each DDataManager built here replays one program start against the test's own
 // (empty at first) data folder.
 class TestDataManager : public QObject
@@ -37,6 +39,11 @@ private slots:
     {
         QVERIFY(dataDir().startsWith(QDir::homePath()) || dataDir().startsWith("/tmp"));
         QDir(dataDir()).removeRecursively();
+    }
+    void cleanup()
+    {
+        QFile::setPermissions(dataDir() + "/UserConfig",
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void firstAndSecondStart()
@@ -113,6 +120,10 @@ private slots:
                                              << true << 1 << QVariant(12);
         QTest::newRow("sound") << QByteArray("[Theme]\r\nselectThemeIndex=3\r\n") << false << 3
                                << QVariant();
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF[Language]\r\nselectLanguageIndex=12\r\n[Theme]\r\n"
+                          "selectThemeIndex=3\r\n")
+            << false << 3 << QVariant(12);
     }
     void damagedSettingsAreKeptAside()
     {
@@ -177,6 +188,142 @@ private slots:
         QCOMPARE(
             QDir(dataDir() + "/UserConfig").entryList({ "QuorexConfig.ini.damaged-*" }), aside);
         QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), theme);
+    }
+
+    // A settings path that is no regular file is never opened (a pipe would hold the start
+    // for good, a device could answer without end): the start goes on with the defaults in
+    // a stand-in and leaves the path as it is. A file that refuses writes is read and never
+    // written. Either way the user is told, the file named, and the log says so.
+    void settingsFileThatCannotBeUsed_data()
+    {
+        using Access = DDataManager::UserIniAccess;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("access");
+        QTest::addColumn<int>("theme");
+        QTest::newRow("pipe") << "fifo" << int(Access::None) << 0;
+        QTest::newRow("folder") << "folder" << int(Access::None) << 0;
+        QTest::newRow("link to nothing") << "link" << int(Access::None) << 0;
+        QTest::newRow("device") << "device" << int(Access::None) << 0;
+        QTest::newRow("folder refuses writes") << "readonly" << int(Access::ReadOnly) << 3;
+        QTest::newRow("damaged, folder refuses writes")
+            << "damaged readonly" << int(Access::ReadOnly) << 3;
+    }
+    void settingsFileThatCannotBeUsed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, access);
+        QFETCH(int, theme);
+        const QString folder = dataDir() + "/UserConfig";
+        QVERIFY(QDir().mkpath(folder));
+        QByteArray bytes = "[Theme]\r\nselectThemeIndex=3\r\n";
+        if (kind == "damaged readonly")
+            bytes += "[zzz]\r\nno equals sign\r\n";
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(iniPath() + "/inside"));
+        else if (kind == "link")
+            QVERIFY(QFile::link(folder + "/gone.ini", iniPath()));
+        else if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", iniPath()));
+        else {
+            QFile ini(iniPath());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(bytes);
+            ini.close();
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+
+        QCOMPARE(int(DDataManager::prepareUserIni()), access);
+        QVERIFY(DDataManager::userSettingsPath() != iniPath());
+        QVERIFY(!DDataManager::userSettingsPath().isEmpty());
+        QVERIFY(!DDataManager::canSaveSettings());
+        QVERIFY2(DDataManager::unsavedSettingsNotice().contains(iniPath()),
+            qPrintable(DDataManager::unsavedSettingsNotice()));
+        QVERIFY(DDataManager::unsavedChangeNotice().contains(iniPath()));
+        {
+            DDataManager start;
+            Q_UNUSED(start)
+        }
+        // The start read what there was to read and wrote its first values, to the stand-in.
+        QSettings settings(DDataManager::userSettingsPath(), QSettings::IniFormat);
+        QCOMPARE(settings.value("Theme/selectThemeIndex").toInt(), theme);
+        QVERIFY(settings.contains("oldVersion/VersionInfo"));
+
+        // The path is as it was.
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(iniPath()).constData(), &info), 0);
+        if (kind == "fifo")
+            QVERIFY(S_ISFIFO(info.st_mode));
+        else if (kind == "folder")
+            QVERIFY(S_ISDIR(info.st_mode));
+        else if (kind == "link" || kind == "device")
+            QVERIFY(S_ISLNK(info.st_mode));
+        else {
+            QFile ini(iniPath());
+            QVERIFY(ini.open(QIODevice::ReadOnly));
+            QCOMPARE(ini.readAll(), bytes);
+            QCOMPARE(QDir(folder).entryList({ "QuorexConfig.ini*" }, QDir::AllEntries),
+                QStringList { "QuorexConfig.ini" });
+        }
+        const QDate d = QDate::currentDate();
+        QFile log(QString("%1/LogCollect/%2-%3-%4_Log.txt")
+                      .arg(dataDir())
+                      .arg(d.year())
+                      .arg(d.month())
+                      .arg(d.day()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains(
+            (access == int(DDataManager::UserIniAccess::None)
+                    ? "Settings file is not a regular file that can be read: "
+                    : "Settings file cannot be written: ")
+            + QFile::encodeName(iniPath())));
+
+        // Once the path is a file that can be written again, the next start uses it.
+        cleanup();
+        QFileInfo(iniPath()).isDir() ? QDir(iniPath()).removeRecursively()
+                                     : QFile::remove(iniPath());
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+        QCOMPARE(DDataManager::userSettingsPath(), iniPath());
+        QVERIFY(DDataManager::canSaveSettings());
+        QCOMPARE(DDataManager::unsavedSettingsNotice(), QString());
+    }
+
+    // Comment lines, which the reader skips and the writer drops, go aside with the file as
+    // it was, byte for byte, once; the values are read as always.
+    void commentLinesAreKeptAside()
+    {
+        const QString folder = dataDir() + "/UserConfig";
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray bytes = "; my own note\r\n[Language]\r\nselectLanguageIndex=12\r\n"
+                                 "  ; another one\r\n[Theme]\r\nselectThemeIndex=2\r\n";
+        {
+            QFile ini(iniPath());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(bytes);
+        }
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+        const QString told = takeSettingsNotesCopy();
+        QCOMPARE(takeSettingsNotesCopy(), QString());
+        const QStringList copies = QDir(folder).entryList({ "QuorexConfig.ini.notes-*" });
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(QRegularExpression("^QuorexConfig\\.ini\\.notes-\\d{8}-\\d{6}$")
+                    .match(copies.first())
+                    .hasMatch());
+        QCOMPARE(told, folder + "/" + copies.first());
+        QFile kept(told);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QVERIFY(QDir(folder).entryList({ "QuorexConfig.ini.damaged-*" }).isEmpty());
+        // The start reads the file's values; the next one makes no second copy.
+        for (int start = 0; start < 2; ++start) {
+            DDataManager data;
+            Q_UNUSED(data)
+        }
+        QCOMPARE(takeSettingsNotesCopy(), QString());
+        QCOMPARE(QDir(folder).entryList({ "QuorexConfig.ini.notes-*" }), copies);
+        QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 2);
+        QCOMPARE(userValue("Language/selectLanguageIndex").toInt(), 12);
     }
 
     void olderStoredVersionCountsAsChange()

@@ -241,18 +241,29 @@ private slots:
         else
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        // An ini that cannot be written: the check box goes back.
+        // An ini that cannot be written (a folder in its place): the check box goes back,
+        // and the notice names the file, for the theme too, which still changes.
         const QString ini = iniPath();
         const QByteArray saved = iniBytes();
         QFile::remove(ini);
         QVERIFY(QDir().mkpath(ini + "/blocked"));
         {
+            const QString told
+                = QString("The change is not saved: the settings file %1 cannot be written")
+                      .arg(DDataManager::userIniPath());
             DSettingsDia dialog;
+            QSignalSpy themeChanges(&dialog, &DSettingsDia::sigChangAppTheme);
+            auto *themes = child<QComboBox>(dialog, "comboBox_Theme");
+            themes->setCurrentText("Light");
+            QCOMPARE(themeChanges.count(), 1);
+            QCOMPARE(dialog.notice()->text(), told);
+            themes->setCurrentText("Dark");
             auto *box = child<QCheckBox>(dialog, "checkBox_Close");
             const bool was = box->isChecked();
             box->click();
             QCOMPARE(box->isChecked(), was);
-            QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config failed"));
+            QCOMPARE(dialog.notice()->text(), told);
+            QVERIFY(QFileInfo(ini).isDir());
         }
         QDir(ini).removeRecursively();
         QFile restore(ini);

@@ -257,6 +257,50 @@ private slots:
         QTRY_VERIFY(dialog.isNull());
     }
 
+    // While its upgrade runs, the started row's Update button (kept enabled) shows that it
+    // takes no click: its picture differs from the ready one at 0 %, during the progress and
+    // after a failure (which leaves the row started), in every theme; a success ends it.
+    void runningUpgradeLooksBusy_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::addRow("theme %d", theme) << theme;
+    }
+    void runningUpgradeLooksBusy()
+    {
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadThemeConfig(theme);
+        Keyboards keyboards;
+        DUpdateFirmwareDia dialog;
+        dialog.setDeviceList(keyboards.candidates(), keyboards.links);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        UpdateFirmwareInfoItem *row = dialog.items().first();
+        QPushButton *button = updateButton(row);
+        const QImage ready = button->grab().toImage();
+        QVERIFY(!row->looksBusy());
+
+        button->click();
+        QVERIFY(row->looksBusy());
+        QVERIFY(button->isEnabled());
+        const QImage atZero = button->grab().toImage();
+        QVERIFY(atZero != ready);
+        dialog.setUpgradeProgress(100, 12);
+        QTRY_VERIFY(row->progressValue() > 0);
+        QCOMPARE(button->grab().toImage(), atZero);
+        dialog.setUpgradeFailed();
+        QTRY_COMPARE(dialog.findChild<CbNotice *>()->text(), QStringLiteral("Upgrade failed"));
+        QVERIFY(row->looksBusy());
+        QCOMPARE(button->grab().toImage(), atZero);
+        // The other row, disabled meanwhile, is not busy.
+        QVERIFY(!dialog.items().at(1)->looksBusy());
+
+        dialog.setUpgradeSucceeded();
+        QTRY_VERIFY(row->isShowingSuccess());
+        QVERIFY(!row->looksBusy());
+        DDataManager::getInstance()->loadThemeConfig(0);
+    }
+
     // After a failure only Close works: the started row ignores clicks, the others stay
     // disabled.
     void afterAFailure()

@@ -36,6 +36,8 @@
 #include <cerrno>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString userIni()
@@ -239,6 +241,72 @@ private slots:
         ini.allKeys();
         QCOMPARE(ini.status(), QSettings::NoError);
         QFile::remove(copy);
+    }
+
+    // A settings file the program cannot use as it is: the window shows all the same and
+    // tells the user once, naming the file (or the copy of it kept); the path stays as it
+    // was. The notices shown in turn say it all.
+    void settingsFileIsToldOfAtShow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        const QString noFile = "The settings file %1 is not a file that can be read or "
+                               "written: the default settings are used, and changes to them "
+                               "are not saved";
+        QTest::newRow("pipe") << "fifo" << noFile;
+        QTest::newRow("folder") << "folder" << noFile;
+        QTest::newRow("link to nothing") << "link" << noFile;
+        QTest::newRow("comment lines")
+            << "notes"
+            << "The settings file held comment lines, which the program does not keep in it; "
+               "the file as it was is kept as %2";
+    }
+    void settingsFileIsToldOfAtShow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        const QString folder = QFileInfo(userIni()).absolutePath();
+        QFile::remove(userIni());
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(userIni()).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(userIni()));
+        else if (kind == "link")
+            QVERIFY(QFile::link(folder + "/gone.ini", userIni()));
+        else {
+            QFile ini(userIni());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("; mine\r\n[Theme]\r\nselectThemeIndex=0\r\n");
+        }
+        // As the program starts: the language step prepares the file first.
+        DDataManager::prepareUserIni();
+        QStringList shown;
+        {
+            DMainWidget window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QList<CbNotice *> notices
+                = window.findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly);
+            QCOMPARE(notices.size(), 1);
+            QTRY_VERIFY(!notices.first()->text().isEmpty());
+            shown << notices.first()->text();
+            QCOMPARE(notices.first()->waitingCount(), 0);
+            window.onQuitApp();
+        }
+        const QStringList copies
+            = QDir(folder).entryList({ "QuorexConfig.ini.notes-*" }, QDir::Files);
+        QCOMPARE(copies.size(), kind == "notes" ? 1 : 0);
+        QCOMPARE(shown,
+            QStringList { told.arg(kind == "notes" ? folder + '/' + copies.first() : userIni()) });
+        if (kind == "fifo") {
+            QFileInfo pipe(userIni());
+            QVERIFY(!pipe.isFile() && pipe.exists() && !pipe.isDir());
+        }
+        QDir(userIni()).removeRecursively();
+        QFile::remove(userIni());
+        for (const QString &copy : copies)
+            QFile::remove(folder + '/' + copy);
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
     }
 
     // What can be read of a macro file is used: a character cut short in one macro's name

@@ -113,7 +113,8 @@ private slots:
         QVERIFY(
             form(page)->label_Tip->styleSheet().contains("rgb(" + record.TextCheckedColor + ")"));
         QCOMPARE(page.m_notice->textColor(), DevicePageStyles::color(record.TextCheckedColor, 255));
-        QCOMPARE(page.m_notice->backgroundColor().alpha(), 200);
+        // Opaque: nothing underneath shows through the message.
+        QCOMPARE(page.m_notice->backgroundColor().alpha(), 255);
 
         const CustomButtonColors colors = DevicePageStyles::selectorColors(record, false);
         int selectors = 0;

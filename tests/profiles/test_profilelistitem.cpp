@@ -2,6 +2,7 @@
 #include "arrowwidget.h"
 #include "ddatamanager.h"
 #include "profilelistitem.h"
+#include "profileoperatemenutoolwidget.h"
 #include "widgetstyles.h"
 
 #include <QFrame>
@@ -141,11 +142,18 @@ private slots:
             QStringList{ item == "label_Export" ? "export 2 N popup hidden" : "delete 2 N popup hidden" });
         QCOMPARE(clicked.size(), 0);
 
-        // A second click builds a new menu; the old pop-up stays a hidden child.
-        QTest::mouseClick(operate, Qt::LeftButton);
+        // Every click builds a new menu; the row keeps that one only (rows live as long as
+        // the page).
+        QPointer<ArrowWidget> first = popup;
+        for (int click = 0; click < 3; ++click)
+            QTest::mouseClick(operate, Qt::LeftButton);
+        QVERIFY(row->menuPopup());
         QVERIFY(row->menuPopup() != popup);
-        QVERIFY(!popup->isVisible());
-        QCOMPARE(popup->parent(), row);
+        QVERIFY(row->menuPopup()->isVisible());
+        QTRY_VERIFY(first.isNull());
+        QTRY_COMPARE(row->findChildren<ArrowWidget *>().size(), 1);
+        QCOMPARE(row->findChildren<proFileOperateMenuToolWidget *>().size(), 1);
+        QCOMPARE(row->findChildren<ArrowWidget *>().value(0), row->menuPopup());
     }
 
     // In every theme, on the list's colour: the name reads at 4.5:1 and the operate

@@ -129,6 +129,13 @@
 //                          damagedsettings      start with a settings file holding a line
 //                                               without an equals sign (read at start,
 //                                               wherever the step stands)
+//                          settingsfile:<kind>  start with the settings file as <kind> has it
+//                                               (at start, wherever the step stands): "fifo"
+//                                               a pipe, "folder" a folder, "link" a link
+//                                               to nothing, "readonly" a file in a folder
+//                                               that refuses writes, "notes" a file with
+//                                               ";" comment lines, "bom" a file that starts
+//                                               with the byte-order mark
 //                          exportmacro:<n>      export the macro of row n (0 first) as its
 //                                               menu's Export does
 //                          exportprofile:<n>    export the device page's profile of row n
@@ -270,17 +277,47 @@ void useDataFolder()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home + "/runtime"));
     // The instance segment's key file: apart from a real copy of the program.
     qputenv("TMPDIR", QFile::encodeName(home + "/tmp"));
-    // Before the program reads its settings: a file with a line it cannot parse.
-    if (qEnvironmentVariable("VELMARK_SIM_SCRIPT")
-            .split(';', Qt::SkipEmptyParts)
-            .contains(QLatin1String("damagedsettings"))) {
-        // The data folder is named after the program (QStandardPaths::AppDataLocation).
-        const QString program = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).fileName();
-        const QString folder = home + "/data/" + program + "/UserConfig";
+    // Before the program reads its settings: a file with a line it cannot parse, or one of
+    // the settings files of settingsfile:<kind>.
+    const QStringList steps
+        = qEnvironmentVariable("VELMARK_SIM_SCRIPT").split(';', Qt::SkipEmptyParts);
+    // The data folder is named after the program (QStandardPaths::AppDataLocation).
+    const QString program = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).fileName();
+    const QString folder = home + "/data/" + program + "/UserConfig";
+    const QString iniPath = folder + "/QuorexConfig.ini";
+    if (steps.contains(QLatin1String("damagedsettings"))) {
         QDir().mkpath(folder);
-        QFile ini(folder + "/QuorexConfig.ini");
+        QFile ini(iniPath);
         if (ini.open(QIODevice::Append))
             ini.write("\r\n[Notes]\r\na line without an equals sign\r\n");
+    }
+    for (const QString &step : steps) {
+        if (!step.startsWith(QLatin1String("settingsfile:")))
+            continue;
+        const QString kind = step.section(':', 1);
+        QDir().mkpath(folder);
+        const QByteArray values = "[Language]\r\nselectLanguageIndex=3\r\n";
+        auto write = [&iniPath](const QByteArray &bytes) {
+            QFile ini(iniPath);
+            if (ini.open(QIODevice::WriteOnly))
+                ini.write(bytes);
+        };
+        if (kind == QLatin1String("fifo")) {
+            ::mkfifo(QFile::encodeName(iniPath).constData(), 0600);
+        } else if (kind == QLatin1String("folder")) {
+            QDir().mkpath(iniPath);
+        } else if (kind == QLatin1String("link")) {
+            QFile::link(folder + "/nothing-here.ini", iniPath);
+        } else if (kind == QLatin1String("readonly")) {
+            write(values);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        } else if (kind == QLatin1String("notes")) {
+            write("; my own note\r\n" + values);
+        } else if (kind == QLatin1String("bom")) {
+            write("\xEF\xBB\xBF" + values);
+        } else {
+            say("unknown settings file " + kind);
+        }
     }
 }
 
@@ -1777,7 +1814,8 @@ private:
         } else if (verb != QLatin1String("wait") && verb != QLatin1String("until")
             && verb != QLatin1String("ready") && verb != QLatin1String("visible")
             && verb != QLatin1String("untilclosable") && verb != QLatin1String("nonotice")
-            && verb != QLatin1String("damagedsettings") && !verb.isEmpty()) {
+            && verb != QLatin1String("damagedsettings") && verb != QLatin1String("settingsfile")
+            && !verb.isEmpty()) {
             say("unknown step " + step);
         }
     }

@@ -23,4 +23,13 @@ echo "$line"
 test -s shots/home.png || fail "no picture"
 colours=$(echo "$line" | sed -n 's/.* colours=\([0-9]*\).*/\1/p')
 test "${colours:-0}" -ge 20 || fail "blank picture ($colours colours)"
+
+# A settings file that is a pipe: the start neither waits on it nor keeps quiet about it,
+# and the script's quit ends the program.
+export VELMARK_SIM_SCRIPT="settingsfile:fifo;until:QuorexConfig.ini;notices;quit"
+timeout 300 xvfb-run -a -s "-screen 0 1400x900x24" "$program" > program.out 2> program.err
+code=$?
+test $code = 0 || fail "settings file a pipe: exit code $code"
+grep -q '^notice The settings file .*/UserConfig/QuorexConfig.ini is not a file' program.err \
+    || fail "settings file a pipe: no notice naming it"
 echo "PASS"

@@ -67,6 +67,26 @@ void blockStandardError()
     dup2(ends[1], STDERR_FILENO);
 }
 
+// Standard error becomes a pipe whose reader has gone: a write to it fails (and raises
+// SIGPIPE).
+void closeStandardErrorReader()
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return;
+    close(ends[0]);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+}
+
+// What the report meets when it starts the message program (_Fork below), from
+// VELMARK_TEST_AT_FORK: "stall" never returns, "again" sends the process a second SIGSEGV
+// first, "fault" faults there.
+enum class AtFork { Nothing, Stall, SignalAgain, Fault };
+AtFork g_atFork = AtFork::Nothing;
+using ForkFunction = pid_t (*)();
+ForkFunction g_realFork = nullptr;
+
 // A worker as the program starts them: its stack first, then its work.
 class OverflowThread : public QThread
 {
@@ -104,7 +124,20 @@ int crashChild(const char *argv0, const char *kind, const char *folder)
     // The program itself shows the message, as its own main() prepares it.
     CrashHandler::instance().setMessageProgram(
         QStringLiteral(VELMARK_EXECUTABLE), { QString::fromLatin1(kCrashMessageArgument) });
+    // Looked up now: the loader may not be called once the process crashed.
+    g_realFork = reinterpret_cast<ForkFunction>(dlsym(RTLD_NEXT, "_Fork"));
+    const QByteArray atFork = qgetenv("VELMARK_TEST_AT_FORK");
+    g_atFork = atFork == "stall" ? AtFork::Stall
+        : atFork == "again"      ? AtFork::SignalAgain
+        : atFork == "fault"      ? AtFork::Fault
+                                 : AtFork::Nothing;
     if (std::strcmp(kind, "write") == 0) {
+        writeToBadAddress();
+    } else if (std::strcmp(kind, "fullpipe") == 0) {
+        blockStandardError();
+        writeToBadAddress();
+    } else if (std::strcmp(kind, "closedpipe") == 0) {
+        closeStandardErrorReader();
         writeToBadAddress();
     } else if (std::strcmp(kind, "overflow-std") == 0) {
         std::thread([] {
@@ -118,9 +151,8 @@ int crashChild(const char *argv0, const char *kind, const char *folder)
     } else if (std::strcmp(kind, "together") == 0) {
         crashTogether(4);
     } else if (std::strcmp(kind, "stalled") == 0) {
-        // The report stalls on its standard error line; meanwhile a second thread crashes.
+        // The report stalls (VELMARK_TEST_AT_FORK); meanwhile a second thread crashes.
         const QString dumps = folder ? QString::fromLocal8Bit(folder) : crashDumpFolder(argv0);
-        blockStandardError();
         std::thread([dumps] {
             CrashHandler::prepareThread();
             waitForFile(dumps);
@@ -163,6 +195,28 @@ extern "C" int close_range(unsigned int first, unsigned int last, int flags) noe
     return int(syscall(SYS_close_range, first, last, flags));
 }
 
+// The crash report starts the message program through _Fork; here it meets what
+// VELMARK_TEST_AT_FORK asks for first.
+extern "C" pid_t _Fork() noexcept
+{
+    switch (g_atFork) {
+    case AtFork::Stall:
+        for (;;) {
+            const timespec step = { 1, 0 };
+            nanosleep(&step, nullptr);
+        }
+    case AtFork::SignalAgain:
+        kill(getpid(), SIGSEGV);
+        break;
+    case AtFork::Fault:
+        writeToBadAddress();
+        break;
+    case AtFork::Nothing:
+        break;
+    }
+    return g_realFork ? g_realFork() : -1;
+}
+
 class TestCrashHandler : public QObject
 {
     Q_OBJECT
@@ -176,6 +230,8 @@ class TestCrashHandler : public QObject
     struct Crash
     {
         QProcess::ExitStatus status;
+        // The signal that ended it (a crash), or its exit code.
+        int exitCode;
         QByteArray errors;
         // Exit codes of the processes the crash started (-1: one still runs).
         QList<int> started;
@@ -218,7 +274,8 @@ class TestCrashHandler : public QObject
         child.start(QCoreApplication::applicationFilePath(), QStringList { "--crash" } + args);
         const qint64 pid = child.processId();
         const bool ended = child.waitForFinished(60000);
-        Crash crash { child.exitStatus(), QByteArray(), adoptedExits(), ended, pid };
+        Crash crash { child.exitStatus(), child.exitCode(), QByteArray(), adoptedExits(), ended,
+            pid };
         QFile errors(errorFile);
         if (errors.open(QIODevice::ReadOnly))
             crash.errors = errors.readAll();
@@ -420,20 +477,24 @@ private slots:
         QVERIFY(!lines.contains("Report cut short: it did not end within the time it is given"));
     }
 
-    // The report stalls (its standard error line blocks on a pipe nobody reads) and a
-    // second thread crashes meanwhile: the alarm ends the process, and the dump says the
-    // report was cut short and that another thread crashed.
+    // The report stalls (the message program cannot be started) and a second thread
+    // crashes meanwhile: the alarm ends the process, with the frames written, the dump
+    // saying that the report was cut short and that another thread crashed, and the line.
     void stalledReportEnds()
     {
-        const Crash crash = runCrash({ "stalled" });
+        const Crash crash = runCrash({ "stalled" }, QString(),
+            { { "DISPLAY", ":97" }, { "QT_QPA_PLATFORM", "offscreen" },
+                { "VELMARK_TEST_AT_FORK", "stall" } });
         QVERIFY(crash.ended);
         QCOMPARE(crash.status, QProcess::CrashExit);
+        QCOMPARE(crash.exitCode, SIGSEGV);
         const QList<QByteArray> lines = dumpLines();
         const QByteArray text = lines.join('\n');
         QCOMPARE(lines.value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
         QVERIFY2(
             lines.value(3).startsWith(QStringLiteral("Thread: %1 (").arg(crash.pid).toLatin1()),
             text.constData());
+        QVERIFY2(text.contains("test_crashhandler("), text.constData());
         QVERIFY2(lines.contains("Report cut short: it did not end within the time it is given"),
             text.constData());
         const QRegularExpression other(
@@ -441,6 +502,77 @@ private slots:
         const QRegularExpressionMatch match = other.match(QString::fromLatin1(text) + '\n');
         QVERIFY2(match.hasMatch(), text.constData());
         QVERIFY(match.captured(1).toLongLong() != crash.pid);
+        QVERIFY2(crash.errors.contains("Exe Crash: sorry\n"), crash.errors.constData());
+        QCOMPARE(crash.started, QList<int>());
+    }
+
+    // Standard error that cannot take the line: a pipe nobody reads, already full, or one
+    // whose reader has gone. The report neither waits for it nor dies of it: the process
+    // ends of its own signal, the dump holds the frames, the message box shows.
+    void brokenStandardError_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("full pipe") << "fullpipe";
+        QTest::newRow("reader gone") << "closedpipe";
+    }
+    void brokenStandardError()
+    {
+        QFETCH(QString, kind);
+        const Crash crash = runCrash({ kind }, QString(),
+            { { "DISPLAY", ":97" }, { "QT_QPA_PLATFORM", "offscreen" },
+                { "VELMARK_TRACE_WINDOW", "1" } });
+        QVERIFY(crash.ended);
+        QCOMPARE(crash.status, QProcess::CrashExit);
+        QCOMPARE(crash.exitCode, SIGSEGV);
+        const QList<QByteArray> lines = dumpLines();
+        const QByteArray text = lines.join('\n');
+        QCOMPARE(lines.value(0), QStringLiteral("Signal: %1 (SIGSEGV)").arg(SIGSEGV).toLatin1());
+        QCOMPARE(lines.value(4), QByteArray("Backtrace:"));
+        QVERIFY2(text.contains("test_crashhandler("), text.constData());
+        QVERIFY2(!text.contains("Report cut short"), text.constData());
+        // The box was shown and closed (the trace presses its OK; its own lines on standard
+        // error are lost too).
+        QCOMPARE(crash.started, QList<int> { 0 });
+    }
+
+    // A second fatal signal on the reporting thread itself, while it starts the message
+    // program: one sent by a process is noted and the report goes on; a fault of the report
+    // is noted, cuts the report short and still leaves the line.
+    void secondSignalOnTheReportingThread_data()
+    {
+        QTest::addColumn<QString>("atFork");
+        QTest::addColumn<QString>("noted");
+        QTest::addColumn<bool>("cutShort");
+        QTest::addColumn<QList<int>>("started");
+        QTest::newRow("sent by a process")
+            << "again"
+            << "signal 11 (SIGSEGV), sent by process %1" << false << QList<int> { 0 };
+        QTest::newRow("the report faults")
+            << "fault"
+            << "signal 11 (SIGSEGV), address 0x10" << true << QList<int>();
+    }
+    void secondSignalOnTheReportingThread()
+    {
+        QFETCH(QString, atFork);
+        QFETCH(QString, noted);
+        QFETCH(bool, cutShort);
+        QFETCH(QList<int>, started);
+        const Crash crash = runCrash({ "write" }, QString(),
+            { { "DISPLAY", ":97" }, { "QT_QPA_PLATFORM", "offscreen" },
+                { "VELMARK_TRACE_WINDOW", "1" }, { "VELMARK_TEST_AT_FORK", atFork } });
+        QVERIFY(crash.ended);
+        QCOMPARE(crash.status, QProcess::CrashExit);
+        QCOMPARE(crash.exitCode, SIGSEGV);
+        const QList<QByteArray> lines = dumpLines();
+        const QByteArray text = lines.join('\n');
+        QCOMPARE(lines.value(4), QByteArray("Backtrace:"));
+        QVERIFY2(text.contains("test_crashhandler("), text.constData());
+        QVERIFY2(lines.contains("A second fatal signal came meanwhile, on the reporting thread: "
+                     + noted.arg(crash.pid).toLatin1()),
+            text.constData());
+        QCOMPARE(lines.contains("Report cut short: it faulted itself"), cutShort);
+        QVERIFY2(crash.errors.contains("Exe Crash: sorry\n"), crash.errors.constData());
+        QCOMPARE(crash.started, started);
     }
 
     // The process started for the message faults before it becomes the message program:

@@ -251,6 +251,37 @@ private slots:
             written, 60000);
     }
 
+    // A settings path that is no regular file: the program starts (a pipe is never opened,
+    // so the start does not wait for a writer), ends through its quit path on SIGTERM, and
+    // leaves the path as it was; a second start does the same.
+    void settingsFileThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "fifo";
+        QTest::newRow("link to nothing") << "link";
+    }
+    void settingsFileThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(QDir().mkpath(dataDir() + "/UserConfig"));
+        const QByteArray path = QFile::encodeName(userIni());
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(dataDir() + "/UserConfig/gone.ini", userIni()));
+        for (int run = 0; run < 2; ++run) {
+            Copy &copy = start({});
+            QVERIFY2(!waitForTrace(copy, "window login").isEmpty(), copy.errors.constData());
+            QCOMPARE(::kill(pid_t(copy.process->processId()), SIGTERM), 0);
+            QCOMPARE(exitCodeOf(copy), 0);
+            struct stat info;
+            QCOMPARE(::lstat(path.constData(), &info), 0);
+            QVERIFY(kind == "fifo" ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
+        }
+        QVERIFY(testsupport::logText(dataDir() + "/LogCollect")
+                    .contains("Settings file is not a regular file that can be read: " + path));
+    }
+
     // A desktop logout, Ctrl+C, a closed terminal: the program ends through its quit
     // path, with exit code 0 and the stop line in its log. The first start against the
     // empty HOME also leaves what the README says the program writes.

@@ -1,5 +1,7 @@
 #include "cbnotice.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
@@ -100,32 +102,51 @@ private slots:
     // free place inside the window, and stays where it was asked when nothing is under it.
     void leavesControlsInSight_data()
     {
+        QTest::addColumn<QString>("kind"); // "button", "card" (marked), "plain" (not marked)
         QTest::addColumn<QRect>("control");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QPoint>("centre"); // where the toast's centre ends
         // The parent is 600 x 300, the toast 40 high.
         QTest::newRow("nothing under it")
-            << QRect(10, 10, 50, 30) << true << QPoint(300, 150) << QPoint(300, 150);
+            << "button" << QRect(10, 10, 50, 30) << true << QPoint(300, 150) << QPoint(300, 150);
         QTest::newRow("hidden control")
-            << QRect(250, 130, 100, 40) << false << QPoint(300, 150) << QPoint(300, 150);
+            << "button" << QRect(250, 130, 100, 40) << false << QPoint(300, 150)
+            << QPoint(300, 150);
         QTest::newRow("on its button: below it")
-            << QRect(250, 130, 100, 40) << true << QPoint(300, 150) << QPoint(300, 190);
+            << "button" << QRect(250, 130, 100, 40) << true << QPoint(300, 150)
+            << QPoint(300, 190);
         QTest::newRow("on its button near the bottom: above it")
-            << QRect(250, 240, 100, 40) << true << QPoint(300, 260) << QPoint(300, 220);
+            << "button" << QRect(250, 240, 100, 40) << true << QPoint(300, 260)
+            << QPoint(300, 220);
         QTest::newRow("past the right edge: inside")
-            << QRect(0, 0, 1, 1) << true << QPoint(590, 150) << QPoint(-1, 150);
+            << "button" << QRect(0, 0, 1, 1) << true << QPoint(590, 150) << QPoint(-1, 150);
         QTest::newRow("past the top: inside")
-            << QRect(0, 280, 1, 1) << true << QPoint(300, 0) << QPoint(300, 20);
+            << "button" << QRect(0, 280, 1, 1) << true << QPoint(300, 0) << QPoint(300, 20);
+        // A card's lower edge under the toast, as the home page's device card.
+        QTest::newRow("on a card's edge: below it")
+            << "card" << QRect(150, 40, 300, 125) << true << QPoint(300, 170)
+            << QPoint(300, 186);
+        QTest::newRow("an unmarked widget is no control")
+            << "plain" << QRect(150, 40, 300, 125) << true << QPoint(300, 170)
+            << QPoint(300, 170);
     }
 
     void leavesControlsInSight()
     {
+        QFETCH(QString, kind);
         QFETCH(QRect, control);
         QFETCH(bool, shown);
         QFETCH(QPoint, point);
         QFETCH(QPoint, centre);
-        auto *button = new QPushButton("Check", parent);
+        QWidget *button = kind == "button" ? new QPushButton("Check", parent) : new QWidget(parent);
+        if (kind == "card") {
+            CbNotice::keepInSight(button);
+            // Covered whole by a framed child of its own, as the rows are.
+            auto *face = new QFrame(button);
+            face->setAutoFillBackground(true);
+            face->setGeometry(0, 0, control.width(), control.height());
+        }
         button->setGeometry(control);
         button->setVisible(shown);
         auto *field = new QLineEdit(parent); // a field away from everything
@@ -136,7 +157,7 @@ private slots:
         notice->showNotice("No upgradeable devices found", point);
         const QRect toast = notice->geometry();
         QVERIFY(parent->rect().contains(toast));
-        if (shown)
+        if (shown && kind != "plain")
             QVERIFY2(!toast.intersects(button->geometry()),
                 qPrintable(QStringLiteral("%1,%2").arg(toast.y()).arg(toast.bottom())));
         QVERIFY(!toast.intersects(field->geometry()));
@@ -145,6 +166,30 @@ private slots:
         else
             QCOMPARE(toast.right(), parent->rect().right());
         QCOMPARE(toast.center().y() + 1, centre.y());
+    }
+
+    // Nothing underneath shows through: inside its rounded edge, the toast's pixels are the
+    // same whatever lies below it.
+    void opaqueOverText()
+    {
+        auto *below = new QLabel(parent);
+        below->setStyleSheet("color: rgb(255,255,255); background: rgb(0,0,0);"
+                             "font-size: 30px; font-weight: bold;");
+        below->setText(QString(40, QChar('D')));
+        below->setGeometry(0, 100, 600, 100);
+        below->show();
+        QVERIFY(QTest::qWaitForWindowExposed(parent));
+        // As the pages set it: a theme colour at opacity 200.
+        notice->setBackgroundColor(QColor(40, 40, 40, 200));
+        notice->showNotice("Macro added", QPoint(300, 150));
+        const QRect toast = notice->geometry();
+        QVERIFY(below->geometry().contains(toast));
+        const int radius = qMin(22, toast.height() / 2);
+        const QRect inside = toast.adjusted(radius, 2, -radius, -2);
+        const QImage over = parent->grab(inside).toImage();
+        below->hide();
+        const QImage bare = parent->grab(inside).toImage();
+        QCOMPARE(over, bare);
     }
 
     // Controls everywhere: the place that covers the least of them.
@@ -333,7 +378,10 @@ private slots:
     void coloursAndFont()
     {
         QCOMPARE(notice->textColor(), QColor(255, 49, 53, 255));
-        QCOMPARE(notice->backgroundColor(), QColor(25, 25, 25, 200));
+        QCOMPARE(notice->backgroundColor(), QColor(25, 25, 25, 255));
+        // Opaque whatever a page asks for.
+        notice->setBackgroundColor(QColor(40, 50, 60, 200));
+        QCOMPARE(notice->backgroundColor(), QColor(40, 50, 60, 255));
         QCOMPARE(notice->font().pixelSize(), 20);
         notice->setTextFont(QFont("DejaVu Sans"));
         notice->setTextPixelSize(14);
