@@ -28,11 +28,16 @@
 #                         legends do not show their keys' light readably ("lit") or whose
 #                         plate shows too little of coloured lights ("plate"), a selected
 #                         tab, row, arrow or swatch that does not stand apart from an
-#                         unselected one at 3:1 ("state"); each check's count of what it
+#                         unselected one at 3:1 ("state"), a push button whose fill or
+#                         edge, a scroll handle against its groove, a dialog against the
+#                         window behind it below 3:1 ("button", "handle", "dialog"), a
+#                         toast that lets the page show through ("toast"); each check's
+#                         count of what it
 #                         measured ("measured") and a check offered items that measured
 #                         none ("unmeasured"); fail on a style sheet warning, a cut text,
-#                         a legend or an icon below 3:1, a "painted", "state" or
-#                         "unmeasured" line, such a frame or picture and a step that found
+#                         a legend or an icon below 3:1, a "painted", "state", "button",
+#                         "handle", "dialog", "toast" or "unmeasured" line, such a frame
+#                         or picture and a step that found
 #                         nothing to act on
 #   VELMARK_SHOT_CONTRAST 1 (with VELMARK_SHOT_CHECK): fail on low contrast too
 #   VELMARK_SIM_STEP_MS   deadline of each step's wait in the program (default 60000)
@@ -213,7 +218,7 @@ run() {
         VELMARK_SIM_TIMEOUT_MS=$(limit_of "$script") \
             xvfb-run -a -s "-screen 0 1400x900x24" "$program" > "$home/program.err" 2>&1
         code=$?
-        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|lit|plate|frame|icon|painted|state|measured|unmeasured|checked)' "$home/program.err"
+        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|lit|plate|frame|icon|painted|state|button|handle|dialog|toast|measured|unmeasured|checked)' "$home/program.err"
         if [ $code != 0 ]; then
             echo "FAIL: the program ended with code $code (${THEME_NAMES[$theme]} $languageName, ${devices:-no device}); its last lines:"
             tail -n 15 "$home/program.err" | sed 's/^/    /'
@@ -227,7 +232,7 @@ run() {
             fi
         done
         if [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] \
-            && grep -qE "^(no |unknown|script|css|fit|legend|lit |plate |icon|painted|frame|state |unmeasured${VELMARK_SHOT_CONTRAST:+|contrast})" \
+            && grep -qE "^(no |unknown|script|css|fit|legend|lit |plate |icon|painted|frame|state |button |handle |dialog |toast |unmeasured${VELMARK_SHOT_CONTRAST:+|contrast})" \
                 "$home/program.err"; then
             echo "FAIL: the checks found what the lines above show (${THEME_NAMES[$theme]} $languageName, ${devices:-no device})"
             status=1

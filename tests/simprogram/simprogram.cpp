@@ -62,7 +62,17 @@
 //                                               ...", measured ones "lit-plate ..."),
 //                                               each selected item that does not stand
 //                                               apart from an unselected neighbour at 3:1
-//                                               ("state <name> ..."), what each check
+//                                               ("state <name> ..."), each push button
+//                                               whose box (fill or edge) stands apart
+//                                               from what it stands on below 3:1
+//                                               ("button <name> ..."), each scroll
+//                                               handle below 3:1 against its groove
+//                                               ("handle <name> ..."), each dialog whose
+//                                               fill or edge stands apart from the
+//                                               window behind it below 3:1 ("dialog
+//                                               <name> ..."), each toast that lets what
+//                                               lies beneath show through ("toast
+//                                               <name> ..."), what each check
 //                                               measured of what it was offered
 //                                               ("measured <name> <window> texts=m/o
 //                                               ..."), and a check offered items that
@@ -1075,6 +1085,14 @@ screencheck::CssWarnings g_cssWarnings;
 
 void checkScreen(const QString &name)
 {
+    // Toasts first: they fade out and go while the other checks paint.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (const screencheck::SeeThrough &t : screencheck::measureToasts(top))
+            if (!t.opaque())
+                say(QStringLiteral("toast %1 %2").arg(name, t.describe()));
+    }
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!top->isVisible())
             continue;
@@ -1129,6 +1147,12 @@ void checkScreen(const QString &name)
         for (const screencheck::StateContrast &s : screencheck::measureStates(top))
             if (s.ratio() + 1e-9 < screencheck::kStateRatio)
                 say(QStringLiteral("state %1 %2").arg(name, s.describe()));
+        for (const screencheck::EdgeContrast &b : screencheck::measureButtons(top))
+            if (b.ratio() + 1e-9 < screencheck::kEdgeRatio)
+                say(QStringLiteral("button %1 %2").arg(name, b.describe()));
+        for (const screencheck::IconContrast &h : screencheck::measureScrollHandles(top))
+            if (h.ratio + 1e-9 < screencheck::kEdgeRatio)
+                say(QStringLiteral("handle %1 %2").arg(name, h.describe()));
         // What each check measured; one offered items and measuring none cannot fail.
         QList<screencheck::Coverage> counts = screencheck::coverage(top);
         counts << screencheck::Coverage { QStringLiteral("legends"), int(faces.size()), legends };
@@ -1150,6 +1174,20 @@ void checkScreen(const QString &name)
                         : top->objectName(),
                     parts.join(QLatin1Char(' '))));
     }
+    // Dialogs over the windows they belong to: each stands apart from the one behind.
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (const screencheck::EdgeContrast &d : screencheck::measureDialogs(windows))
+        if (d.ratio() + 1e-9 < screencheck::kEdgeRatio)
+            say(QStringLiteral("dialog %1 %2").arg(name, d.describe()));
+    const screencheck::Coverage dialogs = screencheck::dialogCoverage(windows);
+    if (dialogs.offered > 0 && dialogs.measured == 0)
+        say(QStringLiteral("unmeasured %1 dialogs: offered %2, measured none on the screen")
+                .arg(name)
+                .arg(dialogs.offered));
+    say(QStringLiteral("measured %1 screen dialogs=%2/%3")
+            .arg(name)
+            .arg(dialogs.measured)
+            .arg(dialogs.offered));
     for (const QString &warning : g_cssWarnings.take())
         say(QStringLiteral("css %1 %2").arg(name, warning));
     say(QStringLiteral("checked %1").arg(name));
