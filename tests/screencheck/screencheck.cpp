@@ -1304,17 +1304,22 @@ bool nearBorder(const QSize &size, const QPoint &p, int depth)
 }
 
 // The pixels of `shape` (flags of a `size` box, row by row) joined to those it paints
-// within 2 pixels of the box's border: a frame or a fill with what lies on it, without
-// what stands free inside a frame.
+// within 2 pixels of the border of what it paints: a frame or a fill with what lies on it,
+// without what stands free inside a frame.
 QVector<bool> fromTheBorder(const QSize &size, const QVector<bool> &shape)
 {
     const int w = size.width();
     const int h = size.height();
-    QVector<bool> joined(shape.size(), false);
-    QVector<QPoint> todo;
+    QRect bounds;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (shape[y * w + x] && nearBorder(size, QPoint(x, y), 2)) {
+            if (shape[y * w + x])
+                bounds |= QRect(x, y, 1, 1);
+    QVector<bool> joined(shape.size(), false);
+    QVector<QPoint> todo;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            if (shape[y * w + x] && nearBorder(bounds.size(), QPoint(x, y) - bounds.topLeft(), 2)) {
                 joined[y * w + x] = true;
                 todo << QPoint(x, y);
             }
@@ -1467,11 +1472,14 @@ EdgeContrast measureEdge(
         ? fromTheBorder(box.size(), shape)
         : QVector<bool>(box.width() * box.height(), true);
     const QList<QVector<QPoint>> layers = peel(box.size(), painted, 2);
+    QRect bounds;
+    for (const QPoint &p : layers.first())
+        bounds |= QRect(p, QSize(1, 1));
     out.edgeRatio = 0;
     for (int i = 0; i < 2; ++i) {
         QVector<QPoint> line;
         for (const QPoint &p : layers.at(i))
-            if (nearBorder(box.size(), p, 6))
+            if (nearBorder(bounds.size(), p - bounds.topLeft(), 6))
                 line << p;
         int counted = 0;
         const QColor colour = mostFrequentAt(picture, line, box.topLeft(), &counted);
@@ -1606,17 +1614,33 @@ QList<EdgeContrast> measureDialogs(const QList<QWidget *> &windows)
     QRegion covered;
     for (QWidget *w : order) {
         const QRect place = w->geometry().translated(-all.topLeft());
+        // The window as it paints itself, its see-through parts and what its mask leaves
+        // out over what lies beneath, as a compositing desktop shows it.
+        QImage own;
         {
             EffectsOff effectsOff(w);
+            own = w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        if (!w->mask().isEmpty()) {
+            QPainter clear(&own);
+            clear.setCompositionMode(QPainter::CompositionMode_Clear);
+            clear.setClipRegion(QRegion(own.rect()) - w->mask());
+            clear.fillRect(own.rect(), Qt::transparent);
+        }
+        QVector<bool> shape(own.width() * own.height());
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                shape[y * own.width() + x] = qAlpha(own.pixel(x, y)) >= 128;
+        {
             QPainter painter(&screen);
-            painter.drawImage(place.topLeft(), windowPicture(w));
+            painter.drawImage(place.topLeft(), own);
         }
         // The ring around it shows the windows beneath.
         const QRegion ring
             = (QRegion(place.adjusted(-6, -6, 6, 6)) - QRegion(place.adjusted(-1, -1, 1, 1)))
             & covered;
-        if (qobject_cast<QDialog *>(w) && !ring.isEmpty()) {
-            EdgeContrast measured = measureEdge(screen, place, ring);
+        if (qobject_cast<QDialog *>(w) && !ring.isEmpty() && own.size() == place.size()) {
+            EdgeContrast measured = measureEdge(screen, place, ring, shape);
             measured.rect = w->geometry();
             measured.widget = widgetPath(w, w);
             out << measured;

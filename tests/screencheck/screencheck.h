@@ -221,10 +221,11 @@ QList<EdgeContrast> measureButtons(QWidget *window);
 // the groove clear of the handle): a handle reads at 3:1.
 QList<IconContrast> measureScrollHandles(QWidget *window);
 
-// The dialogs among `windows` (top-level widgets) shown over another of them: each one's
-// fill and edge against what the window behind shows around it. The windows are laid one
-// over another as the screen stacks them (a window over the one it belongs to), each as
-// it paints itself.
+// The dialogs among `windows` (top-level widgets; pop-ups made of dialogs too) shown over
+// another of them: each one's fill and edge (the outline of what it paints) against what
+// the window behind shows around it. The windows are laid one over another as the screen
+// stacks them (a window over the one it belongs to), each as it paints itself, its
+// see-through parts over what lies beneath.
 QList<EdgeContrast> measureDialogs(const QList<QWidget *> &windows);
 
 // A toast (a widget that paints a notice over a page) that lets the page show through:

@@ -139,6 +139,34 @@ private:
     int m_alpha;
 };
 
+// A pop-up bubble made of a dialog: a rounded shape on a see-through window, in a fill and
+// an optional edge of its own.
+class Bubble : public QDialog
+{
+public:
+    Bubble(const QColor &fill, const QColor &edge, QWidget *parent)
+        : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
+        , m_fill(fill)
+        , m_edge(edge)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(m_edge.isValid() ? QPen(m_edge, 2) : QPen(Qt::NoPen));
+        p.setBrush(m_fill);
+        p.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 10, 10);
+    }
+
+private:
+    QColor m_fill;
+    QColor m_edge;
+};
+
 class TestScreenCheck : public QObject
 {
     Q_OBJECT
@@ -1133,19 +1161,23 @@ private slots:
     // window behind it; the same fill without an edge, or with one barely apart, fails.
     void dialogEdges_data()
     {
-        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("sheet"); // empty: a bubble, in the colours below
+        QTest::addColumn<QColor>("bubbleEdge");
         QTest::addColumn<bool>("reads");
-        QTest::newRow("the same fill") << "background:rgb(33,36,48);" << false;
+        QTest::newRow("a bubble in the same fill") << "" << QColor() << false;
+        QTest::newRow("a bubble with an edge") << "" << QColor(150, 160, 190) << true;
+        QTest::newRow("the same fill") << "background:rgb(33,36,48);" << QColor() << false;
         QTest::newRow("the same fill, an edge barely apart")
-            << "background:rgb(33,36,48);border:1px solid rgb(40,43,56);" << false;
+            << "background:rgb(33,36,48);border:1px solid rgb(40,43,56);" << QColor() << false;
         QTest::newRow("the same fill, an edge") << "background:rgb(33,36,48);"
                                                    "border:2px solid rgb(140,150,180);"
-                                                << true;
-        QTest::newRow("a fill apart") << "background:rgb(200,205,220);" << true;
+                                                << QColor() << true;
+        QTest::newRow("a fill apart") << "background:rgb(200,205,220);" << QColor() << true;
     }
     void dialogEdges()
     {
         QFETCH(QString, sheet);
+        QFETCH(QColor, bubbleEdge);
         QFETCH(bool, reads);
         QWidget behind;
         behind.setObjectName("settings");
@@ -1154,9 +1186,12 @@ private slots:
         behind.setGeometry(100, 100, 400, 300);
         behind.show();
         QVERIFY(QTest::qWaitForWindowExposed(&behind));
-        QDialog dialog(&behind);
+        Bubble bubble(QColor(33, 36, 48), bubbleEdge, &behind);
+        QDialog plain(&behind);
+        QDialog &dialog = sheet.isEmpty() ? bubble : plain;
         dialog.setObjectName("info");
-        dialog.setStyleSheet("QDialog#info{" + sheet + "}");
+        if (!sheet.isEmpty())
+            dialog.setStyleSheet("QDialog#info{" + sheet + "}");
         dialog.setFixedSize(200, 120);
         dialog.show();
         dialog.move(180, 180);
