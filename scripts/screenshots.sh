@@ -56,7 +56,11 @@ wanted=("$@")
 # dialog open goes last among the screens of its devices, or the next one starts with
 # closedialogs; one that changes what the later ones show (lights switched off, zones linked)
 # goes after those it would change (the on-again screens switch the light off and on
-# again, and go before the off screens). The lighting screens take two shots a second
+# again, and go before the off screens). Each screen's steps bring the window there from
+# wherever the screens before it left it, so that a screen taken alone is the same (show:
+# opens what an earlier screen would have left open, upgrade starts the firmware upgrade
+# unless one runs; tests/simprogram/screens_alone.sh takes every screen alone). The
+# lighting screens take two shots a second
 # apart as well (liton, litoff: <screen>-1 and -2), Breathing a series over its cycle.
 # Add the screens of a new page here: the contrast and
 # style sheet test (tests/screens) visits every screen of this table in every theme.
@@ -80,18 +84,18 @@ SCREENS=(
     "device-keyboard-light-custom-rename|VK84|device:0;click:pushButton_Led;click:toolButton_CustomLed;lightrename:2"
     "device-keyboard-customlist|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_CustomList"
     "device-keyboard-softkeyboard|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_SoftKeyboard"
-    "keys-remap|VK108,VM16|device:0;key:41;click:toolButton_RemapKey"
-    "keys-combination|VK108,VM16|device:0;key:41;click:toolButton_CombinationKey"
-    "keys-text|VK108,VM16|device:0;key:41;click:toolButton_Text"
-    "keys-shortcut|VK108,VM16|device:0;key:41;click:toolButton_Shortcuts"
-    "keys-mouse|VK108,VM16|device:0;key:41;click:toolButton_Mouse"
-    "keys-multimedia|VK108,VM16|device:0;key:41;click:toolButton_Multimedia"
-    "keys-app|VK108,VM16|device:0;key:41;click:toolButton_OpenApp"
-    "keys-profileswitch|VK108,VM16|device:0;key:41;click:toolButton_SwitchProfile"
-    "keys-customlist|VK108,VM16|device:0;key:41;click:toolButton_Multimedia;click:pushButton_OK;key:4;click:toolButton_Shortcuts;click:pushButton_OK;key:30;click:toolButton_SwitchProfile;click:pushButton_OK;key:44;click:toolButton_Mouse;click:pushButton_OK;key:5;click:toolButton_Text;click:pushButton_CustomList"
-    "keys-macro|VK108|macros;device:0;key:41;click:toolButton_Macro"
-    "keys-default|VK108|device:0;key:41;click:toolButton_Default"
-    "keys-disable|VK108|device:0;key:41;click:toolButton_Disable"
+    "keys-remap|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_RemapKey"
+    "keys-combination|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_CombinationKey"
+    "keys-text|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_Text"
+    "keys-shortcut|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_Shortcuts"
+    "keys-mouse|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_Mouse"
+    "keys-multimedia|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_Multimedia"
+    "keys-app|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_OpenApp"
+    "keys-profileswitch|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_SwitchProfile"
+    "keys-customlist|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_Multimedia;click:pushButton_OK;key:4;click:toolButton_Shortcuts;click:pushButton_OK;key:30;click:toolButton_SwitchProfile;click:pushButton_OK;key:44;click:toolButton_Mouse;click:pushButton_OK;key:5;click:toolButton_Text;click:pushButton_CustomList"
+    "keys-macro|VK108|macros;device:0;click:pushButton_Custom;key:41;click:toolButton_Macro"
+    "keys-default|VK108|device:0;click:pushButton_Custom;key:41;click:toolButton_Default"
+    "keys-disable|VK108|device:0;click:pushButton_Custom;key:41;click:toolButton_Disable"
     "device-mouse|VK108,VM16|device:1"
     "device-strip|VK108,VK61,VM16|device:1"
     "device-unplugged|VK61|device:0;unplug:0"
@@ -102,14 +106,14 @@ SCREENS=(
     "device-mouse-dpi-xy|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MouseDpiConfig;click:checkBox_EnableXY;click:pushButton_AddColor2"
     "device-mouse-performance|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MousePerformance"
     "onboard-editor|VK108|nonotice;device:0;click:pushButton_OnboardMode"
-    "onboard-fn1layer|VK108|click:pushButton_FN1"
-    "onboard-layoutmenu|VK108|click:pushButton_OnboardConfigMoreOperate"
-    "onboard-configmenu|VK108|click:pushButton_OnboardMoreOperate"
-    "onboard-explain|VK108|click:pushButton_Default;hover:toolButton_Explain;visible:ArrowWidget"
+    "onboard-fn1layer|VK108|closedialogs;nonotice;device:0;show:pushButton_FN1:pushButton_OnboardMode;click:pushButton_FN1"
+    "onboard-layoutmenu|VK108|closedialogs;nonotice;device:0;show:pushButton_FN1:pushButton_OnboardMode;click:pushButton_OnboardConfigMoreOperate"
+    "onboard-configmenu|VK108|closedialogs;nonotice;device:0;show:pushButton_FN1:pushButton_OnboardMode;click:pushButton_OnboardMoreOperate"
+    "onboard-explain|VK108|closedialogs;nonotice;device:0;show:pushButton_FN1:pushButton_OnboardMode;click:pushButton_Default;hover:toolButton_Explain;visible:ArrowWidget"
     "onboard-vk84|VK84|device:0;click:pushButton_Custom;click:pushButton_OnboardMode"
     "onboard-vk61|VK61|replug:0;device:0;click:pushButton_OnboardMode"
-    "onboard-vk61-layoutmenu|VK61|click:pushButton_OnboardConfigMoreOperate"
-    "device-mouse-button|VK108,VM16|device:1;click:pushButton_Mouse2"
+    "onboard-vk61-layoutmenu|VK61|closedialogs;device:0;show:pushButton_OnboardConfigMoreOperate:pushButton_OnboardMode;click:pushButton_OnboardConfigMoreOperate"
+    "device-mouse-button|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_Mouse2"
     "device-mouse-light-linked|VK108,VM16|device:1;click:pushButton_Led;click:toolButton_ScrollType;click:pushButton_LinkScroll"
     "device-keyboard-light-onagain|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Wave;click:pushButton_LightOnOff;litoff:device-keyboard-light-onagain-off:1000;click:pushButton_LightOnOff;liton:device-keyboard-light-onagain:1000"
     "device-mouse-light-onagain|VK108,VM16|device:1;click:pushButton_Led;click:pushButton_LightOnOff;litoff:device-mouse-light-onagain-off:1000;click:pushButton_LightOnOff;liton:device-mouse-light-onagain:1000"
@@ -120,8 +124,8 @@ SCREENS=(
     "macro-events|VK108|macros;page:12;row:3"
     "macro-menu|VK108|macros;page:12;click:pushButton_MacroOperate"
     "macro-many|VK98,VM16|manymacros:400;page:12;macroscroll:180;macrorow:3"
-    "macro-many-add|VK98,VM16|manymacros:400;macroscroll:396;click:pushButton_Add;visible:CbNotice"
-    "macro-many-rename|VK98,VM16|manymacros:400;nonotice;macroscroll:396;macrorename:2"
+    "macro-many-add|VK98,VM16|manymacros:400;page:12;macroscroll:396;click:pushButton_Add;visible:CbNotice"
+    "macro-many-rename|VK98,VM16|manymacros:400;nonotice;page:12;macroscroll:396;macrorename:2"
     "device-profiles-many|VK98,VM16|device:0;manyprofiles:300;profiles;profilescroll:150;profilerow:2"
     "settings|VK108,VM16|click:pushButton_Setting"
     "settings-about|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_About"
@@ -131,8 +135,8 @@ SCREENS=(
     "device-damaged-profile-late|VK68|page:10;damage:0;unplug:0;replug:0;wait:6000;page:11;until:damaged-"
     "firmware-offered|VK108@V1.01|wait:2500"
     "firmware-progress|VK108@V1.01|bootloaderdelay:40;click:pushButton_Update;wait:4000"
-    "firmware-done|VK108@V1.01|bootloaderdelay:0;untilclosable;wait:300"
-    "firmware-info|VK108@V1.01|closedialogs;wait:300;click:pushButton_Setting;wait:1000;dblclick:frame_LogoSet;wait:800"
+    "firmware-done|VK108@V1.01|bootloaderdelay:0;upgrade;untilclosable;wait:300"
+    "firmware-info|VK108@V1.01|bootloaderdelay:0;untilclosable;closedialogs;wait:300;click:pushButton_Setting;wait:1000;dblclick:frame_LogoSet;wait:800"
     "firmware-failed|VM16,VK108@V1.01|wait:2500;bootloaderdelay:60;click:pushButton_Update;wait:2500;unplug:1;untilclosable;wait:300"
     "macro-export-question|VK108|closedialogs;macros;page:12;exportfolder:Reload.xml;exportmacro:0;visible:QMessageBox"
     "macro-export-link|VK108|closedialogs;macros;page:12;exportfolder:link:Build.xml;exportmacro:1;visible:QMessageBox"
@@ -143,7 +147,7 @@ SCREENS=(
     "macro-export-nofolder|VK68|closedialogs;macros;page:12;exportfolder:nofolder:;exportmacro:1;visible:CbNotice"
     "device-export-readonly|VK68|closedialogs;device:0;exportfolder:readonly:Profile1.xml;exportprofile:0;visible:CbNotice"
     "settings-damaged|VM16|damagedsettings;until:damaged-"
-    "onboard-restore-question|VK61|closedialogs;device:0;click:toolButton_RestoreFactorySettings;visible:QMessageBox"
+    "onboard-restore-question|VK61|closedialogs;device:0;show:toolButton_RestoreFactorySettings:pushButton_OnboardMode;click:toolButton_RestoreFactorySettings;visible:QMessageBox"
     "device-reset-question|VK108,VM16|closedialogs;device:0;click:pushButton_Custom;click:pushButton_Performance;click:pushButton_Restore;visible:QMessageBox"
 )
 THEME_NAMES=(dark light blue pink other)

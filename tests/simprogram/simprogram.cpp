@@ -30,6 +30,11 @@
 //                                               the next step waits for a still screen
 //                                               (the device loaded)
 //                          click:<objectName>   press the visible button of that name
+//                          show:<name>:<button> the widget of that object name shows: when
+//                                               it does not, press the visible button
+//                                               <button>; the next step waits until it
+//                                               shows (a screen taken alone opens what an
+//                                               earlier screen left open)
 //                          hover:<objectName>   rest the pointer on that visible button
 //                          fade:<objectName>    that visible button shows a square barely
 //                                               apart from what it sits on in place of its
@@ -165,6 +170,9 @@
 //                                               from now on (0: at once)
 //                          untilclosable        wait until no firmware dialog holds an upgrade
 //                                               that runs
+//                          upgrade              start the firmware dialog's first upgrade
+//                                               (its Update button) unless one runs or has
+//                                               succeeded already
 //                          quit                 the window's quit path
 //   VELMARK_SIM_BOOTLOADER  "0": a keyboard sent the enter-bootloader report (0x0B)
 //                        stays as it is; otherwise it leaves and its bootloader arrives,
@@ -210,6 +218,7 @@
 #include "sidelightbuttoncustom.h"
 #include "simbootloader.h"
 #include "simhid.h"
+#include "updatefirmwareinfoitem.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
 #include "xmlsavebatch.h"
@@ -418,6 +427,17 @@ bool firmwareUpgradeRuns()
         if (auto *dialog = qobject_cast<DUpdateFirmwareDia *>(top))
             if (dialog->isVisible() && !dialog->canClose())
                 return true;
+    return false;
+}
+
+// A firmware dialog shows a row whose upgrade succeeded.
+bool firmwareUpgradeSucceeded()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<DUpdateFirmwareDia *>(top); dialog && dialog->isVisible())
+            for (const UpdateFirmwareInfoItem *row : dialog->items())
+                if (row->isShowingSuccess())
+                    return true;
     return false;
 }
 
@@ -1466,6 +1486,16 @@ private:
             *missing = "no device " + argument;
             return argument.toInt() < window->devicePage()->getHidDeviceList().size();
         }
+        if (verb == QLatin1String("show")) {
+            *missing = "no visible button " + argument.section(':', 1);
+            return visibleNamedWidget(argument.section(':', 0, 0))
+                || visibleButton(argument.section(':', 1));
+        }
+        if (verb == QLatin1String("upgrade")) {
+            *missing = QStringLiteral("no visible button pushButton_Update");
+            return firmwareUpgradeRuns() || firmwareUpgradeSucceeded()
+                || visibleButton(QStringLiteral("pushButton_Update"));
+        }
         if (verb == QLatin1String("click") || verb == QLatin1String("hover")
             || verb == QLatin1String("fade")) {
             *missing = "no visible button " + argument;
@@ -1568,6 +1598,23 @@ private:
                 button->click();
             else
                 say("no visible button " + argument);
+        } else if (verb == QLatin1String("show")) {
+            const QString name = argument.section(':', 0, 0);
+            if (!visibleNamedWidget(name)) {
+                if (QAbstractButton *button = visibleButton(argument.section(':', 1)))
+                    button->click();
+                else
+                    say("no visible button " + argument.section(':', 1));
+                waitAfter(
+                    [name] { return visibleNamedWidget(name) != nullptr; }, "no visible " + name);
+            }
+        } else if (verb == QLatin1String("upgrade")) {
+            if (!firmwareUpgradeRuns() && !firmwareUpgradeSucceeded()) {
+                if (QAbstractButton *button = visibleButton(QStringLiteral("pushButton_Update")))
+                    button->click();
+                else
+                    say(QStringLiteral("no visible button pushButton_Update"));
+            }
         } else if (verb == QLatin1String("hover")) {
             if (QAbstractButton *button = visibleButton(argument)) {
                 QCursor::setPos(button->mapToGlobal(button->rect().center()));
