@@ -1574,11 +1574,20 @@ QList<IconContrast> measureScrollHandles(QWidget *window)
 
 namespace {
 
-// The windows of `windows` that show, as the screen stacks them: a window over the one it
-// belongs to (menus and tool tips left out).
+// The windows of `windows` that show, as the screen stacks them, whatever order they come
+// in: a window over the one it belongs to, a window kept on top, a dialog or tool window
+// over a plain one, the active one over the others (menus and tool tips left out).
 QList<QWidget *> stacked(const QList<QWidget *> &windows)
 {
-    QList<QPair<int, QWidget *>> shown;
+    struct Place
+    {
+        int depth;
+        bool onTop;
+        bool plain;
+        bool active;
+        QWidget *window;
+    };
+    QList<Place> shown;
     for (QWidget *w : windows) {
         if (!w || !w->isWindow() || !w->isVisible() || w->size().isEmpty()
             || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
@@ -1586,15 +1595,24 @@ QList<QWidget *> stacked(const QList<QWidget *> &windows)
         int depth = 0;
         for (QWidget *p = w->parentWidget(); p; p = p->window()->parentWidget())
             ++depth;
-        shown << qMakePair(depth, w);
+        shown << Place { depth, bool(w->windowFlags() & Qt::WindowStaysOnTopHint),
+            w->windowType() == Qt::Window, w->isActiveWindow(), w };
     }
-    std::stable_sort(shown.begin(), shown.end(),
-        [](const QPair<int, QWidget *> &a, const QPair<int, QWidget *> &b) {
-            return a.first < b.first;
-        });
+    std::sort(shown.begin(), shown.end(), [](const Place &a, const Place &b) {
+        if (a.onTop != b.onTop)
+            return b.onTop;
+        if (a.depth != b.depth)
+            return a.depth < b.depth;
+        if (a.plain != b.plain)
+            return a.plain;
+        if (a.active != b.active)
+            return b.active;
+        return a.window->geometry().topLeft().manhattanLength()
+            < b.window->geometry().topLeft().manhattanLength();
+    });
     QList<QWidget *> out;
-    for (const auto &entry : qAsConst(shown))
-        out << entry.second;
+    for (const Place &place : qAsConst(shown))
+        out << place.window;
     return out;
 }
 

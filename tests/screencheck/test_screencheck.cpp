@@ -1199,11 +1199,31 @@ private slots:
         const QList<QWidget *> windows { &dialog, &behind };
         const QList<EdgeContrast> edges = measureDialogs(windows);
         QCOMPARE(edges.size(), 1);
+        // The same in whatever order the windows come.
+        const QList<EdgeContrast> reversed = measureDialogs({ &behind, &dialog });
+        QCOMPARE(reversed.size(), 1);
+        QCOMPARE(reversed.first().ratio(), edges.first().ratio());
         QCOMPARE(edges.first().around, QColor(33, 36, 48));
         QVERIFY2(
             (edges.first().ratio() >= kEdgeRatio) == reads, qPrintable(edges.first().describe()));
         const Coverage dialogs = dialogCoverage(windows);
         QCOMPARE(qMakePair(dialogs.offered, dialogs.measured), qMakePair(1, 1));
+        // A pop-up of no window, kept on top, lies over the window too, in either order.
+        if (sheet.isEmpty()) {
+            Bubble free(QColor(33, 36, 48), bubbleEdge, nullptr);
+            free.setWindowFlags(free.windowFlags() | Qt::WindowStaysOnTopHint);
+            free.setFixedSize(200, 120);
+            free.show();
+            free.move(180, 180);
+            QVERIFY(QTest::qWaitForWindowExposed(&free));
+            for (const QList<QWidget *> &order :
+                { QList<QWidget *> { &free, &behind }, QList<QWidget *> { &behind, &free } }) {
+                const QList<EdgeContrast> bubbles = measureDialogs(order);
+                QCOMPARE(bubbles.size(), 1);
+                QVERIFY2((bubbles.first().ratio() >= kEdgeRatio) == reads,
+                    qPrintable(bubbles.first().describe()));
+            }
+        }
         // Alone, or beside the window rather than over it, a dialog has nothing behind it.
         dialog.move(700, 180);
         QCOMPARE(measureDialogs(windows).size(), 0);
