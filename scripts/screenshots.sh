@@ -130,7 +130,7 @@ SCREENS=(
     "settings|VK108,VM16|click:pushButton_Setting"
     "settings-about|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_About"
     "settings-firmwarecheck|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_UpgradeCheck"
-    "device-readonly-profile|VK108|nonotice;device:0;badindex:0;unplug:0;replug:0;until:"
+    "device-readonly-profile|VK108|closedialogs;nonotice;device:0;badindex:0;unplug:0;replug:0;until:"
     "device-damaged-profile-fulldisk|VK84|device:0;damage:0;fulldisk:1;unplug:0;replug:0;until:damaged-;fulldisk:0"
     "device-damaged-profile-late|VK68|page:10;damage:0;unplug:0;replug:0;wait:6000;page:11;until:damaged-"
     "firmware-offered|VK108@V1.01|wait:2500"

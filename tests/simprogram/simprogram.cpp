@@ -106,7 +106,8 @@
 //                          photo                print the photo page's picture file and
 //                                               whether it shows ("photo <file> exists=1
 //                                               colours=<n>")
-//                          closedialogs         close every open dialog (Escape)
+//                          closedialogs         close every open dialog (Escape); the
+//                                               pointer rests off the window
 //                          cards                print "home cards <n>" on stderr
 //                          macros               write three sample macros into the macro file
 //                          manymacros:<n>       a macro file of n macros of ten events in
@@ -1806,6 +1807,9 @@ private:
         } else if (verb == QLatin1String("photo")) {
             reportPhoto();
         } else if (verb == QLatin1String("closedialogs")) {
+            // The pointer leaves what it rested on, so that nothing it hovers opens again.
+            if (QScreen *screen = window->screen())
+                QCursor::setPos(screen, screen->geometry().bottomRight());
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->isVisible())
                     dialog->reject();
