@@ -75,7 +75,9 @@ public:
 
     // Scanning role. Reasons of a scan: a full scan, a device arrived, a device left.
     enum ScanReason { FullScan = 10, DeviceArrived = 11, DeviceRemoved = 12 };
-    // Runs one scan in the calling thread and ends with sigGetHidListSuccessful().
+    // Runs one scan in the calling thread and ends with sigGetHidListSuccessful(). A full
+    // scan asks every supported device present; any other scan, whatever its reason,
+    // forgets each device whose path is gone and asks each one whose path is new.
     void getHidList(int reason);
     // Asks the device at `path` for its information; returns its model name, "Keyboard
     // Name" when it does not answer properly, "Open error" when it cannot be opened.
@@ -160,7 +162,7 @@ private:
     QList<HidFirmwareInfo> m_deviceInfoList; // published, guarded by m_publishMutex
     QMap<QString, QString> m_firmwareInfoMap; // published, guarded by m_publishMutex
     QStringList m_supportHidNames; // guarded by m_publishMutex
-    QStringList m_previousPaths;
+    QStringList m_previousPaths; // the paths present at the last scan, each handled
     QMap<QString, hidStructInfo> m_pathMap;
     int m_deviceQueryNum = 0;
     QMap<QString, InfoText> m_infoTextMap;

@@ -52,15 +52,6 @@ QString boardCodeOf(const QString &key)
     return key.mid(dash + 1, comma - dash - 1);
 }
 
-// The first path of `paths` that `others` lacks; empty when there is none.
-QString firstPathMissingFrom(const QStringList &paths, const QStringList &others)
-{
-    for (const QString &path : paths)
-        if (!others.contains(path))
-            return path;
-    return QString();
-}
-
 } // namespace
 
 void MainHidInterFace::setSupportHidList(const QStringList &names)
@@ -91,10 +82,12 @@ void MainHidInterFace::getHidList(int reason)
 {
     std::lock_guard<std::mutex> scanLock(m_scanMutex);
     m_isScanning = true;
+    // A full scan starts afresh: every path present is new to it.
     if (reason == FullScan) {
         m_pathMap.clear();
         m_infoTextMap.clear();
         m_infoMap.clear();
+        m_previousPaths.clear();
     }
 
     const QList<HidSupportInfo> support = DDataManager::getInstance()->getSupportHidList();
@@ -118,7 +111,7 @@ void MainHidInterFace::getHidList(int reason)
         qCDebug(velmarkDebug).noquote() << "-------------------------- ************** vidNum:" << cur->vendor_id
                            << " pidNum : " << cur->product_id << "  nucName:" << match->nucName;
         currentPaths << path;
-        if (reason == FullScan || (reason == DeviceArrived && !m_previousPaths.contains(path))) {
+        if (!m_previousPaths.contains(path)) {
             hidStructInfo record;
             record.vendorId = cur->vendor_id;
             record.productId = cur->product_id;
@@ -132,20 +125,22 @@ void MainHidInterFace::getHidList(int reason)
     }
     hid_free_enumeration(devices);
 
-    if (reason == FullScan) {
-        for (const QString &path : qAsConst(currentPaths)) {
-            ++m_deviceQueryNum;
-            keepOrDropQueried(path, getHidDeviceInfo(path));
-        }
-    } else if (reason == DeviceArrived) {
-        const QString arrived = firstPathMissingFrom(currentPaths, m_previousPaths);
+    // Whatever the reason of the scan, the lists follow what is there now: a device may
+    // leave and come back, or two may come and go together, between two scans. Every path
+    // handled before and gone now is forgotten; every path not handled before is asked,
+    // in the order of the enumeration.
+    for (const QString &gone : qAsConst(m_previousPaths)) {
+        if (currentPaths.contains(gone))
+            continue;
+        m_pathMap.remove(gone);
+        m_infoTextMap.remove(gone);
+        m_infoMap.remove(gone);
+    }
+    for (const QString &path : qAsConst(currentPaths)) {
+        if (m_previousPaths.contains(path))
+            continue;
         ++m_deviceQueryNum;
-        keepOrDropQueried(arrived, getHidDeviceInfo(arrived));
-    } else if (reason == DeviceRemoved) {
-        const QString removed = firstPathMissingFrom(m_previousPaths, currentPaths);
-        m_pathMap.remove(removed);
-        m_infoTextMap.remove(removed);
-        m_infoMap.remove(removed);
+        keepOrDropQueried(path, getHidDeviceInfo(path));
     }
 
     {
@@ -156,6 +151,7 @@ void MainHidInterFace::getHidList(int reason)
             m_firmwareInfoMap.insert(text.key, text.value);
         m_deviceInfoList = m_infoMap.values();
     }
+    // Each path present now has been handled: the next scan knows them all.
     m_previousPaths = currentPaths;
 
     emit sigGetHidListSuccessful();

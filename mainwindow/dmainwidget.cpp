@@ -780,24 +780,28 @@ void DMainWidget::handOverHidList()
     const QStringList before = pathsOf(m_devicePage->getHidDeviceList());
     const bool first = m_devicePage->updateHidDeviceList(list);
     if (!first && m_rescanPending) {
-        if (m_scanReason == MainHidInterFace::DeviceArrived) {
+        const QStringList after = pathsOf(list);
+        bool left = false;
+        for (const QString &path : before)
+            left = left || !after.contains(path);
+        bool arrived = false;
+        for (const QString &path : after)
+            arrived = arrived || !before.contains(path);
+        if (m_scanReason == MainHidInterFace::DeviceArrived && !left) {
             m_devicePage->handleHidDeviceChange(true, QStringLiteral("hidPath"));
-        } else if (m_scanReason == MainHidInterFace::DeviceRemoved) {
+        } else if (m_scanReason == MainHidInterFace::DeviceRemoved && !arrived) {
             m_devicePage->handleHidDeviceChange(false, QStringLiteral("hidPath"));
         } else {
-            // A full scan after changes that came during another scan: every device that
-            // left is closed, every new one opened.
-            const QStringList after = pathsOf(list);
-            for (const QString &path : before)
-                if (!after.contains(path))
-                    m_devicePage->handleHidDeviceChange(false, QStringLiteral("hidPath"));
+            // A scan that found more than the notice it ran for (a device back on a new
+            // path before the removal's scan, changes during another scan): every device
+            // that left is closed, every new one opened.
+            if (left)
+                m_devicePage->handleHidDeviceChange(false, QStringLiteral("hidPath"));
             if (m_devicePage->getDeviceLinkMap().isEmpty()) {
                 // Every device the page had went away: it builds anew from the list.
                 m_devicePage->updateHidDeviceList(list);
-            } else {
-                for (const QString &path : after)
-                    if (!before.contains(path))
-                        m_devicePage->handleHidDeviceChange(true, QStringLiteral("hidPath"));
+            } else if (arrived) {
+                m_devicePage->handleHidDeviceChange(true, QStringLiteral("hidPath"));
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -237,10 +238,13 @@ bool place(const QString &path, const QByteArray &bytes, bool replace, Failure *
         const Failure why = failureOf(error, folder);
         return fail(failure, why.problem, why.error);
     }
-    // The success the caller tells the user holds after a power cut too.
+    // The new name is flushed to the disk, so that the export is there after a power cut
+    // too. The file is in place once the rename is done: a folder that cannot be synced
+    // leaves a log line, the export counts as done.
     if (!XmlFile::syncFolder(folder)) {
-        const Failure why = failureOf(errno, folder);
-        return fail(failure, why.problem, why.error);
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("Export: folder not synced after the rename: %1 (%2)").arg(folder, why));
     }
     return true;
 }

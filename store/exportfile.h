@@ -49,7 +49,8 @@ Found find(const QString &path, int *error = nullptr);
 QString freePath(const QString &path, Failure *failure = nullptr);
 
 // Writes `bytes` to `path` at once (a temporary file in the same folder, renamed, the
-// folder synced before it returns). Without `replace` it fails, leaving what is there,
+// folder synced before it returns; a folder that cannot be synced is logged, the file being
+// in place). Without `replace` it fails, leaving what is there,
 // when anything is at `path`; with `replace` the new file takes the place of a regular
 // file there that is not read-only, and still fails for a link or anything else. A link
 // is never followed. Where the file system refuses a rename that cannot replace, the name

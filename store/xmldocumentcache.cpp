@@ -200,8 +200,14 @@ std::shared_ptr<TiXmlDocument> parseFile(
     const xmlslices::Outcome outcome = inSlices && !instructions
         ? xmlslices::parse(text, *document, &end)
         : xmlslices::Outcome::Declined;
-    if (outcome == xmlslices::Outcome::Spent)
+    if (outcome == xmlslices::Outcome::Spent) {
+        // Read again and parsed whole. The half-built document and what is left of the
+        // text go first: a file found damaged late takes no more memory than a sound one.
+        document.reset();
+        std::string().swap(text);
+        std::vector<xmlnesting::Span>().swap(declarations);
         return parseFile(path, findings, false);
+    }
     if (outcome == xmlslices::Outcome::Declined) {
         document = std::make_shared<TiXmlDocument>();
         document->SetValue(path);

@@ -94,6 +94,8 @@ constexpr qint64 kWholePrintLimit = 8 << 20;
 
 // The error every write of a save fails with, for tests (0: writes go through).
 std::atomic<int> g_writeError { 0 };
+// The error every folder sync fails with, for tests (0: syncs go through).
+std::atomic<int> g_folderSyncError { 0 };
 
 } // namespace
 
@@ -119,6 +121,10 @@ bool XmlFile::writeAll(int fd, const QByteArray &bytes)
 
 bool XmlFile::syncFolder(const QString &folder)
 {
+    if (const int error = g_folderSyncError.load()) {
+        errno = error;
+        return false;
+    }
     const int fd
         = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -186,10 +192,13 @@ bool replaceFile(const QString &name, const std::function<bool(int)> &write, QSt
         ok = false;
         error = errno;
     }
-    // The new name reaches the disk before the save counts as done.
+    // The new name is flushed to the disk. The file is in place once the rename is done:
+    // a folder that cannot be synced leaves a log line, the save counts as done.
     if (ok && !XmlFile::syncFolder(target.absolutePath())) {
-        *reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        DDataManager::getInstance()->writeLog(
+            QStringLiteral("XML save: folder not synced after the rename: %1 (%2)")
+                .arg(target.absolutePath(), why));
     }
     if (!ok) {
         ::unlink(temporary.constData());
@@ -608,6 +617,11 @@ XmlFile::TrailingContent XmlFile::setTrailingContentAside(const QString &path)
 void XmlFile::setWriteError(int error)
 {
     g_writeError.store(error);
+}
+
+void XmlFile::setFolderSyncError(int error)
+{
+    g_folderSyncError.store(error);
 }
 
 quint64 XmlFile::failedSaveCount()

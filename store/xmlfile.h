@@ -44,7 +44,8 @@ public:
     static QByteArray printed(const TiXmlDocument &doc);
     // Writes the printed document to path through a temporary file in the same folder
     // that is renamed over the old file, so no reader ever sees half a file; the folder is
-    // synced before it returns. When the file
+    // synced before it returns (a folder that cannot be synced is logged, and the save
+    // counts as done: the file is in place). When the file
     // already holds exactly those bytes nothing is written (true). A missing folder or a
     // read-only file fails; every failure is logged ("XML save failed: <path> (<why>)"),
     // counted and announced through XmlSaveFailures.
@@ -103,6 +104,9 @@ public:
     // For tests: every save's write fails with this errno from now on (ENOSPC: as on a
     // full disk), until it is set back to 0.
     static void setWriteError(int error);
+    // For tests: every folder sync fails with this errno from now on, until it is set
+    // back to 0.
+    static void setFolderSyncError(int error);
 
 private:
     std::string m_path;

@@ -11,6 +11,7 @@ namespace xmlslices {
 namespace {
 
 constexpr std::size_t kSlice = 64 * 1024;
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // White space as the parser reads it.
 bool isSpace(char c)
@@ -130,7 +131,7 @@ Outcome parse(std::string &text, TiXmlDocument &document, const char **end)
     const auto declined
         = [&release] { return release.spent() ? Outcome::Spent : Outcome::Declined; };
     // A byte order mark sets the encoding the parser reads with: the whole-text parse.
-    if (std::strncmp(base, "\xEF\xBB\xBF", 3) == 0)
+    if (std::strncmp(base, kByteOrderMark, 3) == 0)
         return Outcome::Declined;
 
     // The nodes before the root element.
@@ -153,9 +154,12 @@ Outcome parse(std::string &text, TiXmlDocument &document, const char **end)
     if (!blank(base, root)) {
         const char saved = *root;
         *root = '\0';
-        document.Parse(base, nullptr, TIXML_ENCODING_UNKNOWN);
+        const char *const prologEnd = document.Parse(base, nullptr, TIXML_ENCODING_UNKNOWN);
+        // The parser ends a declaration at the first ">", also one quoted in an attribute
+        // it does not know, and then stops short of the root, where the walk above went on.
+        const bool stoppedShort = prologEnd && *prologEnd;
         *root = saved;
-        if (document.Error())
+        if (document.Error() || stoppedShort)
             return Outcome::Declined;
         // As the whole-text parse does: the first declaration names the encoding.
         for (const TiXmlNode *node = document.FirstChild(); node; node = node->NextSibling()) {
@@ -164,9 +168,12 @@ Outcome parse(std::string &text, TiXmlDocument &document, const char **end)
                 std::string lower;
                 for (char c : named)
                     lower += char(std::tolower(static_cast<unsigned char>(c)));
-                encoding = named.empty() || lower == "utf-8" || lower == "utf8"
-                    ? TIXML_ENCODING_UTF8
-                    : TIXML_ENCODING_LEGACY;
+                const bool utf8 = named.empty() || lower == "utf-8" || lower == "utf8";
+                // The parser reads every name that starts with "UTF-8" or "UTF8" as UTF-8.
+                if (!utf8
+                    && (lower.compare(0, 5, "utf-8") == 0 || lower.compare(0, 4, "utf8") == 0))
+                    return Outcome::Declined;
+                encoding = utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY;
                 break;
             }
         }
@@ -244,6 +251,11 @@ Outcome parse(std::string &text, TiXmlDocument &document, const char **end)
             return declined();
     }
     if (!flush(rootEnd))
+        return declined();
+    // A byte order mark right after the root's end tag: where the whole-text parse has not
+    // been told the encoding it stops there, while a parse of the rest alone takes the mark
+    // for the start of a UTF-8 text and reads on.
+    if (std::strncmp(at, kByteOrderMark, 3) == 0)
         return declined();
 
     // What follows the root, as the whole-text parse reads it.

@@ -14,9 +14,10 @@ enum class Outcome {
     // The document holds the text's nodes; *end is where the parse ended, as
     // TiXmlDocument::Parse returns it (after the root element, errors there included).
     Parsed,
-    // Not of the shape parsed in slices (no root element, a byte order mark, text beside
-    // the root's children, an error before the root closed): the document is to be
-    // dropped; the text is as it was.
+    // Not of the shape parsed in slices (no root element, a byte order mark at the start
+    // or right after the root, text beside the root's children, an error before the root
+    // closed, a declaration the parser ends early or whose encoding name only starts with
+    // "UTF-8"): the document is to be dropped; the text is as it was.
     Declined,
     // As Declined, but part of the text is given back already: it is to be read again.
     Spent,

@@ -1,7 +1,8 @@
 // Switching software profiles by a click on a profile row, on a simulated keyboard whose
 // profile file holds 1, 10 or 50 full profiles: the time from the click to the last report
 // queued (the click's handler queues every report before it returns), and the time until
-// the keyboard has received the last of them.
+// the keyboard has received the last of them. Every profile is switched to in turn, its
+// row scrolled into view first: the list makes rows only for the profiles in view.
 #include "ddatamanager.h"
 #include "ddevicepage.h"
 #include "modeltables.h"
@@ -16,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -28,7 +31,22 @@ class BenchProfileSwitch
 {
 public:
     static QString profilePath(DDevicePage &page) { return page.m_profileFilePath; }
-    static QList<profileListItem *> rows(DDevicePage &page) { return page.m_profileItemList; }
+    // Opens the profile panel, as a click on the profile's name does: the list loads.
+    static void openPanel(DDevicePage &page) { page.openProfilePanel(); }
+    // The profiles on the list, whether their rows are in view or not (rows are made only
+    // for those in view).
+    static int listed(DDevicePage &page) { return page.m_profileEntries.size(); }
+    // The row of the list's profile `at`, scrolled into view; null when it has none.
+    static profileListItem *rowOf(DDevicePage &page, int at)
+    {
+        if (auto *area = page.findChild<QScrollArea *>(QStringLiteral("scrollArea_2")))
+            area->verticalScrollBar()->setValue(at * profileListItem::RowHeight);
+        for (profileListItem *row : qAsConst(page.m_profileItemList)) {
+            if (row->profileIndex() == page.m_profileEntries.at(at).index)
+                return row;
+        }
+        return nullptr;
+    }
 };
 
 namespace {
@@ -42,7 +60,8 @@ void press(QWidget *row)
     QApplication::sendEvent(row, &event);
 }
 
-// Waits until the device has taken every report queued so far; the time of the last one.
+// Waits until the device has taken every report queued so far; the time of the last one,
+// 0 when none was written.
 qint64 lastWrittenNs(int device)
 {
     int seen = -1;
@@ -72,9 +91,12 @@ void BM_ProfileSwitchByClick(benchmark::State &state)
     const int profiles = int(state.range(0));
     const QByteArray file = QFile::encodeName(BenchProfileSwitch::profilePath(page));
     profilefixture::buildFullProfileFile(file, profiles);
-    page.loadProfileList(0);
-    const QList<profileListItem *> rows = BenchProfileSwitch::rows(page);
-    if (rows.size() != profiles) {
+    // Shown with its profile panel open, so that the list scrolls to each profile's row.
+    page.resize(1280, 800);
+    page.show();
+    BenchProfileSwitch::openPanel(page);
+    QCoreApplication::processEvents();
+    if (BenchProfileSwitch::listed(page) != profiles) {
         state.SkipWithError("the profile file did not load");
         return;
     }
@@ -83,12 +105,17 @@ void BM_ProfileSwitchByClick(benchmark::State &state)
     std::vector<double> received;
     FileWriteCounter writes(file);
     writes.take();
-    int next = 1 % rows.size();
+    // Every profile in turn, the first one's row after the last one's.
+    int next = 1 % profiles;
     for (auto _ : state) {
         lastWrittenNs(device);
         simhid::clearWritten();
-        QWidget *row = rows.at(next);
-        next = (next + 1) % rows.size();
+        QWidget *row = BenchProfileSwitch::rowOf(page, next);
+        if (!row) {
+            state.SkipWithError("a profile of the list has no row in view");
+            break;
+        }
+        next = (next + 1) % profiles;
         const qint64 start = simhid::nowNs();
         QElapsedTimer clock;
         clock.start();
@@ -96,7 +123,9 @@ void BM_ProfileSwitchByClick(benchmark::State &state)
         const double handlerMs = clock.nsecsElapsed() / 1e6;
         state.PauseTiming();
         queued.push_back(handlerMs);
-        received.push_back((lastWrittenNs(device) - start) / 1e6);
+        // A click on the profile in use (the only one of a list of one) sends nothing.
+        if (const qint64 last = lastWrittenNs(device))
+            received.push_back((last - start) / 1e6);
         state.ResumeTiming();
     }
     state.counters["queued_p50_ms"] = percentile(queued, 0.5);

@@ -109,6 +109,33 @@ const QByteArray &newProfilesFile(int configs)
     return paths[configs];
 }
 
+// The same file with a stray text before its root's end tag, as a damaged file may have:
+// the slice-at-a-time parse finds it only at the end and the file is parsed whole again.
+// Kept beside it as it is, so that each run starts from the damaged file (the save of a
+// run writes the file anew).
+const QByteArray &damagedProfilesFile(int configs)
+{
+    static QTemporaryDir dir;
+    static QMap<int, QByteArray> paths;
+    if (!paths.contains(configs)) {
+        QFile sound(QFile::decodeName(newProfilesFile(configs)));
+        QByteArray bytes;
+        if (sound.open(QIODevice::ReadOnly))
+            bytes = sound.readAll();
+        bytes.insert(bytes.lastIndexOf("</"), "stray text\r\n");
+        const QByteArray p = QFile::encodeName(
+            dir.filePath(QString::number(configs) + "-damaged-quorexProFile.xml"));
+        QFile kept(QFile::decodeName(p + ".kept"));
+        if (kept.open(QIODevice::WriteOnly))
+            kept.write(bytes);
+        paths.insert(configs, p);
+    }
+    const QByteArray &p = paths[configs];
+    QFile::remove(QFile::decodeName(p));
+    QFile::copy(QFile::decodeName(p + ".kept"), QFile::decodeName(p));
+    return p;
+}
+
 // Starts the peak (VmHWM) afresh from the resident memory of now.
 void resetPeak()
 {
@@ -120,16 +147,22 @@ void resetPeak()
 // What the device page does with a profile file when a device loads (which profile, the
 // list, the profile's header, lights, keys and key locks), then one change saved: the
 // time, and the memory it takes above what the process held before, against the file's
-// size.
+// size (and the process's peak). The second argument 1: the damaged file of
+// damagedProfilesFile.
 void BM_LoadLargeProfileFile(benchmark::State &state)
 {
     xmlInterface xml;
-    const QByteArray &path = newProfilesFile(int(state.range(0)));
+    const bool damaged = state.range(1) != 0;
+    const QByteArray path
+        = damaged ? damagedProfilesFile(int(state.range(0))) : newProfilesFile(int(state.range(0)));
     const double fileMB = QFile(QFile::decodeName(path)).size() / 1048576.0;
     double peakAbove = 0;
+    double peak = 0;
     for (auto _ : state) {
         XmlDocumentCache::clear();
         state.PauseTiming();
+        if (damaged)
+            damagedProfilesFile(int(state.range(0)));
         // What earlier work freed goes back to the system first: it would hide the peak.
         malloc_trim(0);
         const double before = statusMegabytes("VmRSS:");
@@ -152,18 +185,22 @@ void BM_LoadLargeProfileFile(benchmark::State &state)
         xml.readFunctionSetting(path, key, &setting);
         xml.writeProfileInfo(path, key, nullptr, "Renamed", "", "");
         state.PauseTiming();
+        peak = std::max(peak, statusMegabytes("VmHWM:"));
         peakAbove = std::max(peakAbove, statusMegabytes("VmHWM:") - before);
         state.ResumeTiming();
     }
     XmlDocumentCache::clear();
     state.counters["file_MB"] = fileMB;
+    state.counters["peak_MB"] = peak;
     state.counters["peak_above_MB"] = peakAbove;
     state.counters["peak_per_file_size"] = peakAbove / fileMB;
 }
 BENCHMARK(BM_LoadLargeProfileFile)
     ->Unit(benchmark::kMillisecond)
-    ->Arg(72)
-    ->Arg(7216)
+    ->ArgNames({ "configs", "damaged" })
+    ->Args({ 72, 0 })
+    ->Args({ 7216, 0 })
+    ->Args({ 7216, 1 })
     ->Iterations(3);
 
 } // namespace

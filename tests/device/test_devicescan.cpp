@@ -27,6 +27,12 @@ QStringList paths(const QList<hidStructInfo> &list)
     return out;
 }
 
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
 const hidStructInfo *find(const QList<hidStructInfo> &list, const QString &path)
 {
     for (const hidStructInfo &info : list)
@@ -136,41 +142,96 @@ private slots:
         QCOMPARE(QByteArray(info.newVersion), QByteArray());
     }
 
-    void arrivalAndRemovalChangeOnlyTheFirstPath()
+    // One device that arrives or leaves alone: only its path is asked or forgotten.
+    void arrivalAndRemovalOfOneDevice()
     {
         const int first = simhid::plugKeyboard("VK108", 0xA108);
         m_scanner->getHidList(MainHidInterFace::FullScan);
         QCOMPARE(names(m_scanner->getHidStructList()), QStringList({ "VK108" }));
 
         const int second = simhid::plugKeyboard("VK61", 0xA061);
-        const int third = simhid::plugKeyboard("VK68", 0xA068);
         simhid::clearWritten();
         m_scanner->getHidList(MainHidInterFace::DeviceArrived);
         QList<hidStructInfo> found = m_scanner->getHidStructList();
-        QCOMPARE(found.size(), 3);
+        QCOMPARE(paths(found), sorted({ simhid::path(first), simhid::path(second) }));
         QCOMPARE(QByteArray(find(found, simhid::path(second))->hidName), QByteArray("VK61"));
         QCOMPARE(QByteArray(find(found, simhid::path(second))->boardCode),
             QByteArray("VCA061000100020003"));
-        QCOMPARE(QByteArray(find(found, simhid::path(third))->hidName), QByteArray("Hid Name"));
-        QCOMPARE(QByteArray(find(found, simhid::path(third))->boardCode), QByteArray());
         QCOMPARE(simhid::writtenCommands(-1), QList<int>({ DeviceInfo0x0DCmd }));
         QCOMPARE(simhid::written(second).size(), 1);
+        QCOMPARE(m_scanner->getFirmwareInfoMap().size(), 2);
 
-        // An arrival scan that finds nothing new changes nothing.
+        // A scan that finds nothing new asks nothing and changes nothing.
+        simhid::clearWritten();
         m_scanner->getHidList(MainHidInterFace::DeviceArrived);
-        QCOMPARE(m_scanner->getHidStructList().size(), 3);
+        QCOMPARE(paths(m_scanner->getHidStructList()), paths(found));
+        QCOMPARE(simhid::written().size(), 0);
 
         simhid::unplug(first);
-        simhid::unplug(second);
         m_scanner->getHidList(MainHidInterFace::DeviceRemoved);
-        found = m_scanner->getHidStructList();
-        QCOMPARE(paths(found).contains(simhid::path(first)), false);
-        QCOMPARE(paths(found).contains(simhid::path(second)), true); // the second one waits
-        QCOMPARE(paths(found).contains(simhid::path(third)), true);
+        QCOMPARE(names(m_scanner->getHidStructList()), QStringList({ "VK61" }));
         QCOMPARE(m_scanner->getFirmwareInfoMap().size(), 1);
+        QCOMPARE(m_scanner->getDeviceInfoList().size(), 1);
+        QCOMPARE(simhid::written().size(), 0);
+    }
 
+    // Devices that come and go between two scans, and a scan that sees more than its
+    // reason: after each scan the list holds what is there, each new device asked once.
+    void scanFollowsEveryChange_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("leaving"); // devices unplugged, of the two there at first
+        QTest::addColumn<int>("arriving"); // keyboards plugged in meanwhile
+        QTest::newRow("removal scan that sees the device back")
+            << int(MainHidInterFace::DeviceRemoved) << 1 << 1;
+        QTest::newRow("arrival scan that sees the device gone")
+            << int(MainHidInterFace::DeviceArrived) << 1 << 1;
+        QTest::newRow("two arrive") << int(MainHidInterFace::DeviceArrived) << 0 << 2;
+        QTest::newRow("two leave") << int(MainHidInterFace::DeviceRemoved) << 2 << 0;
+        QTest::newRow("two leave, two arrive") << int(MainHidInterFace::DeviceRemoved) << 2 << 2;
+    }
+
+    void scanFollowsEveryChange()
+    {
+        QFETCH(int, reason);
+        QFETCH(int, leaving);
+        QFETCH(int, arriving);
+        const QList<int> there = { simhid::plugKeyboard("VK98", 0xA098), simhid::plugMouse() };
         m_scanner->getHidList(MainHidInterFace::FullScan);
-        QCOMPARE(names(m_scanner->getHidStructList()), QStringList({ "VK68" }));
+        QCOMPARE(m_scanner->getHidStructList().size(), 2);
+
+        QStringList expected;
+        for (int n = 0; n < there.size(); ++n) {
+            if (n < leaving)
+                simhid::unplug(there.at(n));
+            else
+                expected << simhid::path(there.at(n));
+        }
+        QList<int> arrived;
+        for (int n = 0; n < arriving; ++n) {
+            arrived << simhid::plugKeyboard("VK108", 0xA108);
+            expected << simhid::path(arrived.last());
+        }
+        simhid::clearWritten();
+        m_scanner->getHidList(reason);
+        const QList<hidStructInfo> found = m_scanner->getHidStructList();
+        QCOMPARE(paths(found), sorted(expected));
+        for (int device : arrived) {
+            QCOMPARE(QByteArray(find(found, simhid::path(device))->hidName), QByteArray("VK108"));
+            QCOMPARE(simhid::writtenWith(device, DeviceInfo0x0DCmd).size(), 1);
+        }
+        // Only new devices are asked; the information of those gone is forgotten.
+        QCOMPARE(simhid::written().size(), arriving);
+        QCOMPARE(m_scanner->getFirmwareInfoMap().size(), expected.size());
+        QCOMPARE(m_scanner->getDeviceInfoList().size(), expected.size());
+
+        // The scan of the other notice that follows finds nothing left to do.
+        simhid::clearWritten();
+        m_scanner->getHidList(reason == MainHidInterFace::DeviceRemoved
+                ? MainHidInterFace::DeviceArrived
+                : MainHidInterFace::DeviceRemoved);
+        QCOMPARE(paths(m_scanner->getHidStructList()), sorted(expected));
+        QCOMPARE(simhid::written().size(), 0);
     }
 
     void queryNumberGrowsAcrossScans()

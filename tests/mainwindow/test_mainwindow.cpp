@@ -588,6 +588,46 @@ private slots:
             QVERIFY(link->getHidInterface()->isHidOpen());
     }
 
+    // A keyboard unplugged and back on a new path before the removal's scan runs: that scan
+    // lists it again and the device page opens it, whether its own notice comes after
+    // that scan or not at all.
+    void returnSeenByTheRemovalScan_data()
+    {
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("alone") << false;
+        QTest::newRow("beside a mouse") << true;
+    }
+    void returnSeenByTheRemovalScan()
+    {
+        QFETCH(bool, beside);
+        const int keyboard = simhid::plugKeyboard();
+        QStringList present;
+        if (beside)
+            present << simhid::path(simhid::plugMouse());
+        DMainWidget window;
+        QSignalSpy scans(window.scanner(), &MainHidInterFace::sigGetHidListSuccessful);
+
+        simhid::unplug(keyboard);
+        const int back = simhid::plugKeyboard();
+        present = sorted(present << simhid::path(back));
+        m_notifier->remove(simhid::path(keyboard));
+        QTRY_COMPARE_WITH_TIMEOUT(scans.count(), 1, 10000);
+        QVERIFY(settle(window));
+        QCOMPARE(listPaths(window.devicePage()->getHidDeviceList()), present);
+        QCOMPARE(linkPaths(window), present);
+
+        m_notifier->arrive(simhid::path(back));
+        QTRY_COMPARE_WITH_TIMEOUT(scans.count(), 2, 10000);
+        QVERIFY(settle(window));
+        QCOMPARE(listPaths(window.devicePage()->getHidDeviceList()), present);
+        QCOMPARE(linkPaths(window), present);
+        QCOMPARE(listPaths(window.homePage()->deviceList()), present);
+        // One open transport per device, none left on the keyboard that went away.
+        QTRY_COMPARE(simhid::openHandles(), present.size());
+        for (DDeviceKeyboardLink *link : window.devicePage()->getDeviceLinkMap())
+            QVERIFY(link->getHidInterface()->isHidOpen());
+    }
+
     void quitEndsRecordingAndClosesDevices()
     {
         const int keyboard = simhid::plugKeyboard();

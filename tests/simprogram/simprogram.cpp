@@ -1245,6 +1245,12 @@ bool listed(DMainWidget *window, const QString &path)
     return false;
 }
 
+// Whether the device page shows the device at that path: on its list, with its link.
+bool shownOnDevicePage(DMainWidget *window, const QString &path)
+{
+    return listed(window, path) && window->devicePage()->getDeviceLinkMap().contains(path);
+}
+
 // The devices plugged in at start that are here now as themselves (not as a bootloader).
 int devicesHere()
 {
@@ -1547,7 +1553,8 @@ private:
             "no leaving of device " + QString::number(n));
     }
 
-    // The device leaves and comes back; the next step waits until the program lists it again.
+    // The device leaves and comes back; the next step waits until the program lists it again
+    // and its device page shows it.
     void replugListed(DMainWidget *window, int n)
     {
         // Every plug gives a device a path of its own.
@@ -1559,7 +1566,8 @@ private:
         waitAfter(
             [guard, path, before] {
                 return !guard
-                    || (listed(guard, path) && (before.isEmpty() || !listed(guard, before)));
+                    || (shownOnDevicePage(guard, path)
+                        && (before.isEmpty() || !listed(guard, before)));
             },
             "no return of device " + QString::number(n));
     }

@@ -199,6 +199,35 @@ private slots:
             QStringList { "quorexProFile.xml" });
     }
 
+    // The rename put the new file in place; a folder that cannot be synced after it is
+    // logged, and the save counts as done.
+    void folderNotSyncedAfterTheRename()
+    {
+        StoreFixture f;
+        const QByteArray path = f.path("quorexProFile.xml");
+        xml.createFile(path);
+        xml.addProfileConfig(path, "1", "Profile1", "", "", 0);
+        QSignalSpy announced(XmlSaveFailures::instance(), &XmlSaveFailures::saveFailed);
+        const quint64 failures = XmlFile::failedSaveCount();
+
+        XmlFile::setFolderSyncError(EIO);
+        TiXmlDocument document;
+        document.Parse("<Parameters profileIndex=\"7\"><config index=\"1\"/></Parameters>");
+        const bool saved = XmlFile::saveDocument(document, path.constData());
+        xml.writeProfileIndex(path, 3);
+        XmlFile::setFolderSyncError(0);
+
+        QVERIFY(saved);
+        QCOMPARE(xml.readProfileIndex(path), 3);
+        document.RootElement()->SetAttribute("profileIndex", "3");
+        QCOMPARE(StoreFixture::readPath(path), XmlFile::printed(document));
+        QCOMPARE(XmlFile::failedSaveCount(), failures);
+        QCOMPARE(announced.size(), 0);
+        QVERIFY(logText().contains("XML save: folder not synced after the rename: "
+            + QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath())));
+        QCOMPARE(f.entries(), QStringList { "quorexProFile.xml" });
+    }
+
     void readerOnAnotherThreadSeesWholeFiles()
     {
         StoreFixture f;

@@ -27,6 +27,7 @@ private slots:
     void cleanup()
     {
         XmlFile::setWriteError(0);
+        XmlFile::setFolderSyncError(0);
         ExportFile::setNoReplaceRenameRefused(false);
     }
 
@@ -90,6 +91,33 @@ private slots:
             QCOMPARE(StoreFixture::readPath(QFile::encodeName(path)), QByteArray("before"));
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
+    }
+
+    // The rename put the export in place; a folder that cannot be synced after it is
+    // logged, and the export counts as done: a second one finds the name taken.
+    void folderNotSyncedAfterTheRename_data()
+    {
+        QTest::addColumn<bool>("noReplaceRefused");
+        QTest::newRow("rename") << false;
+        QTest::newRow("exclusive create") << true;
+    }
+    void folderNotSyncedAfterTheRename()
+    {
+        QFETCH(bool, noReplaceRefused);
+        StoreFixture f;
+        ExportFile::setNoReplaceRenameRefused(noReplaceRefused);
+        XmlFile::setFolderSyncError(EIO);
+        const QString path = QFile::decodeName(f.path("Export.xml"));
+        ExportFile::Failure failure;
+        QVERIFY(ExportFile::place(path, "new bytes", false, &failure));
+        QCOMPARE(failure.problem, ExportFile::Problem::None);
+        QCOMPARE(f.read("Export.xml"), QByteArray("new bytes"));
+        QVERIFY(!ExportFile::place(path, "other bytes", false, &failure));
+        QCOMPARE(failure.problem, ExportFile::Problem::NameTaken);
+        QVERIFY(ExportFile::place(path, "newer bytes", true, &failure));
+        QCOMPARE(f.read("Export.xml"), QByteArray("newer bytes"));
+        QCOMPARE(f.entries(), QStringList { "Export.xml" });
+        QVERIFY(logText().contains("Export: folder not synced after the rename"));
     }
 
     // A folder whose names cannot be looked at is told, not taken for a full one.

@@ -117,6 +117,61 @@ private slots:
             QCOMPARE(QByteArray(end), QByteArray(expectedEnd));
     }
 
+    // Texts the parser reads in its own way are left to the whole-text parse: a byte order
+    // mark right after the root's end tag (which the parser takes for the start of a text
+    // only there), a declaration ending at a quoted ">" of an attribute it does not know,
+    // and an encoding name that merely starts with "UTF-8" or "UTF8" (read as UTF-8).
+    void oddInputsGiveTheWholeParse_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("byte order mark after the root, then a comment")
+            << QByteArray("<R>\n <a/>\n</R>\xEF\xBB\xBF<!-- c -->\n") << false;
+        QTest::newRow("byte order mark after the root, then an element")
+            << QByteArray("<R><a/></R>\xEF\xBB\xBF<b/>") << false;
+        QTest::newRow("quoted > in an unknown declaration attribute") << QByteArray(
+            "<?xml version=\"1.0\" note=\"a>b\" encoding=\"UTF-8\"?>\n"
+            "<R><a/></R>\n") << false;
+        QTest::newRow("quoted > in single quotes")
+            << QByteArray("<?xml version='1.0' note='1>0' ?>\n<R><a/></R>\n") << false;
+        QTest::newRow("encoding UTF-8x")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8x\"?>\n<R><a t=\"&#233;\"/></R>\n")
+            << false;
+        QTest::newRow("encoding utf8-old") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"utf8-old\"?>\n<R><a t=\"&#233;\"/></R>\n")
+                                           << false;
+        QTest::newRow("encoding utf-8, any case")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"Utf-8\"?>\n<R><a t=\"&#233;\"/></R>\n")
+            << true;
+        QTest::newRow("encoding ISO-8859-1") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<R><a t=\"&#233;\"/></R>\n")
+                                             << true;
+    }
+
+    void oddInputsGiveTheWholeParse()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, taken);
+        const std::string whole = prepared(text);
+        TiXmlDocument expected;
+        const char *expectedEnd = expected.Parse(whole.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+
+        std::string sliced = prepared(text);
+        TiXmlDocument document;
+        const char *end = nullptr;
+        const xmlslices::Outcome outcome = xmlslices::parse(sliced, document, &end);
+        if (outcome == xmlslices::Outcome::Parsed) {
+            QCOMPARE(XmlFile::printed(document), XmlFile::printed(expected));
+            QCOMPARE(document.Error(), expected.Error());
+            QCOMPARE(endsAtTheEnd(end), endsAtTheEnd(expectedEnd));
+        } else {
+            // Declined before any of it went: the store parses the text whole.
+            QCOMPARE(int(outcome), int(xmlslices::Outcome::Declined));
+            QVERIFY(sliced == whole);
+        }
+        QCOMPARE(outcome == xmlslices::Outcome::Parsed, taken);
+    }
+
     // A text the parse declines before it gave any of it back stays as it was; the text of
     // a large file is given back as the parse moves on (its start reads as zeros), and one
     // that turns out unreadable late is marked spent, to be read again.
