@@ -112,11 +112,31 @@ QString companyLinkText(const ThemeColorInfo &t, const QString &name, const QStr
     return linkTemplate.arg(name.toHtmlEscaped(), rgbText(t.TextCheckedColor), t.TextFont);
 }
 
+QStringList upgradeDialogBackdrops(const ThemeColorInfo &t)
+{
+    // The main window's background under the shade it lays over itself while the dialog
+    // is open (near-black at 100 of 255), and without it.
+    const QColor window = themeColor(t.MainWidgetBgColor);
+    auto shaded = [](int channel) { return (channel * 155 + 10 * 100 + 127) / 255; };
+    return { QStringLiteral("%1,%2,%3")
+                 .arg(shaded(window.red()))
+                 .arg(shaded(window.green()))
+                 .arg(shaded(window.blue())),
+        rgbText(t.MainWidgetBgColor) };
+}
+
+QString upgradeDialogEdge(const ThemeColorInfo &t)
+{
+    return WidgetStyles::controlEdge(
+        t.MainWidgetBorderColor, t.UpgradeBgColor, upgradeDialogBackdrops(t));
+}
+
 QString upgradeBgSheet(const ThemeColorInfo &t)
 {
-    return QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1);border:1px solid rgb(%2);}"
+    // Its own frame: the window manager draws none around it.
+    return QStringLiteral("QFrame#frame_Bg{background-color:rgb(%1);border:2px solid rgb(%2);}"
                           "QFrame{border:none;}")
-        .arg(rgbText(t.UpgradeBgColor), rgbText(t.MainWidgetBorderColor));
+        .arg(rgbText(t.UpgradeBgColor), upgradeDialogEdge(t));
 }
 
 QString upgradeTitleSheet(const ThemeColorInfo &t)
@@ -161,6 +181,10 @@ ProgressColors upgradeProgressColors(const ThemeColorInfo &t)
 
 QString upgradeButtonSheet(const ThemeColorInfo &t)
 {
+    // The button's fill is a shade apart from the dialog's in some themes: its edge stands
+    // out from the dialog (the row lets the dialog's background through).
+    const QString edge = WidgetStyles::controlEdge(
+        t.DeviceBorderColor, t.DeviceControlDefaultColor, { rgbText(t.UpgradeBgColor) });
     return QStringLiteral(
         "QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
         "color:rgb(%3);font-weight:bold;font-size:10pt;font-family:\"%6\";}"
@@ -173,9 +197,8 @@ QString upgradeButtonSheet(const ThemeColorInfo &t)
         "QPushButton[busy=\"true\"],QPushButton[busy=\"true\"]:hover,"
         "QPushButton[busy=\"true\"]:pressed{color:rgb(%3);background-color:transparent;"
         "border:1px dashed rgb(%3);font-weight:normal;}")
-        .arg(rgbText(t.DeviceBorderColor), rgbText(t.DeviceControlDefaultColor),
-            rgbText(t.TextDefaultColor), rgbText(t.DeviceControlHoverColor),
-            rgbText(t.TextCheckedColor), t.TextFont);
+        .arg(edge, rgbText(t.DeviceControlDefaultColor), rgbText(t.TextDefaultColor),
+            rgbText(t.DeviceControlHoverColor), rgbText(t.TextCheckedColor), t.TextFont);
 }
 
 QColor upgradeWarningColor(const ThemeColorInfo &t)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 // Style sheets of the settings, firmware update and firmware information dialogs, made
 // from a theme record. Pure functions: the dialogs only apply what these return.
@@ -25,6 +26,11 @@ QString companyLinkText(
     const ThemeColorInfo &theme, const QString &name, const QString &linkTemplate);
 
 // Firmware update dialog and its rows.
+// What shows around the dialog: the main window's background, shaded while it is open,
+// and bare; as "r,g,b" texts.
+QStringList upgradeDialogBackdrops(const ThemeColorInfo &theme);
+// The dialog's edge: 3:1 against each of those (where its fill is not).
+QString upgradeDialogEdge(const ThemeColorInfo &theme);
 QString upgradeBgSheet(const ThemeColorInfo &theme);
 QString upgradeTitleSheet(const ThemeColorInfo &theme);
 QString upgradeScrollSheet(const ThemeColorInfo &theme);

@@ -133,10 +133,10 @@ private slots:
     {
         QTest::addColumn<int>("theme");
         QTest::addColumn<QString>("control");
-        addThemeRows(
-            { "settings button", "firmware information over settings", "save-light question button",
-                "device page button", "key assignment button", "macro page button",
-                "lighting panel button", "onboard key", "onboard plate", "soft key" });
+        addThemeRows({ "settings button", "firmware information over settings",
+            "save-light question button", "device page button", "key assignment button",
+            "macro page button", "lighting panel button", "onboard key", "onboard plate",
+            "soft key", "firmware update dialog over the main window", "firmware update button" });
     }
     void controlStandsApart()
     {
@@ -184,6 +184,22 @@ private slots:
             edge = sheetColour(ColorWheelToolStyles::panelSheet(t),
                 "QPushButton#pushButton_OK,QPushButton#pushButton_Cancel", "border");
             backgrounds = QStringList { t.DeviceRightBgColor };
+        } else if (control == "firmware update dialog over the main window") {
+            fill = t.UpgradeBgColor;
+            edge = sheetColour(DialogStyles::upgradeBgSheet(t), "QFrame#frame_Bg", "border");
+            // The main window as it shows around the dialog: under the shade the window lays
+            // over itself (rgba(10,10,10,100)), and bare.
+            const QColor window = WidgetStyles::themeColor(t.MainWidgetBgColor);
+            auto shaded = [](int channel) { return qRound(channel * 155 / 255.0 + 1000 / 255.0); };
+            const QString dimmed = QString("%1,%2,%3")
+                                       .arg(shaded(window.red()))
+                                       .arg(shaded(window.green()))
+                                       .arg(shaded(window.blue()));
+            backgrounds = QStringList { dimmed, t.MainWidgetBgColor };
+        } else if (control == "firmware update button") {
+            fill = t.DeviceControlDefaultColor;
+            edge = sheetColour(DialogStyles::upgradeButtonSheet(t), "QPushButton", "border");
+            backgrounds = QStringList { t.UpgradeBgColor };
         } else if (control == "onboard key") {
             fill = t.DeviceOnboardButColor;
             edge = rgbText(fill); // by its fill
