@@ -18,6 +18,8 @@ class profileListItem;
 class profileListItem : public QWidget
 {
     Q_OBJECT
+    // Read by the screen checks, which measure a selected row against its neighbours.
+    Q_PROPERTY(bool selected READ isSelected)
 public:
     // The height of every row (the form's fixed height).
     static constexpr int RowHeight = 45;

@@ -18,6 +18,8 @@ class xmlInterface;
 class DCustomLightListItem : public QWidget
 {
     Q_OBJECT
+    // Read by the screen checks, which measure a selected row against its neighbours.
+    Q_PROPERTY(bool selected READ isSelected)
 public:
     explicit DCustomLightListItem(QWidget *parent = nullptr);
     ~DCustomLightListItem() override;

@@ -110,11 +110,13 @@ void DCatchKeyAndMouseItem::setDelay(int ms)
 
 void DCatchKeyAndMouseItem::setPairHighlight(bool on)
 {
+    m_selectedLook = false;
     applyLook(on, false);
 }
 
 void DCatchKeyAndMouseItem::setSelectedLook(bool on)
 {
+    m_selectedLook = on;
     applyLook(on, on);
 }
 

@@ -13,6 +13,8 @@ class DCatchKeyAndMouseItem;
 class DCatchKeyAndMouseItem : public QWidget
 {
     Q_OBJECT
+    // Read by the screen checks, which measure a selected row against its neighbours.
+    Q_PROPERTY(bool selected READ isSelectedLook)
 public:
     explicit DCatchKeyAndMouseItem(const QString &mark, QWidget *parent = nullptr);
     ~DCatchKeyAndMouseItem() override;
@@ -24,6 +26,7 @@ public:
     void setPairHighlight(bool on);
     // The selected event's look: highlighted background and the checked text colour.
     void setSelectedLook(bool on);
+    bool isSelectedLook() const { return m_selectedLook; }
     // Texts of the translated mouse button names again.
     void retranslate();
 
@@ -67,6 +70,7 @@ private:
     QString m_selectedColor;
     QString m_centerBgColor;
     QString m_background; // of the row now
+    bool m_selectedLook = false;
     QString m_eventIcon = QStringLiteral(":/images/macro/keyboardSel.png");
     QString m_statusIcon = QStringLiteral(":/images/macro/keyUpDef.png");
     QString m_textColor;

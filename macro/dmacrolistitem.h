@@ -16,6 +16,8 @@ class xmlInterface;
 class DMacroListItem : public QWidget
 {
     Q_OBJECT
+    // Read by the screen checks, which measure a selected row against its neighbours.
+    Q_PROPERTY(bool selected READ isSelected)
 public:
     explicit DMacroListItem(QWidget *parent = nullptr);
     ~DMacroListItem() override;

@@ -28,11 +28,16 @@
 #                         legends do not show their keys' light readably ("lit") or whose
 #                         plate shows too little of coloured lights ("plate"), a selected
 #                         tab, row, arrow or swatch that does not stand apart from an
-#                         unselected one at 3:1 ("state"); each check's count of what it
+#                         unselected one at 3:1 ("state"), a push button whose fill or
+#                         edge, a scroll handle against its groove, a dialog against the
+#                         window behind it below 3:1 ("button", "handle", "dialog"), a
+#                         toast that lets the page show through ("toast"); each check's
+#                         count of what it
 #                         measured ("measured") and a check offered items that measured
 #                         none ("unmeasured"); fail on a style sheet warning, a cut text,
-#                         a legend or an icon below 3:1, a "painted", "state" or
-#                         "unmeasured" line, such a frame or picture and a step that found
+#                         a legend or an icon below 3:1, a "painted", "state", "button",
+#                         "handle", "dialog", "toast" or "unmeasured" line, such a frame
+#                         or picture and a step that found
 #                         nothing to act on
 #   VELMARK_SHOT_CONTRAST 1 (with VELMARK_SHOT_CHECK): fail on low contrast too
 #   VELMARK_SIM_STEP_MS   deadline of each step's wait in the program (default 60000)
@@ -51,7 +56,11 @@ wanted=("$@")
 # dialog open goes last among the screens of its devices, or the next one starts with
 # closedialogs; one that changes what the later ones show (lights switched off, zones linked)
 # goes after those it would change (the on-again screens switch the light off and on
-# again, and go before the off screens). The lighting screens take two shots a second
+# again, and go before the off screens). Each screen's steps bring the window there from
+# wherever the screens before it left it, so that a screen taken alone is the same (show:
+# opens what an earlier screen would have left open, upgrade starts the firmware upgrade
+# unless one runs; tests/simprogram/screens_alone.sh takes every screen alone). The
+# lighting screens take two shots a second
 # apart as well (liton, litoff: <screen>-1 and -2), Breathing a series over its cycle.
 # Add the screens of a new page here: the contrast and
 # style sheet test (tests/screens) visits every screen of this table in every theme.
@@ -75,19 +84,19 @@ SCREENS=(
     "device-keyboard-light-custom-rename|VK84|device:0;click:pushButton_Led;click:toolButton_CustomLed;lightrename:2"
     "device-keyboard-customlist|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_CustomList"
     "device-keyboard-softkeyboard|VK108,VM16|device:0;click:pushButton_Custom;click:pushButton_SoftKeyboard"
-    "keys-remap|VK108,VM16|device:0;key:41;click:toolButton_RemapKey"
-    "keys-combination|VK108,VM16|device:0;key:41;click:toolButton_CombinationKey"
-    "keys-text|VK108,VM16|device:0;key:41;click:toolButton_Text"
-    "keys-shortcut|VK108,VM16|device:0;key:41;click:toolButton_Shortcuts"
-    "keys-mouse|VK108,VM16|device:0;key:41;click:toolButton_Mouse"
-    "keys-multimedia|VK108,VM16|device:0;key:41;click:toolButton_Multimedia"
-    "keys-app|VK108,VM16|device:0;key:41;click:toolButton_OpenApp"
-    "keys-profileswitch|VK108,VM16|device:0;key:41;click:toolButton_SwitchProfile"
-    "keys-customlist|VK108,VM16|device:0;key:41;click:toolButton_Multimedia;click:pushButton_OK;key:4;click:toolButton_Shortcuts;click:pushButton_OK;key:30;click:toolButton_SwitchProfile;click:pushButton_OK;key:44;click:toolButton_Mouse;click:pushButton_OK;key:5;click:toolButton_Text;click:pushButton_CustomList"
-    "keys-macro|VK108|macros;device:0;key:41;click:toolButton_Macro"
-    "keys-default|VK108|device:0;key:41;click:toolButton_Default"
-    "keys-disable|VK108|device:0;key:41;click:toolButton_Disable"
-    "device-mouse|VK108,VM16|device:1"
+    "keys-remap|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_RemapKey"
+    "keys-combination|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_CombinationKey"
+    "keys-text|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_Text"
+    "keys-shortcut|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_Shortcuts"
+    "keys-mouse|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_Mouse"
+    "keys-multimedia|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_Multimedia"
+    "keys-app|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_OpenApp"
+    "keys-profileswitch|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_SwitchProfile"
+    "keys-customlist|VK108,VM16|device:0;click:pushButton_Custom;key:41;click:toolButton_Multimedia;click:pushButton_OK;key:4;click:toolButton_Shortcuts;click:pushButton_OK;key:30;click:toolButton_SwitchProfile;click:pushButton_OK;key:44;click:toolButton_Mouse;click:pushButton_OK;key:5;click:toolButton_Text;click:pushButton_CustomList"
+    "keys-macro|VK108|macros;device:0;click:pushButton_Custom;key:41;click:toolButton_Macro"
+    "keys-default|VK108|device:0;click:pushButton_Custom;key:41;click:toolButton_Default"
+    "keys-disable|VK108|device:0;click:pushButton_Custom;key:41;click:toolButton_Disable"
+    "device-mouse|VK108,VM16|nonotice;device:1"
     "device-strip|VK108,VK61,VM16|device:1"
     "device-unplugged|VK61|device:0;unplug:0"
     "device-damaged-profile|VK108|device:0;damage:0;unplug:0;replug:0;until:damaged-"
@@ -97,48 +106,48 @@ SCREENS=(
     "device-mouse-dpi-xy|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MouseDpiConfig;click:checkBox_EnableXY;click:pushButton_AddColor2"
     "device-mouse-performance|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_MousePerformance"
     "onboard-editor|VK108|nonotice;device:0;click:pushButton_OnboardMode"
-    "onboard-fn1layer|VK108|click:pushButton_FN1"
-    "onboard-layoutmenu|VK108|click:pushButton_OnboardConfigMoreOperate"
-    "onboard-configmenu|VK108|click:pushButton_OnboardMoreOperate"
-    "onboard-explain|VK108|click:pushButton_Default;hover:toolButton_Explain;visible:ArrowWidget"
+    "onboard-fn1layer|VK108|closedialogs;nonotice;device:0;show:pushButton_FN1:pushButton_OnboardMode;click:pushButton_FN1"
+    "onboard-layoutmenu|VK108|closedialogs;nonotice;device:0;show:pushButton_FN1:pushButton_OnboardMode;click:pushButton_OnboardConfigMoreOperate"
+    "onboard-configmenu|VK108|closedialogs;nonotice;device:0;show:pushButton_FN1:pushButton_OnboardMode;click:pushButton_OnboardMoreOperate"
+    "onboard-explain|VK108|closedialogs;nonotice;device:0;show:pushButton_FN1:pushButton_OnboardMode;click:pushButton_Default;hover:toolButton_Explain;visible:ArrowWidget"
     "onboard-vk84|VK84|device:0;click:pushButton_Custom;click:pushButton_OnboardMode"
     "onboard-vk61|VK61|replug:0;device:0;click:pushButton_OnboardMode"
-    "onboard-vk61-layoutmenu|VK61|click:pushButton_OnboardConfigMoreOperate"
-    "device-mouse-button|VK108,VM16|device:1;click:pushButton_Mouse2"
+    "onboard-vk61-layoutmenu|VK61|closedialogs;device:0;show:pushButton_OnboardConfigMoreOperate:pushButton_OnboardMode;click:pushButton_OnboardConfigMoreOperate"
+    "device-mouse-button|VK108,VM16|device:1;click:pushButton_Custom;click:pushButton_Mouse2"
     "device-mouse-light-linked|VK108,VM16|device:1;click:pushButton_Led;click:toolButton_ScrollType;click:pushButton_LinkScroll"
     "device-keyboard-light-onagain|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Wave;click:pushButton_LightOnOff;litoff:device-keyboard-light-onagain-off:1000;click:pushButton_LightOnOff;liton:device-keyboard-light-onagain:1000"
     "device-mouse-light-onagain|VK108,VM16|device:1;click:pushButton_Led;click:pushButton_LightOnOff;litoff:device-mouse-light-onagain-off:1000;click:pushButton_LightOnOff;liton:device-mouse-light-onagain:1000"
     "device-keyboard-light-off|VK108,VM16|device:0;click:pushButton_Led;click:toolButton_Wave;click:pushButton_LightOnOff;litoff:device-keyboard-light-off:1000"
     "device-mouse-light-off|VK108,VM16|device:1;click:pushButton_Led;click:pushButton_LightOnOff;litoff:device-mouse-light-off:1000"
-    "device-profiles-few|VK108,VM16|device:0;profiles"
+    "device-profiles-few|VK108,VM16|nonotice;device:0;profiles"
     "macro|VK108,VM16|page:12"
     "macro-events|VK108|macros;page:12;row:3"
     "macro-menu|VK108|macros;page:12;click:pushButton_MacroOperate"
     "macro-many|VK98,VM16|manymacros:400;page:12;macroscroll:180;macrorow:3"
-    "macro-many-add|VK98,VM16|manymacros:400;macroscroll:396;click:pushButton_Add;visible:CbNotice"
-    "macro-many-rename|VK98,VM16|manymacros:400;nonotice;macroscroll:396;macrorename:2"
+    "macro-many-add|VK98,VM16|manymacros:400;page:12;macroscroll:396;click:pushButton_Add;visible:CbNotice"
+    "macro-many-rename|VK98,VM16|manymacros:400;nonotice;page:12;macroscroll:396;macrorename:2"
     "device-profiles-many|VK98,VM16|device:0;manyprofiles:300;profiles;profilescroll:150;profilerow:2"
     "settings|VK108,VM16|click:pushButton_Setting"
     "settings-about|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_About"
     "settings-firmwarecheck|VK108,VM16|closedialogs;click:pushButton_Setting;click:pushButton_UpgradeCheck"
-    "device-readonly-profile|VK108|nonotice;device:0;badindex:0;unplug:0;replug:0;until:"
+    "device-readonly-profile|VK108|closedialogs;nonotice;device:0;badindex:0;unplug:0;replug:0;until:"
     "device-damaged-profile-fulldisk|VK84|device:0;damage:0;fulldisk:1;unplug:0;replug:0;until:damaged-;fulldisk:0"
     "device-damaged-profile-late|VK68|page:10;damage:0;unplug:0;replug:0;wait:6000;page:11;until:damaged-"
     "firmware-offered|VK108@V1.01|wait:2500"
     "firmware-progress|VK108@V1.01|bootloaderdelay:40;click:pushButton_Update;wait:4000"
-    "firmware-done|VK108@V1.01|bootloaderdelay:0;untilclosable;wait:300"
-    "firmware-info|VK108@V1.01|closedialogs;wait:300;click:pushButton_Setting;wait:1000;dblclick:frame_LogoSet;wait:800"
+    "firmware-done|VK108@V1.01|bootloaderdelay:0;upgrade;untilclosable;wait:300"
+    "firmware-info|VK108@V1.01|bootloaderdelay:0;untilclosable;closedialogs;wait:300;click:pushButton_Setting;wait:1000;dblclick:frame_LogoSet;wait:800"
     "firmware-failed|VM16,VK108@V1.01|wait:2500;bootloaderdelay:60;click:pushButton_Update;wait:2500;unplug:1;untilclosable;wait:300"
     "macro-export-question|VK108|closedialogs;macros;page:12;exportfolder:Reload.xml;exportmacro:0;visible:QMessageBox"
     "macro-export-link|VK108|closedialogs;macros;page:12;exportfolder:link:Build.xml;exportmacro:1;visible:QMessageBox"
     "macro-save-failed|VK108|closedialogs;macros;page:12;readonlymacros;click:pushButton_Add;visible:CbNotice"
-    "device-export-question|VK108|closedialogs;device:0;exportfolder:Profile1.xml;exportprofile:0;visible:QMessageBox"
+    "device-export-question|VK108|closedialogs;nonotice;device:0;nonotice;exportfolder:Profile1.xml;exportprofile:0;visible:QMessageBox"
     "macro-export-folder|VK68|closedialogs;macros;page:12;exportfolder:folder:Build.xml;exportmacro:1;visible:QMessageBox"
     "macro-export-fifo|VK68|closedialogs;macros;page:12;exportfolder:fifo:Build.xml;exportmacro:1;visible:QMessageBox"
     "macro-export-nofolder|VK68|closedialogs;macros;page:12;exportfolder:nofolder:;exportmacro:1;visible:CbNotice"
     "device-export-readonly|VK68|closedialogs;device:0;exportfolder:readonly:Profile1.xml;exportprofile:0;visible:CbNotice"
     "settings-damaged|VM16|damagedsettings;until:damaged-"
-    "onboard-restore-question|VK61|closedialogs;device:0;click:toolButton_RestoreFactorySettings;visible:QMessageBox"
+    "onboard-restore-question|VK61|closedialogs;device:0;show:toolButton_RestoreFactorySettings:pushButton_OnboardMode;click:toolButton_RestoreFactorySettings;visible:QMessageBox"
     "device-reset-question|VK108,VM16|closedialogs;device:0;click:pushButton_Custom;click:pushButton_Performance;click:pushButton_Restore;visible:QMessageBox"
 )
 THEME_NAMES=(dark light blue pink other)
@@ -213,7 +222,7 @@ run() {
         VELMARK_SIM_TIMEOUT_MS=$(limit_of "$script") \
             xvfb-run -a -s "-screen 0 1400x900x24" "$program" > "$home/program.err" 2>&1
         code=$?
-        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|lit|plate|frame|icon|painted|state|measured|unmeasured|checked)' "$home/program.err"
+        grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|lit|plate|frame|icon|painted|state|button|handle|dialog|toast|measured|unmeasured|checked)' "$home/program.err"
         if [ $code != 0 ]; then
             echo "FAIL: the program ended with code $code (${THEME_NAMES[$theme]} $languageName, ${devices:-no device}); its last lines:"
             tail -n 15 "$home/program.err" | sed 's/^/    /'
@@ -227,7 +236,7 @@ run() {
             fi
         done
         if [ "${VELMARK_SHOT_CHECK:-0}" = 1 ] \
-            && grep -qE "^(no |unknown|script|css|fit|legend|lit |plate |icon|painted|frame|state |unmeasured${VELMARK_SHOT_CONTRAST:+|contrast})" \
+            && grep -qE "^(no |unknown|script|css|fit|legend|lit |plate |icon|painted|frame|state |button |handle |dialog |toast |unmeasured${VELMARK_SHOT_CONTRAST:+|contrast})" \
                 "$home/program.err"; then
             echo "FAIL: the checks found what the lines above show (${THEME_NAMES[$theme]} $languageName, ${devices:-no device})"
             status=1

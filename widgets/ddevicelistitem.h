@@ -16,6 +16,8 @@ class DDeviceListItem;
 class DDeviceListItem : public QWidget
 {
     Q_OBJECT
+    // Read by the screen checks, which measure a selected row against its neighbours.
+    Q_PROPERTY(bool selected READ isSelectedMark)
 public:
     explicit DDeviceListItem(QWidget *parent = nullptr);
     ~DDeviceListItem() override;

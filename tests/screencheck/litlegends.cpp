@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 
 namespace screencheck {
 
@@ -67,49 +68,6 @@ double percentile(QVector<double> values, double share)
     const auto at = values.begin() + qMin(int(values.size() * share), int(values.size()) - 1);
     std::nth_element(values.begin(), at, values.end());
     return *at;
-}
-
-// Ranks from 1, ties sharing their mean rank.
-QVector<double> ranks(const QVector<double> &values)
-{
-    QVector<int> order(values.size());
-    for (int i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return values[a] < values[b]; });
-    QVector<double> out(values.size());
-    for (int i = 0; i < order.size();) {
-        int j = i;
-        while (j + 1 < order.size() && values[order[j + 1]] == values[order[i]])
-            ++j;
-        for (int k = i; k <= j; ++k)
-            out[order[k]] = (i + j) / 2.0 + 1;
-        i = j + 1;
-    }
-    return out;
-}
-
-double pearson(const QVector<double> &a, const QVector<double> &b)
-{
-    const int n = a.size();
-    if (n < 2)
-        return 0;
-    double ma = 0;
-    double mb = 0;
-    for (int i = 0; i < n; ++i) {
-        ma += a[i];
-        mb += b[i];
-    }
-    ma /= n;
-    mb /= n;
-    double sab = 0;
-    double saa = 0;
-    double sbb = 0;
-    for (int i = 0; i < n; ++i) {
-        sab += (a[i] - ma) * (b[i] - mb);
-        saa += (a[i] - ma) * (a[i] - ma);
-        sbb += (b[i] - mb) * (b[i] - mb);
-    }
-    return saa > 0 && sbb > 0 ? sab / qSqrt(saa * sbb) : 0;
 }
 
 } // namespace
@@ -247,29 +205,38 @@ LitLegends measureLitLegends(const QImage &picture, const QList<LitKey> &keys)
 
 bool LitFollowing::follows() const
 {
-    return samples > 1 && correlation + 1e-9 >= kFollowCorrelation;
+    return pairs > 0 && correlation + 1e-9 >= kFollowCorrelation;
 }
 
 QString LitFollowing::describe() const
 {
-    return QStringLiteral("legends follow their lights' brightness at rank correlation %1 over "
-                          "%2 keys of the shots (needs %3); the darkest shot's brightest "
-                          "legend %4:1, the brightest shot's dimmest coloured legend %5:1, "
-                          "dark keys up to %6:1")
+    return QStringLiteral("legends follow their lights' brightness at %1 (order agreement, "
+                          "key by key over %7 pairs of shots with lights %8 apart or more, "
+                          "%2 keys of the shots in %9 series; needs %3); the darkest shot's "
+                          "brightest legend %4:1, the brightest shot's dimmest coloured legend "
+                          "%5:1, dark keys up to %6:1")
         .arg(correlation, 0, 'f', 3)
         .arg(samples)
         .arg(kFollowCorrelation, 0, 'f', 1)
         .arg(darkestShotRatio, 0, 'f', 2)
         .arg(brightestShotRatio, 0, 'f', 2)
-        .arg(greyRatio, 0, 'f', 2);
+        .arg(greyRatio, 0, 'f', 2)
+        .arg(pairs)
+        .arg(kFollowStep, 0, 'f', 2)
+        .arg(series);
 }
 
 LitFollowing measureLitFollowing(const QList<LitShot> &shots)
 {
     LitFollowing out;
-    // (light value, legend brightness) by colour; dark keys belong to every colour.
-    QHash<int, QPair<QVector<double>, QVector<double>>> byColour;
-    QVector<double> darkShown;
+    // Key by key (its own legend's shape, whatever its light), (light value, legend
+    // brightness) by colour; the key's dark samples belong to every colour of it.
+    struct Samples
+    {
+        QHash<int, QPair<QVector<double>, QVector<double>>> byColour;
+        QVector<double> dark;
+    };
+    QHash<QString, Samples> byKey;
     double darkestMean = 2;
     double brightestMean = -1;
     for (const LitShot &shot : shots) {
@@ -292,16 +259,17 @@ LitFollowing measureLitFollowing(const QList<LitShot> &shots)
             brightestLegend = qMax(brightestLegend, legend.brightness);
             if (hasColour(key.light))
                 dimmestColoured = qMin(dimmestColoured, legend.brightness);
+            Samples &samples = byKey[key.key];
             if (value <= 0) {
                 out.greyRatio = qMax(out.greyRatio, legend.brightness);
-                darkShown << legend.brightness;
+                samples.dark << legend.brightness;
                 continue;
             }
             const int colour = key.light.hsvSaturationF() < 0.25
                 ? -1
                 : qRound(qMax(0.0, key.light.hsvHueF()) * 24) % 24;
-            byColour[colour].first << value;
-            byColour[colour].second << legend.brightness;
+            samples.byColour[colour].first << value;
+            samples.byColour[colour].second << legend.brightness;
         }
         if (count == 0)
             continue;
@@ -315,19 +283,33 @@ LitFollowing measureLitFollowing(const QList<LitShot> &shots)
             out.brightestShotRatio = dimmestColoured < 1e9 ? dimmestColoured : 0;
         }
     }
-    double weighted = 0;
-    int weight = 0;
-    for (auto it = byColour.cbegin(); it != byColour.cend(); ++it) {
-        QVector<double> values = it.value().first;
-        QVector<double> shown = it.value().second;
-        values += QVector<double>(darkShown.size(), 0.0);
-        shown += darkShown;
-        if (values.size() < 2)
-            continue;
-        weighted += pearson(ranks(values), ranks(shown)) * values.size();
-        weight += values.size();
+    // Every two shots of a key in one colour (or dark) whose lights lie apart: its legend
+    // brighter in the brighter light agrees, dimmer or the same disagrees.
+    qint64 agree = 0;
+    qint64 disagree = 0;
+    for (const Samples &samples : qAsConst(byKey)) {
+        for (auto it = samples.byColour.cbegin(); it != samples.byColour.cend(); ++it) {
+            QVector<double> values = it.value().first;
+            QVector<double> shown = it.value().second;
+            values += QVector<double>(samples.dark.size(), 0.0);
+            shown += samples.dark;
+            bool compared = false;
+            for (int i = 0; i < values.size(); ++i)
+                for (int j = i + 1; j < values.size(); ++j) {
+                    const double apart = values[i] - values[j];
+                    if (qAbs(apart) < kFollowStep)
+                        continue;
+                    compared = true;
+                    if (apart * (shown[i] - shown[j]) > 0)
+                        ++agree;
+                    else
+                        ++disagree;
+                }
+            out.series += compared;
+        }
     }
-    out.correlation = weight > 0 ? weighted / weight : 0;
+    out.pairs = int(qMin<qint64>(agree + disagree, std::numeric_limits<int>::max()));
+    out.correlation = agree + disagree > 0 ? double(agree - disagree) / (agree + disagree) : 0;
     return out;
 }
 

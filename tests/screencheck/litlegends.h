@@ -85,15 +85,22 @@ struct LitShot
 };
 
 // How well the legends follow the brightness of their lights over shots taken one after
-// the other (a Breathing cycle): the rank correlation (Spearman) between each key's light
-// value and its legend's brightness, over every key of every shot that shows one colour
-// (hue in 15 degree steps, or grey) or is dark, weighted by the keys of each colour.
-// (Full blue reads dimmer than half green, as on the keyboard: colours are not ranked
-// against each other.)
+// the other (a Breathing cycle), key by key: for every two shots in which a key shows one
+// colour (hue in 15 degree steps, or grey) or is dark, with lights at least kFollowStep of
+// full value apart, whether its legend is brighter in the brighter light (the same or
+// dimmer disagrees); the agreement is the agreeing pairs less the disagreeing ones, over
+// all of them (1 when every legend follows, -1 when none changes or all go the wrong
+// way). Each key is
+// compared with itself only, so its legend's shape (a thin "1" reads dimmer than a bold
+// "W" in the same light) does not count, nor where in the cycle the shots fall, nor
+// lights too close to tell apart. (Full blue reads dimmer than half green, as on the
+// keyboard: colours are not compared with each other.)
 struct LitFollowing
 {
     int samples = 0;
-    double correlation = 0;
+    int pairs = 0; // pairs of shots compared
+    int series = 0; // keys and colours with such pairs
+    double correlation = 0; // the agreement
     double darkestShotRatio = 0; // the brightest legend in the shot of the dimmest lights
     double brightestShotRatio = 0; // the dimmest coloured legend in the shot of the brightest
     double greyRatio = 0; // the brightest legend of a dark key in any shot
@@ -102,6 +109,8 @@ struct LitFollowing
     QString describe() const;
 };
 
+// Lights this far apart (of full value) or more show legends apart.
+constexpr double kFollowStep = 0.1;
 constexpr double kFollowCorrelation = 0.9;
 
 LitFollowing measureLitFollowing(const QList<LitShot> &shots);

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QGraphicsEffect>
 #include <QHash>
@@ -39,6 +40,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace screencheck {
@@ -1209,6 +1211,560 @@ QList<StateContrast> measureStates(QWidget *window)
     return out;
 }
 
+// ---- Boxes of controls and dialogs, scroll handles, toasts ------------------------------
+
+double EdgeContrast::ratio() const
+{
+    return qMax(fillRatio, edgeRatio);
+}
+
+QString EdgeContrast::describe() const
+{
+    return QStringLiteral("%1:1 (needs %2:1) fill %3 (%4:1), edge %5 (%6:1) on %7 at %8,%9 "
+                          "%10x%11 in %12")
+        .arg(ratio(), 0, 'f', 2)
+        .arg(kEdgeRatio, 0, 'f', 1)
+        .arg(fill.name())
+        .arg(fillRatio, 0, 'f', 2)
+        .arg(edge.name())
+        .arg(edgeRatio, 0, 'f', 2)
+        .arg(around.name())
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(widget);
+}
+
+namespace {
+
+// The pixels of `shape` (a flag for each pixel of a `size` box, row by row) whose
+// 4-neighbourhood leaves it, layer after layer from the outside in: layers[0] the outline,
+// layers[1] the line inside it, and so on; what is left after `count` layers comes last.
+QList<QVector<QPoint>> peel(const QSize &size, const QVector<bool> &shape, int count)
+{
+    QVector<bool> in = shape;
+    const int w = size.width();
+    const int h = size.height();
+    const auto inside
+        = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && in[y * w + x]; };
+    QList<QVector<QPoint>> layers;
+    for (int layer = 0; layer < count; ++layer) {
+        QVector<QPoint> outline;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (in[y * w + x]
+                    && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1)
+                        || !inside(x, y + 1)))
+                    outline << QPoint(x, y);
+        for (const QPoint &p : qAsConst(outline))
+            in[p.y() * w + p.x()] = false;
+        layers << outline;
+    }
+    QVector<QPoint> rest;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (in[y * w + x])
+                rest << QPoint(x, y);
+    layers << rest;
+    return layers;
+}
+
+// The most frequent colour of `picture` at `points` (offset by `origin`), and how many of
+// them lie in the picture.
+QColor mostFrequentAt(const QImage &picture, const QVector<QPoint> &points, const QPoint &origin,
+    int *counted = nullptr)
+{
+    QHash<QRgb, int> counts;
+    QRgb best = 0;
+    int bestCount = 0;
+    int inPicture = 0;
+    for (const QPoint &point : points) {
+        const QPoint p = point + origin;
+        if (!picture.rect().contains(p))
+            continue;
+        ++inPicture;
+        const QRgb pixel = picture.pixel(p);
+        const int n = ++counts[pixel];
+        if (n > bestCount) {
+            bestCount = n;
+            best = pixel;
+        }
+    }
+    if (counted)
+        *counted = inPicture;
+    return QColor::fromRgba(best);
+}
+
+// Whether point `p` of a box of `size` lies within `depth` pixels of its border.
+bool nearBorder(const QSize &size, const QPoint &p, int depth)
+{
+    return p.x() < depth || size.width() - 1 - p.x() < depth || p.y() < depth
+        || size.height() - 1 - p.y() < depth;
+}
+
+// The pixels of `shape` (flags of a `size` box, row by row) joined to those it paints
+// within 2 pixels of the border of what it paints: a frame or a fill with what lies on it,
+// without what stands free inside a frame.
+QVector<bool> fromTheBorder(const QSize &size, const QVector<bool> &shape)
+{
+    const int w = size.width();
+    const int h = size.height();
+    QRect bounds;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (shape[y * w + x])
+                bounds |= QRect(x, y, 1, 1);
+    QVector<bool> joined(shape.size(), false);
+    QVector<QPoint> todo;
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+        for (int x = bounds.left(); x <= bounds.right(); ++x)
+            if (shape[y * w + x] && nearBorder(bounds.size(), QPoint(x, y) - bounds.topLeft(), 2)) {
+                joined[y * w + x] = true;
+                todo << QPoint(x, y);
+            }
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        for (const QPoint &d : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1) }) {
+            const QPoint n = p + d;
+            if (n.x() < 0 || n.y() < 0 || n.x() >= w || n.y() >= h || joined[n.y() * w + n.x()]
+                || !shape[n.y() * w + n.x()])
+                continue;
+            joined[n.y() * w + n.x()] = true;
+            todo << n;
+        }
+    }
+    return joined;
+}
+
+// What a widget paints itself, without what lies beneath it: its pixels that it covers at
+// least half.
+QVector<bool> paintedShape(QWidget *w)
+{
+    QImage own(w->size(), QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    w->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+    QVector<bool> shape(own.width() * own.height(), false);
+    for (int y = 0; y < own.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(own.constScanLine(y));
+        for (int x = 0; x < own.width(); ++x)
+            shape[y * own.width() + x] = qAlpha(line[x]) >= 128;
+    }
+    return shape;
+}
+
+// Whether a painted shape makes a box: a fill over half of its inside (3 pixels in from
+// its border), or an edge on every side (on 70 % of the middle half of each side, a pixel
+// painted within 5 pixels of it).
+bool makesABox(const QSize &size, const QVector<bool> &shape)
+{
+    const int w = size.width();
+    const int h = size.height();
+    if (w < 8 || h < 8)
+        return false;
+    int inner = 0;
+    int filled = 0;
+    for (int y = 3; y < h - 3; ++y)
+        for (int x = 3; x < w - 3; ++x) {
+            ++inner;
+            filled += shape[y * w + x];
+        }
+    if (inner > 0 && filled * 2 >= inner)
+        return true;
+    const int depth = qMin(5, qMin(w, h) / 3);
+    const auto side = [&](bool horizontal, bool far) {
+        const int length = horizontal ? w : h;
+        int positions = 0;
+        int edged = 0;
+        for (int t = length / 4; t < length - length / 4; ++t) {
+            ++positions;
+            bool any = false;
+            for (int d = 0; d < depth && !any; ++d) {
+                const int x = horizontal ? t : (far ? w - 1 - d : d);
+                const int y = horizontal ? (far ? h - 1 - d : d) : t;
+                any = shape[y * w + x];
+            }
+            edged += any;
+        }
+        return positions > 0 && edged * 10 >= positions * 7;
+    };
+    return side(true, false) && side(true, true) && side(false, false) && side(false, true);
+}
+
+// A push button with a text that paints a box of its own, shown whole and not beneath
+// another widget; `shape` receives what it paints.
+bool boxedButton(QWidget *window, QPushButton *button, QVector<bool> *shape)
+{
+    bool selected = false;
+    // A checked button of a group tells its state (the state measure sees it).
+    if (button->window() != window || !shownInWindow(button, window) || !button->isEnabled()
+        || button->visibleRegion().isEmpty() || withoutMnemonic(button->text()).trimmed().isEmpty()
+        || selectable(button, &selected))
+        return false;
+    const QRect whole(button->mapTo(window, QPoint(0, 0)), button->size());
+    if (!button->visibleRegion().translated(whole.topLeft()).contains(whole.center())
+        || coveredBySibling(window, button, whole.center()))
+        return false;
+    *shape = paintedShape(button);
+    return makesABox(button->size(), *shape);
+}
+
+// What a widget in `window` stands on: a ring from 2 to 6 pixels around it, inside what its
+// parent shows.
+QRegion ringAround(QWidget *window, QWidget *w)
+{
+    const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+    QRegion ring = QRegion(whole.adjusted(-6, -6, 6, 6)) - QRegion(whole.adjusted(-1, -1, 1, 1));
+    if (QWidget *parent = w->parentWidget(); parent && w != window)
+        ring &= parent->visibleRegion().translated(parent->mapTo(window, QPoint(0, 0)));
+    return ring;
+}
+
+// The style option a scroll bar paints itself from, as the scroll bar fills it.
+struct ScrollBarOption : QScrollBar
+{
+    static QStyleOptionSlider of(const QScrollBar *bar)
+    {
+        QStyleOptionSlider option;
+        (bar->*(&ScrollBarOption::initStyleOption))(&option);
+        return option;
+    }
+};
+
+bool scrolls(QWidget *window, QScrollBar *bar)
+{
+    if (bar->window() != window || !shownInWindow(bar, window) || !bar->isEnabled()
+        || bar->maximum() <= bar->minimum() || bar->visibleRegion().isEmpty() || bar->width() < 2
+        || bar->height() < 2)
+        return false;
+    const QRect whole(bar->mapTo(window, QPoint(0, 0)), bar->size());
+    return !coveredBySibling(window, bar, whole.center());
+}
+
+bool isToast(const QWidget *w, const QStringList &classNames)
+{
+    for (const QString &name : classNames)
+        if (w->inherits(qPrintable(name)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+EdgeContrast measureEdge(
+    const QImage &picture, const QRect &box, const QRegion &around, const QVector<bool> &shape)
+{
+    EdgeContrast out;
+    out.rect = box;
+    out.around = mostFrequentColour(picture, around);
+    // Its inside, clear of the edge: what shows there, painted by it or through it.
+    const QRect inside = box.adjusted(3, 3, -3, -3);
+    out.fill = mostFrequentColour(picture, QRegion(inside.isEmpty() ? box : inside));
+    out.fillRatio = contrastRatio(out.fill, out.around);
+    out.edge = out.fill;
+    out.edgeRatio = out.fillRatio;
+    if (box.width() < 3 || box.height() < 3)
+        return out;
+    // The outline of what it paints from its border inwards (not the outlines of a text
+    // standing free inside a frame), and the line inside that: the better of the two is
+    // its edge.
+    const QVector<bool> painted = shape.size() == box.width() * box.height()
+        ? fromTheBorder(box.size(), shape)
+        : QVector<bool>(box.width() * box.height(), true);
+    const QList<QVector<QPoint>> layers = peel(box.size(), painted, 2);
+    QRect bounds;
+    for (const QPoint &p : layers.first())
+        bounds |= QRect(p, QSize(1, 1));
+    out.edgeRatio = 0;
+    for (int i = 0; i < 2; ++i) {
+        QVector<QPoint> line;
+        for (const QPoint &p : layers.at(i))
+            if (nearBorder(bounds.size(), p - bounds.topLeft(), 6))
+                line << p;
+        int counted = 0;
+        const QColor colour = mostFrequentAt(picture, line, box.topLeft(), &counted);
+        if (counted == 0)
+            continue;
+        const double ratio = contrastRatio(colour, out.around);
+        if (ratio > out.edgeRatio) {
+            out.edge = QColor(colour.rgb());
+            out.edgeRatio = ratio;
+        }
+    }
+    if (out.edgeRatio == 0) {
+        out.edge = out.around;
+        out.edgeRatio = 1;
+    }
+    return out;
+}
+
+QList<EdgeContrast> measureButtons(QWidget *window)
+{
+    QList<EdgeContrast> out;
+    if (!window || !window->isVisible())
+        return out;
+    EffectsOff effectsOff(window);
+    const QImage picture = windowPicture(window);
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        QVector<bool> shape;
+        if (!boxedButton(window, button, &shape))
+            continue;
+        const QRegion around = ringAround(window, button);
+        if (around.isEmpty())
+            continue;
+        const QRect whole(button->mapTo(window, QPoint(0, 0)), button->size());
+        EdgeContrast measured = measureEdge(picture, whole, around, shape);
+        measured.widget = widgetPath(button, window);
+        out << measured;
+    }
+    return out;
+}
+
+QList<IconContrast> measureScrollHandles(QWidget *window)
+{
+    QList<IconContrast> out;
+    if (!window || !window->isVisible())
+        return out;
+    EffectsOff effectsOff(window);
+    const QImage picture = windowPicture(window);
+    for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+        if (!scrolls(window, bar))
+            continue;
+        const QStyleOptionSlider option = ScrollBarOption::of(bar);
+        QStyle *style = bar->style();
+        const QPoint offset = bar->mapTo(window, QPoint(0, 0));
+        const QRect handle
+            = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+                  .translated(offset);
+        QRect groove
+            = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar)
+                  .translated(offset);
+        if (groove.isEmpty())
+            groove = QRect(offset, bar->size());
+        const QRegion visible = bar->visibleRegion().translated(offset);
+        const QRegion rest = (QRegion(groove) - QRegion(handle.adjusted(-2, -2, 2, 2))) & visible;
+        if (handle.isEmpty() || rest.isEmpty())
+            continue;
+        IconContrast measured;
+        measured.rect = handle;
+        measured.widget = widgetPath(bar, window) + QStringLiteral(" (handle)");
+        measured.background = mostFrequentColour(picture, rest);
+        // The handle's own colour: the most frequent one of its place apart from the groove's
+        // (a handle narrower than its place leaves the groove beside it).
+        QHash<QRgb, int> counts;
+        const QRect r = handle & visible.boundingRect() & picture.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x)
+                if ((line[x] & 0xffffff) != (measured.background.rgb() & 0xffffff))
+                    ++counts[line[x]];
+        }
+        measured.ink = measured.background;
+        int best = 3; // a few antialiased pixels are no handle
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > best) {
+                best = it.value();
+                measured.ink = QColor::fromRgb(it.key());
+            }
+        measured.ratio = contrastRatio(measured.ink, measured.background);
+        out << measured;
+    }
+    return out;
+}
+
+namespace {
+
+// The windows of `windows` that show, as the screen stacks them, whatever order they come
+// in: a window over the one it belongs to, a window kept on top, a dialog or tool window
+// over a plain one, the active one over the others (menus and tool tips left out).
+QList<QWidget *> stacked(const QList<QWidget *> &windows)
+{
+    struct Place
+    {
+        int depth;
+        bool onTop;
+        bool plain;
+        bool active;
+        QWidget *window;
+    };
+    QList<Place> shown;
+    for (QWidget *w : windows) {
+        if (!w || !w->isWindow() || !w->isVisible() || w->size().isEmpty()
+            || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        int depth = 0;
+        for (QWidget *p = w->parentWidget(); p; p = p->window()->parentWidget())
+            ++depth;
+        shown << Place { depth, bool(w->windowFlags() & Qt::WindowStaysOnTopHint),
+            w->windowType() == Qt::Window, w->isActiveWindow(), w };
+    }
+    std::sort(shown.begin(), shown.end(), [](const Place &a, const Place &b) {
+        if (a.onTop != b.onTop)
+            return b.onTop;
+        if (a.depth != b.depth)
+            return a.depth < b.depth;
+        if (a.plain != b.plain)
+            return a.plain;
+        if (a.active != b.active)
+            return b.active;
+        return a.window->geometry().topLeft().manhattanLength()
+            < b.window->geometry().topLeft().manhattanLength();
+    });
+    QList<QWidget *> out;
+    for (const Place &place : qAsConst(shown))
+        out << place.window;
+    return out;
+}
+
+} // namespace
+
+QList<EdgeContrast> measureDialogs(const QList<QWidget *> &windows)
+{
+    QList<EdgeContrast> out;
+    const QList<QWidget *> order = stacked(windows);
+    QRect all;
+    for (QWidget *w : order)
+        all |= w->geometry();
+    if (all.isEmpty())
+        return out;
+    QImage screen(all.size(), QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QRegion covered;
+    for (QWidget *w : order) {
+        const QRect place = w->geometry().translated(-all.topLeft());
+        // The window as it paints itself, its see-through parts and what its mask leaves
+        // out over what lies beneath, as a compositing desktop shows it.
+        QImage own;
+        {
+            EffectsOff effectsOff(w);
+            own = w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        if (!w->mask().isEmpty()) {
+            QPainter clear(&own);
+            clear.setCompositionMode(QPainter::CompositionMode_Clear);
+            clear.setClipRegion(QRegion(own.rect()) - w->mask());
+            clear.fillRect(own.rect(), Qt::transparent);
+        }
+        QVector<bool> shape(own.width() * own.height());
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                shape[y * own.width() + x] = qAlpha(own.pixel(x, y)) >= 128;
+        {
+            QPainter painter(&screen);
+            painter.drawImage(place.topLeft(), own);
+        }
+        // The ring around it shows the windows beneath.
+        const QRegion ring
+            = (QRegion(place.adjusted(-6, -6, 6, 6)) - QRegion(place.adjusted(-1, -1, 1, 1)))
+            & covered;
+        if (qobject_cast<QDialog *>(w) && !ring.isEmpty() && own.size() == place.size()) {
+            EdgeContrast measured = measureEdge(screen, place, ring, shape);
+            measured.rect = w->geometry();
+            measured.widget = widgetPath(w, w);
+            out << measured;
+        }
+        covered += place;
+    }
+    return out;
+}
+
+Coverage dialogCoverage(const QList<QWidget *> &windows)
+{
+    Coverage dialogs { QStringLiteral("dialogs") };
+    QRegion covered;
+    for (QWidget *w : stacked(windows)) {
+        const QRect place = w->geometry();
+        if (qobject_cast<QDialog *>(w)
+            && !((QRegion(place.adjusted(-6, -6, 6, 6)) - QRegion(place.adjusted(-1, -1, 1, 1)))
+                & covered)
+                    .isEmpty())
+            ++dialogs.offered;
+        covered += place;
+    }
+    dialogs.measured = measureDialogs(windows).size();
+    return dialogs;
+}
+
+QString SeeThrough::describe() const
+{
+    return QStringLiteral("%1 of %2 pixels of its body see-through (alpha down to %3 of 255, "
+                          "needs opaque): %4 shows through on its fill %5 at %6:1, at %7,%8 "
+                          "%9x%10 in %11")
+        .arg(translucent)
+        .arg(body)
+        .arg(lowestAlpha)
+        .arg(beneath.name(), fill.name())
+        .arg(shows, 0, 'f', 2)
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(widget);
+}
+
+QList<SeeThrough> measureToasts(QWidget *window, const QStringList &classNames)
+{
+    QList<SeeThrough> out;
+    if (!window || !window->isVisible())
+        return out;
+    // As it shows fully faded in.
+    EffectsOff effectsOff(window);
+    const QImage picture = windowPicture(window);
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!isToast(w, classNames) || w->window() != window || !shownInWindow(w, window)
+            || w->visibleRegion().isEmpty() || w->width() < 6 || w->height() < 6)
+            continue;
+        QImage own(w->size(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(Qt::transparent);
+        w->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QPoint offset = w->mapTo(window, QPoint(0, 0));
+        // The body: what it paints at all, less a 2-pixel rim of soft edges.
+        QVector<bool> shape(own.width() * own.height(), false);
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                shape[y * own.width() + x] = qAlpha(own.pixel(x, y)) > 0;
+        const QVector<QPoint> body = peel(own.size(), shape, 2).last();
+        SeeThrough measured;
+        measured.widget = widgetPath(w, window);
+        measured.rect = QRect(offset, w->size());
+        measured.body = body.size();
+        if (body.isEmpty())
+            continue;
+        // Its own fill: the most frequent colour it paints itself; its text and pictures
+        // are the rest.
+        const QRgb ownFill = mostFrequentAt(own, body, QPoint()).rgba();
+        const QRegion visible = w->visibleRegion();
+        QVector<QPoint> fillPixels;
+        for (const QPoint &p : body) {
+            const QRgb pixel = own.pixel(p);
+            if (qAlpha(pixel) < 255) {
+                ++measured.translucent;
+                measured.lowestAlpha = qMin(measured.lowestAlpha, qAlpha(pixel));
+            }
+            if (pixel == ownFill && visible.contains(p))
+                fillPixels << p;
+        }
+        measured.fill = QColor(
+            mostFrequentAt(picture, fillPixels.isEmpty() ? body : fillPixels, offset).rgb());
+        measured.beneath = measured.fill;
+        // What shows through where it paints its fill: the strongest pixel there.
+        for (const QPoint &point : qAsConst(fillPixels)) {
+            const QPoint p = point + offset;
+            if (!picture.rect().contains(p))
+                continue;
+            const QColor pixel = QColor::fromRgb(picture.pixel(p));
+            const double ratio = contrastRatio(pixel, measured.fill);
+            if (ratio > measured.shows) {
+                measured.shows = ratio;
+                measured.beneath = pixel;
+            }
+        }
+        out << measured;
+    }
+    return out;
+}
+
 // ---- What the checks were offered and measured --------------------------------------
 
 QList<Coverage> coverage(QWidget *window)
@@ -1217,8 +1773,11 @@ QList<Coverage> coverage(QWidget *window)
     Coverage painted { QStringLiteral("painted") };
     Coverage icons { QStringLiteral("icons") };
     Coverage states { QStringLiteral("states") };
+    Coverage buttons { QStringLiteral("buttons") };
+    Coverage handles { QStringLiteral("handles") };
+    Coverage toasts { QStringLiteral("toasts") };
     if (!window || !window->isVisible())
-        return { texts, painted, icons, states };
+        return { texts, painted, icons, states, buttons, handles, toasts };
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *w : qAsConst(widgets)) {
@@ -1227,6 +1786,9 @@ QList<Coverage> coverage(QWidget *window)
             continue;
         // Beneath something else (the dimming behind a dialog): not what the screen shows.
         const QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (isToast(w, { QStringLiteral("CbNotice") }) && w->window() == window && w->width() >= 6
+            && w->height() >= 6)
+            ++toasts.offered;
         if (w != window && coveredBySibling(window, w, whole.center()))
             continue;
         if (const auto *source = dynamic_cast<const PaintedItemSource *>(w))
@@ -1245,12 +1807,21 @@ QList<Coverage> coverage(QWidget *window)
                 if (showsWhole(window, other) && other->size() == w->size())
                     ++states.offered;
         }
+        QVector<bool> shape;
+        if (auto *button = qobject_cast<QPushButton *>(w);
+            button && boxedButton(window, button, &shape))
+            ++buttons.offered;
+        if (auto *bar = qobject_cast<QScrollBar *>(w); bar && scrolls(window, bar))
+            ++handles.offered;
     }
     texts.measured = measureTexts(window).size();
     paintedItemFaults(window, &painted.measured);
     icons.measured = measureIcons(window).size();
     states.measured = measureStates(window).size();
-    return { texts, painted, icons, states };
+    buttons.measured = measureButtons(window).size();
+    handles.measured = measureScrollHandles(window).size();
+    toasts.measured = measureToasts(window).size();
+    return { texts, painted, icons, states, buttons, handles, toasts };
 }
 
 // ---- Items widgets paint themselves -------------------------------------------------

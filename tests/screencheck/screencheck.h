@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QImage;
 class QRegion;
@@ -184,6 +185,72 @@ constexpr double kStateRatio = 3.0;
 // Every selected item of `window` against each unselected neighbour shown with it.
 QList<StateContrast> measureStates(QWidget *window);
 
+// A control's box (its fill, or the edge round it) against what it stands on, or a
+// dialog's against the window behind it, measured on the pixels: the box's most frequent
+// colour inside, and its edge (the most frequent colour of the outline of what it paints,
+// or of the line inside that), each against the most frequent colour of a ring around it.
+struct EdgeContrast
+{
+    QString widget;
+    QRect rect; // in the window, or on the screen for a dialog
+    QColor around;
+    QColor fill;
+    QColor edge;
+    double fillRatio = 1;
+    double edgeRatio = 1;
+    double ratio() const;
+
+    QString describe() const;
+};
+// A control or dialog stands apart from what it stands on at 3:1, by its fill or its edge.
+constexpr double kEdgeRatio = 3.0;
+// The fill and edge of `box` in `picture` against the ring `around` (both in the picture):
+// the fill is the most frequent colour 3 pixels and more inside the box; the edge the
+// better of the outline of what the box paints and the line inside it (near its border),
+// each by its most frequent colour. `shape` flags the pixels the box paints, row by row
+// (the whole box when it is not of the box's size).
+EdgeContrast measureEdge(const QImage &picture, const QRect &box, const QRegion &around,
+    const QVector<bool> &shape = {});
+// The visible, enabled push buttons of `window` that show a text and paint a box of their
+// own (a fill over half their inside, or an edge on every side; a button that paints only
+// its text is read by its text), each against what lies around it.
+QList<EdgeContrast> measureButtons(QWidget *window);
+
+// The handle of each visible, enabled scroll bar of `window` that scrolls (its most
+// frequent colour apart from the groove's) against its groove (the most frequent colour of
+// the groove clear of the handle): a handle reads at 3:1.
+QList<IconContrast> measureScrollHandles(QWidget *window);
+
+// The dialogs among `windows` (top-level widgets; pop-ups made of dialogs too) shown over
+// another of them: each one's fill and edge (the outline of what it paints) against what
+// the window behind shows around it. The windows are laid one over another as the screen
+// stacks them (a window over the one it belongs to), each as it paints itself, its
+// see-through parts over what lies beneath.
+QList<EdgeContrast> measureDialogs(const QList<QWidget *> &windows);
+
+// A toast (a widget that paints a notice over a page) that lets the page show through:
+// the share of its body (what it paints, less a 2-pixel rim) that is not opaque, and
+// what shows through there: the strongest of those pixels on the window's picture
+// against the toast's own fill, where the toast itself paints nothing else.
+struct SeeThrough
+{
+    QString widget;
+    QRect rect; // in the window
+    int body = 0; // pixels of the body
+    int translucent = 0; // of them, those not opaque
+    int lowestAlpha = 255;
+    QColor fill; // the toast's fill as shown
+    QColor beneath; // the strongest pixel showing through, or the fill
+    double shows = 1; // its contrast against the fill
+
+    bool opaque() const { return body > 0 && translucent == 0; }
+    QString describe() const;
+};
+// The toasts (CbNotice, and any widget named so by `classNames`) shown in `window`, as
+// they show when fully faded in.
+QList<SeeThrough> measureToasts(
+    QWidget *window, const QStringList &classNames = { QStringLiteral("CbNotice") });
+
 // How many items each check measured on a window, and how many it was offered: a check
 // that was offered items (texts of labels and buttons, items a widget paints and reports,
 // icons of text-less buttons, selected items with unselected neighbours) and measured none
@@ -196,8 +263,12 @@ struct Coverage
 };
 // Texts: visible, enabled labels, buttons and tabs with a text; painted: items reported by
 // visible PaintedItemSource widgets; icons: visible, enabled text-less buttons showing an
-// icon or a picture; states: selected items shown beside an unselected neighbour.
+// icon or a picture; states: selected items shown beside an unselected neighbour;
+// buttons: visible, enabled push buttons with a text that paint a box; handles: visible,
+// enabled scroll bars that scroll; toasts: visible toasts.
 QList<Coverage> coverage(QWidget *window);
+// Dialogs: visible dialogs among `windows` that lie over another of them.
+Coverage dialogCoverage(const QList<QWidget *> &windows);
 
 // A boxed frame drawn by the base style (its palette's grey) rather than in a colour of the
 // theme: no style sheet rule draws its border.

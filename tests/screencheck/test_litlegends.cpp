@@ -194,24 +194,32 @@ private slots:
     }
 
     // Breathing: every key's light rises from black to its full value and falls back, in
-    // one colour, then the next. The legends follow the brightness; lifted to one
-    // brightness with a light grey at black, they do not.
+    // one colour, then the next. The legends follow the brightness, wherever the shots
+    // fall in the cycle (spread over it, or bunched near its top as on a busy machine,
+    // where the keys' legends differ more from one another than from shot to shot);
+    // lifted to one brightness with a light grey at black, they do not.
     void legendsFollowBreathing_data()
     {
         QTest::addColumn<Legend>("legend");
+        QTest::addColumn<QVector<double>>("values");
         QTest::addColumn<bool>("passes");
-        QTest::newRow("shown") << Shown << true;
-        QTest::newRow("lifted") << Lifted << false;
+        const QVector<double> spread { 0, 0.2, 0.4, 0.6, 0.8, 1, 0.8, 0.6, 0.4, 0.2, 0 };
+        const QVector<double> bunched { 1, 0.97, 0.94, 0.91, 0.88, 0.85, 0.88, 0.91, 0.94, 0.97,
+            1 };
+        QTest::newRow("shown, spread") << Shown << spread << true;
+        QTest::newRow("shown, bunched") << Shown << bunched << true;
+        QTest::newRow("lifted, spread") << Lifted << spread << false;
+        QTest::newRow("lifted, bunched") << Lifted << bunched << false;
     }
     void legendsFollowBreathing()
     {
         QFETCH(Legend, legend);
+        QFETCH(QVector<double>, values);
         QFETCH(bool, passes);
         QList<LitShot> shots;
         const QList<QColor> colours { QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0) };
         for (const QColor &colour : colours) {
-            for (int step = 0; step <= 10; ++step) {
-                const double value = 1 - qAbs(step - 5) / 5.0;
+            for (const double value : values) {
                 const QColor light(qRound(colour.red() * value), qRound(colour.green() * value),
                     qRound(colour.blue() * value));
                 LitShot shot;
@@ -221,7 +229,7 @@ private slots:
         }
         const LitFollowing following = measureLitFollowing(shots);
         QVERIFY2(following.follows() == passes, qPrintable(following.describe()));
-        if (passes) {
+        if (passes && values.contains(0)) {
             QVERIFY2(following.darkestShotRatio <= kUnlitRatio, qPrintable(following.describe()));
             QVERIFY2(following.brightestShotRatio >= kLitRatio, qPrintable(following.describe()));
             QVERIFY2(following.greyRatio <= following.brightestShotRatio,

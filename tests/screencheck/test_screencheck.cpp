@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -72,6 +74,97 @@ protected:
         p.drawText(item.rect, Qt::AlignLeft | Qt::AlignVCenter,
             item.shown.isEmpty() ? item.text : item.shown);
     }
+};
+
+// A list row that tells its selection by a property, as the program's custom rows do: a
+// name on a fill, and, selected, another fill and optionally a bar at its left edge.
+class ListRow : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool selected READ isSelected)
+public:
+    ListRow(const QString &name, bool selected, const QColor &fill, const QColor &bar)
+        : m_name(name)
+        , m_selected(selected)
+        , m_fill(fill)
+        , m_bar(bar)
+    {
+        setFixedSize(220, 45);
+    }
+    bool isSelected() const { return m_selected; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), m_fill);
+        if (m_bar.isValid())
+            p.fillRect(QRect(0, 0, 4, height()), m_bar);
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(rect().adjusted(16, 0, 0, 0), Qt::AlignVCenter, m_name);
+    }
+
+private:
+    QString m_name;
+    bool m_selected;
+    QColor m_fill;
+    QColor m_bar;
+};
+
+// A toast: a rounded pill in a fill of some opacity with its text, over what lies beneath.
+class Toast : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Toast(int alpha, QWidget *parent)
+        : QWidget(parent)
+        , m_alpha(alpha)
+    {
+        resize(180, 40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(25, 25, 25, m_alpha));
+        p.drawRoundedRect(rect(), 20, 20);
+        p.setPen(QColor(255, 49, 53));
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Macro added"));
+    }
+
+private:
+    int m_alpha;
+};
+
+// A pop-up bubble made of a dialog: a rounded shape on a see-through window, in a fill and
+// an optional edge of its own.
+class Bubble : public QDialog
+{
+public:
+    Bubble(const QColor &fill, const QColor &edge, QWidget *parent)
+        : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
+        , m_fill(fill)
+        , m_edge(edge)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(m_edge.isValid() ? QPen(m_edge, 2) : QPen(Qt::NoPen));
+        p.setBrush(m_fill);
+        p.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 10, 10);
+    }
+
+private:
+    QColor m_fill;
+    QColor m_edge;
 };
 
 class TestScreenCheck : public QObject
@@ -931,6 +1024,247 @@ private slots:
         QCOMPARE(states.size(), 2);
         for (const StateContrast &state : states)
             QVERIFY2((state.ratio() >= kStateRatio) == reads, qPrintable(state.describe()));
+    }
+
+    // Custom list rows that tell their selection by a property of their own: a selected
+    // row that differs by a shade of its fill fails; one marked by a bar reads.
+    void selectedCustomRows_data()
+    {
+        QTest::addColumn<QColor>("selectedFill");
+        QTest::addColumn<QColor>("bar");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("a shade apart") << QColor(66, 66, 72) << QColor() << false;
+        QTest::newRow("the same fill") << QColor(52, 54, 60) << QColor() << false;
+        QTest::newRow("a bar") << QColor(66, 66, 72) << QColor(0, 170, 255) << true;
+        QTest::newRow("a fill apart") << QColor(190, 190, 200) << QColor() << true;
+    }
+    void selectedCustomRows()
+    {
+        QFETCH(QColor, selectedFill);
+        QFETCH(QColor, bar);
+        QFETCH(bool, reads);
+        Window window;
+        window.top.setStyleSheet("QWidget#top{background-color:rgb(40,40,44);}");
+        auto *list = new QWidget;
+        auto *layout = new QVBoxLayout(list);
+        layout->setSpacing(0);
+        for (int i = 0; i < 3; ++i)
+            layout->addWidget(new ListRow(QString("Macro%1").arg(i + 1), i == 1,
+                i == 1 ? selectedFill : QColor(52, 54, 60), i == 1 ? bar : QColor()));
+        window.layout->addWidget(list);
+        window.show();
+        const QList<StateContrast> states = measureStates(&window.top);
+        QCOMPARE(states.size(), 2);
+        for (const StateContrast &state : states) {
+            QVERIFY(state.selected.endsWith("ListRow"));
+            QVERIFY2((state.ratio() >= kStateRatio) == reads, qPrintable(state.describe()));
+        }
+        for (const Coverage &c : coverage(&window.top))
+            if (c.measure == "states")
+                QCOMPARE(qMakePair(c.offered, c.measured), qMakePair(2, 2));
+    }
+
+    // A push button's box against the page it stands on: by its fill or by its edge at
+    // 3:1; a fill or an outline barely apart fails; a button that paints only its text is
+    // read by its text and not offered.
+    void buttonBoxes_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("dark fill")
+            << "background:rgb(60,60,60);color:white;border:none;" << true << true;
+        QTest::newRow("pill") << "background:rgb(0,90,180);color:white;border:none;"
+                                 "border-radius:15px;"
+                              << true << true;
+        QTest::newRow("the page's fill")
+            << "background:rgb(255,255,255);color:black;border:none;" << true << false;
+        QTest::newRow("fill barely apart")
+            << "background:rgb(238,238,238);color:black;border:1px solid rgb(230,230,230);" << true
+            << false;
+        QTest::newRow("outline") << "background:transparent;color:black;"
+                                    "border:2px solid rgb(90,90,90);border-radius:6px;"
+                                 << true << true;
+        QTest::newRow("faint outline") << "background:transparent;color:black;"
+                                          "border:1px solid rgb(220,220,220);border-radius:6px;"
+                                       << true << false;
+        QTest::newRow("text only")
+            << "background:transparent;color:black;border:none;" << false << false;
+    }
+    void buttonBoxes()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(bool, offered);
+        QFETCH(bool, reads);
+        Window window;
+        auto *button = new QPushButton("Firmware upgrade check");
+        button->setObjectName("check");
+        button->setFixedSize(240, 30);
+        button->setStyleSheet("QPushButton{" + sheet + "}");
+        window.layout->addWidget(button);
+        window.show();
+        const QList<EdgeContrast> boxes = measureButtons(&window.top);
+        QCOMPARE(boxes.size(), offered ? 1 : 0);
+        for (const Coverage &c : coverage(&window.top))
+            if (c.measure == "buttons")
+                QCOMPARE(qMakePair(c.offered, c.measured), qMakePair(int(offered), int(offered)));
+        if (!offered)
+            return;
+        QCOMPARE(boxes.first().around, QColor(Qt::white));
+        QVERIFY(boxes.first().widget.endsWith("#check"));
+        QVERIFY2(
+            (boxes.first().ratio() >= kEdgeRatio) == reads, qPrintable(boxes.first().describe()));
+    }
+
+    // A scroll handle against its groove, also one narrower than its place.
+    void scrollHandles_data()
+    {
+        QTest::addColumn<QString>("handle");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("light on dark") << "background:rgb(200,200,200);" << true;
+        QTest::newRow("narrow, light on dark")
+            << "background:rgb(200,200,200);margin:0px 3px;" << true;
+        QTest::newRow("barely apart") << "background:rgb(52,52,56);" << false;
+        QTest::newRow("narrow, barely apart")
+            << "background:rgb(60,60,60);margin:0px 3px;" << false;
+    }
+    void scrollHandles()
+    {
+        QFETCH(QString, handle);
+        QFETCH(bool, reads);
+        Window window;
+        auto *area = new QScrollArea;
+        auto *content = new QWidget;
+        content->setFixedSize(200, 2000);
+        area->setWidget(content);
+        area->setFixedSize(240, 200);
+        area->verticalScrollBar()->setStyleSheet(
+            "QScrollBar:vertical{background:rgb(40,40,40);width:10px;margin:0px;}"
+            "QScrollBar::handle:vertical{min-height:23px;"
+            + handle
+            + "}QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
+              "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}");
+        window.layout->addWidget(area);
+        window.show();
+        area->verticalScrollBar()->setValue(900);
+        const QList<IconContrast> handles = measureScrollHandles(&window.top);
+        QCOMPARE(handles.size(), 1);
+        QCOMPARE(handles.first().background, QColor(40, 40, 40));
+        QVERIFY2(
+            (handles.first().ratio >= kEdgeRatio) == reads, qPrintable(handles.first().describe()));
+        for (const Coverage &c : coverage(&window.top))
+            if (c.measure == "handles")
+                QCOMPARE(qMakePair(c.offered, c.measured), qMakePair(1, 1));
+    }
+
+    // A dialog over the window it belongs to: its fill or its edge stands apart from the
+    // window behind it; the same fill without an edge, or with one barely apart, fails.
+    void dialogEdges_data()
+    {
+        QTest::addColumn<QString>("sheet"); // empty: a bubble, in the colours below
+        QTest::addColumn<QColor>("bubbleEdge");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("a bubble in the same fill") << "" << QColor() << false;
+        QTest::newRow("a bubble with an edge") << "" << QColor(150, 160, 190) << true;
+        QTest::newRow("the same fill") << "background:rgb(33,36,48);" << QColor() << false;
+        QTest::newRow("the same fill, an edge barely apart")
+            << "background:rgb(33,36,48);border:1px solid rgb(40,43,56);" << QColor() << false;
+        QTest::newRow("the same fill, an edge") << "background:rgb(33,36,48);"
+                                                   "border:2px solid rgb(140,150,180);"
+                                                << QColor() << true;
+        QTest::newRow("a fill apart") << "background:rgb(200,205,220);" << QColor() << true;
+    }
+    void dialogEdges()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QColor, bubbleEdge);
+        QFETCH(bool, reads);
+        QWidget behind;
+        behind.setObjectName("settings");
+        behind.setStyleSheet("QWidget#settings{background:rgb(33,36,48);}");
+        behind.setAttribute(Qt::WA_StyledBackground);
+        behind.setGeometry(100, 100, 400, 300);
+        behind.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&behind));
+        Bubble bubble(QColor(33, 36, 48), bubbleEdge, &behind);
+        QDialog plain(&behind);
+        QDialog &dialog = sheet.isEmpty() ? bubble : plain;
+        dialog.setObjectName("info");
+        if (!sheet.isEmpty())
+            dialog.setStyleSheet("QDialog#info{" + sheet + "}");
+        dialog.setFixedSize(200, 120);
+        dialog.show();
+        dialog.move(180, 180);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<QWidget *> windows { &dialog, &behind };
+        const QList<EdgeContrast> edges = measureDialogs(windows);
+        QCOMPARE(edges.size(), 1);
+        // The same in whatever order the windows come.
+        const QList<EdgeContrast> reversed = measureDialogs({ &behind, &dialog });
+        QCOMPARE(reversed.size(), 1);
+        QCOMPARE(reversed.first().ratio(), edges.first().ratio());
+        QCOMPARE(edges.first().around, QColor(33, 36, 48));
+        QVERIFY2(
+            (edges.first().ratio() >= kEdgeRatio) == reads, qPrintable(edges.first().describe()));
+        const Coverage dialogs = dialogCoverage(windows);
+        QCOMPARE(qMakePair(dialogs.offered, dialogs.measured), qMakePair(1, 1));
+        // A pop-up of no window, kept on top, lies over the window too, in either order.
+        if (sheet.isEmpty()) {
+            Bubble free(QColor(33, 36, 48), bubbleEdge, nullptr);
+            free.setWindowFlags(free.windowFlags() | Qt::WindowStaysOnTopHint);
+            free.setFixedSize(200, 120);
+            free.show();
+            free.move(180, 180);
+            QVERIFY(QTest::qWaitForWindowExposed(&free));
+            for (const QList<QWidget *> &order :
+                { QList<QWidget *> { &free, &behind }, QList<QWidget *> { &behind, &free } }) {
+                const QList<EdgeContrast> bubbles = measureDialogs(order);
+                QCOMPARE(bubbles.size(), 1);
+                QVERIFY2((bubbles.first().ratio() >= kEdgeRatio) == reads,
+                    qPrintable(bubbles.first().describe()));
+            }
+        }
+        // Alone, or beside the window rather than over it, a dialog has nothing behind it.
+        dialog.move(700, 180);
+        QCOMPARE(measureDialogs(windows).size(), 0);
+    }
+
+    // A toast over a list's text: an opaque one hides it; a see-through one lets the text
+    // beneath show through, which is told.
+    void toasts_data()
+    {
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("opaque") << 255 << true;
+        QTest::newRow("see-through") << 200 << false;
+    }
+    void toasts()
+    {
+        QFETCH(int, alpha);
+        QFETCH(bool, opaque);
+        Window window;
+        auto *list = new QLabel(
+            "DDDDDDDDDDDDDDDDDDDDDDDD\nDDDDDDDDDDDDDDDDDDDDDDDD\nDDDDDDDDDDDDDDDDDDDDDDD");
+        QFont font = list->font();
+        font.setPixelSize(18);
+        font.setBold(true);
+        list->setFont(font);
+        list->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        window.layout->addWidget(list);
+        window.show();
+        auto *toast = new Toast(alpha, &window.top);
+        toast->move(list->geometry().topLeft() + QPoint(10, 4));
+        toast->show();
+        toast->raise();
+        const QList<SeeThrough> toasts = measureToasts(&window.top, { "Toast" });
+        QCOMPARE(toasts.size(), 1);
+        const SeeThrough &t = toasts.first();
+        QVERIFY2(t.opaque() == opaque, qPrintable(t.describe()));
+        QVERIFY(t.body > 180 * 30);
+        if (opaque)
+            QCOMPARE(t.shows, 1.0);
+        else
+            QVERIFY2(t.lowestAlpha == alpha && t.shows > 1.2, qPrintable(t.describe()));
     }
 
     // A check offered items that it measured none of cannot fail: the count tells.

@@ -30,6 +30,11 @@
 //                                               the next step waits for a still screen
 //                                               (the device loaded)
 //                          click:<objectName>   press the visible button of that name
+//                          show:<name>:<button> the widget of that object name shows: when
+//                                               it does not, press the visible button
+//                                               <button>; the next step waits until it
+//                                               shows (a screen taken alone opens what an
+//                                               earlier screen left open)
 //                          hover:<objectName>   rest the pointer on that visible button
 //                          fade:<objectName>    that visible button shows a square barely
 //                                               apart from what it sits on in place of its
@@ -62,7 +67,17 @@
 //                                               ...", measured ones "lit-plate ..."),
 //                                               each selected item that does not stand
 //                                               apart from an unselected neighbour at 3:1
-//                                               ("state <name> ..."), what each check
+//                                               ("state <name> ..."), each push button
+//                                               whose box (fill or edge) stands apart
+//                                               from what it stands on below 3:1
+//                                               ("button <name> ..."), each scroll
+//                                               handle below 3:1 against its groove
+//                                               ("handle <name> ..."), each dialog whose
+//                                               fill or edge stands apart from the
+//                                               window behind it below 3:1 ("dialog
+//                                               <name> ..."), each toast that lets what
+//                                               lies beneath show through ("toast
+//                                               <name> ..."), what each check
 //                                               measured of what it was offered
 //                                               ("measured <name> <window> texts=m/o
 //                                               ..."), and a check offered items that
@@ -91,7 +106,8 @@
 //                          photo                print the photo page's picture file and
 //                                               whether it shows ("photo <file> exists=1
 //                                               colours=<n>")
-//                          closedialogs         close every open dialog (Escape)
+//                          closedialogs         close every open dialog (Escape); the
+//                                               pointer rests off the window
 //                          cards                print "home cards <n>" on stderr
 //                          macros               write three sample macros into the macro file
 //                          manymacros:<n>       a macro file of n macros of ten events in
@@ -162,6 +178,9 @@
 //                                               from now on (0: at once)
 //                          untilclosable        wait until no firmware dialog holds an upgrade
 //                                               that runs
+//                          upgrade              start the firmware dialog's first upgrade
+//                                               (its Update button) unless one runs or has
+//                                               succeeded already
 //                          quit                 the window's quit path
 //   VELMARK_SIM_BOOTLOADER  "0": a keyboard sent the enter-bootloader report (0x0B)
 //                        stays as it is; otherwise it leaves and its bootloader arrives,
@@ -207,6 +226,7 @@
 #include "sidelightbuttoncustom.h"
 #include "simbootloader.h"
 #include "simhid.h"
+#include "updatefirmwareinfoitem.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
 #include "xmlsavebatch.h"
@@ -445,6 +465,17 @@ bool firmwareUpgradeRuns()
         if (auto *dialog = qobject_cast<DUpdateFirmwareDia *>(top))
             if (dialog->isVisible() && !dialog->canClose())
                 return true;
+    return false;
+}
+
+// A firmware dialog shows a row whose upgrade succeeded.
+bool firmwareUpgradeSucceeded()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<DUpdateFirmwareDia *>(top); dialog && dialog->isVisible())
+            for (const UpdateFirmwareInfoItem *row : dialog->items())
+                if (row->isShowingSuccess())
+                    return true;
     return false;
 }
 
@@ -1112,6 +1143,14 @@ screencheck::CssWarnings g_cssWarnings;
 
 void checkScreen(const QString &name)
 {
+    // Toasts first: they fade out and go while the other checks paint.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (const screencheck::SeeThrough &t : screencheck::measureToasts(top))
+            if (!t.opaque())
+                say(QStringLiteral("toast %1 %2").arg(name, t.describe()));
+    }
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!top->isVisible())
             continue;
@@ -1166,6 +1205,12 @@ void checkScreen(const QString &name)
         for (const screencheck::StateContrast &s : screencheck::measureStates(top))
             if (s.ratio() + 1e-9 < screencheck::kStateRatio)
                 say(QStringLiteral("state %1 %2").arg(name, s.describe()));
+        for (const screencheck::EdgeContrast &b : screencheck::measureButtons(top))
+            if (b.ratio() + 1e-9 < screencheck::kEdgeRatio)
+                say(QStringLiteral("button %1 %2").arg(name, b.describe()));
+        for (const screencheck::IconContrast &h : screencheck::measureScrollHandles(top))
+            if (h.ratio + 1e-9 < screencheck::kEdgeRatio)
+                say(QStringLiteral("handle %1 %2").arg(name, h.describe()));
         // What each check measured; one offered items and measuring none cannot fail.
         QList<screencheck::Coverage> counts = screencheck::coverage(top);
         counts << screencheck::Coverage { QStringLiteral("legends"), int(faces.size()), legends };
@@ -1187,6 +1232,20 @@ void checkScreen(const QString &name)
                         : top->objectName(),
                     parts.join(QLatin1Char(' '))));
     }
+    // Dialogs over the windows they belong to: each stands apart from the one behind.
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (const screencheck::EdgeContrast &d : screencheck::measureDialogs(windows))
+        if (d.ratio() + 1e-9 < screencheck::kEdgeRatio)
+            say(QStringLiteral("dialog %1 %2").arg(name, d.describe()));
+    const screencheck::Coverage dialogs = screencheck::dialogCoverage(windows);
+    if (dialogs.offered > 0 && dialogs.measured == 0)
+        say(QStringLiteral("unmeasured %1 dialogs: offered %2, measured none on the screen")
+                .arg(name)
+                .arg(dialogs.offered));
+    say(QStringLiteral("measured %1 screen dialogs=%2/%3")
+            .arg(name)
+            .arg(dialogs.measured)
+            .arg(dialogs.offered));
     for (const QString &warning : g_cssWarnings.take())
         say(QStringLiteral("css %1 %2").arg(name, warning));
     say(QStringLiteral("checked %1").arg(name));
@@ -1471,6 +1530,16 @@ private:
             *missing = "no device " + argument;
             return argument.toInt() < window->devicePage()->getHidDeviceList().size();
         }
+        if (verb == QLatin1String("show")) {
+            *missing = "no visible button " + argument.section(':', 1);
+            return visibleNamedWidget(argument.section(':', 0, 0))
+                || visibleButton(argument.section(':', 1));
+        }
+        if (verb == QLatin1String("upgrade")) {
+            *missing = QStringLiteral("no visible button pushButton_Update");
+            return firmwareUpgradeRuns() || firmwareUpgradeSucceeded()
+                || visibleButton(QStringLiteral("pushButton_Update"));
+        }
         if (verb == QLatin1String("click") || verb == QLatin1String("hover")
             || verb == QLatin1String("fade")) {
             *missing = "no visible button " + argument;
@@ -1575,6 +1644,23 @@ private:
                 button->click();
             else
                 say("no visible button " + argument);
+        } else if (verb == QLatin1String("show")) {
+            const QString name = argument.section(':', 0, 0);
+            if (!visibleNamedWidget(name)) {
+                if (QAbstractButton *button = visibleButton(argument.section(':', 1)))
+                    button->click();
+                else
+                    say("no visible button " + argument.section(':', 1));
+                waitAfter(
+                    [name] { return visibleNamedWidget(name) != nullptr; }, "no visible " + name);
+            }
+        } else if (verb == QLatin1String("upgrade")) {
+            if (!firmwareUpgradeRuns() && !firmwareUpgradeSucceeded()) {
+                if (QAbstractButton *button = visibleButton(QStringLiteral("pushButton_Update")))
+                    button->click();
+                else
+                    say(QStringLiteral("no visible button pushButton_Update"));
+            }
         } else if (verb == QLatin1String("hover")) {
             if (QAbstractButton *button = visibleButton(argument)) {
                 QCursor::setPos(button->mapToGlobal(button->rect().center()));
@@ -1766,6 +1852,9 @@ private:
         } else if (verb == QLatin1String("photo")) {
             reportPhoto();
         } else if (verb == QLatin1String("closedialogs")) {
+            // The pointer leaves what it rested on, so that nothing it hovers opens again.
+            if (QScreen *screen = window->screen())
+                QCursor::setPos(screen, screen->geometry().bottomRight());
             for (QWidget *top : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<QDialog *>(top); dialog && dialog->isVisible())
                     dialog->reject();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/screenshots.sh itself: a run that takes its screen exits 0; a run whose program
 # ends without one of its screens, or ends badly, exits 1 and names what is missing; with
-# the checks, a screen with an icon below 3:1 fails the run.
+# the checks, a screen with an icon below 3:1, or with a line of the button, handle, dialog
+# or toast measures, fails the run.
 #   test_screenshots.sh <VelmarkKeyboardSim>
 set -u
 program=$1
@@ -56,6 +57,22 @@ VELMARK_SHOT_CHECK=1 shots "$PWD/fading.sh" home
 test $code = 1 || fail "a checked run with an icon below 3:1 exits $code"
 grep -qE '^icon home [0-9.]+:1 .*pushButton_Setting$' run.log || fail "the faded icon is not told"
 grep -q '^FAIL: the checks found' run.log || fail "the failing check is not told"
+
+# A line of each measure of boxes, handles, dialogs and toasts fails a checked run and is
+# shown.
+for measure in button handle dialog toast; do
+    cat > telling.sh <<TELL
+#!/usr/bin/env bash
+"$program" "\$@"
+code=\$?
+echo "$measure home 1.05:1 (needs 3.0:1) made up" >&2
+exit \$code
+TELL
+    chmod +x telling.sh
+    VELMARK_SHOT_CHECK=1 shots "$PWD/telling.sh" home
+    test $code = 1 || fail "a checked run with a $measure line exits $code"
+    grep -qx "$measure home 1.05:1 (needs 3.0:1) made up" run.log || fail "the $measure line is not shown"
+done
 
 shots "$PWD/failing.sh" home-empty
 test $code = 1 || fail "a run whose program failed exits $code"
