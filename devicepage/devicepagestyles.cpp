@@ -275,7 +275,11 @@ QList<QPair<QString, QString>> pageSheets(const ThemeColorInfo &t)
         // The layer tabs stand 8 pixels apart in their row already.
         { "frame_Onboard", tabStrip(t, 0) },
         { "comboBox_OnboardProfile", comboBox(t) },
-        { "pushButton_Fn1Key", actionButton(t, QStringLiteral("QPushButton")) },
+        // Its width follows its text ("FN1 festlegen"): room inside the edge keeps the text off
+        // the rounded border.
+        { "pushButton_Fn1Key",
+            actionButton(t, QStringLiteral("QPushButton"))
+                + QStringLiteral("QPushButton{padding: 0px 8px;}") },
         { "toolButton_OnboardDownload", action },
         { "toolButton_RestoreFactorySettings", action },
         { "label_Tip", QStringLiteral("QLabel#label_Tip{color:rgb(%1);}").arg(t.TextCheckedColor) },

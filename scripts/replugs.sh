@@ -27,7 +27,7 @@ for gap in "${gaps[@]}"; do
     (
         cd "$scratch/$gap"
         HOME="$PWD" VELMARK_SIM_SCRIPT="$steps;stats;cards;quit" \
-            xvfb-run -a -s "-screen 0 1400x900x24" "$program" > out 2> err
+            xvfb-run -a -n $((100 + RANDOM % 9000)) -s "-screen 0 1400x900x24" "$program" > out 2> err
         echo $? > code
     ) &
 done

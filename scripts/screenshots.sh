@@ -211,6 +211,8 @@ run() {
         local script="ready;${steps_of[x$devices]}quit" code suffix shot
         suffix="_${THEME_NAMES[$theme]}_$languageName"
         echo "== ${THEME_NAMES[$theme]} $languageName: ${devices:-no device}"
+        # Several runs may start at once (the screen tests run side by side): each looks for a
+        # free display from a number of its own, so that two never race for the same one.
         QT_QPA_PLATFORM=xcb \
         ASAN_OPTIONS="detect_leaks=0" \
         VELMARK_SIM_HOME="$home" \
@@ -220,7 +222,7 @@ run() {
         VELMARK_SIM_SCRIPT="$script" \
         VELMARK_SIM_STEP_MS=$step_ms \
         VELMARK_SIM_TIMEOUT_MS=$(limit_of "$script") \
-            xvfb-run -a -s "-screen 0 1400x900x24" "$program" > "$home/program.err" 2>&1
+            xvfb-run -a -n $((100 + RANDOM % 9000)) -s "-screen 0 1400x900x24" "$program" > "$home/program.err" 2>&1
         code=$?
         grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|lit|plate|frame|icon|painted|state|button|handle|dialog|toast|measured|unmeasured|checked)' "$home/program.err"
         if [ $code != 0 ]; then

@@ -19,7 +19,7 @@ export VELMARK_SIM_DEVICES=VK108
 export VELMARK_SIM_TIMEOUT_MS=540000
 
 run() {
-    VELMARK_SIM_SCRIPT="$1" xvfb-run -a -s "-screen 0 1400x900x24" "$program" \
+    VELMARK_SIM_SCRIPT="$1" xvfb-run -a -n $((100 + RANDOM % 9000)) -s "-screen 0 1400x900x24" "$program" \
         > program.out 2> program.err
     code=$?
     test $code = 0 || fail "exit code $code"

@@ -14,7 +14,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export VELMARK_SIM_DEVICES=VK108
 export VELMARK_SIM_SHOT_DIR="$PWD/shots"
 export VELMARK_SIM_SCRIPT="wait:1500;cards;shot:home;quit"
-xvfb-run -a -s "-screen 0 1400x900x24" "$program" > program.out 2> program.err
+xvfb-run -a -n $((100 + RANDOM % 9000)) -s "-screen 0 1400x900x24" "$program" > program.out 2> program.err
 code=$?
 test $code = 0 || fail "exit code $code"
 grep -qx 'home cards 1' program.err || fail "home page without its one card"
@@ -27,7 +27,7 @@ test "${colours:-0}" -ge 20 || fail "blank picture ($colours colours)"
 # A settings file that is a pipe: the start neither waits on it nor keeps quiet about it,
 # and the script's quit ends the program.
 export VELMARK_SIM_SCRIPT="settingsfile:fifo;until:QuorexConfig.ini;notices;quit"
-timeout 300 xvfb-run -a -s "-screen 0 1400x900x24" "$program" > program.out 2> program.err
+timeout 300 xvfb-run -a -n $((100 + RANDOM % 9000)) -s "-screen 0 1400x900x24" "$program" > program.out 2> program.err
 code=$?
 test $code = 0 || fail "settings file a pipe: exit code $code"
 grep -q '^notice The settings file .*/UserConfig/QuorexConfig.ini is not a file' program.err \
