@@ -7,10 +7,17 @@ using WidgetStyles::themeColor;
 
 namespace DialogStyles {
 
+QString settingsEdge(const ThemeColorInfo &t)
+{
+    QStringList behind;
+    for (const QString &page : WidgetStyles::pageColors(t))
+        behind << WidgetStyles::shaded(page);
+    return WidgetStyles::controlEdge(t.MainWidgetBorderColor, t.SettingsBgColor, behind);
+}
+
 QString settingsBorderSheet(const ThemeColorInfo &t)
 {
-    return QStringLiteral("QFrame#frame_16{border:1px solid rgb(%1);}")
-        .arg(rgbText(t.MainWidgetBorderColor));
+    return QStringLiteral("QFrame#frame_16{border:1px solid rgb(%1);}").arg(settingsEdge(t));
 }
 
 QString settingsTitleSheet(const ThemeColorInfo &t)

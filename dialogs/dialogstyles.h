@@ -11,6 +11,9 @@
 namespace DialogStyles {
 
 // Settings dialog.
+// Its edge: 3:1 against the main window's pages beneath the shade the window lays over
+// itself while the dialog is open.
+QString settingsEdge(const ThemeColorInfo &theme);
 QString settingsBorderSheet(const ThemeColorInfo &theme); // frame_16
 QString settingsTitleSheet(const ThemeColorInfo &theme); // frame_Title
 QString settingsBgSheet(const ThemeColorInfo &theme); // frame_Bg

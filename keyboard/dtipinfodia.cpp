@@ -23,8 +23,15 @@ void DTipInfoDia::applyTheme()
     ui->retranslateUi(this);
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     const QString font = theme.TextFont;
-    setStyleSheet(QStringLiteral("QDialog#DTipInfoDia{background-color:rgb(%1);}")
-                      .arg(theme.MainWidgetBgColor));
+    // Its edge stands out from the page it opens over, shaded or bare, where its fill does not.
+    QStringList behind = WidgetStyles::pageColors(theme);
+    for (const QString &page : WidgetStyles::pageColors(theme))
+        behind << WidgetStyles::shaded(page);
+    setStyleSheet(QStringLiteral("QDialog#DTipInfoDia{background-color:rgb(%1);}"
+                                 "QFrame#frame_16{border:1px solid rgb(%2);}")
+                      .arg(theme.MainWidgetBgColor,
+                          WidgetStyles::controlEdge(
+                              theme.MainWidgetBorderColor, theme.MainWidgetBgColor, behind)));
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title{background-color:rgb(%1);border:none;"
                        "border-bottom:3px solid rgb(%2);}"

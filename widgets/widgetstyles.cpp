@@ -147,7 +147,37 @@ QString controlEdge(const QString &edge, const QString &fill, const QStringList 
     };
     if (standsApart(fill))
         return rgbText(edge);
-    return frameColor(edge, backgrounds, 3.0);
+    // The edge has to do it only where the fill does not.
+    QStringList unseen;
+    for (const QString &background : backgrounds)
+        if (contrast(fill, background) < 3.0)
+            unseen << background;
+    return frameColor(edge, unseen, 3.0);
+}
+
+QColor modalShade()
+{
+    return QColor(10, 10, 10, 100);
+}
+
+QString shaded(const QString &colour)
+{
+    const QColor shade = modalShade();
+    return rgbOf(mixed(themeColor(colour), shade, shade.alphaF()));
+}
+
+QStringList pageColors(const ThemeColorInfo &theme)
+{
+    QStringList colours;
+    for (const QString &colour :
+        { theme.DeviceCenterBgColor, theme.DeviceLeftBgColor, theme.DeviceRightBgColor,
+            theme.DeviceBottomBgColor, theme.MacroLeftBgColor, theme.MacroRightBgColor,
+            theme.HomeBgColor, theme.MainWidgetBgColor, theme.AllBgColor })
+        colours << rgbText(colour);
+    // The caps of the keyboards' photos, whatever the theme.
+    colours << QStringLiteral("52,54,60");
+    colours.removeDuplicates();
+    return colours;
 }
 
 QString scrollHandleColor(const ThemeColorInfo &theme, const QStringList &grooves)
@@ -363,8 +393,13 @@ QString questionBoxSheet(const ThemeColorInfo &theme)
     const QString text = readable(theme.TextDefaultColor, background);
     const QString buttonText = readable(theme.TextDefaultColor, button);
     const QString checked = readable(theme.TextCheckedColor, button);
-    // The frames of the box and its buttons stand apart from what is around them.
-    const QString frame = frameColor(theme.MainWidgetBorderColor, { background }, 3.0);
+    // The frames of the box and its buttons stand apart from what is around them: the box
+    // from a page, a page beneath the shade of a modal dialog, or the settings dialog.
+    QStringList behind = pageColors(theme);
+    for (const QString &page : pageColors(theme))
+        behind << shaded(page);
+    behind << background;
+    const QString frame = controlEdge(theme.MainWidgetBorderColor, background, behind);
     const QString buttonFrame
         = frameColor(theme.SettingsControlBorderColor, { background, button }, 3.0);
     const QString mark = frameColor(theme.TextCheckedColor, { background, button }, 3.0);

@@ -43,10 +43,19 @@ QString markedTextColor(const ThemeColorInfo &theme, const QString &background);
 // The width of that bar in pixels.
 constexpr int kMarkWidth = 4;
 
-// The edge of a control (a push button, a key) filled with `fill` that stands on each
-// colour of `backgrounds`: `edge` as it is where the fill or the edge stands out at 3:1
-// from every background, else the edge moved until it does; all as "r,g,b" texts.
+// The edge of a control (a push button, a key, a dialog) filled with `fill` that stands on
+// each colour of `backgrounds`: `edge` as it is where the fill or the edge stands out at 3:1
+// from every background, else the edge moved until it does from each background the fill
+// does not stand out from; all as "r,g,b" texts.
 QString controlEdge(const QString &edge, const QString &fill, const QStringList &backgrounds);
+
+// The shade a window lays over itself while a modal dialog of its own is open.
+QColor modalShade();
+// `colour` (an "r,g,b" text) as it shows beneath that shade; as an "r,g,b" text.
+QString shaded(const QString &colour);
+// The colours the main window's pages show where a dialog may open over them: their
+// backgrounds and lists, and the caps of a keyboard's photo; as "r,g,b" texts.
+QStringList pageColors(const ThemeColorInfo &theme);
 
 // A vertical scroll bar `width` pixels wide whose handle reads at 3:1 against every colour
 // of `grooves` (its groove, and what shows through where the groove is see-through; "r,g,b"
@@ -101,8 +110,9 @@ QString ringIndicatorSheet(const QString &selector, const QString &mark, const Q
 QString iconButton(const QString &normal, const QString &hover);
 
 // The question boxes (Prompts::question): the settings dialog's background, type and
-// buttons, the text at 4.5:1 on it, a frame in the window's border colour, and the button
-// Enter presses marked by a border in the checked colour.
+// buttons, the text at 4.5:1 on it, a frame in the window's border colour moved until the
+// box stands out at 3:1 from any page or dialog it opens over, and the button Enter
+// presses marked by a border in the checked colour.
 QString questionBoxSheet(const ThemeColorInfo &theme);
 
 // Popup menus of the macro list and of the profiles.

@@ -136,7 +136,8 @@ private slots:
         addThemeRows({ "settings button", "firmware information over settings",
             "save-light question button", "device page button", "key assignment button",
             "macro page button", "lighting panel button", "onboard key", "onboard plate",
-            "soft key", "firmware update dialog over the main window", "firmware update button" });
+            "soft key", "firmware update dialog over the main window", "firmware update button",
+            "settings over the shaded window", "question box", "save-light question" });
     }
     void controlStandsApart()
     {
@@ -208,6 +209,37 @@ private slots:
             fill = DOnboardPage::plateColor(t);
             edge = sheetColour(DOnboardPage::plateSheet(t), "#frame_bg", "border");
             backgrounds = QStringList { t.DeviceCenterBgColor };
+        } else if (control == "settings over the shaded window" || control == "question box"
+            || control == "save-light question") {
+            const bool settings = control == "settings over the shaded window";
+            fill = t.SettingsBgColor;
+            if (settings) {
+                edge = sheetColour(DialogStyles::settingsBorderSheet(t), "QFrame#frame_16", "border");
+            } else if (control == "question box") {
+                edge = sheetColour(WidgetStyles::questionBoxSheet(t), "QMessageBox", "border");
+            } else {
+                DTipInfoDia question;
+                question.applyTheme();
+                fill = t.MainWidgetBgColor;
+                edge = sheetColour(question.styleSheet(), "QFrame#frame_16", "border");
+            }
+            // The pages, and a keyboard's photo, as they show beneath the window's shade
+            // (rgba 10,10,10,100) while Settings is open; a question box also opens over
+            // them unshaded and over Settings.
+            const QStringList pages { t.DeviceCenterBgColor, t.DeviceLeftBgColor,
+                t.DeviceRightBgColor, t.MacroLeftBgColor, t.HomeBgColor, "52,54,60" };
+            for (const QString &page : pages) {
+                const QColor c = WidgetStyles::themeColor(page);
+                const auto shade = [](int v) { return qRound(v * 155 / 255.0 + 10 * 100 / 255.0); };
+                backgrounds << QString("%1,%2,%3")
+                                   .arg(shade(c.red()))
+                                   .arg(shade(c.green()))
+                                   .arg(shade(c.blue()));
+                if (!settings)
+                    backgrounds << page;
+            }
+            if (control == "question box")
+                backgrounds << t.SettingsBgColor;
         } else {
             fill = t.DeviceSoftkeyboardButColor;
             edge = SoftKeyboardButCustom::capEdgeColor(
