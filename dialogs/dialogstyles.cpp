@@ -122,14 +122,8 @@ QString companyLinkText(const ThemeColorInfo &t, const QString &name, const QStr
 QStringList upgradeDialogBackdrops(const ThemeColorInfo &t)
 {
     // The main window's background under the shade it lays over itself while the dialog
-    // is open (near-black at 100 of 255), and without it.
-    const QColor window = themeColor(t.MainWidgetBgColor);
-    auto shaded = [](int channel) { return (channel * 155 + 10 * 100 + 127) / 255; };
-    return { QStringLiteral("%1,%2,%3")
-                 .arg(shaded(window.red()))
-                 .arg(shaded(window.green()))
-                 .arg(shaded(window.blue())),
-        rgbText(t.MainWidgetBgColor) };
+    // is open, and without it.
+    return { WidgetStyles::shaded(t.MainWidgetBgColor), rgbText(t.MainWidgetBgColor) };
 }
 
 QString upgradeDialogEdge(const ThemeColorInfo &t)

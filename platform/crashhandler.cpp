@@ -537,6 +537,28 @@ void writeFrames(int fd)
     }
 }
 
+// " N (NAME), address X" or " N (NAME), sent by process P", then "; and K more" when
+// `count` signals came.
+void appendSignalDetail(Text &text, int sig, bool fault, uintptr_t from, int count)
+{
+    text.appendNumber(sig);
+    text.append(" (");
+    text.append(signalName(sig));
+    if (fault) {
+        text.append("), address ");
+        text.appendHex(from);
+    } else {
+        text.append("), sent by process ");
+        text.appendNumber(long(from));
+    }
+    if (count > 1) {
+        text.append("; and ");
+        text.appendNumber(count - 1);
+        text.append(" more");
+    }
+    text.append("\n");
+}
+
 // Tells, once, of a thread that crashed while this one reported.
 void writeOtherCrash(int fd)
 {
@@ -547,24 +569,8 @@ void writeOtherCrash(int fd)
     text.append("Another thread crashed meanwhile: ");
     text.appendNumber(long(g_otherThread.load()));
     text.append(", signal ");
-    const int sig = g_otherSignal.load();
-    text.appendNumber(sig);
-    text.append(" (");
-    text.append(signalName(sig));
-    if (g_otherFault.load()) {
-        text.append("), address ");
-        text.appendHex(g_otherAddress.load());
-    } else {
-        text.append("), sent by process ");
-        text.appendNumber(long(g_otherAddress.load()));
-    }
-    const int more = g_otherCount.load() - 1;
-    if (more > 0) {
-        text.append("; and ");
-        text.appendNumber(more);
-        text.append(" more");
-    }
-    text.append("\n");
+    appendSignalDetail(text, g_otherSignal.load(), g_otherFault.load(), g_otherAddress.load(),
+        g_otherCount.load());
     writeText(fd, line);
 }
 
@@ -576,25 +582,8 @@ void writeSignalAgain(int fd)
     char line[256];
     Text text { line, sizeof line };
     text.append("A second fatal signal came meanwhile, on the reporting thread: signal ");
-    const int sig = g_againSignal.load();
-    text.appendNumber(sig);
-    text.append(" (");
-    text.append(signalName(sig));
-    text.append(")");
-    if (g_againFault.load()) {
-        text.append(", address ");
-        text.appendHex(g_againFrom.load());
-    } else {
-        text.append(", sent by process ");
-        text.appendNumber(long(g_againFrom.load()));
-    }
-    const int more = g_againCount.load() - 1;
-    if (more > 0) {
-        text.append("; and ");
-        text.appendNumber(more);
-        text.append(" more");
-    }
-    text.append("\n");
+    appendSignalDetail(text, g_againSignal.load(), g_againFault.load(), g_againFrom.load(),
+        g_againCount.load());
     writeText(fd, line);
 }
 

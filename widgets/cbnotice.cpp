@@ -147,10 +147,14 @@ void CbNotice::showWith(ShowKind kind, const QString &text, const QPoint &point)
         setFixedSize(width, height);
 
     const QPoint centre = (kind == ShowKind::Notice && !point.isNull()) ? point : m_anchorPoint;
-    QRect place(QPoint(centre.x() - this->width() / 2, centre.y() - this->height() / 2), size());
+    m_wanted = QRect(QPoint(centre.x() - this->width() / 2, centre.y() - this->height() / 2), size());
+    QRect place = m_wanted;
     if (QWidget *owner = parentWidget())
         place = clearPlace(place, owner->rect(), parentControls());
     move(place.topLeft());
+    // Rows a page adds in the same step as its notice are shown and laid out only when
+    // the event loop turns: the toast looks for its place again then.
+    QTimer::singleShot(0, this, &CbNotice::placeAgain);
 
     m_fadeAnimation->stop();
     show();
@@ -248,6 +252,16 @@ QVector<QRect> CbNotice::parentControls() const
         controls << QRect(child->mapTo(owner, shown.topLeft()), shown.size());
     }
     return controls;
+}
+
+void CbNotice::placeAgain()
+{
+    QWidget *owner = parentWidget();
+    if (isHidden() || !owner)
+        return;
+    const QRect place = clearPlace(m_wanted, owner->rect(), parentControls());
+    if (place.topLeft() != pos())
+        move(place.topLeft());
 }
 
 QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &controls)

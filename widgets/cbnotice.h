@@ -98,6 +98,7 @@ private:
     void showWith(ShowKind kind, const QString &text, const QPoint &point);
     // The notice on screen has gone: the next waiting one shows, once the page is on screen.
     void showNextWaiting();
+    void placeAgain();
     // A notice is on screen or fading (also while the page is hidden).
     bool busy() const;
     // Whether the parent, the page the notice belongs to, is on screen.
@@ -112,6 +113,7 @@ private:
     QColor m_textColor { 255, 49, 53, 255 };
     QColor m_backgroundColor { 25, 25, 25, 255 };
     QPoint m_anchorPoint;
+    QRect m_wanted;
     QString m_text;
     QPropertyAnimation *m_fadeAnimation = nullptr;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -166,6 +167,26 @@ private slots:
         else
             QCOMPARE(toast.right(), parent->rect().right());
         QCOMPARE(toast.center().y() + 1, centre.y());
+    }
+
+    // A row added to the page in the same step as its notice is shown and laid out only on
+    // the next turn of the event loop: the toast then moves off it.
+    void leavesARowAddedWithItInSight()
+    {
+        auto *layout = new QVBoxLayout(parent);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addStretch();
+        QVERIFY(QTest::qWaitForWindowExposed(parent));
+        auto *row = new QPushButton("row", parent);
+        row->setFixedHeight(40);
+        layout->insertWidget(1, row);
+        layout->addStretch();
+        notice->showNotice("Macro added", QPoint(300, 150));
+        QTRY_VERIFY(row->isVisible());
+        QCOMPARE(row->geometry(), QRect(0, 130, 600, 40));
+        QTRY_VERIFY2_WITH_TIMEOUT(!notice->geometry().intersects(row->geometry()),
+            qPrintable(QStringLiteral("toast at %1").arg(notice->y())), 10000);
+        QVERIFY(parent->rect().contains(notice->geometry()));
     }
 
     // Nothing underneath shows through: inside its rounded edge, the toast's pixels are the
