@@ -188,15 +188,11 @@ if [ ${#sets[@]} -eq 0 ]; then
 fi
 
 # Steps wait for the events they need, each with a generous deadline of its own
-# (VELMARK_SIM_STEP_MS in the program); the whole run's limit follows the steps: only a
-# hang meets it. The checks paint every widget of every screen: each gets more.
+# (VELMARK_SIM_STEP_MS in the program). The program takes itself for hung when no step has
+# ended for that deadline and a minute more (a check paints every widget of its screen):
+# a busy machine slows every step, only a hang meets it.
 step_ms=${VELMARK_SIM_STEP_MS:-60000}
-limit_of() {
-    local steps=$1 count checks
-    count=$(tr ';' '\n' <<< "$steps" | grep -c .)
-    checks=$(tr ';' '\n' <<< "$steps" | grep -c '^check:')
-    echo $(( 60000 + count * 5000 + checks * 30000 ))
-}
+hang_ms=$(( step_ms + 60000 ))
 
 # run <theme number> <language number> <language name>
 run() {
@@ -221,7 +217,7 @@ run() {
         VELMARK_SIM_SHOT_SUFFIX="$suffix" \
         VELMARK_SIM_SCRIPT="$script" \
         VELMARK_SIM_STEP_MS=$step_ms \
-        VELMARK_SIM_TIMEOUT_MS=$(limit_of "$script") \
+        VELMARK_SIM_TIMEOUT_MS=$hang_ms \
             xvfb-run -a -n $((100 + RANDOM % 9000)) -s "-screen 0 1400x900x24" "$program" > "$home/program.err" 2>&1
         code=$?
         grep -E '^(shot|no |unknown|script|contrast|css|fit|legend|lit|plate|frame|icon|painted|state|button|handle|dialog|toast|measured|unmeasured|checked)' "$home/program.err"

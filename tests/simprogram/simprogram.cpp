@@ -196,8 +196,9 @@
 //   VELMARK_SIM_SHOT_DIR     folder of the shots (default: the current folder)
 //   VELMARK_SIM_SHOT_SUFFIX  appended to every shot's name, e.g. "_dark_en"
 //
-// A script that has not ended after VELMARK_SIM_TIMEOUT_MS (default 120000) ends the
-// program with exit code 3.
+// A script that goes VELMARK_SIM_TIMEOUT_MS (default 120000) without a step ending, or a
+// program that has not ended that long after the last step, is taken for hung: the program
+// ends with exit code 3. A slow machine slows every step; only a hang meets the limit.
 
 #include "cbnotice.h"
 #include "dappllication.h"
@@ -1393,13 +1394,16 @@ public:
         : m_steps(steps)
     {
         const int timeout = qEnvironmentVariableIntValue("VELMARK_SIM_TIMEOUT_MS");
-        QTimer::singleShot(timeout > 0 ? timeout : 120000, this, [this] {
+        m_hang.setSingleShot(true);
+        m_hang.setInterval(timeout > 0 ? timeout : 120000);
+        connect(&m_hang, &QTimer::timeout, this, [this] {
             say(QStringLiteral("script timed out at step %1 of %2: %3")
                     .arg(m_index + 1)
                     .arg(m_steps.size())
                     .arg(m_index < m_steps.size() ? m_steps.at(m_index) : QString()));
             std::_Exit(3);
         });
+        m_hang.start();
         const int stepMs = qEnvironmentVariableIntValue("VELMARK_SIM_STEP_MS");
         m_deadlineMs = stepMs > 0 ? stepMs : 60000;
         m_poll.setInterval(20);
@@ -1463,11 +1467,13 @@ private:
                 && !isLitStep(verb)) {
                 ++m_index;
                 m_clock.restart();
+                m_hang.start();
                 return;
             }
         }
         ++m_index;
         m_clock.restart();
+        m_hang.start();
         m_stillPolls = 0;
         // The pointer leaves a key it rested on once the script goes elsewhere.
         static const QStringList stay { "wait", "shot", "check", "hoverkey", "ready", "until",
@@ -1913,6 +1919,7 @@ private:
     int m_index = 0;
     QPointer<keyboardButCustom> m_hoveredKey;
     QTimer m_poll;
+    QTimer m_hang; // restarted as each step ends
     QElapsedTimer m_clock; // since the current step (or what the last one set off) began
     int m_deadlineMs = 60000;
     int m_acting = 0; // steps running now (more than one inside a modal dialog's loop)

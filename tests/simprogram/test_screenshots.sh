@@ -2,7 +2,8 @@
 # scripts/screenshots.sh itself: a run that takes its screen exits 0; a run whose program
 # ends without one of its screens, or ends badly, exits 1 and names what is missing; with
 # the checks, a screen with an icon below 3:1, or with a line of the button, handle, dialog
-# or toast measures, fails the run.
+# or toast measures, fails the run; the program takes a slow script for a hung one only at a
+# step that goes its limit without ending.
 #   test_screenshots.sh <VelmarkKeyboardSim>
 set -u
 program=$1
@@ -81,4 +82,14 @@ grep -qx 'FAIL: missing screen home-empty_dark_en' run.log || fail "the missing 
 
 shots "$program" no-such-screen
 test $code = 1 || fail "an unknown screen exits $code"
+
+# A slow script is no hung one: the program ends itself only at a step that has gone the
+# limit without ending (here the fourth wait), however long the steps before took together.
+mkdir -p slowhome
+QT_QPA_PLATFORM=xcb ASAN_OPTIONS="detect_leaks=0" VELMARK_SIM_HOME="$PWD/slowhome" \
+VELMARK_SIM_TIMEOUT_MS=45000 VELMARK_SIM_SCRIPT="ready;wait:20000;wait:20000;wait:20000;wait:90000;quit" \
+    xvfb-run -a -n $((100 + RANDOM % 9000)) -s "-screen 0 1400x900x24" "$program" > run.log 2>&1
+code=$?
+test $code = 3 || fail "a hung script exits $code"
+grep -qx 'script timed out at step 5 of 6: wait:90000' run.log || fail "not the hung step timed out"
 echo "PASS"
