@@ -23,6 +23,16 @@ class TestDataManager : public QObject
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     }
     QString iniPath() const { return dataDir() + "/UserConfig/QuorexConfig.ini"; }
+    // The day's log, where every start writes its line.
+    QString todayLogPath() const
+    {
+        const QDate d = QDate::currentDate();
+        return QString("%1/LogCollect/%2-%3-%4_Log.txt")
+            .arg(dataDir())
+            .arg(d.year())
+            .arg(d.month())
+            .arg(d.day());
+    }
     void setUserValue(const QString &key, const QVariant &value)
     {
         QSettings ini(iniPath(), QSettings::IniFormat);
@@ -79,12 +89,7 @@ private slots:
         QCOMPARE(QFileInfo(iniPath()).lastModified(), stamp);
 
         // Both starts wrote their start line into the day's log.
-        const QDate d = QDate::currentDate();
-        QFile log(QString("%1/LogCollect/%2-%3-%4_Log.txt")
-                      .arg(dataDir())
-                      .arg(d.year())
-                      .arg(d.month())
-                      .arg(d.day()));
+        QFile log(todayLogPath());
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray text = log.readAll();
         QCOMPARE(text.count("__********************--------------------Start collect log:"), 2);
@@ -266,12 +271,7 @@ private slots:
             QCOMPARE(QDir(folder).entryList({ "QuorexConfig.ini*" }, QDir::AllEntries),
                 QStringList { "QuorexConfig.ini" });
         }
-        const QDate d = QDate::currentDate();
-        QFile log(QString("%1/LogCollect/%2-%3-%4_Log.txt")
-                      .arg(dataDir())
-                      .arg(d.year())
-                      .arg(d.month())
-                      .arg(d.day()));
+        QFile log(todayLogPath());
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains(
             (access == int(DDataManager::UserIniAccess::None)
