@@ -1438,7 +1438,7 @@ private:
             if (!m_after() && m_clock.elapsed() < m_deadlineMs)
                 return;
             if (!m_after())
-                say(m_afterMissing);
+                say(m_afterMissing());
             m_after = nullptr;
             m_clock.restart();
         }
@@ -1582,8 +1582,14 @@ private:
     // The next step waits until `done` holds, or says `missing` at its deadline.
     void waitAfter(std::function<bool()> done, const QString &missing)
     {
+        waitAfter(std::move(done), [missing] { return missing; });
+    }
+
+    // The same, with a line that can tell what the wait still saw at its deadline.
+    void waitAfter(std::function<bool()> done, std::function<QString()> missing)
+    {
         m_after = std::move(done);
-        m_afterMissing = missing;
+        m_afterMissing = std::move(missing);
     }
 
     // The device leaves; the next step waits until the program took it off its list.
@@ -1636,12 +1642,17 @@ private:
                 // profile, whose lighting it shows): the next step acts on the loaded page,
                 // or a late load would undo what that step set.
                 auto stillPolls = std::make_shared<int>(0);
+                auto moving = std::make_shared<QString>();
                 waitAfter(
-                    [stillPolls] {
-                        *stillPolls = stillMoving().isEmpty() ? *stillPolls + 1 : 0;
+                    [stillPolls, moving] {
+                        *moving = stillMoving();
+                        *stillPolls = moving->isEmpty() ? *stillPolls + 1 : 0;
                         return *stillPolls >= 2;
                     },
-                    "no still screen after opening device " + argument);
+                    [argument, moving] {
+                        return "no still screen after opening device " + argument + ": "
+                            + *moving;
+                    });
             } else {
                 say("no device " + argument);
             }
@@ -1926,7 +1937,7 @@ private:
     bool m_started = false;
     int m_stillPolls = 0;
     std::function<bool()> m_after;
-    QString m_afterMissing;
+    std::function<QString()> m_afterMissing;
 };
 
 void atApplicationStart()
