@@ -462,6 +462,51 @@ private slots:
         hid->hidClose();
     }
 
+    // What a device did: a light stream it does not answer leaves the answered traffic
+    // alone, while each answered report counts once written and again once read; an
+    // answer still on its way is untaken input, even with the transport asleep.
+    void activityTellsAnsweredTrafficFromAStream()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        const auto settled = [&] {
+            const simhid::Activity a = simhid::activity(kb);
+            return a.sleepers == 1 && a.untakenInput == 0;
+        };
+        QVERIFY(becomesTrueWithoutEvents(settled));
+        const simhid::Activity before = simhid::activity(kb);
+
+        hid->setLightSynchronize(true);
+        for (int i = 1; i <= hid->lightFrameLength() + 1; ++i)
+            QCOMPARE(offerLight(*hid, i), 0);
+        QVERIFY(becomesTrueWithoutEvents(
+            [&] { return lightPacketsWritten(kb).size() == hid->lightFrameLength() + 1; }));
+        QVERIFY(becomesTrueWithoutEvents(settled));
+        const simhid::Activity streamed = simhid::activity(kb);
+        QCOMPARE(streamed.exchanges, before.exchanges);
+        QCOMPARE(streamed.writes, before.writes + hid->lightFrameLength() + 1);
+        QCOMPARE(streamed.lastCommand, KeyboardColor0x0FCmd);
+        QVERIFY(streamed.sleeps > before.sleeps);
+        QCOMPARE(streamed.awakeForMs, 0);
+
+        // Two answers to one report: written once, read twice.
+        simhid::setReplies(
+            kb, Led0x07Cmd, { { simhid::keyState(0), 0 }, { simhid::keyState(0), 0 } });
+        QCOMPARE(queueCommand(*hid, Led0x07Cmd), 0);
+        QVERIFY(becomesTrueWithoutEvents(
+            [&] { return simhid::activity(kb).exchanges == streamed.exchanges + 3; }));
+        QVERIFY(becomesTrueWithoutEvents(settled));
+
+        simhid::setReplies(kb, Led0x07Cmd, { { simhid::keyState(0), 600000 } });
+        QCOMPARE(queueCommand(*hid, Led0x07Cmd), 0);
+        QVERIFY(becomesTrueWithoutEvents([&] {
+            const simhid::Activity a = simhid::activity(kb);
+            return a.sleepers == 1 && a.untakenInput == 1 && a.exchanges == streamed.exchanges + 4;
+        }));
+        hid->hidClose();
+    }
+
     // Asleep, plugged or unplugged, the transport wakes only for the keep-alive (every
     // 700 ms a report out and, while plugged, its answer in).
     void idleTransportStaysAsleep_data()

@@ -35,6 +35,7 @@ struct Listener
 {
     std::deque<Pending> input;
     std::condition_variable changed;
+    bool ofHandle = false; // an open handle's, whose reports the program reads
 };
 
 struct SimDevice
@@ -57,6 +58,11 @@ struct SimDevice
     int waits = 0; // waits begun on the device by transports
     int sleepers = 0; // transports asleep on it now
     int sleeps = 0; // times a transport went to sleep on it
+    int exchanges = 0; // reports written that it answered, and reports read from it
+    int writes = 0; // reports written to it
+    unsigned char lastCommand = 0; // command byte of the last one
+    Clock::time_point lastWriteAt;
+    Clock::time_point awakeSince = Clock::now(); // when the last sleep on it ended
 };
 
 struct Strict
@@ -297,8 +303,8 @@ public:
                 m_listener.changed.wait(lock);
             else
                 m_listener.changed.wait_until(lock, wakeAt);
-            if (m_device)
-                --m_device->sleepers;
+            if (m_device && --m_device->sleepers == 0)
+                m_device->awakeSince = Clock::now();
         }
     }
 
@@ -422,6 +428,7 @@ hid_device *hid_open_path(const char *path)
         ++state().openHandles;
         auto *handle = new hid_device_;
         handle->device = d;
+        handle->listener.ofHandle = true;
         if (d->listeners.empty())
             handle->listener.input.swap(d->input);
         d->listeners.push_back(&handle->listener);
@@ -460,8 +467,11 @@ int hid_write(hid_device *dev, const unsigned char *data, size_t length)
             std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - state().start)
                 .count() });
     checkStrictLocked(d.id, report);
+    ++d.writes;
+    d.lastWriteAt = Clock::now();
     if (report.size() > 1) {
         const unsigned char command = static_cast<unsigned char>(report.at(1));
+        d.lastCommand = command;
         for (const WriteWatch &watch : state().writeWatches) {
             if (watch.device == d.id && watch.command == command)
                 watch.onWrite();
@@ -469,7 +479,10 @@ int hid_write(hid_device *dev, const unsigned char *data, size_t length)
         const simhid::Answer answer = d.answers.contains(command) ? d.answers.value(command)
                                                                   : simhid::defaultAnswer(command);
         if (answer) {
-            for (const simhid::Reply &r : answer(d.spec.facts, report))
+            const QList<simhid::Reply> replies = answer(d.spec.facts, report);
+            if (!replies.isEmpty())
+                ++d.exchanges;
+            for (const simhid::Reply &r : replies)
                 queueInputLocked(d, r.report, r.delayMs);
         }
     }
@@ -493,6 +506,7 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
         if (!input.empty() && input.front().readyAt <= now) {
             const QByteArray report = input.front().report;
             input.pop_front();
+            ++d.exchanges;
             appendBounded(state().delivered,
                 simhid::Delivered { d.id, report,
                     std::chrono::duration_cast<std::chrono::nanoseconds>(now - state().start)
@@ -899,6 +913,30 @@ int sleeps(int device)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
     return deviceLocked(device).sleeps;
+}
+
+Activity activity(int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    const SimDevice &d = deviceLocked(device);
+    Activity a;
+    a.sleepers = d.sleepers;
+    a.sleeps = d.sleeps;
+    a.exchanges = d.exchanges;
+    a.untakenInput = int(d.input.size());
+    for (const Listener *listener : d.listeners) {
+        if (listener->ofHandle)
+            a.untakenInput += int(listener->input.size());
+    }
+    a.writes = d.writes;
+    a.lastCommand = d.lastCommand;
+    const auto now = Clock::now();
+    const auto ms = [](Clock::duration t) {
+        return int(std::chrono::duration_cast<std::chrono::milliseconds>(t).count());
+    };
+    a.lastWriteAgoMs = d.writes > 0 ? ms(now - d.lastWriteAt) : -1;
+    a.awakeForMs = d.sleepers > 0 ? 0 : ms(now - d.awakeSince);
+    return a;
 }
 
 int openCalls(int device)

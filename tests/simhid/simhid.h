@@ -195,6 +195,23 @@ int sleepers(int device);
 // Times a transport went to sleep on the device: a sleep woken for nothing (by a report of
 // another device, say) counts again when it goes back to sleep.
 int sleeps(int device);
+// All of the above at one moment, with the traffic: what tells a device at work from one
+// at rest, and what it was doing when it was found at work.
+struct Activity
+{
+    int sleepers = 0;
+    int sleeps = 0;
+    // Reports written to the device that it answered, and reports read from it: a stream
+    // of reports it does not answer leaves the count alone.
+    int exchanges = 0;
+    // Input it sent that no handle has read yet, answers still on their way included.
+    int untakenInput = 0;
+    int writes = 0; // reports written to it
+    unsigned char lastCommand = 0; // command byte of the last one
+    int lastWriteAgoMs = -1; // -1 before the first
+    int awakeForMs = 0; // 0 while a transport sleeps on it; else since the last one woke
+};
+Activity activity(int device);
 // Misuse seen by the library (a call before hid_init, hid_exit with open handles, one
 // handle read or written by two threads at once, ...).
 QStringList misuse();

@@ -243,6 +243,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QMouseEvent>
@@ -1340,18 +1341,58 @@ QString previewPending()
     return QString();
 }
 
+// Why the device counts as at work, or empty when it rests: a transport sleeps on it
+// (nothing left to write or read). The line tells what the device did since it last
+// rested, so that a wait in vain shows whether the program kept it busy (reports written
+// and answered all along), looked only while its transport was up (few reports, many
+// sleeps) or left its transport stuck (awake all along).
+QString deviceBusy(int id)
+{
+    struct Rest
+    {
+        simhid::Activity activity;
+        QElapsedTimer since;
+    };
+    static QHash<int, Rest> rests;
+    Rest &rest = rests[id];
+    const simhid::Activity now = simhid::activity(id);
+    if (now.sleepers > 0 || !rest.since.isValid()) {
+        rest.activity = now;
+        rest.since.start();
+        if (now.sleepers > 0)
+            return QString();
+    }
+    return QStringLiteral("awake for %1 ms; since it last rested %2 ms ago, %3 reports written "
+                          "(the last 0x%4, %5 ms ago), %6 answered or read, %7 sleeps; %8 unread")
+        .arg(now.awakeForMs)
+        .arg(rest.since.elapsed())
+        .arg(now.writes - rest.activity.writes)
+        .arg(int(now.lastCommand), 2, 16, QLatin1Char('0'))
+        .arg(now.lastWriteAgoMs)
+        .arg(now.exchanges - rest.activity.exchanges)
+        .arg(now.sleeps - rest.activity.sleeps)
+        .arg(now.untakenInput);
+}
+
 // What still moves or is not on the screen yet; empty once the screen is still: every
 // window shown is on the screen, no page slides or fades in (toasts fade for all their
 // life and are taken as they are), every device plugged in has answered what it was
-// asked and the program took the answers (its transport sleeps on it), and the keyboard
-// picture shows what the page set on it (previewPending).
+// asked and the program took the answers (deviceBusy), and the keyboard picture shows
+// what the page set on it (previewPending).
 QString stillMoving()
 {
+    // Every device looked at each time, so that each knows when it last rested.
+    QString busy;
     for (int n = 0; n < g_plugged.size(); ++n) {
         const Slot &slot = g_plugged.at(n);
-        if (slot.id >= 0 && !slot.bootloader && simhid::sleepers(slot.id) == 0)
-            return QStringLiteral("device %1 busy").arg(n);
+        if (slot.id < 0 || slot.bootloader)
+            continue;
+        const QString why = deviceBusy(slot.id);
+        if (!why.isEmpty() && busy.isEmpty())
+            busy = QStringLiteral("device %1 busy (%2)").arg(n).arg(why);
     }
+    if (!busy.isEmpty())
+        return busy;
     const QString preview = previewPending();
     if (!preview.isEmpty())
         return preview;
@@ -1505,12 +1546,15 @@ private:
             const int wanted = devicesHere();
             const int listedNow = window->devicePage()->getHidDeviceList().size();
             const int cards = window->homePage()->deviceListWidget()->items().size();
+            const QString moving = stillMoving();
             *missing = QStringLiteral("no start: %1 of %2 devices listed, %3 cards")
                            .arg(listedNow)
                            .arg(wanted)
                            .arg(cards);
+            if (!moving.isEmpty())
+                *missing += QStringLiteral(", ") + moving;
             return window->isVisible() && listedNow == wanted && cards == wanted
-                && stillMoving().isEmpty();
+                && moving.isEmpty();
         }
         if (verb == QLatin1String("until")) {
             *missing = "no notice " + argument;
