@@ -1352,6 +1352,7 @@ QString deviceBusy(int id)
     {
         simhid::Activity activity;
         QElapsedTimer since;
+        bool seen = false; // found at rest at least once
     };
     static QHash<int, Rest> rests;
     Rest &rest = rests[id];
@@ -1359,12 +1360,14 @@ QString deviceBusy(int id)
     if (now.sleepers > 0 || !rest.since.isValid()) {
         rest.activity = now;
         rest.since.start();
+        rest.seen = rest.seen || now.sleepers > 0;
         if (now.sleepers > 0)
             return QString();
     }
-    return QStringLiteral("awake for %1 ms; since it last rested %2 ms ago, %3 reports written "
-                          "(the last 0x%4, %5 ms ago), %6 answered or read, %7 sleeps; %8 unread")
+    return QStringLiteral("awake for %1 ms; since it %2 %3 ms ago, %4 reports written "
+                          "(the last 0x%5, %6 ms ago), %7 answered or read, %8 sleeps; %9 unread")
         .arg(now.awakeForMs)
+        .arg(rest.seen ? QStringLiteral("last rested") : QStringLiteral("was first looked at"))
         .arg(rest.since.elapsed())
         .arg(now.writes - rest.activity.writes)
         .arg(int(now.lastCommand), 2, 16, QLatin1Char('0'))
@@ -1415,6 +1418,47 @@ QString stillMoving()
     }
     return QString();
 }
+
+// Waits for a still screen: still at two looks in a row (an answer taken in between may
+// ask for more). What moved meanwhile is counted, so that a wait in vain names everything
+// that kept the screen moving over the whole wait, not only what its last look saw.
+class StillWatch
+{
+public:
+    bool look()
+    {
+        ++m_looks;
+        const QString moving = stillMoving();
+        if (moving.isEmpty())
+            return ++m_stillInARow >= 2;
+        m_stillInARow = 0;
+        Seen &seen = m_seen[moving.section(QStringLiteral(" ("), 0, 0)];
+        ++seen.looks;
+        seen.last = moving;
+        return false;
+    }
+
+    QString report() const
+    {
+        QStringList parts;
+        for (auto it = m_seen.cbegin(); it != m_seen.cend(); ++it)
+            parts
+                << QStringLiteral("%1 at %2 of %3 looks").arg(it->last).arg(it->looks).arg(m_looks);
+        if (m_stillInARow > 0)
+            parts << QStringLiteral("still at the last of %1 looks").arg(m_looks);
+        return parts.join(QStringLiteral("; "));
+    }
+
+private:
+    struct Seen
+    {
+        int looks = 0;
+        QString last; // with the details of the last look that saw it
+    };
+    QMap<QString, Seen> m_seen;
+    int m_looks = 0;
+    int m_stillInARow = 0;
+};
 
 // The steps that take shots of the lighting pictures over time.
 bool isLitStep(const QString &verb)
@@ -1476,9 +1520,10 @@ private:
         }
         // What the last step set off.
         if (m_after) {
-            if (!m_after() && m_clock.elapsed() < m_deadlineMs)
+            const bool done = m_after();
+            if (!done && m_clock.elapsed() < m_deadlineMs)
                 return;
-            if (!m_after())
+            if (!done)
                 say(m_afterMissing());
             m_after = nullptr;
             m_clock.restart();
@@ -1515,7 +1560,7 @@ private:
         ++m_index;
         m_clock.restart();
         m_hang.start();
-        m_stillPolls = 0;
+        m_still = StillWatch();
         // The pointer leaves a key it rested on once the script goes elsewhere.
         static const QStringList stay { "wait", "shot", "check", "hoverkey", "ready", "until",
             "visible", "nonotice", "litseries", "litoff", "liton" };
@@ -1604,11 +1649,10 @@ private:
             return argument.toInt() < window->macroPage()->eventRows().size();
         }
         if (verb == QLatin1String("shot") || verb == QLatin1String("check") || isLitStep(verb)) {
-            // Still at two polls in a row: an answer taken in between may ask for more.
-            const QString moving = stillMoving();
-            m_stillPolls = moving.isEmpty() ? m_stillPolls + 1 : 0;
-            *missing = "no still screen for " + argument + ": " + moving;
-            return m_stillPolls >= 2;
+            const bool still = m_still.look();
+            if (!still)
+                *missing = "no still screen for " + argument + ": " + m_still.report();
+            return still;
         }
         return true;
     }
@@ -1685,17 +1729,11 @@ private:
                 // The page loads the device while it answers (its light modes, then the
                 // profile, whose lighting it shows): the next step acts on the loaded page,
                 // or a late load would undo what that step set.
-                auto stillPolls = std::make_shared<int>(0);
-                auto moving = std::make_shared<QString>();
-                waitAfter(
-                    [stillPolls, moving] {
-                        *moving = stillMoving();
-                        *stillPolls = moving->isEmpty() ? *stillPolls + 1 : 0;
-                        return *stillPolls >= 2;
-                    },
-                    [argument, moving] {
+                auto watch = std::make_shared<StillWatch>();
+                waitAfter([watch] { return watch->look(); },
+                    [argument, watch] {
                         return "no still screen after opening device " + argument + ": "
-                            + *moving;
+                            + watch->report();
                     });
             } else {
                 say("no device " + argument);
@@ -1979,7 +2017,7 @@ private:
     int m_deadlineMs = 60000;
     int m_acting = 0; // steps running now (more than one inside a modal dialog's loop)
     bool m_started = false;
-    int m_stillPolls = 0;
+    StillWatch m_still; // the current step's wait for a still screen
     std::function<bool()> m_after;
     std::function<QString()> m_afterMissing;
 };
