@@ -1551,15 +1551,11 @@ private:
             // A shot or check of a screen that never came to rest is still taken.
             if (verb != QLatin1String("shot") && verb != QLatin1String("check")
                 && !isLitStep(verb)) {
-                ++m_index;
-                m_clock.restart();
-                m_hang.start();
+                nextStep();
                 return;
             }
         }
-        ++m_index;
-        m_clock.restart();
-        m_hang.start();
+        nextStep();
         m_still = StillWatch();
         // The pointer leaves a key it rested on once the script goes elsewhere.
         static const QStringList stay { "wait", "shot", "check", "hoverkey", "ready", "until",
@@ -1579,6 +1575,14 @@ private:
                 act(guard, step, verb, argument);
             --m_acting;
         });
+    }
+
+    // The script moves on: the next step gets its own deadline, and the hang timer starts over.
+    void nextStep()
+    {
+        ++m_index;
+        m_clock.restart();
+        m_hang.start();
     }
 
     // Whether the step can act now; else what it waits for, as the line it prints when the
