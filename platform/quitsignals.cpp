@@ -1,8 +1,12 @@
 #include "quitsignals.h"
 
+#include "standarddescriptors.h"
+
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <csignal>
 #include <cstring>
 
@@ -38,6 +42,9 @@ bool QuitSignals::install()
 {
     if (g_pair[0] >= 0)
         return true;
+    // Never one of the standard numbers, which a stream closed at start would leave free:
+    // what the program writes to standard error must not reach the socket.
+    ensureStandardDescriptors();
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
         return false;
@@ -78,7 +85,13 @@ void QuitSignals::readSignals()
         const ssize_t count = ::read(g_pair[1], bytes, sizeof bytes);
         if (count <= 0)
             break;
-        for (ssize_t i = 0; i < count; ++i)
-            emit quitRequested(int(static_cast<unsigned char>(bytes[i])));
+        // Only the numbers the handler writes count: should anything else ever write to
+        // the socket, it asks for nothing.
+        for (ssize_t i = 0; i < count; ++i) {
+            const int signalNumber = int(static_cast<unsigned char>(bytes[i]));
+            if (std::find(std::begin(kQuitSignals), std::end(kQuitSignals), signalNumber)
+                != std::end(kQuitSignals))
+                emit quitRequested(signalNumber);
+        }
     }
 }

@@ -2,6 +2,7 @@
 #include "dappllication.h"
 #include "dmainwidget.h"
 #include "quitsignals.h"
+#include "standarddescriptors.h"
 #include "startup.h"
 
 #include <QDebug>
@@ -12,6 +13,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything opens a descriptor: a standard stream closed by whoever started the
+    // program gets /dev/null, so that no file or socket of ours takes its number.
+    ensureStandardDescriptors();
+
     // Started by the crash handler of a copy that crashed: only its message, nothing else.
     if (isCrashMessageStart(argc, argv))
         return DAppllication::showCrashMessage(argc, argv);

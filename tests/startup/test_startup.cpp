@@ -22,6 +22,31 @@
 // Runs the program as separate processes under the offscreen platform, with the test's
 // own HOME, runtime folder and temporary folder. VELMARK_TRACE_WINDOW makes each copy
 // print "window <login|raised> visible=<0|1> minimized=<0|1>" on standard error.
+namespace {
+
+// A process whose standard streams in `closed` are closed when the program starts, as a
+// shell's `2>&-` leaves them.
+class StreamClosingProcess : public QProcess
+{
+public:
+    explicit StreamClosingProcess(QList<int> closed)
+        : m_closed(std::move(closed))
+    {
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        for (const int fd : qAsConst(m_closed))
+            ::close(fd);
+    }
+
+private:
+    QList<int> m_closed;
+};
+
+} // namespace
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -40,10 +65,11 @@ class TestStartup : public QObject
     }
     static QString userIni() { return dataDir() + QStringLiteral("/UserConfig/QuorexConfig.ini"); }
 
-    Copy &start(const QStringList &args, const QMap<QString, QString> &env = {})
+    Copy &start(const QStringList &args, const QMap<QString, QString> &env = {},
+        const QList<int> &closedStreams = {})
     {
         auto copy = std::make_unique<Copy>();
-        copy->process = std::make_unique<QProcess>();
+        copy->process = std::make_unique<StreamClosingProcess>(closedStreams);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VELMARK_TRACE_WINDOW"), QStringLiteral("1"));
         for (auto it = env.begin(); it != env.end(); ++it) {
@@ -319,6 +345,43 @@ private slots:
         QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("AutoStart/isAutoStart").toString(),
             QString("false"));
         QVERIFY(lines.contains("Start with the system: off, the program runs from its build tree"));
+    }
+
+    // Started with standard streams closed (`2>&-`, `1>&- 2>&-`, `0<&-`): what the program
+    // writes there must not reach a file or socket of its own (the quit signals' socket
+    // took descriptor 2 and read every warning as a quit request). The window comes up,
+    // the copy stays and answers a second copy, and SIGTERM ends it with exit code 0.
+    void closedStandardStreams_data()
+    {
+        QTest::addColumn<QList<int>>("closed");
+        QTest::newRow("2>&-") << QList<int> { 2 };
+        QTest::newRow("1>&- 2>&-") << QList<int> { 1, 2 };
+        QTest::newRow("0<&- 1>&- 2>&-") << QList<int> { 0, 1, 2 };
+    }
+    void closedStandardStreams()
+    {
+        QFETCH(QList<int>, closed);
+        Copy &copy = start({}, {}, closed);
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray initEnd = "__********************--------------------END DMainWidget INIT:";
+        while (!testsupport::logText(dataDir() + "/LogCollect").contains(initEnd)
+            && copy.process->state() != QProcess::NotRunning && timer.elapsed() < 120000)
+            copy.process->waitForFinished(200);
+        QCOMPARE(copy.process->state(), QProcess::Running);
+
+        Copy &second = start({});
+        QCOMPARE(exitCodeOf(second), 1);
+        QCOMPARE(copy.process->state(), QProcess::Running);
+        QVERIFY(!testsupport::logText(dataDir() + "/LogCollect").contains("Stop collect log:"));
+
+        QCOMPARE(::kill(pid_t(copy.process->processId()), SIGTERM), 0);
+        QCOMPARE(exitCodeOf(copy), 0);
+        QVERIFY(testsupport::logText(dataDir() + "/LogCollect")
+                    .trimmed()
+                    .split('\n')
+                    .last()
+                    .contains("Stop collect log:"));
     }
 
     void channelFolderIsTheUsersAlone_data()
