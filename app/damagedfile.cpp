@@ -37,7 +37,10 @@ QString keepAside(const QString &path, Keep keep, const QString &mark = QStringL
 
 } // namespace
 
-QString damagedCopyHolding(const QString &path, const QString &mark)
+namespace {
+
+// The aside copy holding the file's bytes: `bytes` when given, else read when needed.
+QString copyHolding(const QString &path, const QString &mark, const QByteArray *given)
 {
     const QFileInfo file(path);
     if (!file.isFile())
@@ -46,11 +49,11 @@ QString damagedCopyHolding(const QString &path, const QString &mark)
     const QStringList asides
         = folder.entryList({ file.fileName() + QLatin1Char('.') + mark + QStringLiteral("-*") },
             QDir::Files | QDir::Hidden);
-    QByteArray bytes;
-    bool read = false;
+    QByteArray bytes = given ? *given : QByteArray();
+    bool read = given != nullptr;
     for (const QString &aside : asides) {
         const QFileInfo copy(folder.filePath(aside));
-        if (copy.isSymLink() || copy.size() != file.size())
+        if (copy.isSymLink() || copy.size() != (given ? given->size() : file.size()))
             continue;
         if (!read) {
             QFile original(path);
@@ -64,6 +67,36 @@ QString damagedCopyHolding(const QString &path, const QString &mark)
             return aside;
     }
     return QString();
+}
+
+} // namespace
+
+QString damagedCopyHolding(const QString &path, const QString &mark)
+{
+    return copyHolding(path, mark, nullptr);
+}
+
+QString copyBytesAside(const QString &path, const QByteArray &bytes, const QString &mark)
+{
+    const QString kept = copyHolding(path, mark, &bytes);
+    if (!kept.isEmpty())
+        return kept;
+    return keepAside(
+        path,
+        [&](const QString &aside) {
+            QFile copy(aside);
+            // NewOnly: a name taken meanwhile is never replaced.
+            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                return false;
+            if (copy.write(bytes) == bytes.size() && copy.flush()) {
+                copy.close();
+                return copy.error() == QFileDevice::NoError;
+            }
+            copy.close();
+            copy.remove();
+            return false;
+        },
+        mark);
 }
 
 QString setDamagedFileAside(const QString &path)

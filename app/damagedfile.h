@@ -15,6 +15,11 @@ QString setDamagedFileAside(const QString &path);
 // `mark` names what the copy keeps: "<name>.<mark>-<yyyyMMdd-hhmmss>".
 QString copyDamagedFileAside(const QString &path, const QString &mark = QStringLiteral("damaged"));
 
+// As copyDamagedFileAside, for a file already read: the copy gets `bytes` (what was read of
+// the file) and the file is not opened again.
+QString copyBytesAside(const QString &path, const QByteArray &bytes,
+    const QString &mark = QStringLiteral("damaged"));
+
 // The name of an aside copy of the file ("<name>.<mark>-*" in its folder, a regular file)
 // that holds the file's bytes; empty when there is none.
 QString damagedCopyHolding(const QString &path, const QString &mark = QStringLiteral("damaged"));
@@ -27,6 +32,11 @@ QString damagedCopyPath(const QString &path, const QString &aside);
 // set aside in this process, once (empty afterwards, and when it set none aside): for the
 // window to tell the user.
 QString takeDamagedSettingsCopy();
+
+// The whole path of the settings file that DDataManager::prepareUserIni set aside in this
+// process because it was far larger than any the program writes, once (empty afterwards, and
+// when it set none aside): for the window to tell the user.
+QString takeOversizedSettingsCopy();
 
 // The whole path of the copy of the settings file that DDataManager::prepareUserIni made in
 // this process because the file held lines the program does not keep (comments), once

@@ -2,6 +2,7 @@
 
 #include "damagedfile.h"
 #include "logcollectclass.h"
+#include "settingsfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -45,9 +46,13 @@ QFont themeFont(const QString &family, int weight)
 
 } // namespace
 
+namespace {
+DDataManager *g_instance = nullptr;
+}
+
 DDataManager *DDataManager::getInstance()
 {
-    static DDataManager *instance = new DDataManager;
+    static DDataManager *instance = g_instance = new DDataManager;
     return instance;
 }
 
@@ -60,21 +65,31 @@ QString g_damagedIniCopy;
 // The whole path of the copy kept of a user ini with comments, until the window tells the
 // user.
 QString g_notesIniCopy;
+// The name and whole path of a user ini set aside for its size; its size.
+QString g_oversizedIniAside;
+QString g_oversizedIniCopy;
+qint64 g_oversizedIniSize = 0;
 
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// What prepareUserIni found, and the stand-in of a user ini that cannot be used as it is
-// (with the access it was made for).
-DDataManager::UserIniAccess g_userIniAccess = DDataManager::UserIniAccess::ReadWrite;
-std::unique_ptr<QTemporaryDir> g_standInFolder;
-DDataManager::UserIniAccess g_standInAccess = DDataManager::UserIniAccess::ReadWrite;
+// Far beyond any settings file the program writes (a few hundred bytes): such a file is
+// not read.
+constexpr qint64 kUserIniLimit = 16 * 1024 * 1024;
 
-QString standInPath()
-{
-    return g_standInFolder && g_standInFolder->isValid()
-        ? g_standInFolder->filePath(QStringLiteral("QuorexConfig.ini"))
-        : QString();
-}
+// What prepareUserIni found. The program's settings live in a working copy of the user ini
+// in a private folder, which every QSettings of the process opens; saveUserSettings puts it
+// in the user ini. So nothing ever opens the user ini by name, whatever it has become.
+DDataManager::UserIniAccess g_userIniAccess = DDataManager::UserIniAccess::ReadWrite;
+std::unique_ptr<QTemporaryDir> g_workFolder;
+QString g_workPath;
+int g_workCount = 0;
+// Whether a start has read the user ini that no data manager (no window) has taken yet.
+bool g_preparedForStart = false;
+bool g_preparedForWindow = false;
+// The bytes the user ini holds as far as the program knows (read or last written).
+QByteArray g_savedBytes;
+// Set when a save found the user ini's path turned into something else; told once.
+bool g_pathLost = false;
 
 // Whether a file or folder refuses writes: by the system's answer, or by its marks (which
 // the administrator's account would pass).
@@ -85,13 +100,33 @@ bool refusesWrites(const QFileInfo &info)
     return !info.isWritable() || !(info.permissions() & writable);
 }
 
-// Whether a line of the file, spaces aside, starts with ';': a comment, which the reader
-// skips and the writer does not write back.
+// Whether the value part of an ini line holds a ';' outside quotes: the reader ends the
+// value there and the rest, a comment, is lost at the next write.
+bool holdsTrailingComment(const QByteArray &line)
+{
+    const int equals = line.indexOf('=');
+    if (equals < 0)
+        return false;
+    bool quoted = false;
+    for (int i = equals + 1; i < line.size(); ++i) {
+        const char c = line.at(i);
+        if (c == '\\')
+            ++i;
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ';' && !quoted)
+            return true;
+    }
+    return false;
+}
+
+// Whether the file holds a comment: a line that, spaces aside, starts with ';', or a value
+// followed by one. The reader skips them and the writer does not write them back.
 bool holdsComments(const QByteArray &bytes)
 {
     for (const QByteArray &line : bytes.split('\n')) {
-        const QByteArray text = line.startsWith(kByteOrderMark) ? line.mid(3) : line;
-        if (text.trimmed().startsWith(';'))
+        const QByteArray text = (line.startsWith(kByteOrderMark) ? line.mid(3) : line).trimmed();
+        if (text.startsWith(';') || (!text.startsWith('[') && holdsTrailingComment(text)))
             return true;
     }
     return false;
@@ -110,10 +145,6 @@ bool isText(const QByteArray &bytes)
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     return state.invalidChars == 0 && state.remainingChars == 0;
 }
-
-} // namespace
-
-namespace {
 
 // A key or value text that a settings file of ours holds: no control characters and
 // nothing the reader had to replace.
@@ -138,59 +169,112 @@ bool isCleanValue(const QVariant &value)
     return value.isValid();
 }
 
-} // namespace
-
-QString DDataManager::setAsideDamagedUserIni()
+// Writes `bytes` to `path`, a file of the program's own in a private folder.
+bool writePrivateFile(const QString &path, const QByteArray &bytes)
 {
-    const QString path = userIniPath();
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray bytes = file.readAll();
-    file.close();
-    bool damaged = !isText(bytes);
-    // What can be read is kept. Every group is parsed here: the reader parses a group only
-    // when one of its keys is asked for, so its status alone says nothing of the others.
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+        && file.flush();
+}
+
+struct Judged
+{
+    bool damaged = false;
+    // What could be read, in the reader's order.
     QList<QPair<QString, QVariant>> readable;
+};
+
+// Judges bytes read from the user ini as the reader takes them: whole, or damaged with
+// what could be read of it.
+Judged judgeIniBytes(const QByteArray &bytes)
+{
+    Judged judged;
+    judged.damaged = !isText(bytes);
+    QTemporaryDir bare;
+    if (!bare.isValid())
+        return judged;
     // The reader takes a file that starts with the byte-order mark as UTF-8 and reads all
     // of it, yet reports a format fault: the text after the mark is what is judged.
-    QString judged = path;
-    QTemporaryDir bare;
-    if (bytes.startsWith(kByteOrderMark) && bare.isValid()) {
-        QFile text(bare.filePath(QStringLiteral("QuorexConfig.ini")));
-        if (text.open(QIODevice::WriteOnly) && text.write(bytes.mid(3)) == bytes.size() - 3) {
-            text.close();
-            judged = text.fileName();
-        }
+    const QString copy = bare.filePath(QStringLiteral("QuorexConfig.ini"));
+    if (!writePrivateFile(copy, bytes.startsWith(kByteOrderMark) ? bytes.mid(3) : bytes))
+        return judged;
+    QSettings parsed(copy, QSettings::IniFormat);
+    // Bytes that are not UTF-8 read as U+FFFD, and such a value is not kept. Every group
+    // is parsed here: the reader parses a group only when one of its keys is asked for, so
+    // its status alone says nothing of the others.
+    parsed.setIniCodec("UTF-8");
+    const QStringList keys = parsed.allKeys();
+    judged.damaged = judged.damaged || parsed.status() == QSettings::FormatError;
+    if (!judged.damaged)
+        return judged;
+    for (const QString &key : keys) {
+        const QVariant value = parsed.value(key);
+        if (isCleanText(key) && isCleanValue(value))
+            judged.readable.append({ key, value });
     }
+    return judged;
+}
+
+// The bytes the writer makes of these values.
+QByteArray iniBytes(const QList<QPair<QString, QVariant>> &values)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return QByteArray();
+    const QString path = folder.filePath(QStringLiteral("QuorexConfig.ini"));
     {
-        QSettings parsed(judged, QSettings::IniFormat);
-        // Bytes that are not UTF-8 read as U+FFFD, and such a value is not kept.
-        parsed.setIniCodec("UTF-8");
-        const QStringList keys = parsed.allKeys();
-        damaged = damaged || parsed.status() == QSettings::FormatError;
-        if (!damaged)
-            return QString();
-        for (const QString &key : keys) {
-            const QVariant value = parsed.value(key);
-            if (isCleanText(key) && isCleanValue(value))
-                readable.append({ key, value });
-        }
+        QSettings rebuilt(path, QSettings::IniFormat);
+        for (const auto &entry : values)
+            rebuilt.setValue(entry.first, entry.second);
+        rebuilt.sync();
     }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A damaged user ini read as `bytes` goes aside (renamed, byte for byte) and the file is
+// written anew with what could be read; `bytes` becomes that. Returns the aside name,
+// empty when the file is sound or could not be set aside.
+QString setAsideDamaged(const QString &path, QByteArray &bytes)
+{
+    const Judged judged = judgeIniBytes(bytes);
+    if (!judged.damaged)
+        return QString();
     // The user's bytes go aside before anything writes the file; a rewrite by the reader
     // would drop the lines it could not parse.
     const QString aside = setDamagedFileAside(path);
     if (aside.isEmpty())
         return QString();
-    {
-        QSettings rebuilt(path, QSettings::IniFormat);
-        for (const auto &entry : qAsConst(readable))
-            rebuilt.setValue(entry.first, entry.second);
-        rebuilt.sync();
-    }
+    bytes = iniBytes(judged.readable);
+    SettingsFile::write(path, bytes);
     g_damagedIniAside = aside;
     g_damagedIniCopy = damagedCopyPath(path, aside);
     return aside;
+}
+
+// The working copy of this start, a new file each time, so that no QSettings of an earlier
+// start reads it from its cache.
+QString newWorkPath()
+{
+    if (!g_workFolder || !g_workFolder->isValid())
+        g_workFolder = std::make_unique<QTemporaryDir>(
+            QDir::tempPath() + QStringLiteral("/VelmarkSettings-XXXXXX"));
+    if (!g_workPath.isEmpty())
+        QFile::remove(g_workPath);
+    g_workPath = g_workFolder->filePath(
+        QStringLiteral("QuorexConfig-%1.ini").arg(++g_workCount));
+    return g_workPath;
+}
+
+} // namespace
+
+QString DDataManager::setAsideDamagedUserIni()
+{
+    const QString path = userIniPath();
+    SettingsFile::Read read = SettingsFile::read(path, kUserIniLimit);
+    if (read.kind != SettingsFile::Read::File)
+        return QString();
+    return setAsideDamaged(path, read.bytes);
 }
 
 QString takeDamagedSettingsCopy()
@@ -204,6 +288,13 @@ QString takeSettingsNotesCopy()
 {
     const QString copy = g_notesIniCopy;
     g_notesIniCopy.clear();
+    return copy;
+}
+
+QString takeOversizedSettingsCopy()
+{
+    const QString copy = g_oversizedIniCopy;
+    g_oversizedIniCopy.clear();
     return copy;
 }
 
@@ -233,36 +324,64 @@ DDataManager::UserIniAccess DDataManager::userIniAccess(const QString &path)
 DDataManager::UserIniAccess DDataManager::prepareUserIni()
 {
     const QString path = userIniPath();
-    UserIniAccess access = userIniAccess(path);
-    if (access == UserIniAccess::ReadWrite) {
-        setAsideDamagedUserIni();
+    // The one read of this start: judged by what was opened, never opened again.
+    SettingsFile::Read read = SettingsFile::read(path, kUserIniLimit);
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    UserIniAccess access = UserIniAccess::ReadWrite;
+    switch (read.kind) {
+    case SettingsFile::Read::Absent:
+        // Made by the first write, in a folder that takes it (or that is made then).
+        if (folder.exists() && (!folder.isDir() || refusesWrites(folder)))
+            access = UserIniAccess::ReadOnly;
+        break;
+    case SettingsFile::Read::File:
+    case SettingsFile::Read::TooLarge:
+        if (refusesWrites(QFileInfo(path)) || refusesWrites(folder))
+            access = UserIniAccess::ReadOnly;
+        break;
+    case SettingsFile::Read::NotAFile:
+    case SettingsFile::Read::Unreadable:
+        access = UserIniAccess::None;
+        break;
+    }
+
+    QByteArray bytes = read.kind == SettingsFile::Read::File ? read.bytes : QByteArray();
+    if (access == UserIniAccess::ReadWrite && read.kind == SettingsFile::Read::TooLarge) {
+        // Never read: set aside whole, and the start goes on with the defaults.
+        const QString aside = setDamagedFileAside(path);
+        if (aside.isEmpty()) {
+            access = UserIniAccess::ReadOnly;
+        } else {
+            g_oversizedIniAside = aside;
+            g_oversizedIniCopy = damagedCopyPath(path, aside);
+            g_oversizedIniSize = read.size;
+        }
+    } else if (access == UserIniAccess::ReadWrite && read.kind == SettingsFile::Read::File) {
+        setAsideDamaged(path, bytes);
         // Comments would be lost at the first write: the file as it is goes aside once.
-        QFile file(path);
-        if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)
-            && holdsComments(file.readAll())) {
-            file.close();
+        if (holdsComments(bytes)) {
             const QString notes = QStringLiteral("notes");
             if (damagedCopyHolding(path, notes).isEmpty()) {
-                const QString aside = copyDamagedFileAside(path, notes);
+                const QString aside = copyBytesAside(path, bytes, notes);
                 if (!aside.isEmpty())
                     g_notesIniCopy = damagedCopyPath(path, aside);
             }
         }
     }
     g_userIniAccess = access;
-    if (access == UserIniAccess::ReadWrite) {
-        g_standInFolder.reset();
-        return access;
-    }
-    // Made once for the process (a later call keeps what was written to it).
-    if (!g_standInFolder || g_standInAccess != access) {
-        g_standInFolder = std::make_unique<QTemporaryDir>(
-            QDir::tempPath() + QStringLiteral("/VelmarkSettings-XXXXXX"));
-        g_standInAccess = access;
-        if (access == UserIniAccess::ReadOnly && QFileInfo(path).isFile())
-            QFile::copy(path, standInPath());
-    }
+    g_savedBytes = bytes;
+    g_pathLost = false;
+    writePrivateFile(newWorkPath(), bytes);
+    g_preparedForStart = true;
+    g_preparedForWindow = true;
     return access;
+}
+
+void DDataManager::prepareUserIniForWindow()
+{
+    if (!g_preparedForWindow)
+        prepareUserIni();
+    g_preparedForWindow = false;
 }
 
 DDataManager::UserIniAccess DDataManager::preparedUserIniAccess()
@@ -272,15 +391,64 @@ DDataManager::UserIniAccess DDataManager::preparedUserIniAccess()
 
 QString DDataManager::userSettingsPath()
 {
-    if (g_userIniAccess == UserIniAccess::ReadWrite
-        && userIniAccess(userIniPath()) != UserIniAccess::None)
-        return userIniPath();
-    if (!g_standInFolder) {
-        g_standInFolder = std::make_unique<QTemporaryDir>(
-            QDir::tempPath() + QStringLiteral("/VelmarkSettings-XXXXXX"));
-        g_standInAccess = UserIniAccess::None;
+    if (g_workPath.isEmpty())
+        writePrivateFile(newWorkPath(), QByteArray());
+    return g_workPath;
+}
+
+bool DDataManager::saveUserSettings()
+{
+    if (g_userIniAccess != UserIniAccess::ReadWrite || g_workPath.isEmpty())
+        return false;
+    QFile work(g_workPath);
+    if (!work.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = work.readAll();
+    work.close();
+    const QString path = userIniPath();
+    if (bytes == g_savedBytes && !g_pathLost)
+        return true;
+    switch (SettingsFile::write(path, bytes)) {
+    case SettingsFile::Written::Yes:
+        g_savedBytes = bytes;
+        return true;
+    case SettingsFile::Written::NotAFile:
+        if (!g_pathLost) {
+            g_pathLost = true;
+            if (g_instance) {
+                g_instance->writeLog(
+                    QStringLiteral("Settings file is no longer a regular file: %1; changes "
+                                   "are not saved")
+                        .arg(path));
+                emit g_instance->settingsFileLost(lostSettingsNotice());
+            }
+        }
+        return false;
+    case SettingsFile::Written::Failed:
+        if (g_instance)
+            g_instance->writeLog(QStringLiteral("Settings file could not be written: %1").arg(path));
+        return false;
     }
-    return standInPath();
+    return false;
+}
+
+QString DDataManager::lostSettingsNotice()
+{
+    return tr("The settings file %1 is no longer a file the program can write: changes to "
+              "the settings are not saved")
+        .arg(QDir::toNativeSeparators(userIniPath()));
+}
+
+QVariant DDataManager::peekUserIniValue(const QString &key)
+{
+    const SettingsFile::Read read = SettingsFile::read(userIniPath(), kUserIniLimit);
+    if (read.kind != SettingsFile::Read::File)
+        return QVariant();
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("QuorexConfig.ini"));
+    if (!folder.isValid() || !writePrivateFile(copy, read.bytes))
+        return QVariant();
+    return QSettings(copy, QSettings::IniFormat).value(key);
 }
 
 bool DDataManager::canSaveSettings()
@@ -330,7 +498,19 @@ DDataManager::DDataManager(QObject *parent)
               .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss ddd"))
               .toLocal8Bit());
 
-    const UserIniAccess access = prepareUserIni();
+    // The application object read the user ini for this start already (the language comes
+    // first); a data manager built on its own (a replayed start) reads it now.
+    if (!g_preparedForStart)
+        prepareUserIni();
+    g_preparedForStart = false;
+    const UserIniAccess access = g_userIniAccess;
+    if (!g_oversizedIniAside.isEmpty()) {
+        writeLog(QStringLiteral("Settings file is far larger than the program writes (%1 bytes): "
+                                "%2; kept as %3, the defaults are used")
+                     .arg(g_oversizedIniSize)
+                     .arg(userIniPath(), g_oversizedIniAside));
+        g_oversizedIniAside.clear();
+    }
     if (!g_damagedIniAside.isEmpty()) {
         writeLog(QStringLiteral("Settings file could not be read: %1; kept as %2")
                      .arg(userIniPath(), g_damagedIniAside));
@@ -394,6 +574,10 @@ DDataManager::DDataManager(QObject *parent)
         = defaultIni.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
     m_supportAnimation
         = defaultIni.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
+
+    // The values written above reach the user ini (when they changed anything).
+    userIni.sync();
+    saveUserSettings();
 }
 
 DDataManager::~DDataManager() = default;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class LogCollectClass;
 
@@ -45,20 +46,33 @@ public:
     };
     static UserIniAccess userIniAccess(const QString &path);
 
-    // Gets the user ini ready for this start; whoever reads it first calls it, before
-    // anything writes it (the data manager calls it too). A file that can be read and
-    // written is set aside when damaged (setAsideDamagedUserIni), and copied aside byte for
-    // byte once when it holds lines the program does not write back (";" comments; see
-    // takeSettingsNotesCopy). Otherwise the program's settings live in a stand-in file for
-    // as long as it runs: a copy of the user ini when that can be read, else empty (the
-    // defaults), so that nothing opens a path that is no file or writes one that refuses
-    // writes. Returns the access found.
+    // Reads the user ini for this start: the one read of it, through SettingsFile (never by
+    // name again, never a path that is no regular file, never more than 16 MB). Whoever reads
+    // it first calls it, before anything writes it; the data manager calls it when nobody
+    // has since the last data manager was built. A file that can be read and written is set
+    // aside when damaged (setAsideDamagedUserIni) or far too large (takeOversizedSettingsCopy;
+    // the defaults are used), and copied aside byte for byte once when it holds comments the
+    // program does not write back (takeSettingsNotesCopy). What was read goes into a working
+    // copy in a private folder (userSettingsPath), which every QSettings of the process uses;
+    // saveUserSettings puts it in the user ini. Returns the access found.
     static UserIniAccess prepareUserIni();
+    // For the main window: the user ini as this start read it; a window built again in the
+    // same process (a replayed start) reads it anew.
+    static void prepareUserIniForWindow();
     // The access prepareUserIni found last.
     static UserIniAccess preparedUserIniAccess();
-    // Where the program's settings are read and written: the user ini, or its stand-in
-    // (also when the user ini has stopped being a regular file since).
+    // The working copy of the user ini that the program's QSettings read and write.
     static QString userSettingsPath();
+    // Puts the working copy in the user ini (atomically; nothing when it has not changed).
+    // False when it could not: the file cannot be written, or its path has become something
+    // other than a regular file since the start, which is logged and told once through
+    // settingsFileLost. Call it after QSettings::sync of the working copy.
+    static bool saveUserSettings();
+    // What the user is told when the path of the user ini has become something else.
+    static QString lostSettingsNotice();
+    // A value of the user ini as it is now, read once (read-only; for a process that does
+    // not keep the settings, the crash message); invalid when absent or unreadable.
+    static QVariant peekUserIniValue(const QString &key);
     // Whether a change of the settings reaches the user ini now.
     static bool canSaveSettings();
     // What the user is told of a user ini that cannot be written (naming it), when the
@@ -127,6 +141,11 @@ public:
     static bool runsFromBuildTreeAt(const QString &appDir);
     // Theme file for a theme index, as chosen by loadThemeConfig.
     QString themeFilePath(int index) const;
+
+signals:
+    // The user ini's path stopped being a regular file while the program runs (found by a
+    // save of getInstance()'s process); once.
+    void settingsFileLost(const QString &notice);
 
 private:
     QString m_dataDir;

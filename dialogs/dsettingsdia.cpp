@@ -362,15 +362,18 @@ bool DSettingsDia::writeSetting(const QString &group, const QString &key, const 
     m_userSettings->setValue(key, value);
     m_userSettings->endGroup();
     m_userSettings->sync();
-    // A fresh object tells whether the file holds the value now.
+    // A fresh object tells whether the working copy holds the value now, and the save
+    // whether the settings file does.
     QSettings check(m_userIniPath, QSettings::IniFormat);
-    if (m_userSettings->status() == QSettings::NoError && check.value(path) == value)
+    if (m_userSettings->status() == QSettings::NoError && check.value(path) == value
+        && DDataManager::saveUserSettings())
         return true;
     if (had)
         m_userSettings->setValue(path, before);
     else
         m_userSettings->remove(path);
     m_userSettings->sync();
+    DDataManager::saveUserSettings();
     DDataManager::getInstance()->writeLog(QStringLiteral("Could not write %1 to %2").arg(path, m_userIniPath));
     return false;
 }
@@ -483,6 +486,7 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         else {
             m_userSettings->remove(group + QLatin1Char('/') + key);
             m_userSettings->sync();
+            DDataManager::saveUserSettings();
         }
         restoreCombo();
         showConfigResult(false);

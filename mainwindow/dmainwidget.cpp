@@ -204,6 +204,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     // First-run defaults of the user ini.
     // The settings file, or its stand-in when it cannot be used as it is.
+    DDataManager::prepareUserIniForWindow();
     m_userIniPath = DDataManager::userSettingsPath();
     m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
     {
@@ -228,6 +229,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     }
     m_userSettings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), qulonglong(winId()));
     m_userSettings->sync();
+    DDataManager::saveUserSettings();
 
     if (data->isSupportAnimation()) {
         m_pageAnimation = new QPropertyAnimation(ui->stackedWidget_Main, "geometry", this);
@@ -258,6 +260,13 @@ DMainWidget::DMainWidget(QWidget *parent)
                                     "settings that could be read were kept")
                                      .arg(settingsCopy);
     }
+    const QString oversizedCopy = takeOversizedSettingsCopy();
+    if (!oversizedCopy.isEmpty()) {
+        m_settingsFileNotices << tr("The settings file was far larger than any the program "
+                                    "writes; it was kept as %1 and the default settings are "
+                                    "used")
+                                     .arg(oversizedCopy);
+    }
     const QString notesCopy = takeSettingsNotesCopy();
     if (!notesCopy.isEmpty()) {
         m_settingsFileNotices << tr("The settings file held comment lines, which the program "
@@ -268,6 +277,15 @@ DMainWidget::DMainWidget(QWidget *parent)
     if (!unsaved.isEmpty())
         m_settingsFileNotices << unsaved;
     m_notice = new CbNotice(this);
+    // A settings file that stopped being a file while the program runs: told at once.
+    connect(data, &DDataManager::settingsFileLost, this, [this](const QString &notice) {
+        if (!isVisible()) {
+            m_settingsFileNotices << notice;
+            return;
+        }
+        m_notice->applyTheme();
+        m_notice->showNoticeInTurn(notice, QPoint(width() / 2, height() * 2 / 3));
+    });
 
     // The window's own sheets go on before the first scan builds the views of its devices:
     // set later, each would re-polish all of them. The pages take theirs after the scan.
@@ -655,8 +673,10 @@ void DMainWidget::shutDown()
         if (link && link->getHidInterface())
             link->getHidInterface()->hidClose();
     }
-    if (m_userSettings)
+    if (m_userSettings) {
         m_userSettings->sync();
+        DDataManager::saveUserSettings();
+    }
 }
 
 // ---- Device arrival and removal -------------------------------------------------------

@@ -123,6 +123,8 @@ void DAppllication::initLanguage()
         std::fflush(stderr);
     }
     m_languageSettings->setValue(QLatin1String(kLanguageKey), chosen);
+    m_languageSettings->sync();
+    DDataManager::saveUserSettings();
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
@@ -243,12 +245,11 @@ int DAppllication::showCrashMessage(int &argc, char **argv)
     {
         // Read only: a damaged ini stays as it is for the next start to deal with; one that
         // is no regular file is not opened at all.
-        const QString path = DDataManager::userIniPath();
-        const bool readable
-            = DDataManager::userIniAccess(path) != DDataManager::UserIniAccess::None;
-        const QSettings settings(readable ? path : QString(), QSettings::IniFormat);
-        linguist.loadLanguage(readable ? storedLanguage(settings, linguist.getSystemLanguage())
-                                       : linguist.getSystemLanguage());
+        const QVariant stored
+            = DDataManager::peekUserIniValue(QLatin1String(kLanguageKey));
+        linguist.loadLanguage(stored.isValid() && stored.toInt() != -1
+                ? stored.toInt()
+                : linguist.getSystemLanguage());
     }
     std::unique_ptr<QMessageBox> box(createCrashMessageBox());
     const bool traced = !qEnvironmentVariableIsEmpty("VELMARK_TRACE_WINDOW");

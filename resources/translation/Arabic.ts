@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>لم يُحفظ التغيير: تعذّرت الكتابة في ملف الإعدادات %1</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>لم يعد ملف الإعدادات %1 ملفًا يستطيع البرنامج الكتابة فيه: لن تُحفظ التغييرات على الإعدادات</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>كان في الملف %1 أحرف تعذّرت قراءتها؛ تظهر على شكل %2 وتم الاحتفاظ بنسخة منه باسم %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>أشار ملف الملفات الشخصية إلى ملف شخصي غير موجود فيه؛ يُستخدم الملف الشخصي %1، وتم الاحتفاظ بنسخة من الملف كما كان باسم %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>لا يمكن قراءة ملف الملفات الشخصية %1 أو حفظه، لأنه لا يمكن فتح مجلده أو الكتابة فيه؛ لن تُحفظ التغييرات عليه</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>كان ملف الإعدادات يحتوي على أسطر تعليقات لا يحتفظ بها البرنامج فيه؛ تم الاحتفاظ بالملف الأصلي باسم %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>كان ملف الإعدادات أكبر بكثير من أي ملف يكتبه البرنامج؛ تم الاحتفاظ به باسم %1 واستخدام الإعدادات الافتراضية</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>لا يمكن قراءة ملف الماكرو %1 أو حفظه، لأنه لا يمكن فتح مجلده أو الكتابة فيه؛ لن تُحفظ التغييرات عليه</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>Změna nebyla uložena: soubor nastavení %1 nelze zapsat</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>Soubor nastavení %1 už není souborem, který program může zapsat: změny nastavení se neuloží</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>Soubor %1 obsahoval nečitelné znaky; zobrazují se jako %2 a jeho kopie byla uložena jako %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>Soubor profilů uváděl profil, který neobsahuje; používá se profil %1 a kopie souboru v původní podobě byla uložena jako %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Soubor profilů %1 nelze přečíst ani uložit, protože jeho složku nelze otevřít ani do ní zapisovat; jeho změny nebudou uloženy</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>Soubor nastavení obsahoval řádky s komentáři, které v něm program neponechává; původní soubor byl uložen jako %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>Soubor nastavení byl mnohem větší než jakýkoli, který program zapisuje; byl uložen jako %1 a používá se výchozí nastavení</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Soubor maker %1 nelze přečíst ani uložit, protože jeho složku nelze otevřít ani do ní zapisovat; jeho změny nebudou uloženy</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>La modification n&apos;est pas enregistrée : le fichier des paramètres %1 ne peut pas être écrit</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>Le fichier des paramètres %1 n&apos;est plus un fichier que le programme peut écrire : les modifications des paramètres ne sont pas enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>Le fichier %1 contenait des caractères illisibles ; ils s’affichent comme %2 et une copie a été conservée sous %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>Le fichier de profils désignait un profil qu&apos;il ne contient pas ; le profil %1 est utilisé et une copie du fichier tel qu&apos;il était a été conservée sous %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Le fichier de profils %1 ne peut être ni lu ni enregistré, car son dossier ne peut être ni ouvert ni écrit ; ses modifications ne seront pas enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>Le fichier des paramètres contenait des lignes de commentaire, que le programme n&apos;y conserve pas ; le fichier d&apos;origine a été conservé sous %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>Le fichier des paramètres était bien plus grand que tout fichier écrit par le programme ; il a été conservé sous %1 et les paramètres par défaut sont utilisés</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Le fichier de macros %1 ne peut être ni lu ni enregistré, car son dossier ne peut être ni ouvert ni écrit ; ses modifications ne seront pas enregistrées</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>Die Änderung wurde nicht gespeichert: Die Einstellungsdatei %1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>Die Einstellungsdatei %1 ist keine Datei mehr, die das Programm schreiben kann: Änderungen an den Einstellungen werden nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>Die Datei %1 enthielt unlesbare Zeichen; sie werden als %2 angezeigt, eine Kopie wurde als %3 aufbewahrt</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>Die Profildatei nannte ein Profil, das sie nicht enthält; Profil %1 wird verwendet, eine Kopie der Datei wie zuvor wurde als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Die Profildatei %1 kann weder gelesen noch gespeichert werden, da ihr Ordner nicht geöffnet oder beschrieben werden kann; Änderungen daran werden nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>Die Einstellungsdatei enthielt Kommentarzeilen, die das Programm nicht in ihr behält; die Datei wurde im ursprünglichen Zustand als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>Die Einstellungsdatei war weit größer als jede, die das Programm schreibt; sie wurde als %1 aufbewahrt, es gelten die Standardeinstellungen</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Die Makrodatei %1 kann weder gelesen noch gespeichert werden, da ihr Ordner nicht geöffnet oder beschrieben werden kann; Änderungen daran werden nicht gespeichert</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>La modifica non è stata salvata: impossibile scrivere il file delle impostazioni %1</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>Il file delle impostazioni %1 non è più un file che il programma può scrivere: le modifiche alle impostazioni non vengono salvate</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>Il file %1 conteneva caratteri illeggibili; sono mostrati come %2 e una copia è stata conservata come %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>Il file dei profili indicava un profilo che non contiene; viene usato il profilo %1 e una copia del file com&apos;era è stata conservata come %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Impossibile leggere o salvare il file dei profili %1, perché la sua cartella non può essere aperta o scritta; le sue modifiche non verranno salvate</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>Il file delle impostazioni conteneva righe di commento, che il programma non mantiene nel file; il file originale è stato conservato come %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>Il file delle impostazioni era molto più grande di qualsiasi file scritto dal programma; è stato conservato come %1 e vengono usate le impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Impossibile leggere o salvare il file delle macro %1, perché la sua cartella non può essere aperta o scritta; le sue modifiche non verranno salvate</translation>
     </message>
 </context>
 <context>

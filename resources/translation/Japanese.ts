@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>変更は保存されていません。設定ファイル %1 に書き込めません</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>設定ファイル %1 はプログラムが書き込めるファイルではなくなりました。設定の変更は保存されません</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>ファイル %1 に読み取れない文字がありました。%2 として表示し、コピーを %3 として保管しました</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>プロファイルファイルが存在しないプロファイルを指定していました。プロファイル %1 を使用し、元のファイルのコピーを %2 として保管しました</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>フォルダーを開けないか書き込めないため、プロファイルファイル %1 を読み込みも保存もできません。変更は保存されません</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>設定ファイルにコメント行がありましたが、プログラムはファイル内に残しません。元のファイルは %1 として保管しました</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>設定ファイルがプログラムの書き込むどの設定ファイルよりもはるかに大きかったため、%1 として保管し、既定の設定を使用します</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>フォルダーを開けないか書き込めないため、マクロファイル %1 を読み込みも保存もできません。変更は保存されません</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>변경 내용이 저장되지 않았습니다. 설정 파일 %1에 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>설정 파일 %1이(가) 더 이상 프로그램이 쓸 수 있는 파일이 아닙니다. 설정 변경 내용은 저장되지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>파일 %1에 읽을 수 없는 문자가 있었습니다. %2(으)로 표시되며 사본을 %3(으)로 보관했습니다</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>프로필 파일이 들어 있지 않은 프로필을 지정했습니다. 프로필 %1을(를) 사용하며, 원래 파일의 사본을 %2(으)로 보관했습니다</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>폴더를 열거나 쓸 수 없어 프로필 파일 %1을(를) 읽거나 저장할 수 없습니다. 변경 사항이 저장되지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>설정 파일에 주석 줄이 있었지만 프로그램은 파일에 이를 유지하지 않습니다. 원래 파일은 %1(으)로 보관했습니다</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>설정 파일이 프로그램이 쓰는 어떤 설정 파일보다 훨씬 큽니다. %1(으)로 보관하고 기본 설정을 사용합니다</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>폴더를 열거나 쓸 수 없어 매크로 파일 %1을(를) 읽거나 저장할 수 없습니다. 변경 사항이 저장되지 않습니다</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>Zmiana nie została zapisana: nie można zapisać pliku ustawień %1</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>Plik ustawień %1 nie jest już plikiem, który program może zapisać: zmiany ustawień nie są zapisywane</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>Plik %1 zawierał nieczytelne znaki; są wyświetlane jako %2, a kopię pliku zachowano jako %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>Plik profili wskazywał profil, którego nie zawiera; używany jest profil %1, a kopię pliku w poprzedniej postaci zachowano jako %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Nie można odczytać ani zapisać pliku profili %1, ponieważ nie można otworzyć ani zapisać jego folderu; jego zmiany nie zostaną zapisane</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>Plik ustawień zawierał wiersze komentarzy, których program w nim nie zachowuje; pierwotny plik zachowano jako %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>Plik ustawień był znacznie większy niż jakikolwiek zapisywany przez program; zachowano go jako %1 i używane są ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Nie można odczytać ani zapisać pliku makr %1, ponieważ nie można otworzyć ani zapisać jego folderu; jego zmiany nie zostaną zapisane</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>A alteração não foi guardada: não é possível escrever o ficheiro de definições %1</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>O ficheiro de definições %1 deixou de ser um ficheiro que o programa pode escrever: as alterações às definições não são guardadas</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>O ficheiro %1 tinha caracteres que não foi possível ler; são mostrados como %2 e foi guardada uma cópia como %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>O ficheiro de perfis indicava um perfil que não contém; é usado o perfil %1 e foi guardada uma cópia do ficheiro tal como estava como %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Não é possível ler nem guardar o ficheiro de perfis %1, porque a sua pasta não pode ser aberta nem escrita; as alterações não serão guardadas</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>O ficheiro de definições tinha linhas de comentário, que o programa não mantém nele; o ficheiro original foi guardado como %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>O ficheiro de definições era muito maior do que qualquer um que o programa escreve; foi guardado como %1 e são usadas as definições predefinidas</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Não é possível ler nem guardar o ficheiro de macros %1, porque a sua pasta não pode ser aberta nem escrita; as alterações não serão guardadas</translation>
     </message>
 </context>
 <context>

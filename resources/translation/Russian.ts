@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>Изменение не сохранено: не удаётся записать файл настроек %1</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>Файл настроек %1 больше не является файлом, который программа может записать: изменения настроек не сохраняются</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>В файле %1 были нечитаемые символы; они показаны как %2, копия файла сохранена как %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>Файл профилей указывал на профиль, которого в нём нет; используется профиль %1, а копия файла в прежнем виде сохранена как %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Файл профилей %1 нельзя прочитать или сохранить: его папку не удаётся открыть или записать; изменения в нём не будут сохранены</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>В файле настроек были строки комментариев, которые программа в нём не хранит; исходный файл сохранён как %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>Файл настроек намного больше любого, который записывает программа; он сохранён как %1, используются настройки по умолчанию</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Файл макросов %1 нельзя прочитать или сохранить: его папку не удаётся открыть или записать; изменения в нём не будут сохранены</translation>
     </message>
 </context>
 <context>

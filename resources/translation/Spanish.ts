@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>El cambio no se ha guardado: no se puede escribir el archivo de configuración %1</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>El archivo de configuración %1 ya no es un archivo que el programa pueda escribir: los cambios de la configuración no se guardan</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>El archivo %1 tenía caracteres que no se pudieron leer; se muestran como %2 y se guardó una copia como %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>El archivo de perfiles indicaba un perfil que no contiene; se usa el perfil %1 y se guardó una copia del archivo tal como estaba como %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>No se puede leer ni guardar el archivo de perfiles %1, porque su carpeta no se puede abrir ni escribir; sus cambios no se guardarán</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>El archivo de configuración tenía líneas de comentario, que el programa no conserva en él; el archivo original se guardó como %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>El archivo de configuración era mucho mayor que cualquiera que escriba el programa; se guardó como %1 y se usa la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>No se puede leer ni guardar el archivo de macros %1, porque su carpeta no se puede abrir ni escribir; sus cambios no se guardarán</translation>
     </message>
 </context>
 <context>

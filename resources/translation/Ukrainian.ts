@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>Зміну не збережено: не вдається записати файл налаштувань %1</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>Файл налаштувань %1 більше не є файлом, який програма може записати: зміни налаштувань не зберігаються</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>У файлі %1 були нечитабельні символи; вони показані як %2, копію файлу збережено як %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>Файл профілів вказував на профіль, якого в ньому немає; використовується профіль %1, а копію файлу в попередньому вигляді збережено як %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Файл профілів %1 не можна прочитати чи зберегти: його папку не вдається відкрити чи записати; зміни в ньому не буде збережено</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>У файлі налаштувань були рядки коментарів, які програма в ньому не зберігає; початковий файл збережено як %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>Файл налаштувань набагато більший за будь-який, що його записує програма; його збережено як %1, використовуються налаштування за замовчуванням</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>Файл макросів %1 не можна прочитати чи зберегти: його папку не вдається відкрити чи записати; зміни в ньому не буде збережено</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>更改未保存：无法写入设置文件 %1</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>设置文件 %1 已不再是程序能写入的文件：对设置的更改不会保存</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>文件 %1 中有无法读取的字符；它们显示为 %2，并已将副本保留为 %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>配置文件指定了一个其中没有的配置；现使用配置 %1，原文件的副本已保留为 %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>无法读取或保存配置文件 %1，因为无法打开或写入其所在文件夹；对它的更改不会被保存</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>设置文件中含有注释行，程序不会在文件中保留它们；原文件已保留为 %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>设置文件远大于程序会写入的任何设置文件；已将其保留为 %1，并使用默认设置</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>无法读取或保存宏文件 %1，因为无法打开或写入其所在文件夹；对它的更改不会被保存</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>The change is not saved: the settings file %1 cannot be written</source>
         <translation>變更未儲存：無法寫入設定檔 %1</translation>
     </message>
+    <message>
+        <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
+        <translation>設定檔 %1 已不再是程式能寫入的檔案：對設定的變更不會儲存</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>
@@ -807,6 +811,14 @@
         <source>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</source>
         <translation>檔案 %1 中有無法讀取的字元；它們顯示為 %2，並已將副本保留為 %3</translation>
     </message>
+    <message>
+        <source>The profile file named a profile it does not hold; profile %1 is used, and a copy of the file as it was is kept as %2</source>
+        <translation>設定檔指定了一個其中沒有的設定；現使用設定 %1，原檔案的副本已保留為 %2</translation>
+    </message>
+    <message>
+        <source>The profile file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>無法讀取或儲存設定檔 %1，因為無法開啟或寫入其所在資料夾；對它的變更不會被儲存</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
@@ -1368,6 +1380,14 @@
     <message>
         <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
         <translation>設定檔中含有註解行，程式不會在檔案中保留它們；原檔案已保留為 %1</translation>
+    </message>
+    <message>
+        <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>
+        <translation>設定檔遠大於程式會寫入的任何設定檔；已將其保留為 %1，並使用預設設定</translation>
+    </message>
+    <message>
+        <source>The macro file %1 cannot be read or saved, as its folder cannot be opened or written; changes to it will not be saved</source>
+        <translation>無法讀取或儲存巨集檔 %1，因為無法開啟或寫入其所在資料夾；對它的變更不會被儲存</translation>
     </message>
 </context>
 <context>

@@ -284,23 +284,54 @@ private slots:
         QFileInfo(iniPath()).isDir() ? QDir(iniPath()).removeRecursively()
                                      : QFile::remove(iniPath());
         QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
-        QCOMPARE(DDataManager::userSettingsPath(), iniPath());
         QVERIFY(DDataManager::canSaveSettings());
         QCOMPARE(DDataManager::unsavedSettingsNotice(), QString());
+        {
+            QSettings settings(DDataManager::userSettingsPath(), QSettings::IniFormat);
+            settings.setValue("Theme/selectThemeIndex", 2);
+        }
+        QVERIFY(DDataManager::saveUserSettings());
+        QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 2);
     }
 
-    // Comment lines, which the reader skips and the writer drops, go aside with the file as
-    // it was, byte for byte, once; the values are read as always.
+    // Comments, which the reader skips (a whole line, or what follows a value) and the writer
+    // drops, go aside with the file as it was, byte for byte, once; the values are read as
+    // always. A ';' inside a quoted value is no comment.
+    void commentLinesAreKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("whole lines") << QByteArray("; my own note\r\n[Language]\r\n"
+                                                   "selectLanguageIndex=12\r\n  ; another one\r\n"
+                                                   "[Theme]\r\nselectThemeIndex=2\r\n")
+                                     << true;
+        QTest::newRow("after a value")
+            << QByteArray("[Language]\r\nselectLanguageIndex=12 ; my note\r\n[Theme]\r\n"
+                          "selectThemeIndex=2\r\n")
+            << true;
+        QTest::newRow("inside quotes")
+            << QByteArray("[Language]\r\nselectLanguageIndex=12\r\n[Theme]\r\n"
+                          "selectThemeIndex=2\r\nname=\"a;b\"\r\n")
+            << false;
+    }
     void commentLinesAreKeptAside()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, copied);
         const QString folder = dataDir() + "/UserConfig";
         QVERIFY(QDir().mkpath(folder));
-        const QByteArray bytes = "; my own note\r\n[Language]\r\nselectLanguageIndex=12\r\n"
-                                 "  ; another one\r\n[Theme]\r\nselectThemeIndex=2\r\n";
         {
             QFile ini(iniPath());
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write(bytes);
+        }
+        if (!copied) {
+            QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+            QCOMPARE(takeSettingsNotesCopy(), QString());
+            QVERIFY(QDir(folder).entryList({ "QuorexConfig.ini.*" }).isEmpty());
+            DDataManager data;
+            QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 2);
+            return;
         }
         QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
         const QString told = takeSettingsNotesCopy();
@@ -324,6 +355,38 @@ private slots:
         QCOMPARE(QDir(folder).entryList({ "QuorexConfig.ini.notes-*" }), copies);
         QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 2);
         QCOMPARE(userValue("Language/selectLanguageIndex").toInt(), 12);
+    }
+
+    // A settings file far beyond any the program writes is never read: it goes aside whole,
+    // byte for byte, and the start goes on with the defaults in a new file.
+    void oversizedSettingsAreSetAside()
+    {
+        const QString folder = dataDir() + "/UserConfig";
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray bytes
+            = "[Theme]\r\nselectThemeIndex=2\r\n" + QByteArray(16 * 1024 * 1024, ';') + "\r\n";
+        {
+            QFile ini(iniPath());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            QCOMPARE(ini.write(bytes), qint64(bytes.size()));
+        }
+        {
+            DDataManager start;
+            Q_UNUSED(start)
+        }
+        const QStringList aside = QDir(folder).entryList({ "QuorexConfig.ini.damaged-*" });
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(takeOversizedSettingsCopy(), folder + "/" + aside.first());
+        QCOMPARE(takeOversizedSettingsCopy(), QString());
+        QFile kept(folder + "/" + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll() == bytes);
+        QVERIFY(QFileInfo(iniPath()).size() < 4096);
+        QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 0);
+        QVERIFY(userValue("oldVersion/VersionInfo").isValid());
+        QFile log(todayLogPath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Settings file is far larger than the program writes"));
     }
 
     void olderStoredVersionCountsAsChange()

@@ -256,10 +256,14 @@ private slots:
         QTest::newRow("pipe") << "fifo" << noFile;
         QTest::newRow("folder") << "folder" << noFile;
         QTest::newRow("link to nothing") << "link" << noFile;
-        QTest::newRow("comment lines")
-            << "notes"
-            << "The settings file held comment lines, which the program does not keep in it; "
-               "the file as it was is kept as %2";
+        const QString notes = "The settings file held comment lines, which the program does "
+                              "not keep in it; the file as it was is kept as %2";
+        QTest::newRow("comment lines") << "notes" << notes;
+        QTest::newRow("comment after a value") << "trailing" << notes;
+        QTest::newRow("far beyond what the program writes")
+            << "oversized"
+            << "The settings file was far larger than any the program writes; it was kept as "
+               "%2 and the default settings are used";
     }
     void settingsFileIsToldOfAtShow()
     {
@@ -273,10 +277,17 @@ private slots:
             QVERIFY(QDir().mkpath(userIni()));
         else if (kind == "link")
             QVERIFY(QFile::link(folder + "/gone.ini", userIni()));
-        else {
+        QByteArray bytes;
+        if (kind == "notes")
+            bytes = "; mine\r\n[Theme]\r\nselectThemeIndex=0\r\n";
+        else if (kind == "trailing")
+            bytes = "[Language]\r\nselectLanguageIndex=12 ; my note\r\n";
+        else if (kind == "oversized")
+            bytes = "[Theme]\r\nselectThemeIndex=2\r\n" + QByteArray(17 * 1024 * 1024, 'x');
+        if (!bytes.isEmpty()) {
             QFile ini(userIni());
             QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("; mine\r\n[Theme]\r\nselectThemeIndex=0\r\n");
+            ini.write(bytes);
         }
         // As the program starts: the language step prepares the file first.
         DDataManager::prepareUserIni();
@@ -293,11 +304,24 @@ private slots:
             QCOMPARE(notices.first()->waitingCount(), 0);
             window.onQuitApp();
         }
-        const QStringList copies
-            = QDir(folder).entryList({ "QuorexConfig.ini.notes-*" }, QDir::Files);
-        QCOMPARE(copies.size(), kind == "notes" ? 1 : 0);
+        const bool copied = !bytes.isEmpty();
+        const QStringList copies = QDir(folder).entryList(
+            { kind == "oversized" ? "QuorexConfig.ini.damaged-*" : "QuorexConfig.ini.notes-*" },
+            QDir::Files);
+        QCOMPARE(copies.size(), copied ? 1 : 0);
         QCOMPARE(shown,
-            QStringList { told.arg(kind == "notes" ? folder + '/' + copies.first() : userIni()) });
+            QStringList { told.arg(copied ? folder + '/' + copies.first() : userIni()) });
+        if (copied) {
+            // Byte for byte.
+            QFile kept(folder + '/' + copies.first());
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QVERIFY(kept.readAll() == bytes);
+        }
+        if (kind == "oversized") {
+            // Started on the defaults, in a file of the program's own size.
+            QVERIFY(QFileInfo(userIni()).size() < 4096);
+            QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 0);
+        }
         if (kind == "fifo") {
             QFileInfo pipe(userIni());
             QVERIFY(!pipe.isFile() && pipe.exists() && !pipe.isDir());
@@ -307,6 +331,64 @@ private slots:
         for (const QString &copy : copies)
             QFile::remove(folder + '/' + copy);
         QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+    }
+
+    // The settings file's path becomes a pipe (a folder, a link to nothing) while the
+    // window runs: a changed setting is refused at once, never waiting on the path, the
+    // window says so once, and the window quits without touching the path.
+    void settingsFileTurnsIntoSomethingElse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to nothing") << "link";
+    }
+    void settingsFileTurnsIntoSomethingElse()
+    {
+        QFETCH(QString, kind);
+        QFile::remove(userIni());
+        const QByteArray logged = "Settings file is no longer a regular file: "
+            + QFile::encodeName(userIni());
+        const int loggedBefore = testsupport::logText().count(logged);
+        DDataManager::prepareUserIni();
+        DMainWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QFileInfo(userIni()).isFile());
+        CbNotice *notice
+            = window.findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly).first();
+        QCOMPARE(notice->text(), QString());
+
+        QVERIFY(QFile::remove(userIni()));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(userIni()).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(userIni()));
+        else
+            QVERIFY(QFile::link(QFileInfo(userIni()).absolutePath() + "/gone.ini", userIni()));
+        for (int change = 0; change < 2; ++change) {
+            {
+                QSettings settings(DDataManager::userSettingsPath(), QSettings::IniFormat);
+                settings.setValue("Theme/selectThemeIndex", change + 1);
+            }
+            QVERIFY(!DDataManager::saveUserSettings());
+            QVERIFY(!DDataManager::canSaveSettings());
+        }
+        QTRY_COMPARE(notice->text(),
+            QString("The settings file %1 is no longer a file the program can write: changes "
+                    "to the settings are not saved")
+                .arg(userIni()));
+        QCOMPARE(notice->waitingCount(), 0);
+        window.onQuitApp();
+
+        struct stat info;
+        QCOMPARE(::lstat(QFile::encodeName(userIni()).constData(), &info), 0);
+        QVERIFY(kind == "fifo" ? S_ISFIFO(info.st_mode)
+                               : kind == "folder" ? S_ISDIR(info.st_mode) : S_ISLNK(info.st_mode));
+        QCOMPARE(testsupport::logText().count(logged), loggedBefore + 1);
+        QDir(userIni()).removeRecursively();
+        QFile::remove(userIni());
+        DDataManager::prepareUserIni();
     }
 
     // What can be read of a macro file is used: a character cut short in one macro's name

@@ -308,6 +308,28 @@ private slots:
                     .contains("Settings file is not a regular file that can be read: " + path));
     }
 
+    // The settings file turns into a pipe while the program runs: SIGTERM still ends it
+    // through its quit path (its last save never opens the path), and the pipe stays.
+    void settingsFileTurnsIntoAPipeWhileRunning()
+    {
+        Copy &copy = start({});
+        QVERIFY2(!waitForTrace(copy, "window login").isEmpty(), copy.errors.constData());
+        const QByteArray path = QFile::encodeName(userIni());
+        QVERIFY(QFileInfo(userIni()).isFile());
+        QVERIFY(QFile::remove(userIni()));
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        QCOMPARE(::kill(pid_t(copy.process->processId()), SIGTERM), 0);
+        QCOMPARE(exitCodeOf(copy), 0);
+        struct stat info;
+        QCOMPARE(::lstat(path.constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+        QVERIFY(testsupport::logText(dataDir() + "/LogCollect")
+                    .trimmed()
+                    .split('\n')
+                    .last()
+                    .contains("Stop collect log:"));
+    }
+
     // A desktop logout, Ctrl+C, a closed terminal: the program ends through its quit
     // path, with exit code 0 and the stop line in its log. The first start against the
     // empty HOME also leaves what the README says the program writes.
