@@ -439,6 +439,9 @@ private:
     // could take it (0 otherwise); something other than a file in its place is left alone.
     // Each is logged; one notice tells what became of the file.
     bool setAsideUnreadableProfile(int *fallback);
+    // After the load: a profile file that is not there and could not be made (its folder
+    // cannot be entered or written) is told once.
+    void noticeUnreachableProfileFile();
     // After a damaged profile file was set aside and the load made its new one: tells the
     // user where the old one went, and whether the new one could be made.
     void noticeNewProfileFile();

@@ -279,6 +279,7 @@ bool DDevicePage::setAsideUnreadableProfile(int *fallback)
     // goes aside whole, with whatever follows its document, in one step.
     int index = 0;
     bool fellBack = false;
+    QString fellBackCopy;
     if (!m_xml->findUsableProfile(path.constData(), &index, &fellBack)) {
         const QString aside = setDamagedFileAside(m_profileFilePath);
         if (aside.isEmpty()) {
@@ -310,6 +311,7 @@ bool DDevicePage::setAsideUnreadableProfile(int *fallback)
                            .arg(index)
                            .arg(copy.isEmpty() ? QStringLiteral("(no copy made)") : copy));
         m_xml->writeProfileIndex(path.constData(), index);
+        fellBackCopy = copy;
     }
     if (XmlFile::failedSaveCount() != failures) {
         // The file cannot be mended: said once for the file, in place of the failure toast.
@@ -319,6 +321,13 @@ bool DDevicePage::setAsideUnreadableProfile(int *fallback)
             noticeProfileFile(
                 tr("The profile file cannot be changed; changes to it will not be saved"));
         }
+    } else if (fellBack && !fellBackCopy.isEmpty()) {
+        // Told as a damaged profile file is: what is used now, and where the file as it
+        // was is kept.
+        noticeProfileFile(tr("The profile file named a profile it does not hold; profile %1 "
+                             "is used, and a copy of the file as it was is kept as %2")
+                              .arg(index)
+                              .arg(damagedCopyPath(m_profileFilePath, fellBackCopy)));
     } else if (!trailing.aside.isEmpty() && trailing.invalidText) {
         noticeProfileFile(tr("The file %1 had characters that could not be read; they are shown "
                              "as %2 and a copy was kept as %3")
@@ -330,6 +339,23 @@ bool DDevicePage::setAsideUnreadableProfile(int *fallback)
                 .arg(info.fileName(), damagedCopyPath(m_profileFilePath, trailing.aside)));
     }
     return false;
+}
+
+void DDevicePage::noticeUnreachableProfileFile()
+{
+    if (QFileInfo::exists(m_profileFilePath) || QFileInfo(m_profileFilePath).isSymLink())
+        return;
+    // Neither there nor made: its folder cannot be entered or written. Told once for the
+    // file, in place of the failure toasts of the saves that made the first profile.
+    m_noticedFailedSaves = XmlFile::failedSaveCount();
+    DDataManager::getInstance()->writeLog(
+        QStringLiteral("Profile file cannot be read or made: %1").arg(m_profileFilePath));
+    if (m_unchangeableProfileFiles.contains(m_profileFilePath))
+        return;
+    m_unchangeableProfileFiles.insert(m_profileFilePath);
+    noticeProfileFile(tr("The profile file %1 cannot be read or saved, as its folder cannot be "
+                         "opened or written; changes to it will not be saved")
+                          .arg(QDir::toNativeSeparators(m_profileFilePath)));
 }
 
 void DDevicePage::noticeNewProfileFile()
@@ -487,6 +513,8 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     setAsideUnreadableProfile(&fallback);
     if (!QFile::exists(m_profileFilePath))
         createFirstProfile(kind);
+    if (m_profileFileAside.isEmpty())
+        noticeUnreachableProfileFile();
     noticeNewProfileFile();
     m_currentProfileIndex = fallback ? fallback : m_xml->readProfileIndex(path.constData());
     m_deviceLink->setCurrentProfileIndex(m_currentProfileIndex);

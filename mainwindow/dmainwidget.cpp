@@ -388,9 +388,17 @@ QString DMainWidget::prepareMacroFile()
                 .arg(damagedCopyPath(path, aside));
         }
     }
-    if (!QFileInfo(path).exists())
+    if (!QFileInfo(path).exists()) {
         m_xmlInterface->createFile(m_macroFilePath);
-    else if (!QFileInfo(path).isFile()) {
+        // Still not there: its folder cannot be entered or written (the failed save is in
+        // the log).
+        if (!QFileInfo(path).exists()) {
+            data->writeLog(QStringLiteral("Macro file cannot be read or made: %1").arg(path));
+            notice = tr("The macro file %1 cannot be read or saved, as its folder cannot be "
+                        "opened or written; changes to it will not be saved")
+                         .arg(QDir::toNativeSeparators(path));
+        }
+    } else if (!QFileInfo(path).isFile()) {
         // A folder (or anything but a file) is the user's: it stays.
         data->writeLog(QStringLiteral("Macro file cannot be used: %1 (%2)")
                            .arg(path, XmlFile::whyUnloadable(m_macroFilePath)));

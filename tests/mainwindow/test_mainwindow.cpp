@@ -14,6 +14,7 @@
 #include "fakepowernotifier.h"
 #include "hidcmdframe.h"
 #include "logfiles.h"
+#include "ownerrules.h"
 #include "mainhidinterface.h"
 #include "powernotifier.h"
 #include "simhid.h"
@@ -388,6 +389,30 @@ private slots:
         QCOMPARE(testsupport::logText().count(logged), loggedBefore + 1);
         QDir(userIni()).removeRecursively();
         QFile::remove(userIni());
+        DDataManager::prepareUserIni();
+    }
+
+    // A data folder whose owner may not enter it: the settings are told of at show, and the
+    // macro page names the macro file that can be neither read nor saved.
+    void macroFileInAFolderThatCannotBeEntered()
+    {
+        const QString folder = QFileInfo(macroFile()).absolutePath();
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        {
+            testsupport::OwnerRulesOnly ownerRules;
+            QVERIFY(ownerRules.isActive() || ::geteuid() != 0);
+            DMainWidget window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.findChild<QAbstractButton *>("pushButton_Macro")->click();
+            QTRY_COMPARE(window.macroPage()->notice()->text(),
+                QString("The macro file %1 cannot be read or saved, as its folder cannot be "
+                        "opened or written; changes to it will not be saved")
+                    .arg(macroFile()));
+            window.onQuitApp();
+        }
+        QVERIFY(QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         DDataManager::prepareUserIni();
     }
 

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ownerrules.h"
+
 namespace {
 
 using testsupport::loadModelTables;
@@ -222,6 +224,60 @@ private slots:
         QList<CustomLedInfo> schemes;
         m_xml.listCustomLeds(m_path.constData(), "1", schemes);
         QCOMPARE(schemes.size(), 5);
+    }
+
+    // A profileIndex that names no profile (out of range, negative) is told as a damaged
+    // profile file is: the first profile is used, and the notice names the copy of the file
+    // as it was.
+    void profileIndexNamingNoProfile_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::newRow("2147483647") << 2147483647;
+        QTest::newRow("-1") << -1;
+    }
+    void profileIndexNamingNoProfile()
+    {
+        QFETCH(int, stored);
+        loadDevice();
+        m_xml.writeProfileIndex(m_path.constData(), stored);
+        const QByteArray before = fileBytes(m_page->m_profileFilePath);
+        m_page->m_keptProfileNotices.clear();
+        m_page->updateHidDeviceList(m_page->getHidDeviceList());
+        m_page->handleHidDeviceChange(true, "hidPath");
+        QTRY_COMPARE(m_page->m_currentProfileIndex, 1);
+        const QString folder = QFileInfo(m_page->m_profileFilePath).absolutePath();
+        const QStringList aside = QDir(folder).entryList({ "quorexProFile.xml.damaged-*" });
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(fileBytes(folder + "/" + aside.first()), before);
+        QTRY_COMPARE(m_page->m_keptProfileNotices.value(m_page->m_profileFilePath),
+            QStringList { QString("The profile file named a profile it does not hold; profile 1 "
+                                  "is used, and a copy of the file as it was is kept as %1")
+                              .arg(folder + "/" + aside.first()) });
+    }
+
+    // A data folder whose owner may not enter it: the page says that the profile file, named,
+    // can be neither read nor saved, once, in place of the failure toasts of the first
+    // profile's saves.
+    void profileFileInAFolderThatCannotBeEntered()
+    {
+        const QString folder = DDataManager::getInstance()->getUserConfigDir();
+        m_device = simhid::plugKeyboard();
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        {
+            testsupport::OwnerRulesOnly ownerRules;
+            QVERIFY(ownerRules.isActive() || ::geteuid() != 0);
+            m_page = new DDevicePage;
+            m_page->setXmlInterface("", &m_xml);
+            m_page->updateHidDeviceList({ scanRecord(m_device, "VK108", 0) });
+            QVERIFY(!m_page->m_profileFilePath.isEmpty());
+            QTRY_COMPARE(m_page->m_keptProfileNotices.value(m_page->m_profileFilePath),
+                QStringList { QString("The profile file %1 cannot be read or saved, as its folder "
+                                      "cannot be opened or written; changes to it will not be "
+                                      "saved")
+                                  .arg(m_page->m_profileFilePath) });
+        }
+        QVERIFY(QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
 
     void atMostTenProfiles()
