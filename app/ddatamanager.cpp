@@ -396,15 +396,82 @@ QString DDataManager::userSettingsPath()
     return g_workPath;
 }
 
+namespace {
+
+QMap<QString, QVariant> iniValues(const QByteArray &bytes)
+{
+    QMap<QString, QVariant> values;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("QuorexConfig.ini"));
+    if (!folder.isValid() || !writePrivateFile(path, bytes))
+        return values;
+    const QSettings settings(path, QSettings::IniFormat);
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+// `theirs` (the user ini as another program left it) with the changes that turned `base`
+// into `ours` made on top, as the writer prints it.
+QByteArray mergedIni(const QByteArray &base, const QByteArray &ours, const QByteArray &theirs)
+{
+    const QMap<QString, QVariant> before = iniValues(base);
+    const QMap<QString, QVariant> after = iniValues(ours);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("QuorexConfig.ini"));
+    if (!folder.isValid() || !writePrivateFile(path, theirs))
+        return ours;
+    {
+        QSettings merged(path, QSettings::IniFormat);
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (!before.contains(it.key()) || before.value(it.key()) != it.value())
+                merged.setValue(it.key(), it.value());
+        }
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!after.contains(it.key()))
+                merged.remove(it.key());
+        }
+        merged.sync();
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : ours;
+}
+
+// The working copy, with what another program wrote to the user ini since the program
+// last read or wrote it taken in (the program's own changes on top), as a QSettings on the
+// file itself would have it.
+QByteArray takeInOutsideChanges()
+{
+    QFile work(g_workPath);
+    if (!work.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray bytes = work.readAll();
+    work.close();
+    const SettingsFile::Read read = SettingsFile::read(DDataManager::userIniPath(), kUserIniLimit);
+    if (read.kind == SettingsFile::Read::File && read.bytes != g_savedBytes) {
+        bytes = mergedIni(g_savedBytes, bytes, read.bytes);
+        writePrivateFile(g_workPath, bytes);
+        g_savedBytes = read.bytes;
+    }
+    return bytes;
+}
+
+} // namespace
+
+void DDataManager::refreshUserSettings()
+{
+    if (g_userIniAccess != UserIniAccess::None && !g_workPath.isEmpty())
+        takeInOutsideChanges();
+}
+
 bool DDataManager::saveUserSettings()
 {
     if (g_userIniAccess != UserIniAccess::ReadWrite || g_workPath.isEmpty())
         return false;
     QFile work(g_workPath);
-    if (!work.open(QIODevice::ReadOnly))
+    if (!work.exists())
         return false;
-    const QByteArray bytes = work.readAll();
-    work.close();
+    const QByteArray bytes = takeInOutsideChanges();
     const QString path = userIniPath();
     if (bytes == g_savedBytes && !g_pathLost)
         return true;

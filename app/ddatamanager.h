@@ -68,6 +68,10 @@ public:
     // other than a regular file since the start, which is logged and told once through
     // settingsFileLost. Call it after QSettings::sync of the working copy.
     static bool saveUserSettings();
+    // Takes what another program wrote to the user ini since the program last read or wrote
+    // it into the working copy, the program's own changes on top (saveUserSettings does it
+    // too): for a view that shows the settings as they are now.
+    static void refreshUserSettings();
     // What the user is told when the path of the user ini has become something else.
     static QString lostSettingsNotice();
     // A value of the user ini as it is now, read once (read-only; for a process that does

@@ -126,6 +126,8 @@ DSettingsDia::DSettingsDia(QWidget *parent)
 
     // The settings file, or its stand-in when it cannot be used as it is.
     DDataManager::getInstance();
+    // As the settings file is now, also when another program changed it.
+    DDataManager::refreshUserSettings();
     m_userIniPath = DDataManager::userSettingsPath();
     m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat, this);
 

@@ -357,6 +357,31 @@ private slots:
         QCOMPARE(userValue("Language/selectLanguageIndex").toInt(), 12);
     }
 
+    // Another program (an editor) changes the settings file while the program runs: the
+    // program's next save keeps that change and puts its own on top, as a QSettings on the
+    // file would.
+    void outsideChangesAreKeptBySaves()
+    {
+        {
+            DDataManager start;
+            Q_UNUSED(start)
+        }
+        setUserValue("Language/selectLanguageIndex", 5);
+        setUserValue("Theme/selectThemeIndex", 1);
+        {
+            QSettings settings(DDataManager::userSettingsPath(), QSettings::IniFormat);
+            settings.setValue("Theme/selectThemeIndex", 3);
+        }
+        QVERIFY(DDataManager::saveUserSettings());
+        QCOMPARE(userValue("Language/selectLanguageIndex").toInt(), 5);
+        QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 3);
+        QCOMPARE(userValue("oldVersion/VersionInfo").toString(), QString("V_1.04.01"));
+        QCOMPARE(QSettings(DDataManager::userSettingsPath(), QSettings::IniFormat)
+                     .value("Language/selectLanguageIndex")
+                     .toInt(),
+            5);
+    }
+
     // A settings file far beyond any the program writes is never read: it goes aside whole,
     // byte for byte, and the start goes on with the defaults in a new file.
     void oversizedSettingsAreSetAside()
