@@ -17,8 +17,8 @@ QString copyDamagedFileAside(const QString &path, const QString &mark = QStringL
 
 // As copyDamagedFileAside, for a file already read: the copy gets `bytes` (what was read of
 // the file) and the file is not opened again.
-QString copyBytesAside(const QString &path, const QByteArray &bytes,
-    const QString &mark = QStringLiteral("damaged"));
+QString copyBytesAside(
+    const QString &path, const QByteArray &bytes, const QString &mark = QStringLiteral("damaged"));
 
 // The name of an aside copy of the file ("<name>.<mark>-*" in its folder, a regular file)
 // that holds the file's bytes; empty when there is none.

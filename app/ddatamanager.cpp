@@ -173,8 +173,8 @@ bool isCleanValue(const QVariant &value)
 bool writePrivateFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
-        && file.flush();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size() && file.flush();
 }
 
 struct Judged
@@ -261,8 +261,7 @@ QString newWorkPath()
             QDir::tempPath() + QStringLiteral("/VelmarkSettings-XXXXXX"));
     if (!g_workPath.isEmpty())
         QFile::remove(g_workPath);
-    g_workPath = g_workFolder->filePath(
-        QStringLiteral("QuorexConfig-%1.ini").arg(++g_workCount));
+    g_workPath = g_workFolder->filePath(QStringLiteral("QuorexConfig-%1.ini").arg(++g_workCount));
     return g_workPath;
 }
 
@@ -493,7 +492,8 @@ bool DDataManager::saveUserSettings()
         return false;
     case SettingsFile::Written::Failed:
         if (g_instance)
-            g_instance->writeLog(QStringLiteral("Settings file could not be written: %1").arg(path));
+            g_instance->writeLog(
+                QStringLiteral("Settings file could not be written: %1").arg(path));
         return false;
     }
     return false;

@@ -82,8 +82,7 @@ bool isFileOrAbsent(const QString &path)
     if (::lstat(name.constData(), &info) != 0)
         return errno == ENOENT;
     return S_ISREG(info.st_mode)
-        || (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) == 0
-            && S_ISREG(info.st_mode));
+        || (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode));
 }
 
 Written write(const QString &path, const QByteArray &bytes)

@@ -245,8 +245,7 @@ int DAppllication::showCrashMessage(int &argc, char **argv)
     {
         // Read only: a damaged ini stays as it is for the next start to deal with; one that
         // is no regular file is not opened at all.
-        const QVariant stored
-            = DDataManager::peekUserIniValue(QLatin1String(kLanguageKey));
+        const QVariant stored = DDataManager::peekUserIniValue(QLatin1String(kLanguageKey));
         linguist.loadLanguage(stored.isValid() && stored.toInt() != -1
                 ? stored.toInt()
                 : linguist.getSystemLanguage());
