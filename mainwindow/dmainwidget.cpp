@@ -269,8 +269,8 @@ DMainWidget::DMainWidget(QWidget *parent)
     }
     const QString notesCopy = takeSettingsNotesCopy();
     if (!notesCopy.isEmpty()) {
-        m_settingsFileNotices << tr("The settings file held comment lines, which the program "
-                                    "does not keep in it; the file as it was is kept as %1")
+        m_settingsFileNotices << tr("The settings file held comments, which the program does "
+                                    "not keep in it; the file as it was is kept as %1")
                                      .arg(notesCopy);
     }
     const QString unsaved = DDataManager::unsavedSettingsNotice();

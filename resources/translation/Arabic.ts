@@ -1378,8 +1378,8 @@
         <translation>كان في الملف %1 أحرف تعذّرت قراءتها؛ تظهر على شكل %2 وتم الاحتفاظ بنسخة منه باسم %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>كان ملف الإعدادات يحتوي على أسطر تعليقات لا يحتفظ بها البرنامج فيه؛ تم الاحتفاظ بالملف الأصلي باسم %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>كان ملف الإعدادات يحتوي على تعليقات لا يحتفظ بها البرنامج فيه؛ تم الاحتفاظ بالملف الأصلي باسم %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

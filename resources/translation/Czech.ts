@@ -1378,8 +1378,8 @@
         <translation>Soubor %1 obsahoval nečitelné znaky; zobrazují se jako %2 a jeho kopie byla uložena jako %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>Soubor nastavení obsahoval řádky s komentáři, které v něm program neponechává; původní soubor byl uložen jako %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>Soubor nastavení obsahoval komentáře, které v něm program neponechává; původní soubor byl uložen jako %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

@@ -1378,8 +1378,8 @@
         <translation>The file %1 had characters that could not be read; they are shown as %2 and a copy was kept as %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

@@ -1378,8 +1378,8 @@
         <translation>Le fichier %1 contenait des caractères illisibles ; ils s’affichent comme %2 et une copie a été conservée sous %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>Le fichier des paramètres contenait des lignes de commentaire, que le programme n&apos;y conserve pas ; le fichier d&apos;origine a été conservé sous %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>Le fichier des paramètres contenait des commentaires, que le programme n&apos;y conserve pas ; le fichier d&apos;origine a été conservé sous %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

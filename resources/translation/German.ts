@@ -1378,8 +1378,8 @@
         <translation>Die Datei %1 enthielt unlesbare Zeichen; sie werden als %2 angezeigt, eine Kopie wurde als %3 aufbewahrt</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>Die Einstellungsdatei enthielt Kommentarzeilen, die das Programm nicht in ihr behält; die Datei wurde im ursprünglichen Zustand als %1 aufbewahrt</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>Die Einstellungsdatei enthielt Kommentare, die das Programm nicht in ihr behält; die Datei wurde im ursprünglichen Zustand als %1 aufbewahrt</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

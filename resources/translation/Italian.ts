@@ -1378,8 +1378,8 @@
         <translation>Il file %1 conteneva caratteri illeggibili; sono mostrati come %2 e una copia è stata conservata come %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>Il file delle impostazioni conteneva righe di commento, che il programma non mantiene nel file; il file originale è stato conservato come %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>Il file delle impostazioni conteneva commenti, che il programma non mantiene nel file; il file originale è stato conservato come %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

@@ -1378,8 +1378,8 @@
         <translation>ファイル %1 に読み取れない文字がありました。%2 として表示し、コピーを %3 として保管しました</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>設定ファイルにコメント行がありましたが、プログラムはファイル内に残しません。元のファイルは %1 として保管しました</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>設定ファイルにコメントがありましたが、プログラムはファイル内に残しません。元のファイルは %1 として保管しました</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

@@ -1378,8 +1378,8 @@
         <translation>파일 %1에 읽을 수 없는 문자가 있었습니다. %2(으)로 표시되며 사본을 %3(으)로 보관했습니다</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>설정 파일에 주석 줄이 있었지만 프로그램은 파일에 이를 유지하지 않습니다. 원래 파일은 %1(으)로 보관했습니다</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>설정 파일에 주석이 있었지만 프로그램은 파일에 이를 유지하지 않습니다. 원래 파일은 %1(으)로 보관했습니다</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

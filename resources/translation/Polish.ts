@@ -1378,8 +1378,8 @@
         <translation>Plik %1 zawierał nieczytelne znaki; są wyświetlane jako %2, a kopię pliku zachowano jako %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>Plik ustawień zawierał wiersze komentarzy, których program w nim nie zachowuje; pierwotny plik zachowano jako %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>Plik ustawień zawierał komentarze, których program w nim nie zachowuje; pierwotny plik zachowano jako %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

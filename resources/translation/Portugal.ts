@@ -1378,8 +1378,8 @@
         <translation>O ficheiro %1 tinha caracteres que não foi possível ler; são mostrados como %2 e foi guardada uma cópia como %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>O ficheiro de definições tinha linhas de comentário, que o programa não mantém nele; o ficheiro original foi guardado como %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>O ficheiro de definições tinha comentários, que o programa não mantém nele; o ficheiro original foi guardado como %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

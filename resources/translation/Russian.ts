@@ -1378,8 +1378,8 @@
         <translation>В файле %1 были нечитаемые символы; они показаны как %2, копия файла сохранена как %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>В файле настроек были строки комментариев, которые программа в нём не хранит; исходный файл сохранён как %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>В файле настроек были комментарии, которые программа в нём не хранит; исходный файл сохранён как %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

@@ -1378,8 +1378,8 @@
         <translation>El archivo %1 tenía caracteres que no se pudieron leer; se muestran como %2 y se guardó una copia como %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>El archivo de configuración tenía líneas de comentario, que el programa no conserva en él; el archivo original se guardó como %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>El archivo de configuración tenía comentarios, que el programa no conserva en él; el archivo original se guardó como %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

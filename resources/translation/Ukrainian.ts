@@ -1378,8 +1378,8 @@
         <translation>У файлі %1 були нечитабельні символи; вони показані як %2, копію файлу збережено як %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>У файлі налаштувань були рядки коментарів, які програма в ньому не зберігає; початковий файл збережено як %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>У файлі налаштувань були коментарі, які програма в ньому не зберігає; початковий файл збережено як %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

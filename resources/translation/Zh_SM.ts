@@ -1378,8 +1378,8 @@
         <translation>文件 %1 中有无法读取的字符；它们显示为 %2，并已将副本保留为 %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>设置文件中含有注释行，程序不会在文件中保留它们；原文件已保留为 %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>设置文件中含有注释，程序不会在文件中保留它们；原文件已保留为 %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

@@ -1378,8 +1378,8 @@
         <translation>檔案 %1 中有無法讀取的字元；它們顯示為 %2，並已將副本保留為 %3</translation>
     </message>
     <message>
-        <source>The settings file held comment lines, which the program does not keep in it; the file as it was is kept as %1</source>
-        <translation>設定檔中含有註解行，程式不會在檔案中保留它們；原檔案已保留為 %1</translation>
+        <source>The settings file held comments, which the program does not keep in it; the file as it was is kept as %1</source>
+        <translation>設定檔中含有註解，程式不會在檔案中保留它們；原檔案已保留為 %1</translation>
     </message>
     <message>
         <source>The settings file was far larger than any the program writes; it was kept as %1 and the default settings are used</source>

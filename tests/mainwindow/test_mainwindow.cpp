@@ -257,8 +257,8 @@ private slots:
         QTest::newRow("pipe") << "fifo" << noFile;
         QTest::newRow("folder") << "folder" << noFile;
         QTest::newRow("link to nothing") << "link" << noFile;
-        const QString notes = "The settings file held comment lines, which the program does "
-                              "not keep in it; the file as it was is kept as %2";
+        const QString notes = "The settings file held comments, which the program does not "
+                              "keep in it; the file as it was is kept as %2";
         QTest::newRow("comment lines") << "notes" << notes;
         QTest::newRow("comment after a value") << "trailing" << notes;
         QTest::newRow("far beyond what the program writes")
