@@ -17,6 +17,7 @@
 #include "mainhidinterface.h"
 #include "powernotifier.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmldocumentcache.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
@@ -837,6 +838,8 @@ private slots:
             all.removeAll(int(ShakeHands0x01Cmd));
             return all;
         };
+        // What loading the keyboard sent has landed before the count.
+        QVERIFY(simhid::waitUntilWritten(device));
         const QList<int> written = commands();
         const QByteArray log = testsupport::logText();
 
@@ -851,6 +854,7 @@ private slots:
                 "-------------------------" }));
 
         QVERIFY(settle(window));
+        QVERIFY(simhid::waitUntilWritten(device));
         QVERIFY(window.isVisible());
         QCOMPARE(window.grab().toImage(), before);
         QCOMPARE(commands(), written);
