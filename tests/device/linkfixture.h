@@ -5,6 +5,7 @@
 #include "hidcmdframe.h"
 #include "mainhidinterface.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmlinterface.h"
 
 #include <QElapsedTimer>
@@ -91,7 +92,9 @@ public:
         link->openDevice(info);
         if (!runEventsUntil([&] { return link->isLightModeListReady(); }))
             qWarning("the simulated device did not answer the open");
-        simhid::clearWritten();
+        // What the open sent has landed: the record holds the test's reports alone.
+        if (!simhid::clearWhenWritten(device))
+            qWarning("the simulated device's reports did not all land");
     }
 
     ~LinkFixture()

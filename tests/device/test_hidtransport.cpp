@@ -2,6 +2,7 @@
 #include "mainhidinterface.h"
 #include "reportlog.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "timer.h"
 
 #include <QTimer>
@@ -677,6 +678,42 @@ private slots:
         QList<int> commands = simhid::writtenCommands(kb);
         commands.removeAll(ShakeHands0x01Cmd);
         QCOMPARE(commands, QList<int>({ Led0x07Cmd, LightMode0x0ACmd, DeviceInfo0x0DCmd }));
+    }
+
+    // The rest tests wait for before they count: never while a queued report is unwritten
+    // or an answer unread; a report queued ends it at once, before the loop even wakes.
+    void restingTransportHasWrittenAllQueued()
+    {
+        const int kb = simhid::plugKeyboard();
+        auto hid = openRunning(kb);
+        QVERIFY(hid);
+        QVERIFY(simhid::waitUntilWritten(kb));
+        QVERIFY(simhid::transportResting(kb));
+        simhid::clearWritten();
+        simhid::holdWrites(kb, true);
+        QCOMPARE(queueCommand(*hid, Led0x07Cmd), 0);
+        QVERIFY(!simhid::transportResting(kb));
+        QTRY_COMPARE(simhid::blockedWrites(), 1);
+        QCOMPARE(queueCommand(*hid, DeviceInfo0x0DCmd), 0); // answered
+        QVERIFY(!simhid::transportResting(kb));
+        simhid::holdWrites(kb, false);
+        QVERIFY(simhid::waitUntilWritten(kb));
+        QList<int> commands = simhid::writtenCommands(kb);
+        commands.removeAll(ShakeHands0x01Cmd);
+        QCOMPARE(commands, QList<int>({ Led0x07Cmd, DeviceInfo0x0DCmd }));
+        QCOMPARE(simhid::activity(kb).untakenInput, 0);
+        // An answer still on its way keeps it busy until read.
+        simhid::setReplies(
+            kb, DeviceInfo0x0DCmd, { simhid::Reply { simhid::report(DeviceInfo0x0DCmd), 300 } });
+        const int read = simhid::delivered(kb).size();
+        QCOMPARE(queueCommand(*hid, DeviceInfo0x0DCmd), 0);
+        QVERIFY(simhid::waitUntilWritten(kb));
+        QList<int> answers;
+        for (const simhid::Delivered &d : simhid::delivered(kb).mid(read))
+            answers << quint8(d.report.at(1));
+        QVERIFY(answers.contains(DeviceInfo0x0DCmd));
+        hid->hidClose();
+        QVERIFY(!simhid::transportResting(kb));
     }
 
     // A closed light frame wakes the loop; so does switching synchronisation on while a

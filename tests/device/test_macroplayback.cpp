@@ -73,6 +73,24 @@ int keyDownsSince(int device, qint64 since, int usage = 4)
     return n;
 }
 
+// Runs events until what was played lets everything go and every report queued has
+// reached the device (a playback ending writes its release-all).
+bool settle(int device)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto held = [device] { return simhid::emittedInput(device).anythingHeld(); };
+    while (clock.elapsed() < 20000) {
+        if (!runEventsUntil([&] { return !held(); }, int(20000 - clock.elapsed())))
+            return false;
+        if (!simhid::waitUntilWritten(device))
+            return false;
+        if (!held())
+            return true;
+    }
+    return false;
+}
+
 // When the transport took the last key-state report.
 qint64 lastKeyStateTakenAt(int device)
 {
@@ -264,9 +282,11 @@ private slots:
 
         kb.link->setCurrentProfileIndex(2);
         kb.exchange(keyState(0, { kMacroKey }));
-        runEventsFor(60);
+        // Held until the new function has pressed its key, however late its thread runs
+        // (a held macro plays only while its key is held).
+        QVERIFY(runEventsUntil([&] { return keyDownsSince(kb.device, start, 5) >= downs; }));
         kb.exchange(keyState(0));
-        runEventsFor(300);
+        QVERIFY(settle(kb.device));
         const qint64 settled = simhid::nowNs();
         runEventsFor(150);
         QCOMPARE(keyDownsSince(kb.device, settled, 4), 0);

@@ -75,6 +75,8 @@ class TestDevicePageCustomLight : public QObject
             page.setXmlInterface("", &xml);
             page.updateHidDeviceList({ scanRecord(device, model, 0) });
             page.onCurIndexChangedMainPage(1);
+            if (!simhid::waitUntilWritten(device))
+                qWarning("the device's reports did not all land");
         }
         QByteArray path() const { return QFile::encodeName(page.m_profileFilePath); }
         QList<CustomLedInfo> schemes(const char *profile = "1")
@@ -250,7 +252,7 @@ private slots:
         board.cell(0, 0)->setLightColor(QColor(1, 2, 3));
         board.cell(5, 21)->setLightColor(QColor(4, 5, 6));
         board.cell(2, 17)->setLightColor(QColor(7, 8, 9)); // cell 61: packet 3, key 7
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(board.device));
         const QList<QColor> shown = board.picture();
         board.confirm();
         const QList<QByteArray> reports = customUploads(board.device);
@@ -328,7 +330,7 @@ private slots:
             return f.readAll();
         }();
         const QList<QColor> before = board.picture();
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(board.device));
         QTest::mouseClick(board.row(0), Qt::LeftButton);
         QCOMPARE(board.picture(), before);
         QTest::mouseClick(board.row(1), Qt::LeftButton);
@@ -338,7 +340,7 @@ private slots:
         QCOMPARE(board.cell(w.indexX, w.indexY)->getLightColor(), QColor(255, 0, 0, 180));
         const CustomLedKeyInfo q = board.keys("0").first();
         QCOMPARE(board.cell(q.indexX, q.indexY)->getLightColor(), QColor(0, 0, 0, 128));
-        QVERIFY(simhid::waitForNextWrite(board.device, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(board.device));
         QCOMPARE(customUploads(board.device).size(), 0);
         QFile f(board.page.m_profileFilePath);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -347,7 +349,7 @@ private slots:
         // A scheme not in use is confirmed into the spare slot 2.
         QTest::mouseClick(board.row(3), Qt::LeftButton);
         board.cell(3, 5)->setLightColor(QColor(9, 9, 9, 180));
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(board.device));
         board.confirm();
         const QList<QByteArray> reports = customUploads(board.device);
         QCOMPARE(reports.size(), 9);
@@ -367,7 +369,7 @@ private slots:
         board.chooseCustom();
 
         // A third scheme takes slot 1 from its holder; slot 0 stays.
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(board.device));
         board.tick(2);
         QCOMPARE(board.page.m_currentCustomLightItem, board.row(2));
         QList<CustomLedInfo> schemes = board.schemes();
@@ -390,7 +392,7 @@ private slots:
         QCOMPARE(cells.count(QColor(0, 0, 0)), 131);
 
         // Unticking uploads black to the freed slot and leaves the other alone.
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(board.device));
         board.tick(0);
         schemes = board.schemes();
         QCOMPARE(QByteArray(schemes[0].isUsing), QByteArray("UnUsing"));
@@ -404,7 +406,7 @@ private slots:
         QCOMPARE(cells.count(QColor(0, 0, 0)), 132);
 
         // With one in use the free slot is taken: slot 0 again.
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(board.device));
         board.tick(4);
         QCOMPARE(board.schemes()[4].usingFlagIndex, 0);
         QCOMPARE(int(customUploads(board.device).first().at(2)), 0);
@@ -419,7 +421,7 @@ private slots:
         QTest::mouseClick(board.row(1), Qt::LeftButton);
         board.confirm();
         board.page.onCurIndexChangedMainPage(0);
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(board.device));
         const int before = simhid::writtenWith(board.device, 0x07).size();
         board.page.applyKeyboardProfile(1);
         QTRY_VERIFY_WITH_TIMEOUT(simhid::writtenWith(board.device, 0x07).size() > before, 10000);
@@ -457,11 +459,11 @@ private slots:
         board.chooseCustom();
         QCOMPARE(board.page.m_customLightItems.size(), 0);
         QVERIFY(!board.page.m_currentCustomLightItem);
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(board.device));
         board.page.m_colorWheelTool->findChild<QPushButton *>("pushButton_OK")->click();
         board.page.m_isKeyboardLightPage = false;
         board.page.onSendSetKeyboardColorData();
-        QVERIFY(simhid::waitForNextWrite(board.device, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(board.device));
         QCOMPARE(customUploads(board.device).size(), 0);
     }
 

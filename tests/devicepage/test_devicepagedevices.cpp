@@ -162,7 +162,7 @@ private slots:
             QVERIFY(page->m_mousePage);
         } else {
             // Only the first keyboard is loaded: the second never gets an effect report.
-            QVERIFY(simhid::waitForNextWrite(second, ShakeHands0x01Cmd));
+            QVERIFY(simhid::waitUntilWritten(second));
             QVERIFY(simhid::writtenWith(second, 0x07).isEmpty());
         }
         QCOMPARE(
@@ -278,7 +278,7 @@ private slots:
         page->m_mouseLightDealMain->setLightSynchronize(true);
         QVERIFY(page->m_mouseLightDealMain->isLightSynchronizeOn());
         MainHidInterFace *hid = page->m_hidInterface;
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(keyboard));
 
         QVERIFY(leave(window, { mouse }));
         QCOMPARE(current(page), simhid::path(keyboard));
@@ -375,13 +375,14 @@ private slots:
         DMainWidget window;
         QVERIFY(settle(window));
         DDevicePage *page = window.devicePage();
-        simhid::clearWritten();
+        QVERIFY(simhid::waitUntilWritten(second));
+        QVERIFY(simhid::clearWhenWritten(keyboard));
         page->m_isLightEffectChanged = true;
         const int now = current(page) == simhid::path(keyboard) ? keyboard : second;
         const int other = now == keyboard ? second : keyboard;
 
         QTest::mouseClick(page->m_deviceItemMap.value(simhid::path(now)), Qt::LeftButton);
-        QVERIFY(simhid::waitForNextWrite(now, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(now));
         QVERIFY(simhid::writtenWith(keyboard, 0x07).isEmpty());
         QVERIFY(simhid::writtenWith(second, 0x07).isEmpty());
         QVERIFY(page->isLightEffectChanged());
@@ -430,7 +431,7 @@ private slots:
         QCOMPARE(window.currentPageId(), 11);
         QTRY_VERIFY(!simhid::writtenWith(keyboard, 0x07).isEmpty());
         devicePage->m_isLightEffectChanged = true;
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(keyboard));
 
         QPoint dialogCentre;
         QPoint windowCentre;
@@ -453,7 +454,7 @@ private slots:
         if (saved) {
             QTRY_VERIFY(!simhid::writtenWith(keyboard, 0x07).isEmpty());
         } else {
-            QVERIFY(simhid::waitForNextWrite(keyboard, ShakeHands0x01Cmd));
+            QVERIFY(simhid::waitUntilWritten(keyboard));
             QVERIFY(simhid::writtenWith(keyboard, 0x07).isEmpty());
         }
     }

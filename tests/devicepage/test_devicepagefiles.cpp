@@ -9,6 +9,7 @@
 #include "ddatamanager.h"
 #include "modeltables.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
 
@@ -422,6 +423,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&p.page));
 
         for (int load = 0; load < 3; ++load) {
+            // The reports of the load before have landed: these are this load's.
+            if (load > 0)
+                QVERIFY(simhid::waitUntilWritten(p.device));
             const int from = simhid::written(p.device).size();
             if (load == 0) {
                 p.load();
@@ -448,6 +452,7 @@ private slots:
         QVERIFY(logText().contains("names no profile; profile 1 used"));
 
         // The light switch sends the first profile's effect, switched off.
+        QVERIFY(simhid::waitUntilWritten(p.device));
         const int from = simhid::written(p.device).size();
         ui(p)->pushButton_LightOnOff->click();
         QTRY_VERIFY_WITH_TIMEOUT(!writtenSince(p.device, from, 0x07).isEmpty(), 20000);

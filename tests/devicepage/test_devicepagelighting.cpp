@@ -75,13 +75,9 @@ class TestDevicePageLighting : public QObject
             page.updateHidDeviceList({ scanRecord(
                 device, kind == 0 ? (model.isEmpty() ? "VK108" : model) : "VM16", kind) });
             page.onCurIndexChangedMainPage(1);
-        }
-        void waitForQueue()
-        {
-            // Every report queued so far has reached the device.
-            const int queued = simhid::writtenCommands(device).size();
-            QTest::qWait(0);
-            Q_UNUSED(queued);
+            // What loading the device sent has landed: a test counts only its own reports.
+            if (!simhid::waitUntilWritten(device))
+                qWarning("the device's reports did not all land");
         }
         int device = -1;
         xmlInterface xml;
@@ -263,7 +259,9 @@ private slots:
         DDevicePage &page = loaded.page;
         page.findChild<CustomButton *>(button)->click();
         QCOMPARE(page.m_colorWheelTool->getColorInfoData().ledType, code);
-        // Selecting the effect sends nothing until OK.
+        // Selecting the effect sends nothing until OK: the keyboard has only the effect its
+        // loading sent.
+        QVERIFY(simhid::waitUntilWritten(loaded.device));
         QCOMPARE(countWith(loaded.device, 0x07), kind == 0 ? 1 : 0);
     }
 
@@ -272,6 +270,8 @@ private slots:
         Loaded keyboard(0);
         DDevicePage &page = keyboard.page;
         form(page)->toolButton_Wave->click();
+        // The Wave's own reports have landed before the count.
+        QVERIFY(simhid::waitUntilWritten(keyboard.device));
         const int before = lightReports(keyboard.device);
         const int effect = page.m_colorWheelTool->getColorInfoData().ledType;
         form(page)->toolButton_MouseDPI->click();
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(page.m_selectLightTypeIndex, 13);
         QVERIFY(page.isLightEffectChanged());
         QCOMPARE(page.m_colorWheelTool->getColorInfoData().ledType, effect);
-        QVERIFY(simhid::waitForNextWrite(keyboard.device, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(keyboard.device));
         QCOMPARE(lightReports(keyboard.device), before);
     }
 

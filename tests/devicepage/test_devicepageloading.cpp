@@ -17,6 +17,7 @@
 #include "mainhidinterface.h"
 #include "modeltables.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmlinterface.h"
 
 #include <QDir>
@@ -215,7 +216,8 @@ private slots:
 
         page.m_stopPageIndexp = mainView;
         QWidget *shown = form(page)->stackedWidget_CustomAll->currentWidget();
-        simhid::clearWritten();
+        // The load's own synchronisation report (off) has landed before the record starts.
+        QVERIFY(simhid::clearWhenWritten(device));
         page.applyKeyboardProfile(1);
         QVERIFY(form(page)->checkBox_LightSynchronize->isChecked());
         QCOMPARE(xml.readLightSynchronizeStatus(path.constData(), "1"), 1);

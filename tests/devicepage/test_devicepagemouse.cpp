@@ -179,7 +179,7 @@ private slots:
         f.page.onCurIndexChanged_MouseRateNumIndex(2);
         f.page.onMouseDpiInfoSet();
         QCOMPARE(f.xml.readFunctionFeature(f.bytes().constData(), "1", 0), 2);
-        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(f.device));
         QVERIFY(simhid::writtenWith(f.device, 0x46).isEmpty());
     }
 };

@@ -81,8 +81,8 @@ class TestDevicePageMouseKeys : public QObject
                 return false;
             page.m_deviceLink = link;
             page.m_hidInterface = link->getHidInterface();
-            simhid::clearWritten();
-            return true;
+            // What opening the device sent has landed: the record holds the test's alone.
+            return simhid::clearWhenWritten(device);
         }
         QByteArray profile() const { return QFile::encodeName(profilePath); }
         QByteArray macros() const { return QFile::encodeName(macroPath); }
@@ -171,7 +171,7 @@ private slots:
         f.save(keyCode, buttonIndex, type.toLatin1().constData(), value.toLatin1().constData());
         QCOMPARE(f.notice(), QString("Operate successful"));
         if (report.isEmpty()) {
-            QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
+            QVERIFY(simhid::waitUntilWritten(f.device));
             QCOMPARE(f.keyData().size(), 0);
             return;
         }
@@ -187,7 +187,7 @@ private slots:
         f.page.m_currentHidInfo.kind = 0;
         f.save(2, 4, "0", "4");
         QCOMPARE(f.notice(), QString("Operate successful"));
-        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(f.device));
         QCOMPARE(f.keyData().size(), 0);
     }
 
@@ -247,7 +247,7 @@ private slots:
         f.addMacro("4", 60);
         f.save(16, 6, "1", "4");
         QCOMPARE(f.notice(), QString("The macro is too long for the mouse"));
-        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(f.device));
         QCOMPARE(f.keyData().size(), 0);
     }
 

@@ -15,6 +15,7 @@
 #include "modeltables.h"
 #include "onboardprofilemenutoolwidget.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "softkeyboardbutcustom.h"
 #include "xmlinterface.h"
 #include "xmltext.h"
@@ -126,14 +127,15 @@ private slots:
         QVERIFY(f.ui()->toolButton_Text->isHidden());
         QVERIFY(f.page.m_deviceLink->getOnboardMode());
 
-        // The keyboard is told it maps its keys itself, until APP mode again.
-        simhid::clearWritten();
+        // The keyboard is told it maps its keys itself, until APP mode again. Keep-alives
+        // queued before the switch have landed before the record starts.
+        QVERIFY(simhid::clearWhenWritten(f.device));
         QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(f.device, 0x01).isEmpty(), 20000);
         QCOMPARE(int(simhid::writtenWith(f.device, 0x01).last().at(6)), 1);
         f.page.onCurIndexChangedSelMode(0);
         QVERIFY(!f.state().m_onboardPage);
         QVERIFY(!f.ui()->toolButton_Text->isHidden());
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(f.device));
         QTRY_VERIFY_WITH_TIMEOUT(!simhid::writtenWith(f.device, 0x01).isEmpty(), 20000);
         QCOMPARE(int(simhid::writtenWith(f.device, 0x01).last().at(6)), 0);
     }
@@ -405,7 +407,7 @@ private slots:
         f.xml.addKeyRecord(f.path(f.fn1File()).constData(), "1", "30", "1!", "0", "1", "1", "5");
         const QByteArray list = bytesOf(f.listFile());
         const QStringList other = f.records(f.defaultFile(), 2);
-        simhid::clearWritten();
+        QVERIFY(simhid::clearWhenWritten(f.device));
         f.prompts.answerButton(0);
         f.page.on_toolButton_RestoreFactorySettings_clicked();
         QCOMPARE(f.prompts.calls.size(), 1);

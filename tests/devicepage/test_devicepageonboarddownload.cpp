@@ -38,7 +38,9 @@ class TestDevicePageOnboardDownload : public QObject
                 xml.addProfileConfig(
                     QFile::encodeName(file).constData(), "1", "Profile1", "", "", 0);
             }
-            simhid::clearWritten();
+            // What loading the keyboard sent has landed: the record holds the test's alone.
+            if (!simhid::clearWhenWritten(device))
+                qWarning("the keyboard's reports did not all land");
         }
         QString notice() { return page.m_notice->text(); }
         QList<QByteArray> onboardReports()
@@ -173,7 +175,7 @@ private slots:
         f.page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(f.notice(), QString("Download config failed, Please try again"));
         QCOMPARE(f.page.ui->label_LogMsg->text(), QString("Onboard Download [Failed]"));
-        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(f.device));
         const QList<QByteArray> sent = simhid::writtenWith(f.device, 0x19);
         QCOMPARE(sent.size(), 4);
         for (const QByteArray &r : sent)
@@ -215,7 +217,7 @@ private slots:
             f.addMacroKey(i % 2 ? f.fn1File() : f.defaultFile(), 4 + i, steps);
         f.page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(f.notice(), text);
-        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(f.device));
         QVERIFY(f.onboardReports().isEmpty());
     }
 
@@ -233,7 +235,7 @@ private slots:
         f.page.on_toolButton_OnboardDownload_clicked();
         QCOMPARE(clicks, 1);
         QTRY_COMPARE(f.onboardReports().size(), 70);
-        QVERIFY(simhid::waitForNextWrite(f.device, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(f.device));
         QCOMPARE(f.onboardReports().size(), 70);
     }
 

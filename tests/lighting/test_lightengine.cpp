@@ -178,6 +178,13 @@ private slots:
         int framesAtFirstSend = -1;
         int framesThisRound = 0;
         bool framesOnlyBeforeASend = true;
+        // The frames the sends' wake-ups owed, by the time between them: a busy machine
+        // wakes the thread late, and then the frames owed by then come together (at most
+        // kCatchUp; more are dropped as for a busy thread).
+        constexpr int kCatchUp = 8;
+        QElapsedTimer clock;
+        qint64 lastSendNs = -1;
+        double owedFrames = 0;
         QObject::connect(frame, &LightTicker::tick, &owner, [&] {
             ++frames;
             if (framesThisRound++ == 0) {
@@ -193,17 +200,31 @@ private slots:
         });
         QObject::connect(send, &LightTicker::tick, &owner, [&] {
             framesThisRound = 0;
+            const qint64 now = clock.nsecsElapsed();
+            if (sends < 11 && lastSendNs >= 0)
+                owedFrames += qMin<double>(kCatchUp, double(now - lastSendNs) / 1e6 / framePeriod);
+            lastSendNs = now;
             if (++sends == 1)
                 framesAtFirstSend = frames;
+            if (sends == 11)
+                frame->stop(); // frames counted up to this send's wake-up
         });
+        clock.start();
         frame->start();
         send->start();
         QTRY_VERIFY_WITH_TIMEOUT(sends >= 11, 20000);
         frame->stop();
         send->stop();
         QVERIFY(framesOnlyBeforeASend);
-        const QString rate = frameRateMiss(frames - framesAtFirstSend, framePeriod, sendPeriod);
-        QVERIFY2(rate.isEmpty(), qPrintable(rate));
+        // The frames keep their own rate: as many as the time between the sends owed, not
+        // one a send (nor the send's rate).
+        const int framesInTenSends = frames - framesAtFirstSend;
+        const int expected = qRound(owedFrames);
+        QVERIFY2(qAbs(framesInTenSends - expected) <= qMax(2, expected / 4),
+            qPrintable(QStringLiteral("%1 frames in 10 sends, %2 owed by their times (%3 ms)")
+                           .arg(framesInTenSends)
+                           .arg(expected)
+                           .arg(owedFrames * framePeriod, 0, 'f', 0)));
         // Waking again, it ticks by itself.
         send->stop();
         frame->setWaking(true);

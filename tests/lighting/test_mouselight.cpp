@@ -521,7 +521,7 @@ private slots:
         QCOMPARE(int(sync[0][6]), 1);
         QCOMPARE(int(sync[1][6]), 0);
         QVERIFY(!f.engine->isLightSynchronizeOn());
-        QVERIFY(simhid::waitForNextWrite(link.device, ShakeHands0x01Cmd));
+        QVERIFY(simhid::waitUntilWritten(link.device));
         QCOMPARE(simhid::writtenWith(link.device, 0x17).size(), 2);
     }
 

@@ -18,6 +18,7 @@
 #include "mainhidinterface.h"
 #include "powernotifier.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmldocumentcache.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
@@ -944,6 +945,8 @@ private slots:
             all.removeAll(int(ShakeHands0x01Cmd));
             return all;
         };
+        // What loading the keyboard sent has landed before the count.
+        QVERIFY(simhid::waitUntilWritten(device));
         const QList<int> written = commands();
         const QByteArray log = testsupport::logText();
 
@@ -958,6 +961,7 @@ private slots:
                 "-------------------------" }));
 
         QVERIFY(settle(window));
+        QVERIFY(simhid::waitUntilWritten(device));
         QVERIFY(window.isVisible());
         QCOMPARE(window.grab().toImage(), before);
         QCOMPARE(commands(), written);

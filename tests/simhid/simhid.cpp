@@ -36,6 +36,10 @@ struct Listener
     std::deque<Pending> input;
     std::condition_variable changed;
     bool ofHandle = false; // an open handle's, whose reports the program reads
+    // A transport's sleep: asleep now, and woken (by a report queued, a close) since it fell
+    // asleep; the waking ends the sleep once the transport's thread gets its turn.
+    bool asleep = false;
+    bool woken = false;
 };
 
 struct SimDevice
@@ -274,8 +278,8 @@ public:
         if (m_device)
             ++m_device->waits;
         for (;;) {
-            if (m_woken) {
-                m_woken = false;
+            if (m_listener.woken) {
+                m_listener.woken = false;
                 return Woken;
             }
             const auto now = Clock::now();
@@ -299,10 +303,12 @@ public:
                 ++m_device->sleepers;
                 ++m_device->sleeps;
             }
+            m_listener.asleep = true;
             if (wakeAt == Clock::time_point::max())
                 m_listener.changed.wait(lock);
             else
                 m_listener.changed.wait_until(lock, wakeAt);
+            m_listener.asleep = false;
             if (m_device && --m_device->sleepers == 0)
                 m_device->awakeSince = Clock::now();
         }
@@ -312,7 +318,7 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(state().mutex);
-            m_woken = true;
+            m_listener.woken = true;
         }
         // Told after the lock is let go, so the waking thread does not run straight into it
         // (the real wait's event counter takes no lock at all).
@@ -323,7 +329,6 @@ private:
     std::shared_ptr<SimDevice> m_device; // none when the path named no device
     Listener m_listener; // this wait's copy of the device's reports
     bool m_gone = false; // the device was unplugged; it is no longer watched
-    bool m_woken = false;
 };
 
 std::unique_ptr<HidReportWait> simulatedWait(const QString &path)
@@ -937,6 +942,32 @@ Activity activity(int device)
     a.lastWriteAgoMs = d.writes > 0 ? ms(now - d.lastWriteAt) : -1;
     a.awakeForMs = d.sleepers > 0 ? 0 : ms(now - d.awakeSince);
     return a;
+}
+
+bool transportResting(int device)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    const auto d = findLocked(device);
+    if (!d || !d->present)
+        return false;
+    if (!d->input.empty())
+        return false;
+    const auto now = Clock::now();
+    bool resting = false;
+    for (const Listener *listener : d->listeners) {
+        // Answers on their way or not yet read keep the device busy.
+        if (listener->ofHandle) {
+            if (!listener->input.empty())
+                return false;
+            continue;
+        }
+        if (!listener->asleep || listener->woken)
+            return false;
+        if (!listener->input.empty() && listener->input.front().readyAt <= now)
+            return false;
+        resting = true;
+    }
+    return resting;
 }
 
 int openCalls(int device)

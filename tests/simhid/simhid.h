@@ -212,6 +212,12 @@ struct Activity
     int awakeForMs = 0; // 0 while a transport sleeps on it; else since the last one woke
 };
 Activity activity(int device);
+// True while every transport on the (plugged) device sleeps and has not been woken since it
+// fell asleep, and no input the device sent, answers on their way included, is left to
+// read. A transport sleeps only once it found nothing to write and nothing to read, and a
+// report queued wakes it, so every report queued before this moment has been written and
+// every answer it drew has been read (simwait.h waits for it).
+bool transportResting(int device);
 // Misuse seen by the library (a call before hid_init, hid_exit with open handles, one
 // handle read or written by two threads at once, ...).
 QStringList misuse();

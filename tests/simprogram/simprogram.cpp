@@ -1500,7 +1500,16 @@ public:
 private:
     void poll()
     {
-        DMainWidget *window = DAppllication::instance()->mainWidget();
+        // The crash message is shown by a process of its own, whose application is a
+        // plain QApplication without the program's window: the script is not for it.
+        DAppllication *app = DAppllication::instance();
+        if (!app) {
+            say(QStringLiteral("script ignored: no program window in this process"));
+            m_poll.stop();
+            m_hang.stop();
+            return;
+        }
+        DMainWidget *window = app->mainWidget();
         if (!window)
             return;
         // A step that runs an event loop of its own (a modal dialog, a menu) lets the
