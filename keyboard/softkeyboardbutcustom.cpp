@@ -23,6 +23,10 @@ const QString kNarrowFontFamily = QStringLiteral("DejaVu Sans Condensed");
 constexpr qreal kFullPointSize = 7.0;
 // Below this a legend no longer reads.
 constexpr qreal kSmallestPointSize = 6.0;
+// The narrowest key of the keyboards, and the width under which a cap counts as narrow
+// (one key wide, not one and a half).
+constexpr int kNarrowestKey = 23;
+constexpr int kNarrowCapLimit = 36;
 const QString kRadius = QStringLiteral("border-radius:3px;");
 
 QString textStyle(const QString &color, const QString &border)
@@ -210,11 +214,11 @@ SoftKeyboardButCustom::KeyboardColors SoftKeyboardButCustom::keyboardColors(
 QList<SoftKeyboardButCustom::LabelType> SoftKeyboardButCustom::labelTypes()
 {
     QList<LabelType> types;
+    // Always bold: the one-pixel strokes of a regular weight at these sizes are drawn half
+    // covered and do not read at 3:1 on the faces.
     for (qreal size = kFullPointSize; size >= kSmallestPointSize; size -= 0.5) {
         types.append({ kFontFamily, true, size });
         types.append({ kNarrowFontFamily, true, size });
-        types.append({ kFontFamily, false, size });
-        types.append({ kNarrowFontFamily, false, size });
     }
     return types;
 }
@@ -277,7 +281,8 @@ QString shorterLabel(const QString &label)
 {
     static const QHash<QString, QString> shorter = {
         { QStringLiteral("Pause"), QStringLiteral("Pau.") },
-        { QStringLiteral("Home"), QStringLiteral("Hom.") },
+        // (No stop after it: "Hom." is a pixel too wide for a narrow cap in bold.)
+        { QStringLiteral("Home"), QStringLiteral("Hom") },
         { QStringLiteral("PrtSc"), QStringLiteral("Prt") },
         { QStringLiteral("ScrLk"), QStringLiteral("Scr") },
         { QStringLiteral("PgUp"), QStringLiteral("PgU") },
@@ -412,10 +417,17 @@ bool SoftKeyboardButCustom::labelFits(
     const QFont font = fontOf(type);
     const QFontMetrics metrics(font, this);
     const QSize room = labelRoom().size();
-    const auto fits = [&](const QStringList &candidate) {
+    const auto fits = [&](const QStringList &candidate, int width) {
         const QRect ink = inkOfLines(metrics, candidate, nullptr, font);
-        return ink.width() <= room.width() && ink.height() <= room.height();
+        return ink.width() <= width && ink.height() <= room.height();
     };
+    // A name that has a shorter form is judged on a narrow cap against the room of the
+    // narrowest key of the keyboards, so that a key is named alike on the soft keyboard and
+    // the onboard one above it, whose caps are a few pixels wider ("Home" above "Hom").
+    const int capWidth = m_keyWidth > 0 ? m_keyWidth : this->width();
+    const int nameRoom = capWidth < kNarrowCapLimit
+        ? qMin(room.width(), kNarrowestKey - 2 * kLabelRoom)
+        : room.width();
     // The words first, then a shorter name ("Hom."), then in signs ("Win/Command" on the
     // narrow caps of a compact keyboard, a Shift combination as a key's function).
     QStringList names { full };
@@ -423,10 +435,13 @@ bool SoftKeyboardButCustom::labelFits(
         if (!names.contains(other))
             names << other;
     for (const QString &name : qAsConst(names)) {
+        const int width = name == full && names.size() > 1 && shorterLabel(full) != full
+            ? nameRoom
+            : room.width();
         QList<QStringList> forms { QStringList { name } };
         forms += twoLineForms(name, metrics);
         for (const QStringList &form : qAsConst(forms)) {
-            if (fits(form)) {
+            if (fits(form, width)) {
                 if (lines)
                     *lines = form;
                 return true;

@@ -70,8 +70,8 @@ public:
                 && qFuzzyCompare(pointSize, other.pointSize);
         }
     };
-    // The types a keyboard may take, largest first: each size in the usual face, bold then
-    // regular, then in a narrow face; none smaller than a legend reads in.
+    // The types a keyboard may take, largest first: each size in the usual face, then in a
+    // narrow face, bold; none smaller than a legend reads in.
     static QList<LabelType> labelTypes();
     // Room a legend keeps from the cap's edge on every side, in pixels.
     static constexpr int kLabelRoom = 2;

@@ -269,7 +269,7 @@ private slots:
                                       .replace("Option", "\u2325")
                                       .replace("-", "\u2212");
             // Or a shorter name, as the pictures' legends have it.
-            static const QHash<QString, QString> shorter = { { "Home", "Hom." }, { "PgUp", "PgU" },
+            static const QHash<QString, QString> shorter = { { "Home", "Hom" }, { "PgUp", "PgU" },
                 { "PgDn", "PgD" }, { "Pause", "Pau." }, { "PrtSc", "Prt" }, { "ScrLk", "Scr" },
                 { "Menu", "Mnu" }, { "Right", "\u2192" }, { "Left", "\u2190" },
                 { "Down", "\u2193" }, { "Up", "\u2191" } };
@@ -323,7 +323,7 @@ private slots:
         QTest::newRow("Shift combination on a narrow cap")
             << 23 << "L_SHIFT+9(" << QStringList({ "\u21E79(" });
         QTest::newRow("Win/Command where the words fit")
-            << 60 << "Win/Command" << QStringList({ "Win/Command" });
+            << 72 << "Win/Command" << QStringList({ "Win/Command" });
         QTest::newRow("Win/Command on two lines where one does not fit")
             << 44 << "Win/Command" << QStringList({ "Win/", "Command" });
         QTest::newRow("short label") << 23 << "A" << QStringList({ "A" });
