@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -132,7 +133,9 @@ bool SoftKeyboardButCustom::showsOwnName() const
 
 QString SoftKeyboardButCustom::shownText() const
 {
-    return showsOwnName() ? m_ownName : text();
+    // The key's own name by the caps' label rules ("Alt/Option" shows "Alt"), as the soft
+    // keyboard names it.
+    return showsOwnName() ? shownLabel(m_keyDec, m_ownName) : text();
 }
 
 void SoftKeyboardButCustom::setOwnName(const QString &name)
@@ -316,6 +319,36 @@ QString legendForm(const QString &text)
                           .replace(QLatin1Char('-'), QChar(0x2212)));
 }
 
+// True for a legend of marks alone ("/", "\\|", "' \"", an arrow): thin strokes.
+bool marksOnly(const QString &line)
+{
+    return !line.trimmed().isEmpty() && std::all_of(line.cbegin(), line.cend(), [](QChar c) {
+        return c.isSpace() || c.isPunct() || c.isSymbol();
+    });
+}
+
+// Draws one line of a legend. Marks alone are thin strokes (a slash, a quote) that a small
+// type draws half covered, too faint to read: their outlines are drawn a pixel heavier, in
+// the same type as the letters beside them.
+void drawLegendLine(QPainter &painter, const QPoint &origin, const QString &line,
+    const QFont &font, const QColor &colour)
+{
+    if (!marksOnly(line)) {
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(origin, line);
+        return;
+    }
+    QPainterPath path;
+    path.addText(origin, font, line);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(colour, 1.0));
+    painter.setBrush(colour);
+    painter.drawPath(path);
+    painter.restore();
+}
+
 // The pixels `line` covers drawn in `font` with its baseline origin at 0,0: every pixel
 // the glyphs touch, their antialiased edges included (the font's outline bounds leave out
 // a pixel of them at times). Kept per font and text (GUI thread only).
@@ -336,9 +369,7 @@ QRect renderedInk(const QFont &font, const QString &line, int dpi)
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(pad, 2 * pad), line);
+        drawLegendLine(painter, QPoint(pad, 2 * pad), line, font, Qt::black);
     }
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
@@ -461,7 +492,7 @@ void SoftKeyboardButCustom::fitKeyboard(const QList<SoftKeyboardButCustom *> &ca
             if (!cap || cap->m_keyWidth <= 0 || cap->m_keyHeight <= 0)
                 continue;
             all = cap->labelFits(shownLabel(cap->m_keyDec, cap->m_keyCharacter), type, nullptr)
-                && cap->labelFits(cap->m_ownName, type, nullptr);
+                && cap->labelFits(shownLabel(cap->m_keyDec, cap->m_ownName), type, nullptr);
             if (!all)
                 break;
         }
@@ -587,12 +618,11 @@ void SoftKeyboardButCustom::paintEvent(QPaintEvent *)
     if (m_labelLines.isEmpty() || shownText().isEmpty())
         return;
     const QFont font = labelFont();
-    painter.setFont(font);
-    painter.setPen(m_labelColor.isValid() ? m_labelColor
-                                          : palette().color(QPalette::ButtonText));
+    const QColor colour
+        = m_labelColor.isValid() ? m_labelColor : palette().color(QPalette::ButtonText);
     const QList<QPoint> origins = lineOrigins(font, nullptr);
     for (int i = 0; i < m_labelLines.size(); ++i)
-        painter.drawText(origins.at(i), m_labelLines.at(i));
+        drawLegendLine(painter, origins.at(i), m_labelLines.at(i), font, colour);
 }
 
 void SoftKeyboardButCustom::showLook(bool marked)

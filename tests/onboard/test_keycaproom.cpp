@@ -132,13 +132,15 @@ private slots:
         view.setModel("VK108");
         DSoftKeyboardPage soft;
         soft.loadSoftKeyboardInfo("VK108");
+        // As the onboard editor shows an empty layer: the keys' own names.
+        view.clearKeyContents();
+        view.setKeyNames(soft.getKeyNameMap());
         const QMap<int, SoftKeyboardButCustom *> onboard = view.getKeyButtonMap();
         int compared = 0;
         for (SoftKeyboardButCustom *cap : soft.getKeyButtonMap()) {
             SoftKeyboardButCustom *other = onboard.value(cap->getKeyDec());
             // Keys of one width on both (the wide keys differ in shape between the two).
-            if (!other || other->getKeyCharacter() != cap->getKeyCharacter()
-                || cap->getKeyWidth() > 30 || other->getKeyWidth() > 30)
+            if (!other || cap->getKeyWidth() > 30 || other->getKeyWidth() > 30)
                 continue;
             QVERIFY2(cap->labelLines() == other->labelLines(),
                 qPrintable(QStringLiteral("%1: %2 / %3")
