@@ -64,6 +64,7 @@ QString describe(SoftKeyboardButCustom *cap, const QRect &ink)
 void checkKeyboard(const QList<SoftKeyboardButCustom *> &caps)
 {
     int measured = 0;
+    int least = 1000; // the least room any legend keeps, for the log
     const SoftKeyboardButCustom::LabelType type = caps.first()->labelType();
     for (SoftKeyboardButCustom *cap : caps) {
         if (!cap->isVisible() || cap->width() <= 0)
@@ -76,12 +77,17 @@ void checkKeyboard(const QList<SoftKeyboardButCustom *> &caps)
         QVERIFY2(!ink.isEmpty(), qPrintable(describe(cap, ink)));
         const QRect room = cap->rect().adjusted(2, 2, -2, -2);
         QVERIFY2(room.contains(ink), qPrintable(describe(cap, ink)));
+        least = qMin(least,
+            qMin(qMin(ink.left(), cap->width() - 1 - ink.right()),
+                qMin(ink.top(), cap->height() - 1 - ink.bottom())));
         // What the cap reports to the screen checks is where it draws.
         QVERIFY2(cap->labelInkRect().adjusted(-1, -1, 1, 1).contains(ink),
             qPrintable(describe(cap, ink)));
         ++measured;
     }
     QVERIFY(measured > 40);
+    qInfo("%d legends in %s %s %.1f pt, at least %d px from their caps' edges", measured,
+        qPrintable(type.family), type.bold ? "bold" : "regular", type.pointSize, least);
 }
 
 } // namespace
