@@ -236,10 +236,9 @@ void DSoftKeyboardPage::applyTheme()
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
     // The caps stand out from a darker plate by their fill, as keys do: an outline would
     // take from the room of their legends.
-    const SoftKeyboardButCustom::KeyboardColors colors
-        = SoftKeyboardButCustom::keyboardColors(WidgetStyles::rgbText(
-                                                    theme.DeviceSoftkeyboardButColor),
-            WidgetStyles::rgbText(theme.DeviceBottomBgColor));
+    const SoftKeyboardButCustom::KeyboardColors colors = SoftKeyboardButCustom::keyboardColors(
+        WidgetStyles::rgbText(theme.DeviceSoftkeyboardButColor),
+        WidgetStyles::rgbText(theme.DeviceBottomBgColor));
     // The marked keys' accent and the legends as they read on the faces.
     m_accentColor = WidgetStyles::frameColor(
         WidgetStyles::rgbText(theme.TextCheckedColor), { colors.face }, 3.0);

@@ -9,8 +9,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
-#include <QList>
 #include <QImage>
+#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -166,8 +166,7 @@ QColor eightBit(const QColor &colour)
     return QColor(colour.red(), colour.green(), colour.blue());
 }
 
-template<typename Test>
-QColor shadedUntil(const QColor &given, bool darker, Test reaches)
+template<typename Test> QColor shadedUntil(const QColor &given, bool darker, Test reaches)
 {
     const QColor colour = eightBit(given);
     if (reaches(colour))
@@ -195,7 +194,8 @@ QColor shadedUntil(const QColor &given, bool darker, Test reaches)
 
 // A face this far from black leaves room for a plate darker at 3:1 that is not black.
 constexpr double kFaceFromBlack = 3.6;
-constexpr double kFaceFromPlate = 3.0;
+// With a little to spare: the checks measure the colours as drawn, rounded to 8 bits.
+constexpr double kFaceFromPlate = 3.1;
 
 } // namespace
 
@@ -206,11 +206,11 @@ SoftKeyboardButCustom::KeyboardColors SoftKeyboardButCustom::keyboardColors(
     const QColor face = shadedUntil(WidgetStyles::themeColor(faceColor), false,
         [&](const QColor &c) { return KeyLegend::contrast(c, black) >= kFaceFromBlack; });
     const double faceLuminance = KeyLegend::luminance(face);
-    const QColor plate = shadedUntil(WidgetStyles::themeColor(plateColor), true,
-        [&](const QColor &c) {
-            return KeyLegend::luminance(c) < faceLuminance
-                && KeyLegend::contrast(c, face) >= kFaceFromPlate;
-        });
+    const QColor plate
+        = shadedUntil(WidgetStyles::themeColor(plateColor), true, [&](const QColor &c) {
+              return KeyLegend::luminance(c) < faceLuminance
+                  && KeyLegend::contrast(c, face) >= kFaceFromPlate;
+          });
     return { rgbOf(face), rgbOf(plate) };
 }
 
@@ -330,8 +330,8 @@ bool marksOnly(const QString &line)
 // Draws one line of a legend. Marks alone are thin strokes (a slash, a quote) that a small
 // type draws half covered, too faint to read: their outlines are drawn a pixel heavier, in
 // the same type as the letters beside them.
-void drawLegendLine(QPainter &painter, const QPoint &origin, const QString &line,
-    const QFont &font, const QColor &colour)
+void drawLegendLine(QPainter &painter, const QPoint &origin, const QString &line, const QFont &font,
+    const QColor &colour)
 {
     if (!marksOnly(line)) {
         painter.setFont(font);
@@ -355,8 +355,8 @@ void drawLegendLine(QPainter &painter, const QPoint &origin, const QString &line
 QRect renderedInk(const QFont &font, const QString &line, int dpi)
 {
     static QHash<QString, QRect> kept;
-    const QString key = font.key() + QLatin1Char(' ') + QString::number(dpi) + QLatin1Char('\n')
-        + line;
+    const QString key
+        = font.key() + QLatin1Char(' ') + QString::number(dpi) + QLatin1Char('\n') + line;
     const auto it = kept.constFind(key);
     if (it != kept.constEnd())
         return it.value();
@@ -538,9 +538,10 @@ void SoftKeyboardButCustom::fitLabel(bool marked)
         // fits, in signs, and an ellipsis (the tip over the cap shows it whole).
         const QFont font = fontOf(m_labelType);
         const QFontMetrics metrics(font, this);
-        QString shown = metrics.elidedText(compactLabel(m_labelWhole), Qt::ElideRight,
-            qMax(0, room.width() - 1));
-        while (shown.size() > 1 && inkOfLines(metrics, { shown }, nullptr, font).width() > room.width())
+        QString shown = metrics.elidedText(
+            compactLabel(m_labelWhole), Qt::ElideRight, qMax(0, room.width() - 1));
+        while (shown.size() > 1
+            && inkOfLines(metrics, { shown }, nullptr, font).width() > room.width())
             shown = shown.left(shown.size() - 2) + QChar(0x2026);
         m_labelLines = QStringList { shown };
         m_labelElided = true;
@@ -635,11 +636,11 @@ void SoftKeyboardButCustom::showLook(bool marked)
 void SoftKeyboardButCustom::applyLook(bool marked)
 {
     // Weights by name: a style sheet reads a number as a CSS weight (75 is a hairline).
-    const QString font = QStringLiteral("font: %1 %2pt \"%3\";")
-                             .arg(m_labelType.bold ? QStringLiteral("bold")
-                                                   : QStringLiteral("normal"))
-                             .arg(m_labelType.pointSize)
-                             .arg(m_labelType.family);
+    const QString font
+        = QStringLiteral("font: %1 %2pt \"%3\";")
+              .arg(m_labelType.bold ? QStringLiteral("bold") : QStringLiteral("normal"))
+              .arg(m_labelType.pointSize)
+              .arg(m_labelType.family);
     QString look = marked ? markedStyle() : normalStyle();
     QString textColor = marked ? m_accentColor : m_normalTextColor;
     if (!m_edgeColor.isEmpty()) {

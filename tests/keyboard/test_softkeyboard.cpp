@@ -290,8 +290,8 @@ private slots:
             QVERIFY2(cap->font().weight() >= QFont::Normal, qPrintable(shown));
             // Every cap in the same type as its neighbours: a long name shorter or in
             // signs, never in a type of its own.
-            QVERIFY2(cap->labelType() == page.getKeyButtonMap().first()->labelType(),
-                qPrintable(shown));
+            QVERIFY2(
+                cap->labelType() == page.getKeyButtonMap().first()->labelType(), qPrintable(shown));
             // Room from the cap's edge on every side.
             QVERIFY2(cap->rect().adjusted(2, 2, -2, -2).contains(cap->labelInkRect()),
                 qPrintable(shown));
@@ -302,8 +302,8 @@ private slots:
         }
         // The two-part name of the narrow Win cap has its second word in a sign: in words
         // it would need a type too small to read.
-        QCOMPARE(page.getKeyButtonMap().value(227)->labelLines().join(QString()),
-            QString("Win/\u2318"));
+        QCOMPARE(
+            page.getKeyButtonMap().value(227)->labelLines().join(QString()), QString("Win/\u2318"));
         // The arrow keys alike, as arrows (two of their names did not fit in bold).
         const QStringList arrows { "\u2192", "\u2190", "\u2193", "\u2191" };
         for (int usage = 79; usage <= 82; ++usage)

@@ -50,16 +50,16 @@ private slots:
         option.sliderValue = bar->value();
         option.pageStep = bar->pageStep();
         option.singleStep = bar->singleStep();
-        const QRect handle
-            = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const QRect handle = bar->style()->subControlRect(
+            QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
         QVERIFY(!handle.isEmpty());
         const QColor drawn = shot.pixelColor(handle.center() * shot.devicePixelRatio());
         const QColor themed = WidgetStyles::themeColor(WidgetStyles::scrollHandleColor(colours,
             { WidgetStyles::rgbText(colours.MacroLeftBgColor),
                 WidgetStyles::rgbText(colours.MacroCenterBgColor) }));
         QVERIFY2(drawn.rgb() == themed.rgb(),
-            qPrintable(QStringLiteral("handle drawn %1, theme's %2")
-                           .arg(drawn.name(), themed.name())));
+            qPrintable(
+                QStringLiteral("handle drawn %1, theme's %2").arg(drawn.name(), themed.name())));
     }
 };
 

@@ -36,7 +36,8 @@ QRect inkOnPixels(SoftKeyboardButCustom *cap)
     // Rows and columns clear of the 3 px rounded corners, where the plate shows.
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const bool corner = (x < 3 || x >= image.width() - 3) && (y < 3 || y >= image.height() - 3);
+            const bool corner
+                = (x < 3 || x >= image.width() - 3) && (y < 3 || y >= image.height() - 3);
             if (corner)
                 continue;
             const QColor pixel = image.pixelColor(x, y);
@@ -193,11 +194,13 @@ private slots:
             // The plate in the gap just left of the cap.
             const QColor plate = shot.pixelColor(cap.left() - 2, cap.center().y());
             const double ratio = KeyLegend::contrast(face, plate);
+            qInfo("%s: keys %s on plate %s, %.2f:1", keyboard.widget->metaObject()->className(),
+                qPrintable(face.name()), qPrintable(plate.name()), ratio);
             QVERIFY2(KeyLegend::luminance(plate) < KeyLegend::luminance(face) && ratio >= 3.0,
-                qPrintable(QStringLiteral("%1: face %2 on plate %3, %4:1")
-                               .arg(keyboard.widget->metaObject()->className(), face.name(),
-                                   plate.name())
-                               .arg(ratio, 0, 'f', 2)));
+                qPrintable(
+                    QStringLiteral("%1: face %2 on plate %3, %4:1")
+                        .arg(keyboard.widget->metaObject()->className(), face.name(), plate.name())
+                        .arg(ratio, 0, 'f', 2)));
         }
     }
 };
