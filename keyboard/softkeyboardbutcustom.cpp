@@ -328,8 +328,8 @@ bool marksOnly(const QString &line)
 }
 
 // Draws one line of a legend. Marks alone are thin strokes (a slash, a quote) that a small
-// type draws half covered, too faint to read: their outlines are drawn a pixel heavier, in
-// the same type as the letters beside them.
+// type draws half covered, too faint to read: their outlines are drawn heavier, in
+// the same type as the letters beside them (0.7 px: heavier ones fill in a quote or a colon).
 void drawLegendLine(QPainter &painter, const QPoint &origin, const QString &line, const QFont &font,
     const QColor &colour)
 {
@@ -343,7 +343,7 @@ void drawLegendLine(QPainter &painter, const QPoint &origin, const QString &line
     path.addText(origin, font, line);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(colour, 1.0));
+    painter.setPen(QPen(colour, 0.7));
     painter.setBrush(colour);
     painter.drawPath(path);
     painter.restore();
