@@ -189,7 +189,9 @@ bool DSoftKeyboardPage::loadSoftKeyboardText(const QByteArray &text)
     }
     addExtraLabels();
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
-        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyFaceColor, m_keyEdgeColor);
+        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyFaceColor);
+    // One type for every legend of the keyboard.
+    SoftKeyboardButCustom::fitKeyboard(m_keyButtonMap.values());
     emit sigSoftKeyboardAlreadyLoad();
     return true;
 }
@@ -232,17 +234,24 @@ void DSoftKeyboardPage::resetKeyStatus(int keyDec)
 void DSoftKeyboardPage::applyTheme()
 {
     const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
-    m_accentColor = theme.TextCheckedColor;
-    m_keyTextColor = theme.DeviceSoftkeyboardButDefaultTextColor;
-    m_keyFaceColor = theme.DeviceSoftkeyboardButColor;
-    m_keyEdgeColor = SoftKeyboardButCustom::capEdgeColor(
-        WidgetStyles::rgbText(m_keyFaceColor), WidgetStyles::rgbText(theme.DeviceBottomBgColor));
+    // The caps stand out from a darker plate by their fill, as keys do: an outline would
+    // take from the room of their legends.
+    const SoftKeyboardButCustom::KeyboardColors colors = SoftKeyboardButCustom::keyboardColors(
+        WidgetStyles::rgbText(theme.DeviceSoftkeyboardButColor),
+        WidgetStyles::rgbText(theme.DeviceBottomBgColor));
+    // The marked keys' accent and the legends as they read on the faces.
+    m_accentColor = WidgetStyles::frameColor(
+        WidgetStyles::rgbText(theme.TextCheckedColor), { colors.face }, 3.0);
+    m_keyFaceColor = colors.face;
+    m_keyTextColor
+        = WidgetStyles::readable(theme.DeviceSoftkeyboardButDefaultTextColor, colors.face);
+    m_plateColor = colors.plate;
     ui->frame_bg->setStyleSheet(
         QStringLiteral("QFrame#frame_bg{border-radius:8px;border:0px solid rgb(%1);"
                        "background-color:rgb(%2);}")
-            .arg(theme.DeviceBorderColor, theme.DeviceBottomBgColor));
+            .arg(theme.DeviceBorderColor, m_plateColor));
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonMap))
-        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyFaceColor, m_keyEdgeColor);
+        cap->applyTheme(m_keyTextColor, m_accentColor, m_keyFaceColor);
 }
 
 void DSoftKeyboardPage::onKeyButtonClicked()

@@ -47,6 +47,12 @@ public:
     bool getCombinationFocus() const { return m_combinationFocus; }
     int getLayoutId() const { return m_layoutId; }
     QString getHidName() const { return m_hidName; }
+    // The plate the caps stand on, as an "r,g,b" text.
+    QString getPlateColor() const { return m_plateColor; }
+    // The caps' colours ("r,g,b" texts): the theme's, moved where they would not read.
+    QString getAccentColor() const { return m_accentColor; }
+    QString getKeyTextColor() const { return m_keyTextColor; }
+    QString getKeyFaceColor() const { return m_keyFaceColor; }
     int getModifierCount() const { return m_modifierCount; }
     QMap<int, SoftKeyboardButCustom *> getKeyButtonMap() const { return m_keyButtonMap; }
     QList<SoftKeyboardButCustom *> getSelectedKeys() const { return m_selectedKeys; }
@@ -75,7 +81,7 @@ private:
     bool m_combinationFocus = false;
     int m_layoutId = 31;
     QString m_accentColor;
-    QString m_keyEdgeColor;
+    QString m_plateColor;
     QString m_keyTextColor;
     QString m_keyFaceColor;
     QString m_hidName;

@@ -1,5 +1,6 @@
 #include "softkeyboardbutcustom.h"
 
+#include "keylegend.h"
 #include "widgetstyles.h"
 
 #include <algorithm>
@@ -8,8 +9,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -18,12 +22,12 @@ namespace {
 const QString kFontFamily = QStringLiteral("Microsoft YaHei");
 const QString kNarrowFontFamily = QStringLiteral("DejaVu Sans Condensed");
 constexpr qreal kFullPointSize = 7.0;
-// Labels of marks alone ("´ `", "-_") are thin strokes: they start larger.
-constexpr qreal kMarksPointSize = 9.0;
 // Below this a legend no longer reads.
 constexpr qreal kSmallestPointSize = 6.0;
-// Room the label leaves at each side of the cap.
-constexpr int kSideRoom = 1;
+// The narrowest key of the keyboards, and the width under which a cap counts as narrow
+// (one key wide, not one and a half).
+constexpr int kNarrowestKey = 23;
+constexpr int kNarrowCapLimit = 36;
 const QString kRadius = QStringLiteral("border-radius:3px;");
 
 QString textStyle(const QString &color, const QString &border)
@@ -46,6 +50,7 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int kind, QWidget *parent)
           textStyle(QStringLiteral("#f5f5f5"), QStringLiteral("border-bottom: 0px solid #7F8386;")))
     , m_faceStyleSoft(QStringLiteral("background-color:#4b4b4b;"))
     , m_faceStyleOnboard(QStringLiteral("background-color:#1e1e1e;"))
+    , m_labelType { kFontFamily, true, kFullPointSize }
 {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     if (m_kind == Onboard)
@@ -128,7 +133,9 @@ bool SoftKeyboardButCustom::showsOwnName() const
 
 QString SoftKeyboardButCustom::shownText() const
 {
-    return showsOwnName() ? m_ownName : text();
+    // The key's own name by the caps' label rules ("Alt/Option" shows "Alt"), as the soft
+    // keyboard names it.
+    return showsOwnName() ? shownLabel(m_keyDec, m_ownName) : text();
 }
 
 void SoftKeyboardButCustom::setOwnName(const QString &name)
@@ -147,13 +154,106 @@ QString SoftKeyboardButCustom::capEdgeColor(const QString &faceColor, const QStr
 
 namespace {
 
-// The label's lines when it is split at its slash ("Win/Command" on a narrow cap).
-QStringList splitAtSlash(const QString &label)
+QString rgbOf(const QColor &colour)
 {
-    const int slash = label.indexOf(QLatin1Char('/'));
-    if (slash <= 0 || slash == label.size() - 1)
-        return { label };
-    return { label.left(slash + 1), label.mid(slash + 1) };
+    return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+// `colour` in its hue and saturation at the lightness nearest its own, on the side `darker`
+// says, at which `reaches` holds (black or white where none does).
+QColor eightBit(const QColor &colour)
+{
+    return QColor(colour.red(), colour.green(), colour.blue());
+}
+
+template<typename Test> QColor shadedUntil(const QColor &given, bool darker, Test reaches)
+{
+    const QColor colour = eightBit(given);
+    if (reaches(colour))
+        return colour;
+    const QColor hsl = colour.toHsl();
+    const double hue = qMax(0.0, hsl.hslHueF());
+    const double saturation = hsl.hslSaturationF();
+    double near = hsl.lightnessF(); // does not reach
+    double far = darker ? 0.0 : 1.0;
+    for (int step = 0; step < 20; ++step) {
+        const double middle = (near + far) / 2;
+        if (reaches(eightBit(QColor::fromHslF(hue, saturation, middle).toRgb())))
+            far = middle;
+        else
+            near = middle;
+    }
+    QColor out = eightBit(QColor::fromHslF(hue, saturation, far).toRgb());
+    // Rounded to 8 bits it may fall just short: a step further out.
+    const int step = darker ? -1 : 1;
+    while (!reaches(out) && out != QColor(darker ? Qt::black : Qt::white))
+        out = QColor(qBound(0, out.red() + step, 255), qBound(0, out.green() + step, 255),
+            qBound(0, out.blue() + step, 255));
+    return out;
+}
+
+// A face this far from black leaves room for a plate darker at 3:1 that is not black.
+constexpr double kFaceFromBlack = 3.6;
+// With a little to spare: the checks measure the colours as drawn, rounded to 8 bits.
+constexpr double kFaceFromPlate = 3.1;
+
+} // namespace
+
+SoftKeyboardButCustom::KeyboardColors SoftKeyboardButCustom::keyboardColors(
+    const QString &faceColor, const QString &plateColor)
+{
+    const QColor black(Qt::black);
+    const QColor face = shadedUntil(WidgetStyles::themeColor(faceColor), false,
+        [&](const QColor &c) { return KeyLegend::contrast(c, black) >= kFaceFromBlack; });
+    const double faceLuminance = KeyLegend::luminance(face);
+    const QColor plate
+        = shadedUntil(WidgetStyles::themeColor(plateColor), true, [&](const QColor &c) {
+              return KeyLegend::luminance(c) < faceLuminance
+                  && KeyLegend::contrast(c, face) >= kFaceFromPlate;
+          });
+    return { rgbOf(face), rgbOf(plate) };
+}
+
+QList<SoftKeyboardButCustom::LabelType> SoftKeyboardButCustom::labelTypes()
+{
+    QList<LabelType> types;
+    // Always bold: the one-pixel strokes of a regular weight at these sizes are drawn half
+    // covered and do not read at 3:1 on the faces.
+    for (qreal size = kFullPointSize; size >= kSmallestPointSize; size -= 0.5) {
+        types.append({ kFontFamily, true, size });
+        types.append({ kNarrowFontFamily, true, size });
+    }
+    return types;
+}
+
+namespace {
+
+// Where a label may be split on two lines: after its slash ("Win/Command"), after a plus
+// ("Ctrl+Shift+A") or at a space; the split whose wider line is narrowest comes first.
+QList<QStringList> twoLineForms(const QString &label, const QFontMetrics &metrics)
+{
+    QList<QPair<int, QStringList>> forms;
+    for (int i = 1; i < label.size() - 1; ++i) {
+        const QChar c = label.at(i);
+        QStringList lines;
+        if (c == QLatin1Char('/') || c == QLatin1Char('+'))
+            lines = QStringList { label.left(i + 1), label.mid(i + 1) };
+        else if (c == QLatin1Char(' '))
+            lines = QStringList { label.left(i), label.mid(i + 1) };
+        else
+            continue;
+        const int wider = qMax(metrics.tightBoundingRect(lines.at(0)).width(),
+            metrics.tightBoundingRect(lines.at(1)).width());
+        forms.append({ wider, lines });
+    }
+    std::stable_sort(forms.begin(), forms.end(),
+        [](const QPair<int, QStringList> &a, const QPair<int, QStringList> &b) {
+            return a.first < b.first;
+        });
+    QList<QStringList> out;
+    for (const auto &form : qAsConst(forms))
+        out.append(form.second);
+    return out;
 }
 
 // The label in signs where words do not fit the cap at any size: "\u21E7" for a Shift held
@@ -178,12 +278,14 @@ QString compactLabel(QString label)
 }
 
 // A shorter name of a long key name, as the keyboard pictures' legends have it, where the
-// name does not fit its cap in bold; the name itself where there is none.
+// name does not fit its cap; the name itself where there is none. One table for the soft and
+// the onboard keyboard, so that a key is named alike on both where their caps are alike.
 QString shorterLabel(const QString &label)
 {
     static const QHash<QString, QString> shorter = {
         { QStringLiteral("Pause"), QStringLiteral("Pau.") },
-        { QStringLiteral("Home"), QStringLiteral("Hom.") },
+        // (No stop after it: "Hom." is a pixel too wide for a narrow cap in bold.)
+        { QStringLiteral("Home"), QStringLiteral("Hom") },
         { QStringLiteral("PrtSc"), QStringLiteral("Prt") },
         { QStringLiteral("ScrLk"), QStringLiteral("Scr") },
         { QStringLiteral("PgUp"), QStringLiteral("PgU") },
@@ -207,85 +309,243 @@ QString arrowLabel(const QString &label)
     return arrows.value(label, label);
 }
 
-bool linesFit(const QFont &font, const QStringList &lines, int width, int height)
+// A label as a legend shows it: a doubled ampersand as one; a hyphen as the minus sign,
+// whose bar is drawn on whole pixels (the hyphen's thin bar falls between two rows and
+// reads faint); the four arrow keys as arrows, as the keyboard pictures show them.
+QString legendForm(const QString &text)
 {
-    const QFontMetrics metrics(font);
-    if (lines.size() * metrics.lineSpacing() > height)
-        return false;
-    for (const QString &line : lines) {
-        if (metrics.horizontalAdvance(line) > width)
-            return false;
+    return arrowLabel(QString(text)
+                          .replace(QStringLiteral("&&"), QStringLiteral("&"))
+                          .replace(QLatin1Char('-'), QChar(0x2212)));
+}
+
+// True for a legend of marks alone ("/", "\\|", "' \"", an arrow): thin strokes.
+bool marksOnly(const QString &line)
+{
+    return !line.trimmed().isEmpty() && std::all_of(line.cbegin(), line.cend(), [](QChar c) {
+        return c.isSpace() || c.isPunct() || c.isSymbol();
+    });
+}
+
+// Draws one line of a legend. Marks alone are thin strokes (a slash, a quote) that a small
+// type draws half covered, too faint to read: their outlines are drawn heavier, in
+// the same type as the letters beside them (0.7 px: heavier ones fill in a quote or a colon).
+void drawLegendLine(QPainter &painter, const QPoint &origin, const QString &line, const QFont &font,
+    const QColor &colour)
+{
+    if (!marksOnly(line)) {
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(origin, line);
+        return;
     }
-    return true;
+    QPainterPath path;
+    path.addText(origin, font, line);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(colour, 0.7));
+    painter.setBrush(colour);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+// The pixels `line` covers drawn in `font` with its baseline origin at 0,0: every pixel
+// the glyphs touch, their antialiased edges included (the font's outline bounds leave out
+// a pixel of them at times). Kept per font and text (GUI thread only).
+QRect renderedInk(const QFont &font, const QString &line, int dpi)
+{
+    static QHash<QString, QRect> kept;
+    const QString key
+        = font.key() + QLatin1Char(' ') + QString::number(dpi) + QLatin1Char('\n') + line;
+    const auto it = kept.constFind(key);
+    if (it != kept.constEnd())
+        return it.value();
+    const QFontMetrics metrics(font);
+    const int pad = 2 * metrics.height() + 4;
+    QImage image(metrics.horizontalAdvance(line) + 2 * pad, 3 * pad, QImage::Format_ARGB32);
+    // At the cap's resolution, which sets the pixel size of a type in points.
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        drawLegendLine(painter, QPoint(pad, 2 * pad), line, font, Qt::black);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) > 0)
+                ink |= QRect(x - pad, y - 2 * pad, 1, 1);
+    }
+    if (kept.size() > 4096)
+        kept.clear();
+    kept.insert(key, ink);
+    return ink;
+}
+
+// The ink of `lines` set one under the other, each centred on x = 0, the first line's
+// baseline at y = 0; the origin of each line in `origins`.
+QRect inkOfLines(const QFontMetrics &metrics, const QStringList &lines, QList<QPoint> *origins,
+    const QFont &font)
+{
+    const int dpi = metrics.fontDpi() > 0 ? qRound(metrics.fontDpi()) : 96;
+    QRect ink;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect glyphs = renderedInk(font, lines.at(i), dpi);
+        // Centred by the ink itself (not the advance, whose bearings differ at each side).
+        const int x = -glyphs.width() / 2 - glyphs.left();
+        const int y = i * metrics.lineSpacing();
+        if (origins)
+            origins->append(QPoint(x, y));
+        ink |= glyphs.translated(x, y);
+    }
+    return ink;
+}
+
+QColor cssColor(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.startsWith(QLatin1String("rgb("))) {
+        const QStringList parts = t.mid(4, t.size() - 5).split(QLatin1Char(','));
+        if (parts.size() >= 3)
+            return QColor(parts.at(0).trimmed().toInt(), parts.at(1).trimmed().toInt(),
+                parts.at(2).trimmed().toInt());
+    }
+    return QColor(t);
 }
 
 } // namespace
 
-void SoftKeyboardButCustom::fitLabel(bool marked)
+QFont SoftKeyboardButCustom::fontOf(const LabelType &type) const
+{
+    QFont font = this->font();
+    font.setFamily(type.family);
+    font.setWeight(type.bold ? QFont::Bold : QFont::Normal);
+    font.setPointSizeF(type.pointSize);
+    return font;
+}
+
+QRect SoftKeyboardButCustom::labelRoom() const
 {
     // An outlined cap has a pixel less each side.
     const int edge = m_edgeColor.isEmpty() ? 0 : 1;
-    const int width = (m_keyWidth > 0 ? m_keyWidth : this->width()) - 2 * (kSideRoom + edge);
-    const int height = (m_keyHeight > 0 ? m_keyHeight : this->height()) - 2 * edge;
-    // A doubled ampersand shows as one; a hyphen as the minus sign, whose bar is drawn on
-    // whole pixels (the hyphen's thin bar falls between two rows and reads faint).
-    // The four arrow keys as arrows, as the keyboard pictures show them: the cluster stays
-    // alike where some of the names would not fit their caps.
-    const QString full = arrowLabel(shownText()
-                                        .replace(QStringLiteral("&&"), QStringLiteral("&"))
-                                        .replace(QLatin1Char('-'), QChar(0x2212)));
-    const bool marksOnly = !full.isEmpty() && std::all_of(full.cbegin(), full.cend(), [](QChar c) {
-        return c.isSpace() || c.isPunct() || c.isSymbol();
-    });
-    const QString fittedFor = QStringLiteral("%1x%2 %3").arg(width).arg(height).arg(full);
+    const int width = m_keyWidth > 0 ? m_keyWidth : this->width();
+    const int height = m_keyHeight > 0 ? m_keyHeight : this->height();
+    const int inset = edge + kLabelRoom;
+    return QRect(inset, inset, width - 2 * inset, height - 2 * inset);
+}
+
+bool SoftKeyboardButCustom::labelFits(
+    const QString &text, const LabelType &type, QStringList *lines) const
+{
+    const QString full = legendForm(text);
+    if (full.isEmpty()) {
+        if (lines)
+            *lines = QStringList();
+        return true;
+    }
+    const QFont font = fontOf(type);
+    const QFontMetrics metrics(font, this);
+    const QSize room = labelRoom().size();
+    const auto fits = [&](const QStringList &candidate, int width) {
+        const QRect ink = inkOfLines(metrics, candidate, nullptr, font);
+        return ink.width() <= width && ink.height() <= room.height();
+    };
+    // A name that has a shorter form is judged on a narrow cap against the room of the
+    // narrowest key of the keyboards, so that a key is named alike on the soft keyboard and
+    // the onboard one above it, whose caps are a few pixels wider ("Home" above "Hom").
+    const int capWidth = m_keyWidth > 0 ? m_keyWidth : this->width();
+    const int nameRoom = capWidth < kNarrowCapLimit
+        ? qMin(room.width(), kNarrowestKey - 2 * kLabelRoom)
+        : room.width();
+    // The words first, then a shorter name ("Hom."), then in signs ("Win/Command" on the
+    // narrow caps of a compact keyboard, a Shift combination as a key's function).
+    QStringList names { full };
+    for (const QString &other : { shorterLabel(full), compactLabel(full) })
+        if (!names.contains(other))
+            names << other;
+    for (const QString &name : qAsConst(names)) {
+        const int width = name == full && names.size() > 1 && shorterLabel(full) != full
+            ? nameRoom
+            : room.width();
+        QList<QStringList> forms { QStringList { name } };
+        forms += twoLineForms(name, metrics);
+        for (const QStringList &form : qAsConst(forms)) {
+            if (fits(form, width)) {
+                if (lines)
+                    *lines = form;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void SoftKeyboardButCustom::fitKeyboard(const QList<SoftKeyboardButCustom *> &caps)
+{
+    const QList<LabelType> types = labelTypes();
+    LabelType chosen = types.last();
+    for (const LabelType &type : types) {
+        bool all = true;
+        for (const SoftKeyboardButCustom *cap : caps) {
+            if (!cap || cap->m_keyWidth <= 0 || cap->m_keyHeight <= 0)
+                continue;
+            all = cap->labelFits(shownLabel(cap->m_keyDec, cap->m_keyCharacter), type, nullptr)
+                && cap->labelFits(shownLabel(cap->m_keyDec, cap->m_ownName), type, nullptr);
+            if (!all)
+                break;
+        }
+        if (all) {
+            chosen = type;
+            break;
+        }
+    }
+    for (SoftKeyboardButCustom *cap : caps)
+        if (cap)
+            cap->setLabelType(chosen);
+}
+
+void SoftKeyboardButCustom::setLabelType(const LabelType &type)
+{
+    if (type == m_labelType)
+        return;
+    m_labelType = type;
+    m_fittedFor.clear();
+    showLook(isMarked());
+}
+
+void SoftKeyboardButCustom::fitLabel(bool marked)
+{
+    const QString whole = shownText();
+    const QRect room = labelRoom();
+    const QString fittedFor = QStringLiteral("%1x%2 %3 %4 %5 %6")
+                                  .arg(room.width())
+                                  .arg(room.height())
+                                  .arg(m_labelType.family)
+                                  .arg(m_labelType.bold)
+                                  .arg(m_labelType.pointSize)
+                                  .arg(whole);
     if (fittedFor == m_fittedFor) {
         applyLook(marked);
         return;
     }
     m_fittedFor = fittedFor;
-    struct Type
-    {
-        QString family;
-        bool bold;
-        qreal pointSize;
-    };
-    // Bold from the usual size down to the smallest, then the smallest in a narrow face, bold
-    // too: every cap in the same weight as its neighbours.
-    QList<Type> types;
-    for (qreal size = marksOnly ? kMarksPointSize : kFullPointSize; size >= kSmallestPointSize;
-         size -= 0.5)
-        types.append({ kFontFamily, true, size });
-    types.append({ kNarrowFontFamily, true, kSmallestPointSize });
-    // The words first, then a shorter name ("Hom.", an arrow for "Down"), then in signs
-    // ("Win/Command" on the narrow caps of a compact keyboard, a Shift combination as a key's
-    // function).
-    const QString compact = compactLabel(full);
-    QStringList candidates { full };
-    for (const QString &other : { shorterLabel(full), compact })
-        if (!candidates.contains(other))
-            candidates << other;
-    for (const QString &shown : qAsConst(candidates)) {
-        const QStringList twoLines = splitAtSlash(shown);
-        for (const Type &type : qAsConst(types)) {
-            m_labelFamily = type.family;
-            m_labelBold = type.bold;
-            m_labelPointSize = type.pointSize;
-            // Measured in the font the style sheet will give the cap (the cap's font with
-            // the sheet's family, weight and size), without polishing the cap for each size.
-            const QFont font = labelFont();
-            const bool oneLine = linesFit(font, { shown }, width, height);
-            if (oneLine || (twoLines.size() == 2 && linesFit(font, twoLines, width, height))) {
-                m_labelLines = oneLine ? QStringList { shown } : twoLines;
-                applyLook(marked);
-                return;
-            }
-        }
+    m_labelWhole = legendForm(whole);
+    m_labelElided = false;
+    if (!labelFits(whole, m_labelType, &m_labelLines)) {
+        // A function's name too long for the cap in the keyboard's type: as much of it as
+        // fits, in signs, and an ellipsis (the tip over the cap shows it whole).
+        const QFont font = fontOf(m_labelType);
+        const QFontMetrics metrics(font, this);
+        QString shown = metrics.elidedText(
+            compactLabel(m_labelWhole), Qt::ElideRight, qMax(0, room.width() - 1));
+        while (shown.size() > 1
+            && inkOfLines(metrics, { shown }, nullptr, font).width() > room.width())
+            shown = shown.left(shown.size() - 2) + QChar(0x2026);
+        m_labelLines = QStringList { shown };
+        m_labelElided = true;
     }
-    // Nothing fits: the smallest narrow bold type on one line.
-    m_labelLines = QStringList { candidates.last() };
-    m_labelFamily = kNarrowFontFamily;
-    m_labelBold = true;
-    m_labelPointSize = kSmallestPointSize;
     applyLook(marked);
 }
 
@@ -296,11 +556,36 @@ QStringList SoftKeyboardButCustom::labelLines() const
 
 QFont SoftKeyboardButCustom::labelFont() const
 {
-    QFont font = this->font();
-    font.setFamily(m_labelFamily);
-    font.setWeight(m_labelBold ? QFont::Bold : QFont::Normal);
-    font.setPointSizeF(m_labelPointSize);
-    return font;
+    return fontOf(m_labelType);
+}
+
+QList<QPoint> SoftKeyboardButCustom::lineOrigins(const QFont &font, QRect *ink) const
+{
+    const QFontMetrics metrics(font, this);
+    const int dpi = metrics.fontDpi() > 0 ? qRound(metrics.fontDpi()) : 96;
+    QList<QPoint> origins;
+    QRect lines = inkOfLines(metrics, m_labelLines, &origins, font);
+    // The block of lines centred on the cap by its ink, on whole pixels.
+    const QPoint shift((width() - lines.width()) / 2 - lines.left(),
+        (height() - lines.height()) / 2 - lines.top());
+    QList<QPoint> out;
+    for (const QPoint &origin : qAsConst(origins))
+        out.append(origin + shift);
+    if (ink) {
+        *ink = QRect();
+        for (int i = 0; i < m_labelLines.size(); ++i)
+            *ink |= renderedInk(font, m_labelLines.at(i), dpi).translated(out.at(i));
+    }
+    return out;
+}
+
+QRect SoftKeyboardButCustom::labelInkRect() const
+{
+    if (m_labelLines.isEmpty() || shownText().isEmpty())
+        return QRect();
+    QRect ink;
+    lineOrigins(labelFont(), &ink);
+    return ink;
 }
 
 QList<PaintedItem> SoftKeyboardButCustom::paintedItems() const
@@ -311,13 +596,14 @@ QList<PaintedItem> SoftKeyboardButCustom::paintedItems() const
     legend.kind = PaintedItem::Legend;
     legend.text = m_labelLines.join(QLatin1Char('\n'));
     legend.font = labelFont();
-    const QFontMetrics metrics(legend.font);
-    int width = 0;
-    for (const QString &line : m_labelLines)
-        width = qMax(width, metrics.horizontalAdvance(line));
-    legend.rect = QRect(0, 0, qMin(width, this->width()),
-        qMin(int(m_labelLines.size()) * metrics.lineSpacing(), height()));
-    legend.rect.moveCenter(rect().center());
+    legend.rect = labelInkRect();
+    if (m_labelElided) {
+        legend.elided = true;
+        legend.shown = legend.text;
+        legend.text = m_labelWhole;
+        // The tip over an onboard cap shows the whole name.
+        legend.toolTip = m_labelWhole;
+    }
     return { legend };
 }
 
@@ -326,17 +612,23 @@ void SoftKeyboardButCustom::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    // The lines the label was fitted to (in signs where the words did not fit); an
-    // ampersand doubled, or the style takes it for a shortcut mark.
-    if (!m_labelLines.isEmpty())
-        option.text
-            = m_labelLines.join(QLatin1Char('\n')).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    // The face and its edges by the style; the legend centred by its ink, so that it keeps
+    // the same room at each side whatever the bearings of its first and last letters.
+    option.text.clear();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    if (m_labelLines.isEmpty() || shownText().isEmpty())
+        return;
+    const QFont font = labelFont();
+    const QColor colour
+        = m_labelColor.isValid() ? m_labelColor : palette().color(QPalette::ButtonText);
+    const QList<QPoint> origins = lineOrigins(font, nullptr);
+    for (int i = 0; i < m_labelLines.size(); ++i)
+        drawLegendLine(painter, origins.at(i), m_labelLines.at(i), font, colour);
 }
 
 void SoftKeyboardButCustom::showLook(bool marked)
 {
-    // Long names ("Home", "PgUp", "Down") get a smaller type on the narrow caps, and
+    // Long names ("Home", "PgUp", "Down") take a shorter form on the narrow caps, and
     // two-part names two lines, rather than being cut at the cap's edge.
     fitLabel(marked);
 }
@@ -344,27 +636,33 @@ void SoftKeyboardButCustom::showLook(bool marked)
 void SoftKeyboardButCustom::applyLook(bool marked)
 {
     // Weights by name: a style sheet reads a number as a CSS weight (75 is a hairline).
-    const QString font = QStringLiteral("font: %1 %2pt \"%3\";")
-                             .arg(m_labelBold ? QStringLiteral("bold") : QStringLiteral("normal"))
-                             .arg(m_labelPointSize)
-                             .arg(m_labelFamily);
+    const QString font
+        = QStringLiteral("font: %1 %2pt \"%3\";")
+              .arg(m_labelType.bold ? QStringLiteral("bold") : QStringLiteral("normal"))
+              .arg(m_labelType.pointSize)
+              .arg(m_labelType.family);
     QString look = marked ? markedStyle() : normalStyle();
+    QString textColor = marked ? m_accentColor : m_normalTextColor;
     if (!m_edgeColor.isEmpty()) {
         // Outlined in every look, so that the label keeps its place.
         const QString edge = QStringLiteral("rgb(%1)").arg(m_edgeColor);
-        if (!marked)
-            look = textStyle(showsOwnName() ? m_ownNameColor : m_normalTextColor,
-                QStringLiteral("border: 1px solid %1;").arg(edge));
-        else if (m_kind == SoftKeyboard)
+        if (!marked) {
+            textColor = showsOwnName() ? m_ownNameColor : m_normalTextColor;
+            look = textStyle(textColor, QStringLiteral("border: 1px solid %1;").arg(edge));
+        } else if (m_kind == SoftKeyboard) {
             look = textStyle(m_accentColor,
                 QStringLiteral("border: 1px solid %1; border-bottom: 1px solid %2;")
                     .arg(edge, m_accentColor));
+        }
     } else if (!marked && showsOwnName()) {
+        textColor = m_ownNameColor;
         look = textStyle(m_ownNameColor, QStringLiteral("border-bottom: 0px solid #7F8386;"));
     }
+    m_labelColor = cssColor(textColor);
     const QString sheet = look + font + faceStyle();
     if (sheet != styleSheet())
         setStyleSheet(sheet);
+    update();
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)

@@ -2,6 +2,7 @@
 
 #include "painteditems.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QToolButton>
@@ -44,6 +45,49 @@ public:
     // The outline of caps of `faceColor` on a plate of `plateColor` ("r,g,b" texts): the face
     // colour moved until it stands out at 3:1 from the plate and from the face.
     static QString capEdgeColor(const QString &faceColor, const QString &plateColor);
+
+    // The faces and the plate of a keyboard whose theme gives `faceColor` and `plateColor`
+    // ("r,g,b" texts), as a keyboard looks: the plate darker than the faces, at 3:1 from
+    // them, so that the caps stand out by their fill (no outline takes room from their
+    // labels). The face is lightened where it is too dark for a darker plate to reach 3:1
+    // (with a little to spare), the plate darkened in its own hue as far as that takes.
+    struct KeyboardColors
+    {
+        QString face;
+        QString plate;
+    };
+    static KeyboardColors keyboardColors(const QString &faceColor, const QString &plateColor);
+
+    // The type of a keyboard's legends: one for every cap of the keyboard.
+    struct LabelType
+    {
+        QString family;
+        bool bold = true;
+        qreal pointSize = 7.0;
+        bool operator==(const LabelType &other) const
+        {
+            return family == other.family && bold == other.bold
+                && qFuzzyCompare(pointSize, other.pointSize);
+        }
+    };
+    // The types a keyboard may take, largest first: each size in the usual face, then in a
+    // narrow face, bold; none smaller than a legend reads in.
+    static QList<LabelType> labelTypes();
+    // Room a legend keeps from the cap's edge on every side, in pixels.
+    static constexpr int kLabelRoom = 2;
+    // Gives every cap of a keyboard one type: the largest of labelTypes() in which each cap's
+    // own key name fits (in full, shorter, on two lines or in signs) with kLabelRoom to
+    // spare. Function names a cap shows later are fitted in that type (shortened where they
+    // do not fit). Caps without size are passed over.
+    static void fitKeyboard(const QList<SoftKeyboardButCustom *> &caps);
+    void setLabelType(const LabelType &type);
+    LabelType labelType() const { return m_labelType; }
+    // The area the legend must stay in: the cap less its outline and kLabelRoom each side.
+    QRect labelRoom() const;
+    // Where the legend's ink lies on the cap (the lines as drawn); empty without a legend.
+    QRect labelInkRect() const;
+    // True when the legend is a function name shortened with an ellipsis.
+    bool isLabelElided() const { return m_labelElided; }
 
     int getKind() const { return m_kind; }
     int getKeyDec() const { return m_keyDec; }
@@ -89,10 +133,15 @@ private:
     QString shownText() const;
     bool showsOwnName() const;
     void showLook(bool marked);
-    // Picks the largest type size, at most the usual one, at which the label fits the
-    // cap, on one line or split at its slash on two, always bold: a narrow face at the
-    // smallest size, then a shorter name, then signs where the words do not fit.
+    // The lines the label takes in the keyboard's type: the words, a shorter name, then signs,
+    // each on one line or split on two; shortened with an ellipsis where none fits.
     void fitLabel(bool marked);
+    // True when `text` fits the legend's room in `type` in one of its forms; `lines` (may be
+    // null) receives them.
+    bool labelFits(const QString &text, const LabelType &type, QStringList *lines) const;
+    QFont fontOf(const LabelType &type) const;
+    // The baseline origin of each line and the ink they cover, centred on the cap.
+    QList<QPoint> lineOrigins(const QFont &font, QRect *ink) const;
     // The style sheet of the look and of the label's type.
     void applyLook(bool marked);
 
@@ -121,9 +170,10 @@ private:
     int m_notchHeight = 0;
     int m_restWidth = 0;
     int m_restHeight = 0;
-    qreal m_labelPointSize = 7.0;
-    bool m_labelBold = true;
-    QString m_labelFamily;
+    LabelType m_labelType;
     QStringList m_labelLines;
+    bool m_labelElided = false;
+    QString m_labelWhole; // the text the legend stands for
+    QColor m_labelColor;
     QString m_fittedFor; // the size and text the label was last fitted to
 };

@@ -401,6 +401,9 @@ void DMacroPage::applyTheme()
             base + QStringLiteral("Sel.png"), WidgetStyles::rgbText(tool.background));
     }
     ui->widget_5->setStyleSheet(m_scrollSheet);
+    // The macro list's scroll bar too, at once: one that shows before the timer below
+    // fires (a long list opened at once) would show in the base style's colours.
+    onScrollSheetSet();
 
     DDataManager *data = DDataManager::getInstance();
     auto sized = [data](int index, int points) {
@@ -433,7 +436,8 @@ void DMacroPage::applyTheme()
 
 void DMacroPage::onScrollSheetSet()
 {
-    ui->widget_4->setStyleSheet(m_scrollSheet);
+    if (ui->widget_4->styleSheet() != m_scrollSheet)
+        ui->widget_4->setStyleSheet(m_scrollSheet);
 }
 
 void DMacroPage::onScrollAreaValueChanged(int value)

@@ -107,6 +107,8 @@ void DOnboardPage::parseKeyboardInfo(const QByteArray &text)
     }
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonList))
         cap->applyTheme(m_keyTextColor, m_accentColor, m_keyBgColor);
+    // One type for every legend of the keyboard.
+    SoftKeyboardButCustom::fitKeyboard(m_keyButtonList);
     emit sigOnboardLayoutUIAlreadyLoad();
 }
 
@@ -120,6 +122,7 @@ void DOnboardPage::setKeyNames(const QMap<int, QString> &names)
 {
     for (SoftKeyboardButCustom *cap : qAsConst(m_keyButtonList))
         cap->setOwnName(cap->getKeyDec() == 0 ? QString() : names.value(cap->getKeyDec()));
+    SoftKeyboardButCustom::fitKeyboard(m_keyButtonList);
 }
 
 void DOnboardPage::clearSelection()
@@ -132,10 +135,18 @@ void DOnboardPage::clearSelection()
 
 QString DOnboardPage::plateColor(const ThemeColorInfo &theme)
 {
-    // The caps stand out from the plate by their fill: outlines of the small caps of the
-    // compact models would crowd their legends.
-    return WidgetStyles::frameColor(
-        theme.DeviceOnboardBgColor, { WidgetStyles::rgbText(theme.DeviceOnboardButColor) }, 3.0);
+    // A keyboard's plate, darker than its keys, which stand out from it by their fill:
+    // outlines of the small caps of the compact models would crowd their legends.
+    return SoftKeyboardButCustom::keyboardColors(WidgetStyles::rgbText(theme.DeviceOnboardButColor),
+        WidgetStyles::rgbText(theme.DeviceOnboardBgColor))
+        .plate;
+}
+
+QString DOnboardPage::keyColor(const ThemeColorInfo &theme)
+{
+    return SoftKeyboardButCustom::keyboardColors(WidgetStyles::rgbText(theme.DeviceOnboardButColor),
+        WidgetStyles::rgbText(theme.DeviceOnboardBgColor))
+        .face;
 }
 
 QString DOnboardPage::plateSheet(const ThemeColorInfo &theme)
@@ -155,7 +166,7 @@ void DOnboardPage::applyTheme()
     if (!theme.DeviceOnboardButDefaultTextColor.isEmpty())
         m_keyTextColor = theme.DeviceOnboardButDefaultTextColor;
     if (!theme.DeviceOnboardButColor.isEmpty())
-        m_keyBgColor = theme.DeviceOnboardButColor;
+        m_keyBgColor = keyColor(theme);
     m_fontFamily = theme.TextFont;
     // The theme's key colours, unless they are too faint on the key face.
     m_keyTextColor = OnboardStyles::readable(m_keyTextColor, m_keyBgColor);

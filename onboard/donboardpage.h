@@ -52,6 +52,8 @@ public:
     // The keyboard's plate: the theme's plate colour moved until the caps stand out from it
     // at 3:1, its edge standing out from the panel it lies on where its fill does not (pure).
     static QString plateColor(const ThemeColorInfo &theme);
+    // The keys' fill: the theme's, lightened where a darker plate could not stand apart.
+    static QString keyColor(const ThemeColorInfo &theme);
     static QString plateSheet(const ThemeColorInfo &theme);
 
 signals:

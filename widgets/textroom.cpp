@@ -55,6 +55,19 @@ int textRoom(const QWidget *button, const QFont &font)
 }
 
 const char *const kSheetKey = "textRoomSheet";
+// Set on a row whose buttons keepButtonsWide fits: their type is the row's to decide.
+const char *const kRowKey = "textRoomRow";
+
+// True when `widget` stands in a row that keeps its buttons wide, below `area`: an area
+// that shrinks the texts of its widgets leaves those buttons to their row (two fittings of
+// one button, each on its own events, left its type to whichever ran last).
+bool inKeptRow(const QWidget *widget, const QWidget *area)
+{
+    for (const QWidget *w = widget; w && w != area; w = w->parentWidget())
+        if (w->property(kRowKey).toBool())
+            return true;
+    return area && area->property(kRowKey).toBool();
+}
 const char *const kFullKey = "textRoomFullPoints";
 
 // A sheet of the widget's own, other than the one set here, is left alone.
@@ -449,6 +462,8 @@ private:
             return;
         }
         for (QAbstractButton *button : m_area->findChildren<QAbstractButton *>()) {
+            if (inKeptRow(button, m_area))
+                continue;
             if (isChoice(button))
                 fitChoice(button, m_smallestPoints);
             else
@@ -475,8 +490,10 @@ namespace TextRoom {
 
 void keepButtonsWide(QWidget *area, int smallestPoints)
 {
-    if (area)
+    if (area) {
+        area->setProperty(kRowKey, true);
         new Keeper(area, Fit::Widen, smallestPoints);
+    }
 }
 
 void shrinkWhereNarrow(QWidget *area, int smallestPoints)

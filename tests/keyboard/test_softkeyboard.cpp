@@ -1,6 +1,7 @@
 #include "ddatamanager.h"
 #include "dsoftkeyboardpage.h"
 #include "softkeyboardbutcustom.h"
+#include "widgetstyles.h"
 
 #include <QFrame>
 #include <QMouseEvent>
@@ -268,7 +269,7 @@ private slots:
                                       .replace("Option", "\u2325")
                                       .replace("-", "\u2212");
             // Or a shorter name, as the pictures' legends have it.
-            static const QHash<QString, QString> shorter = { { "Home", "Hom." }, { "PgUp", "PgU" },
+            static const QHash<QString, QString> shorter = { { "Home", "Hom" }, { "PgUp", "PgU" },
                 { "PgDn", "PgD" }, { "Pause", "Pau." }, { "PrtSc", "Prt" }, { "ScrLk", "Scr" },
                 { "Menu", "Mnu" }, { "Right", "\u2192" }, { "Left", "\u2190" },
                 { "Down", "\u2193" }, { "Up", "\u2191" } };
@@ -287,18 +288,22 @@ private slots:
             // No legend in a type too small to read, nor in a hairline weight.
             QVERIFY2(cap->font().pointSizeF() >= 6.0, qPrintable(shown));
             QVERIFY2(cap->font().weight() >= QFont::Normal, qPrintable(shown));
-            // Every cap in the same weight as its neighbours: a long name in a narrow face
-            // or shorter, never in a lighter weight.
-            QVERIFY2(cap->font().bold(), qPrintable(shown));
+            // Every cap in the same type as its neighbours: a long name shorter or in
+            // signs, never in a type of its own.
+            QVERIFY2(
+                cap->labelType() == page.getKeyButtonMap().first()->labelType(), qPrintable(shown));
+            // Room from the cap's edge on every side.
+            QVERIFY2(cap->rect().adjusted(2, 2, -2, -2).contains(cap->labelInkRect()),
+                qPrintable(shown));
             // What the cap reports to the screen checks is what it draws in.
             QCOMPARE(cap->labelFont().family(), cap->font().family());
             QCOMPARE(cap->labelFont().weight(), cap->font().weight());
             QCOMPARE(cap->labelFont().pointSizeF(), cap->font().pointSizeF());
         }
-        // The two-part name of the narrow Win cap goes on two lines, its second word in a
-        // sign: in words it would need a type too small to read.
+        // The two-part name of the narrow Win cap has its second word in a sign: in words
+        // it would need a type too small to read.
         QCOMPARE(
-            page.getKeyButtonMap().value(227)->labelLines(), QStringList({ "Win/", "\u2318" }));
+            page.getKeyButtonMap().value(227)->labelLines().join(QString()), QString("Win/\u2318"));
         // The arrow keys alike, as arrows (two of their names did not fit in bold).
         const QStringList arrows { "\u2192", "\u2190", "\u2193", "\u2191" };
         for (int usage = 79; usage <= 82; ++usage)
@@ -314,11 +319,13 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("Win/Command on a narrow cap")
-            << 29 << "Win/Command" << QStringList({ "Win/", "\u2318" });
+            << 29 << "Win/Command" << QStringList({ "Win/\u2318" });
         QTest::newRow("Shift combination on a narrow cap")
             << 23 << "L_SHIFT+9(" << QStringList({ "\u21E79(" });
         QTest::newRow("Win/Command where the words fit")
-            << 60 << "Win/Command" << QStringList({ "Win/", "Command" });
+            << 72 << "Win/Command" << QStringList({ "Win/Command" });
+        QTest::newRow("Win/Command on two lines where one does not fit")
+            << 44 << "Win/Command" << QStringList({ "Win/", "Command" });
         QTest::newRow("short label") << 23 << "A" << QStringList({ "A" });
     }
     void narrowCapsShowWholeLabels()
@@ -328,6 +335,8 @@ private slots:
         QFETCH(QStringList, lines);
         SoftKeyboardButCustom cap(SoftKeyboardButCustom::Onboard);
         cap.setKeySize(width, 25);
+        // In the smallest type, which a crowded keyboard takes.
+        cap.setLabelType(SoftKeyboardButCustom::labelTypes().last());
         cap.setShowText(4, label);
         cap.show();
         cap.ensurePolished();
@@ -459,8 +468,7 @@ private slots:
             selected << cap->getKeyDec();
         QCOMPARE(selected, marked);
         QCOMPARE(page.getModifierCount(), modifiers);
-        const QString accent
-            = "rgb(" + DDataManager::getInstance()->getThemeColorInfo().TextCheckedColor + ")";
+        const QString accent = "rgb(" + page.getAccentColor() + ")";
         for (SoftKeyboardButCustom *cap : page.getKeyButtonMap()) {
             QCOMPARE(cap->isMarked(), marked.contains(cap->getKeyDec()));
             QCOMPARE(looksMarked(*cap, accent), marked.contains(cap->getKeyDec()));
@@ -542,20 +550,43 @@ private slots:
         QVERIFY(page.getKeyLabelMap().isEmpty());
     }
 
+    // The caps in the theme's colours, moved only where they would not read: the faces
+    // stand out at 3:1 from a darker plate, the legends read on them.
+    void themeColours_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme <= 4; ++theme)
+            QTest::newRow(qPrintable(QStringLiteral("theme %1").arg(theme))) << theme;
+    }
     void themeColours()
     {
+        QFETCH(int, theme);
+        DDataManager::getInstance()->loadThemeConfig(theme);
         DSoftKeyboardPage page;
         page.loadSoftKeyboardInfo("US31");
-        const ThemeColorInfo theme = DDataManager::getInstance()->getThemeColorInfo();
-        QVERIFY(!theme.DeviceSoftkeyboardButColor.isEmpty());
+        const ThemeColorInfo colours = DDataManager::getInstance()->getThemeColorInfo();
+        QVERIFY(!colours.DeviceSoftkeyboardButColor.isEmpty());
+        const SoftKeyboardButCustom::KeyboardColors expected
+            = SoftKeyboardButCustom::keyboardColors(
+                WidgetStyles::rgbText(colours.DeviceSoftkeyboardButColor),
+                WidgetStyles::rgbText(colours.DeviceBottomBgColor));
+        QCOMPARE(page.getKeyFaceColor(), expected.face);
+        QCOMPARE(page.getPlateColor(), expected.plate);
+        QVERIFY(WidgetStyles::contrast(page.getKeyFaceColor(), page.getPlateColor()) >= 3.0);
+        QVERIFY(WidgetStyles::contrast(page.getKeyTextColor(), page.getKeyFaceColor()) >= 4.5);
+        QVERIFY(WidgetStyles::contrast(page.getAccentColor(), page.getKeyFaceColor()) >= 3.0);
+        // The theme's legend colour where it reads.
+        if (WidgetStyles::contrast(colours.DeviceSoftkeyboardButDefaultTextColor, expected.face)
+            >= 4.5)
+            QCOMPARE(page.getKeyTextColor(),
+                WidgetStyles::rgbText(colours.DeviceSoftkeyboardButDefaultTextColor));
         SoftKeyboardButCustom *a = page.getKeyButtonMap().value(4);
-        QVERIFY(a->styleSheet().contains(
-            "color:rgb(" + theme.DeviceSoftkeyboardButDefaultTextColor + ");"));
-        QVERIFY(a->styleSheet().endsWith(
-            "background-color:rgb(" + theme.DeviceSoftkeyboardButColor + ");"));
+        QVERIFY(a->styleSheet().contains("color:rgb(" + page.getKeyTextColor() + ");"));
+        QVERIFY(a->styleSheet().endsWith("background-color:rgb(" + expected.face + ");"));
         QVERIFY(page.findChild<QFrame *>("frame_bg")
                     ->styleSheet()
-                    .contains("background-color:rgb(" + theme.DeviceBottomBgColor + ")"));
+                    .contains("background-color:rgb(" + expected.plate + ")"));
+        DDataManager::getInstance()->loadThemeConfig(0);
     }
 };
 

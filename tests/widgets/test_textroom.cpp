@@ -91,6 +91,21 @@ void addLanguages()
     QTest::newRow("French") << "French.qm" << false;
 }
 
+// Records each style sheet a widget is given (but the empty one).
+struct SheetWatch : QObject
+{
+    QStringList sheets;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange) {
+            const QString sheet = static_cast<QWidget *>(watched)->styleSheet();
+            if (!sheet.isEmpty() && !sheets.contains(sheet))
+                sheets << sheet;
+        }
+        return false;
+    }
+};
+
 QStringList cutTextsIn(QWidget *window)
 {
     QStringList cut;
@@ -166,6 +181,40 @@ private slots:
                 cut << t.describe();
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         }
+    }
+
+    // A row kept wide inside a page whose narrow texts are made smaller (the key editors:
+    // the whole editor shrinks, its OK/Cancel row widens): the row alone decides its
+    // buttons' type. Both fitting one button on their own events, the type it was left in
+    // (10 pt or smaller) depended on which ran last.
+    void rowInAShrinkingPageKeepsOneType()
+    {
+        const int width = Column::rowWidth("OK", "Abbrechen") + kInset + 120;
+        Column c(width, "OK", "Abbrechen");
+        // Bold, as the key editors' rows have it: wider than the form's 73 px.
+        c.row->setStyleSheet(
+            "QPushButton{font:bold 10pt;padding:0 6px;border:1px solid rgb(128,128,128);}");
+        TextRoom::shrinkWhereNarrow(&c.window);
+        // Every type either fitting gives the buttons, as it is set.
+        SheetWatch sheets;
+        c.ok->installEventFilter(&sheets);
+        c.cancel->installEventFilter(&sheets);
+        const auto run = [&] {
+            for (int round = 0; round < 200; ++round)
+                QCoreApplication::processEvents();
+        };
+        c.window.show();
+        run();
+        QVERIFY(QTest::qWaitForWindowExposed(&c.window));
+        QTRY_VERIFY(c.cancel->minimumWidth() >= c.cancel->sizeHint().width());
+        // A language change and a resize reach both fittings again.
+        QEvent language(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&c.window, &language);
+        c.window.resize(c.window.width() + 1, c.window.height());
+        run();
+        QVERIFY2(sheets.sheets.isEmpty(), qPrintable(sheets.sheets.join(" / ")));
+        QCOMPARE(c.cancel->font().pointSize(), 10);
+        QCOMPARE(c.ok->font().pointSize(), 10);
     }
 
     // Texts that get shorter (another language) bring the full size back.

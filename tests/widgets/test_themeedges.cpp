@@ -202,9 +202,12 @@ private slots:
             edge = sheetColour(DialogStyles::upgradeButtonSheet(t), "QPushButton", "border");
             backgrounds = QStringList { t.UpgradeBgColor };
         } else if (control == "onboard key") {
-            fill = t.DeviceOnboardButColor;
+            fill = DOnboardPage::keyColor(t);
             edge = rgbText(fill); // by its fill
             backgrounds = QStringList { DOnboardPage::plateColor(t) };
+            // On a darker plate, as keys stand.
+            QVERIFY(WidgetStyles::themeColor(backgrounds.first()).lightnessF()
+                < WidgetStyles::themeColor(fill).lightnessF());
         } else if (control == "onboard plate") {
             fill = DOnboardPage::plateColor(t);
             edge = sheetColour(DOnboardPage::plateSheet(t), "#frame_bg", "border");
@@ -241,10 +244,15 @@ private slots:
             if (control == "question box")
                 backgrounds << t.SettingsBgColor;
         } else {
-            fill = t.DeviceSoftkeyboardButColor;
-            edge = SoftKeyboardButCustom::capEdgeColor(
-                rgbText(t.DeviceSoftkeyboardButColor), rgbText(t.DeviceBottomBgColor));
-            backgrounds = QStringList { t.DeviceBottomBgColor };
+            // The soft keyboard's caps stand out by their fill from a darker plate.
+            const SoftKeyboardButCustom::KeyboardColors colors
+                = SoftKeyboardButCustom::keyboardColors(
+                    rgbText(t.DeviceSoftkeyboardButColor), rgbText(t.DeviceBottomBgColor));
+            fill = colors.face;
+            edge = colors.face;
+            backgrounds = QStringList { colors.plate };
+            QVERIFY(WidgetStyles::themeColor(colors.plate).lightnessF()
+                < WidgetStyles::themeColor(colors.face).lightnessF());
         }
         QVERIFY2(!edge.isEmpty(), qPrintable(control));
         for (const QString &background : qAsConst(backgrounds)) {
