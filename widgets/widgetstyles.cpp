@@ -160,6 +160,17 @@ QColor modalShade()
     return QColor(10, 10, 10, 100);
 }
 
+QString modalShadeSheet(const QString &selector)
+{
+    const QColor shade = modalShade();
+    return QStringLiteral("%1{background-color:rgba(%2,%3,%4,%5);}")
+        .arg(selector)
+        .arg(shade.red())
+        .arg(shade.green())
+        .arg(shade.blue())
+        .arg(shade.alpha());
+}
+
 QString shaded(const QString &colour)
 {
     const QColor shade = modalShade();

@@ -51,6 +51,9 @@ QString controlEdge(const QString &edge, const QString &fill, const QStringList 
 
 // The shade a window lays over itself while a modal dialog of its own is open.
 QColor modalShade();
+// The sheet of an overlay that lays that shade: its background, for the widgets `selector`
+// names (such as "#widget").
+QString modalShadeSheet(const QString &selector);
 // `colour` (an "r,g,b" text) as it shows beneath that shade; as an "r,g,b" text.
 QString shaded(const QString &colour);
 // The colours the main window's pages show where a dialog may open over them: their
