@@ -1391,15 +1391,45 @@ bool makesABox(const QSize &size, const QVector<bool> &shape)
     return side(true, false) && side(true, true) && side(false, false) && side(false, true);
 }
 
-// A push button with a text that paints a box of its own, shown whole and not beneath
-// another widget; `shape` receives what it paints.
-bool boxedButton(QWidget *window, QPushButton *button, QVector<bool> *shape)
+} // namespace
+
+bool takesAClick(const QWidget *w)
+{
+    if (qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w))
+        return true;
+    // A frame or label made clickable (it handles the press itself, or an event filter
+    // does) shows it by the pointing hand it sets over itself.
+    return qobject_cast<const QFrame *>(w) && !qobject_cast<const QAbstractScrollArea *>(w)
+        && w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+}
+
+namespace {
+
+// The text a clickable control shows: a button's own, or the labels' inside a clickable
+// frame (a label's own when it is the clickable one).
+QString clickableText(const QWidget *w)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return withoutMnemonic(button->text()).trimmed();
+    QStringList texts;
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        texts << label->text().trimmed();
+    for (const QLabel *label : w->findChildren<QLabel *>())
+        if (label->isVisibleTo(w))
+            texts << label->text().trimmed();
+    texts.removeAll(QString());
+    return texts.join(QLatin1Char(' '));
+}
+
+// A clickable control (takesAClick) with a text that paints a box of its own, shown whole
+// and not beneath another widget; `shape` receives what it paints.
+bool boxedButton(QWidget *window, QWidget *button, QVector<bool> *shape)
 {
     bool selected = false;
     // A checked button of a group tells its state (the state measure sees it).
-    if (button->window() != window || !shownInWindow(button, window) || !button->isEnabled()
-        || button->visibleRegion().isEmpty() || withoutMnemonic(button->text()).trimmed().isEmpty()
-        || selectable(button, &selected))
+    if (!takesAClick(button) || button->window() != window || !shownInWindow(button, window)
+        || !button->isEnabled() || button->visibleRegion().isEmpty()
+        || clickableText(button).isEmpty() || selectable(button, &selected))
         return false;
     const QRect whole(button->mapTo(window, QPoint(0, 0)), button->size());
     if (!button->visibleRegion().translated(whole.topLeft()).contains(whole.center())
@@ -1505,7 +1535,7 @@ QList<EdgeContrast> measureButtons(QWidget *window)
         return out;
     EffectsOff effectsOff(window);
     const QImage picture = windowPicture(window);
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+    for (QWidget *button : window->findChildren<QWidget *>()) {
         QVector<bool> shape;
         if (!boxedButton(window, button, &shape))
             continue;
@@ -1808,8 +1838,7 @@ QList<Coverage> coverage(QWidget *window)
                     ++states.offered;
         }
         QVector<bool> shape;
-        if (auto *button = qobject_cast<QPushButton *>(w);
-            button && boxedButton(window, button, &shape))
+        if (boxedButton(window, w, &shape))
             ++buttons.offered;
         if (auto *bar = qobject_cast<QScrollBar *>(w); bar && scrolls(window, bar))
             ++handles.offered;

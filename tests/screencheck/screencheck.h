@@ -211,9 +211,13 @@ constexpr double kEdgeRatio = 3.0;
 // (the whole box when it is not of the box's size).
 EdgeContrast measureEdge(const QImage &picture, const QRect &box, const QRegion &around,
     const QVector<bool> &shape = {});
-// The visible, enabled push buttons of `window` that show a text and paint a box of their
-// own (a fill over half their inside, or an edge on every side; a button that paints only
-// its text is read by its text), each against what lies around it.
+// Whether `w` takes a click as a button does: a push or tool button, or a frame or label
+// the program makes clickable, which it marks by setting the pointing hand over it.
+bool takesAClick(const QWidget *w);
+// The visible, enabled controls of `window` that take a click (takesAClick), show a text
+// (their own, or a clickable frame's labels) and paint a box of their own (a fill over half
+// their inside, or an edge on every side; a button that paints only its text is read by its
+// text), each against what lies around it.
 QList<EdgeContrast> measureButtons(QWidget *window);
 
 // The handle of each visible, enabled scroll bar of `window` that scrolls (its most
@@ -264,7 +268,7 @@ struct Coverage
 // Texts: visible, enabled labels, buttons and tabs with a text; painted: items reported by
 // visible PaintedItemSource widgets; icons: visible, enabled text-less buttons showing an
 // icon or a picture; states: selected items shown beside an unselected neighbour;
-// buttons: visible, enabled push buttons with a text that paint a box; handles: visible,
+// buttons: visible, enabled clickable controls with a text that paint a box; handles: visible,
 // enabled scroll bars that scroll; toasts: visible toasts.
 QList<Coverage> coverage(QWidget *window);
 // Dialogs: visible dialogs among `windows` that lie over another of them.

@@ -1116,6 +1116,73 @@ private slots:
             (boxes.first().ratio() >= kEdgeRatio) == reads, qPrintable(boxes.first().describe()));
     }
 
+    // What takes a click is measured as a button whatever its class: a tool button, and a
+    // frame or label the program makes clickable (the pointing hand over it) with the
+    // labels inside it; a frame without it is no control.
+    void clickableBoxes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("edge");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("clickable frame, faint edge")
+            << "frame" << "rgb(238,238,238)" << true << false;
+        QTest::newRow("clickable frame, dark edge") << "frame" << "rgb(90,90,90)" << true << true;
+        QTest::newRow("frame without the pointing hand")
+            << "plain frame" << "rgb(238,238,238)" << false << false;
+        QTest::newRow("clickable label, faint edge")
+            << "label" << "rgb(240,240,240)" << true << false;
+        QTest::newRow("tool button, faint edge") << "tool" << "rgb(240,240,240)" << true << false;
+        QTest::newRow("tool button, dark edge") << "tool" << "rgb(90,90,90)" << true << true;
+    }
+    void clickableBoxes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, edge);
+        QFETCH(bool, offered);
+        QFETCH(bool, reads);
+        Window window;
+        QWidget *control = nullptr;
+        const QString box = "{background:transparent;border:2px solid " + edge
+            + ";border-radius:8px;color:black;}";
+        if (kind == "tool") {
+            auto *tool = new QToolButton;
+            tool->setText("Record");
+            tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            tool->setStyleSheet("QToolButton" + box);
+            control = tool;
+        } else if (kind == "label") {
+            auto *label = new QLabel("Record");
+            label->setAlignment(Qt::AlignCenter);
+            label->setStyleSheet("QLabel" + box);
+            label->setCursor(Qt::PointingHandCursor);
+            control = label;
+        } else {
+            auto *frame = new QFrame;
+            frame->setObjectName("frame_Record");
+            frame->setStyleSheet("QFrame#frame_Record" + box + "QLabel{color:black;}");
+            auto *layout = new QHBoxLayout(frame);
+            layout->addWidget(new QLabel("Record"), 0, Qt::AlignCenter);
+            if (kind == "frame")
+                frame->setCursor(Qt::PointingHandCursor);
+            control = frame;
+        }
+        control->setFixedSize(240, 40);
+        window.layout->addWidget(control);
+        window.show();
+        QCOMPARE(takesAClick(control), offered);
+        const QList<EdgeContrast> boxes = measureButtons(&window.top);
+        QCOMPARE(boxes.size(), offered ? 1 : 0);
+        for (const Coverage &c : coverage(&window.top))
+            if (c.measure == "buttons")
+                QCOMPARE(qMakePair(c.offered, c.measured), qMakePair(int(offered), int(offered)));
+        if (!offered)
+            return;
+        QCOMPARE(boxes.first().around, QColor(Qt::white));
+        QVERIFY2(
+            (boxes.first().ratio() >= kEdgeRatio) == reads, qPrintable(boxes.first().describe()));
+    }
+
     // A scroll handle against its groove, also one narrower than its place.
     void scrollHandles_data()
     {
