@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGraphicsEffect>
 #include <QHash>
@@ -1792,6 +1793,117 @@ QList<SeeThrough> measureToasts(QWidget *window, const QStringList &classNames)
         }
         out << measured;
     }
+    return out;
+}
+
+QString ToastOverText::describe() const
+{
+    return QStringLiteral("covers %1 of the %2 pixels (%3 %) of the %4 \"%5\" and comes within "
+                          "%6 px of %7 more (needs none) at %8,%9 %10x%11, toast at %12,%13 "
+                          "%14x%15 %16 over %17")
+        .arg(covered)
+        .arg(ink)
+        .arg(share() * 100, 0, 'f', 1)
+        .arg(heading ? QStringLiteral("heading") : QStringLiteral("text"), text)
+        .arg(kToastGap)
+        .arg(near)
+        .arg(textRect.x())
+        .arg(textRect.y())
+        .arg(textRect.width())
+        .arg(textRect.height())
+        .arg(toastRect.x())
+        .arg(toastRect.y())
+        .arg(toastRect.width())
+        .arg(toastRect.height())
+        .arg(toast, widget);
+}
+
+QList<ToastOverText> measureToastsOverText(QWidget *window, const QStringList &classNames)
+{
+    QList<ToastOverText> out;
+    if (!window || !window->isVisible())
+        return out;
+    QList<QWidget *> toasts;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (isToast(w, classNames) && w->window() == window && shownInWindow(w, window)
+            && !w->visibleRegion().isEmpty() && w->width() >= 6 && w->height() >= 6)
+            toasts << w;
+    if (toasts.isEmpty())
+        return out;
+    // As they show fully faded in: what each paints, in the window.
+    EffectsOff effectsOff(window);
+    struct Toast
+    {
+        QWidget *widget;
+        QRect rect;
+        QImage own;
+    };
+    QList<Toast> shown;
+    for (QWidget *w : qAsConst(toasts)) {
+        QImage own(w->size(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(Qt::transparent);
+        w->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+        shown << Toast { w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), own };
+    }
+    // The window as it shows with the toasts away: the texts they lie over, whole.
+    for (QWidget *w : qAsConst(toasts))
+        w->hide();
+    const QImage picture = windowPicture(window);
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!shownInWindow(w, window) || (w->isWindow() && w != window))
+            continue;
+        const QRegion visible = w->visibleRegion();
+        if (visible.isEmpty())
+            continue;
+        const QPoint offset = w->mapTo(window, QPoint(0, 0));
+        const QRegion visibleInWindow = visible.translated(offset);
+        TextRecordingDevice device(window->size());
+        {
+            QPainter painter(&device);
+            w->render(&painter, offset, QRegion(), QWidget::RenderFlags());
+        }
+        for (const PaintedText &t : qAsConst(device.texts())) {
+            const QRect area = t.rect.toAlignedRect() & visibleInWindow.boundingRect();
+            const QPoint centre = t.rect.center().toPoint();
+            if (area.width() < 2 || area.height() < 2 || !visibleInWindow.contains(centre)
+                || coveredBySibling(window, w, centre))
+                continue;
+            for (const Toast &toast : qAsConst(shown)) {
+                const QRect reach
+                    = toast.rect.adjusted(-kToastGap, -kToastGap, kToastGap, kToastGap);
+                if (!reach.intersects(area))
+                    continue;
+                const QColor background = backgroundOf(picture, area, visibleInWindow);
+                ToastOverText measured;
+                measured.toast = widgetPath(toast.widget, window);
+                measured.widget = widgetPath(w, window);
+                measured.text = t.text;
+                measured.toastRect = toast.rect;
+                measured.textRect = area;
+                measured.heading = QFontInfo(t.font).pixelSize() >= 16;
+                const QRect r = area & picture.rect();
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        if (contrastRatio(QColor::fromRgb(picture.pixel(x, y)), background) < 1.5)
+                            continue;
+                        ++measured.ink;
+                        const QPoint p(x, y);
+                        if (toast.rect.contains(p)
+                            && qAlpha(toast.own.pixel(p - toast.rect.topLeft())) >= 128)
+                            ++measured.covered;
+                        else if (reach.contains(p))
+                            ++measured.near;
+                    }
+                }
+                if (measured.covered > 0 || measured.near > 0)
+                    out << measured;
+            }
+        }
+    }
+    for (QWidget *w : qAsConst(toasts))
+        w->show();
     return out;
 }
 

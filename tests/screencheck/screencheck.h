@@ -255,6 +255,31 @@ struct SeeThrough
 QList<SeeThrough> measureToasts(
     QWidget *window, const QStringList &classNames = { QStringLiteral("CbNotice") });
 
+// A toast over a text of its window: the text's pixels (as the window shows it with the
+// toast away) that the toast covers, and those that lie within kToastGap pixels of it.
+struct ToastOverText
+{
+    QString toast; // widget paths
+    QString widget;
+    QString text;
+    QRect toastRect; // in the window
+    QRect textRect;
+    bool heading = false; // a type of 16 pixels and more
+    int ink = 0; // the text's pixels apart from what lies beneath it
+    int covered = 0; // of them, those the toast paints over
+    int near = 0; // those within kToastGap pixels of the toast, not covered
+
+    double share() const { return ink > 0 ? double(covered) / ink : 0; }
+    QString describe() const;
+};
+// The room a toast leaves around a text.
+constexpr int kToastGap = 2;
+// Every text of `window` (its widgets' texts, disabled ones too) that a shown toast
+// (CbNotice, and any widget named so by `classNames`) covers or comes within kToastGap
+// pixels of, with the toast fully faded in.
+QList<ToastOverText> measureToastsOverText(
+    QWidget *window, const QStringList &classNames = { QStringLiteral("CbNotice") });
+
 // How many items each check measured on a window, and how many it was offered: a check
 // that was offered items (texts of labels and buttons, items a widget paints and reports,
 // icons of text-less buttons, selected items with unselected neighbours) and measured none

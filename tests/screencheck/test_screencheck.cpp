@@ -1334,6 +1334,71 @@ private slots:
             QVERIFY2(t.lowestAlpha == alpha && t.shows > 1.2, qPrintable(t.describe()));
     }
 
+    // A toast keeps off the texts of its window: over a heading, a text's pixels counted
+    // as covered; touching a text, counted as near; clear by more than the gap, nothing.
+    void toastsOverText_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("text"); // the text told, or none
+        QTest::addColumn<bool>("heading");
+        QTest::addColumn<bool>("covers"); // its pixels, not only near them
+        QTest::newRow("over the heading") << "heading" << "Macro record" << true << true;
+        QTest::newRow("touching the text") << "touching" << "Delay mode" << false << false;
+        QTest::newRow("clear of both") << "clear" << "" << false << false;
+    }
+    void toastsOverText()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, text);
+        QFETCH(bool, heading);
+        QFETCH(bool, covers);
+        Window window;
+        window.top.resize(320, 300);
+        auto *title = new QLabel("Macro record");
+        QFont big = title->font();
+        big.setPixelSize(20);
+        title->setFont(big);
+        auto *body = new QLabel("Delay mode");
+        QFont small = body->font();
+        small.setPixelSize(13);
+        body->setFont(small);
+        body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        title->setFixedHeight(30);
+        body->setFixedHeight(30);
+        window.layout->addWidget(title);
+        window.layout->addWidget(body);
+        window.layout->addStretch();
+        window.show();
+        auto *toast = new Toast(255, &window.top);
+        const QList<PaintedText> bodyTexts = window.texts("Delay mode");
+        QCOMPARE(bodyTexts.size(), 1);
+        const QRect bodyText = bodyTexts.first().rect.toAlignedRect();
+        if (where == "heading")
+            toast->move(title->geometry().topLeft() + QPoint(20, -4));
+        else if (where == "touching")
+            toast->move(bodyText.right() + 1, bodyText.top() - 12);
+        else
+            toast->move(40, 200);
+        toast->show();
+        toast->raise();
+        const QList<ToastOverText> over = measureToastsOverText(&window.top, { "Toast" });
+        QVERIFY(toast->isVisible());
+        if (text.isEmpty()) {
+            QVERIFY2(over.isEmpty(), qPrintable(over.isEmpty() ? QString() : over.first().describe()));
+            return;
+        }
+        QCOMPARE(over.size(), 1);
+        const ToastOverText &t = over.first();
+        QCOMPARE(t.text, text);
+        QCOMPARE(t.heading, heading);
+        QVERIFY(t.ink > 20);
+        if (covers)
+            QVERIFY2(t.covered > 0, qPrintable(t.describe()));
+        QVERIFY2(t.covered > 0 || t.near > 0, qPrintable(t.describe()));
+        QVERIFY(t.toast.endsWith("Toast"));
+    }
+
     // A check offered items that it measured none of cannot fail: the count tells.
     void coverageCounts()
     {
