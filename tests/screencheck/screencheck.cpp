@@ -307,6 +307,19 @@ QImage windowPicture(QWidget *window)
     return grab.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Whether the pointer shows the wait over `w`: the nearest of it and its ancestors that sets
+// a cursor sets the wait or busy cursor.
+bool showsTheWait(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        if (p->testAttribute(Qt::WA_SetCursor)) {
+            const Qt::CursorShape shape = p->cursor().shape();
+            return shape == Qt::WaitCursor || shape == Qt::BusyCursor;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QList<PaintedText> measureTexts(QWidget *window)
@@ -351,6 +364,10 @@ QList<PaintedText> measureTexts(QWidget *window)
             t.shown = over(t.colour, t.background);
             t.ratio = contrastRatio(t.shown, t.background);
             t.needed = neededRatio(t.font);
+            // A control busy with what it started takes no click for now: its text recedes
+            // as a disabled one's, and still reads at 3:1.
+            if (showsTheWait(w))
+                t.needed = qMin(t.needed, 3.0);
             out << t;
         }
     }

@@ -47,7 +47,7 @@ struct PaintedText
 
 // Every text the visible, enabled widgets of `window` paint, each measured against what
 // the window shows beneath it. Disabled widgets are left out: their text is meant to
-// recede.
+// recede. So is a busy control's (the pointer shows the wait over it), which needs 3:1.
 QList<PaintedText> measureTexts(QWidget *window);
 // The texts of measureTexts below their needed ratio.
 QList<PaintedText> lowContrastTexts(QWidget *window);

@@ -269,8 +269,19 @@ private slots:
         hiddenLabel->setStyleSheet("color: rgb(250,250,250);");
         auto *halfClear = new QLabel("Half");
         halfClear->setStyleSheet("color: rgba(0,0,0,40);");
+        // Busy with what it started (the pointer shows the wait): dimmed to 3.5:1, it reads;
+        // at 2.3:1 it does not.
+        auto *busy = new QPushButton("Busy");
+        busy->setStyleSheet("QPushButton{color: rgb(128,128,128); background: transparent;"
+                            "border: none;}");
+        busy->setCursor(Qt::BusyCursor);
+        auto *faintBusy = new QPushButton("Faint");
+        faintBusy->setStyleSheet("QPushButton{color: rgb(160,160,160); background: transparent;"
+                                 "border: none;}");
+        faintBusy->setCursor(Qt::WaitCursor);
         for (QWidget *c : { (QWidget *)weak, (QWidget *)strong, (QWidget *)frame,
-                 (QWidget *)disabled, (QWidget *)hiddenLabel, (QWidget *)halfClear })
+                 (QWidget *)disabled, (QWidget *)hiddenLabel, (QWidget *)halfClear,
+                 (QWidget *)busy, (QWidget *)faintBusy })
             w.layout->addWidget(c);
         w.show();
         hiddenLabel->hide();
@@ -297,10 +308,14 @@ private slots:
         QCOMPARE(w.texts("Half").size(), 1);
         QVERIFY(w.texts("Half").at(0).ratio < 2);
 
+        QCOMPARE(w.texts("Busy").size(), 1);
+        QCOMPARE(w.texts("Busy").at(0).needed, 3.0);
+        QVERIFY(w.texts("Busy").at(0).ratio > 3 && w.texts("Busy").at(0).ratio < 4.5);
+
         QStringList low;
         for (const PaintedText &t : lowContrastTexts(&w.top))
             low << t.text;
-        QCOMPARE(low, QStringList({ "Weak", "Half" }));
+        QCOMPARE(low, QStringList({ "Weak", "Half", "Faint" }));
     }
 
     // A field's selected text stands on the selection: only its unselected text is measured.
