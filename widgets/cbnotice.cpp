@@ -347,8 +347,8 @@ QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVect
     return clearPlace(wanted, bounds, controls, {}, {});
 }
 
-QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds,
-    const QVector<QRect> &controls, const QVector<QRect> &texts, const QVector<QRect> &headings)
+QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &controls,
+    const QVector<QRect> &texts, const QVector<QRect> &headings)
 {
     auto inside = [&bounds](QRect r) {
         // Kept inside the window where it fits; a toast wider or taller than the window

@@ -280,8 +280,8 @@ private slots:
                                  "border: none;}");
         faintBusy->setCursor(Qt::WaitCursor);
         for (QWidget *c : { (QWidget *)weak, (QWidget *)strong, (QWidget *)frame,
-                 (QWidget *)disabled, (QWidget *)hiddenLabel, (QWidget *)halfClear,
-                 (QWidget *)busy, (QWidget *)faintBusy })
+                 (QWidget *)disabled, (QWidget *)hiddenLabel, (QWidget *)halfClear, (QWidget *)busy,
+                 (QWidget *)faintBusy })
             w.layout->addWidget(c);
         w.show();
         hiddenLabel->hide();
@@ -1140,15 +1140,18 @@ private slots:
         QTest::addColumn<QString>("edge");
         QTest::addColumn<bool>("offered");
         QTest::addColumn<bool>("reads");
-        QTest::newRow("clickable frame, faint edge")
-            << "frame" << "rgb(238,238,238)" << true << false;
-        QTest::newRow("clickable frame, dark edge") << "frame" << "rgb(90,90,90)" << true << true;
-        QTest::newRow("frame without the pointing hand")
-            << "plain frame" << "rgb(238,238,238)" << false << false;
-        QTest::newRow("clickable label, faint edge")
-            << "label" << "rgb(240,240,240)" << true << false;
-        QTest::newRow("tool button, faint edge") << "tool" << "rgb(240,240,240)" << true << false;
-        QTest::newRow("tool button, dark edge") << "tool" << "rgb(90,90,90)" << true << true;
+        QTest::newRow("clickable frame, faint edge") << "frame"
+                                                     << "rgb(238,238,238)" << true << false;
+        QTest::newRow("clickable frame, dark edge") << "frame"
+                                                    << "rgb(90,90,90)" << true << true;
+        QTest::newRow("frame without the pointing hand") << "plain frame"
+                                                         << "rgb(238,238,238)" << false << false;
+        QTest::newRow("clickable label, faint edge") << "label"
+                                                     << "rgb(240,240,240)" << true << false;
+        QTest::newRow("tool button, faint edge") << "tool"
+                                                 << "rgb(240,240,240)" << true << false;
+        QTest::newRow("tool button, dark edge") << "tool"
+                                                << "rgb(90,90,90)" << true << true;
     }
     void clickableBoxes()
     {
@@ -1357,9 +1360,12 @@ private slots:
         QTest::addColumn<QString>("text"); // the text told, or none
         QTest::addColumn<bool>("heading");
         QTest::addColumn<bool>("covers"); // its pixels, not only near them
-        QTest::newRow("over the heading") << "heading" << "Macro record" << true << true;
-        QTest::newRow("touching the text") << "touching" << "Delay mode" << false << false;
-        QTest::newRow("clear of both") << "clear" << "" << false << false;
+        QTest::newRow("over the heading") << "heading"
+                                          << "Macro record" << true << true;
+        QTest::newRow("touching the text") << "touching"
+                                           << "Delay mode" << false << false;
+        QTest::newRow("clear of both") << "clear"
+                                       << "" << false << false;
     }
     void toastsOverText()
     {
@@ -1400,7 +1406,8 @@ private slots:
         const QList<ToastOverText> over = measureToastsOverText(&window.top, { "Toast" });
         QVERIFY(toast->isVisible());
         if (text.isEmpty()) {
-            QVERIFY2(over.isEmpty(), qPrintable(over.isEmpty() ? QString() : over.first().describe()));
+            QVERIFY2(
+                over.isEmpty(), qPrintable(over.isEmpty() ? QString() : over.first().describe()));
             return;
         }
         QCOMPARE(over.size(), 1);

@@ -248,8 +248,8 @@ private slots:
         const QRect placed = CbNotice::clearPlace(wanted, bounds, {}, texts, headings);
         const QString where = QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y());
         QVERIFY(bounds.contains(placed));
-        const QMargins gap(CbNotice::kTextGap, CbNotice::kTextGap, CbNotice::kTextGap,
-            CbNotice::kTextGap);
+        const QMargins gap(
+            CbNotice::kTextGap, CbNotice::kTextGap, CbNotice::kTextGap, CbNotice::kTextGap);
         if (!heading.isNull())
             QVERIFY2(!placed.intersects(heading.marginsAdded(gap)), qPrintable(where));
         if (!text.isNull())
@@ -257,8 +257,8 @@ private slots:
         if (free)
             QVERIFY2((placed.y() == wanted.y()) == sameRow, qPrintable(where));
         if (!sameRow && free)
-            QVERIFY2(placed.x() == wanted.x() && qAbs(placed.y() - wanted.y()) <= 60,
-                qPrintable(where));
+            QVERIFY2(
+                placed.x() == wanted.x() && qAbs(placed.y() - wanted.y()) <= 60, qPrintable(where));
     }
 
     // On a page: a toast shown over a heading moves off its text.
@@ -275,8 +275,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(parent));
         notice->setTextPixelSize(14);
         notice->showNotice("Failed to save the macro file", QPoint(300, 150));
-        const QRect text = title->fontMetrics().boundingRect(
-            title->rect(), Qt::AlignCenter, title->text()).translated(title->pos());
+        const QRect text = title->fontMetrics()
+                               .boundingRect(title->rect(), Qt::AlignCenter, title->text())
+                               .translated(title->pos());
         QVERIFY2(!notice->geometry().intersects(text.adjusted(-CbNotice::kTextGap,
                      -CbNotice::kTextGap, CbNotice::kTextGap, CbNotice::kTextGap)),
             qPrintable(QStringLiteral("%1,%2").arg(notice->x()).arg(notice->y())));

@@ -277,8 +277,8 @@ private slots:
         const QString sheet = DialogStyles::upgradeButtonSheet(t);
         const QString busy = "QPushButton[busy=\"true\"]:pressed";
         const QString label = sheetColour(sheet, busy, "color");
-        const QRegularExpression dashed(QRegularExpression::escape(busy)
-            + "\\{[^}]*border:1px dashed rgb\\(([^)]*)\\)");
+        const QRegularExpression dashed(
+            QRegularExpression::escape(busy) + "\\{[^}]*border:1px dashed rgb\\(([^)]*)\\)");
         const QString edge = dashed.match(sheet).captured(1);
         QVERIFY2(!label.isEmpty() && !edge.isEmpty(), qPrintable(sheet));
         const double ratio = contrast(label, rgbText(t.UpgradeBgColor));
