@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -309,6 +310,18 @@ void CbNotice::parentTexts(QVector<QRect> *texts, QVector<QRect> *headings) cons
             const QRect shown = shownIn(label, owner, labelTextRect(label));
             if (!shown.isEmpty())
                 (isHeading(label->font()) ? headings : texts)->append(shown);
+        }
+        if (const auto *button = qobject_cast<const QAbstractButton *>(child);
+            button && !button->text().trimmed().isEmpty()) {
+            // A push button centres its text; the others' text is taken as their whole room.
+            const QRect room = qobject_cast<const QPushButton *>(button)
+                ? button->fontMetrics().boundingRect(
+                      button->rect(), Qt::AlignCenter | Qt::TextShowMnemonic, button->text())
+                    & button->rect()
+                : button->rect();
+            const QRect shown = shownIn(button, owner, room);
+            if (!shown.isEmpty())
+                (isHeading(button->font()) ? headings : texts)->append(shown);
         }
         if (const auto *source = dynamic_cast<const PaintedItemSource *>(child)) {
             for (const PaintedItem &item : source->paintedItems()) {

@@ -120,8 +120,8 @@ private:
     // marked by keepInSight), in the parent's coordinates: a toast answering one of them
     // must leave it in sight.
     QVector<QRect> parentControls() const;
-    // Where the parent's visible texts are shown (labels, and the texts widgets paint and
-    // report), in the parent's coordinates; headings apart.
+    // Where the parent's visible texts are shown (labels, buttons' texts, and the texts
+    // widgets paint and report), in the parent's coordinates; headings apart.
     void parentTexts(QVector<QRect> *texts, QVector<QRect> *headings) const;
     // The place of a toast wanted at `wanted`, clear of the parent's controls and texts.
     QRect placeFor(const QRect &wanted) const;

@@ -1413,8 +1413,15 @@ bool makesABox(const QSize &size, const QVector<bool> &shape)
 
 bool takesAClick(const QWidget *w)
 {
-    if (qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w))
+    if (qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w)) {
+        // A key of a keyboard picture is read by its legend against its face (the painted
+        // items' measure); its neighbours, not what it stands on, lie around it.
+        if (const auto *source = dynamic_cast<const PaintedItemSource *>(w))
+            for (const PaintedItem &item : source->paintedItems())
+                if (item.kind == PaintedItem::Legend)
+                    return false;
         return true;
+    }
     // A frame or label made clickable (it handles the press itself, or an event filter
     // does) shows it by the pointing hand it sets over itself.
     return qobject_cast<const QFrame *>(w) && !qobject_cast<const QAbstractScrollArea *>(w)

@@ -76,6 +76,21 @@ protected:
     }
 };
 
+// A key of a keyboard picture: a tool button with its name that reports its legend.
+class KeyCap : public QToolButton, public PaintedItemSource
+{
+public:
+    QList<PaintedItem> paintedItems() const override
+    {
+        PaintedItem legend;
+        legend.kind = PaintedItem::Legend;
+        legend.text = text();
+        legend.rect = rect().adjusted(4, 4, -4, -4);
+        legend.font = font();
+        return { legend };
+    }
+};
+
 // A list row that tells its selection by a property, as the program's custom rows do: a
 // name on a fill, and, selected, another fill and optionally a bar at its left edge.
 class ListRow : public QWidget
@@ -1150,6 +1165,9 @@ private slots:
                                                      << "rgb(240,240,240)" << true << false;
         QTest::newRow("tool button, faint edge") << "tool"
                                                  << "rgb(240,240,240)" << true << false;
+        // Read by its legend on its face: its neighbours lie around it.
+        QTest::newRow("key of a picture") << "key"
+                                          << "rgb(240,240,240)" << false << false;
         QTest::newRow("tool button, dark edge") << "tool"
                                                 << "rgb(90,90,90)" << true << true;
     }
@@ -1163,8 +1181,8 @@ private slots:
         QWidget *control = nullptr;
         const QString box = "{background:transparent;border:2px solid " + edge
             + ";border-radius:8px;color:black;}";
-        if (kind == "tool") {
-            auto *tool = new QToolButton;
+        if (kind == "tool" || kind == "key") {
+            auto *tool = kind == "key" ? new KeyCap : new QToolButton;
             tool->setText("Record");
             tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
             tool->setStyleSheet("QToolButton" + box);
