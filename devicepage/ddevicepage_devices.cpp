@@ -14,6 +14,7 @@
 #include "lightdealmain.h"
 #include "mainhidinterface.h"
 #include "mouselightdealmain.h"
+#include "widgetstyles.h"
 
 #include <QBoxLayout>
 #include <QDebug>
@@ -427,8 +428,7 @@ int DDevicePage::askSaveLightEffect()
         m_overlayWidget = new QWidget(mainWidget);
         m_overlayWidget->setWindowFlags(Qt::FramelessWindowHint);
         m_overlayWidget->setObjectName(QStringLiteral("widget"));
-        m_overlayWidget->setStyleSheet(
-            QStringLiteral("#widget {background-color:rgba(10, 10, 10, 120);}"));
+        m_overlayWidget->setStyleSheet(WidgetStyles::modalShadeSheet(QStringLiteral("#widget")));
     }
     m_overlayWidget->resize(mainWidget->size());
     m_overlayWidget->show();

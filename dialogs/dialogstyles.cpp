@@ -180,6 +180,12 @@ ProgressColors upgradeProgressColors(const ThemeColorInfo &t)
         themeColor(t.UpgradeProgressBarBottomColor) };
 }
 
+QString upgradeBusyTextColor(const ThemeColorInfo &t)
+{
+    // The busy button shows no fill: its label lies on the dialog's background.
+    return WidgetStyles::dimmedText(t.TextDefaultColor, rgbText(t.UpgradeBgColor));
+}
+
 QString upgradeButtonSheet(const ThemeColorInfo &t)
 {
     // The button's fill is a shade apart from the dialog's in some themes: its edge stands
@@ -193,13 +199,14 @@ QString upgradeButtonSheet(const ThemeColorInfo &t)
         "QPushButton:pressed{color:rgb(%5);border:1px solid rgb(%5);background-color:rgb(%4);}"
         "QPushButton:disabled{color:rgba(%3,150);background-color:rgba(%2,60);"
         "border:1px solid rgba(%1,110);}"
-        // The row's upgrade runs: the button takes no click, and shows it (no fill, a
-        // dashed edge, plain type), hovered or not.
+        // The row's upgrade runs (or failed): the button takes no click, and shows it (no
+        // fill, a dashed edge, plain type dimmed as a disabled control's), hovered or not.
         "QPushButton[busy=\"true\"],QPushButton[busy=\"true\"]:hover,"
-        "QPushButton[busy=\"true\"]:pressed{color:rgb(%3);background-color:transparent;"
-        "border:1px dashed rgb(%3);font-weight:normal;}")
+        "QPushButton[busy=\"true\"]:pressed{color:rgb(%7);background-color:transparent;"
+        "border:1px dashed rgb(%7);font-weight:normal;}")
         .arg(edge, rgbText(t.DeviceControlDefaultColor), rgbText(t.TextDefaultColor),
-            rgbText(t.DeviceControlHoverColor), rgbText(t.TextCheckedColor), t.TextFont);
+            rgbText(t.DeviceControlHoverColor), rgbText(t.TextCheckedColor), t.TextFont,
+            upgradeBusyTextColor(t));
 }
 
 QColor upgradeWarningColor(const ThemeColorInfo &t)

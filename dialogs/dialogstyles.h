@@ -46,8 +46,11 @@ struct ProgressColors
 };
 ProgressColors upgradeProgressColors(const ThemeColorInfo &theme);
 // The row's Update button; with the property "busy" true, the look of a button whose
-// upgrade runs.
+// upgrade runs or failed.
 QString upgradeButtonSheet(const ThemeColorInfo &theme);
+// That busy button's label and edge: dimmed on the dialog's background, between 3:1 and
+// 4.5:1; as an "r,g,b" text.
+QString upgradeBusyTextColor(const ThemeColorInfo &theme);
 // The "do not unplug" warning: amber, made darker or lighter as far as it takes to read
 // at 4.5:1 on the dialog's background.
 QColor upgradeWarningColor(const ThemeColorInfo &theme);

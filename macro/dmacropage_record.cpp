@@ -100,15 +100,13 @@ void DMacroPage::setRecordLook(bool recording)
     if (recording) {
         ui->label->setText(tr("Stop"));
         ui->label->setStyleSheet(MacroStyles::recordLabel(theme.TextCheckedColor));
-        ui->frame_Record->setStyleSheet(
-            MacroStyles::recordFrame(theme.TextCheckedColor, theme.TextCheckedColor));
+        ui->frame_Record->setStyleSheet(MacroStyles::recordFrame(theme, true));
         ui->frame_RecordIco->setStyleSheet(MacroStyles::pictureFrame(
             QStringLiteral("frame_RecordIco"), QStringLiteral(":/images/macro/recordSel.png")));
     } else {
         ui->label->setText(tr("Record"));
         ui->label->setStyleSheet(MacroStyles::recordLabel(theme.TextDefaultColor));
-        ui->frame_Record->setStyleSheet(
-            MacroStyles::recordFrame(theme.MacroBorderColor, theme.TextCheckedColor));
+        ui->frame_Record->setStyleSheet(MacroStyles::recordFrame(theme, false));
         ui->frame_RecordIco->setStyleSheet(MacroStyles::pictureFrame(
             QStringLiteral("frame_RecordIco"), QStringLiteral(":/images/macro/recordDef.png")));
     }

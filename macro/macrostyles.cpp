@@ -94,12 +94,35 @@ QString macroListRowEdit(const ThemeColorInfo &theme)
             rgb(theme.TextCheckedColor));
 }
 
-QString recordFrame(const QString &border, const QString &hover)
+namespace {
+
+// The column the record button stands on, seen through its see-through fill.
+QStringList recordPanel(const ThemeColorInfo &theme)
+{
+    return { WidgetStyles::rgbText(theme.MacroLeftBgColor) };
+}
+
+} // namespace
+
+QString recordEdge(const ThemeColorInfo &theme, bool recording)
+{
+    const QString border = recording ? theme.TextCheckedColor : theme.MacroBorderColor;
+    // Its fill is the column's: the edge alone tells where it takes a click.
+    return WidgetStyles::controlEdge(border, theme.MacroLeftBgColor, recordPanel(theme));
+}
+
+QString recordHoverEdge(const ThemeColorInfo &theme)
+{
+    return WidgetStyles::controlEdge(
+        theme.TextCheckedColor, theme.MacroLeftBgColor, recordPanel(theme));
+}
+
+QString recordFrame(const ThemeColorInfo &theme, bool recording)
 {
     return QStringLiteral("QFrame#frame_Record{border:2px solid %1;border-radius:8px;"
                           "background:transparent;}"
                           "QFrame#frame_Record:hover{border:2px solid %2;}")
-        .arg(rgb(border), rgb(hover));
+        .arg(rgb(recordEdge(theme, recording)), rgb(recordHoverEdge(theme)));
 }
 
 QString recordLabel(const QString &textColor)

@@ -35,8 +35,13 @@ QString macroListMarkColor(const ThemeColorInfo &theme);
 QString macroListRowLabel(const ThemeColorInfo &theme, bool selected = false);
 QString macroListRowEdit(const ThemeColorInfo &theme);
 
-// The record button: its border in `border`, in `hover` under the mouse.
-QString recordFrame(const QString &border, const QString &hover);
+// The record button, a frame that takes a click on the left column: a border that stands
+// out at 3:1 from the column, in the frame colour (the checked colour while `recording`),
+// in the checked colour under the mouse; each moved as far as that takes.
+QString recordFrame(const ThemeColorInfo &theme, bool recording);
+// Its border's colour, and under the mouse; as "r,g,b" texts.
+QString recordEdge(const ThemeColorInfo &theme, bool recording);
+QString recordHoverEdge(const ThemeColorInfo &theme);
 QString recordLabel(const QString &textColor);
 
 // The whole page: columns, headers, labels, radio buttons, fields and buttons.

@@ -9,6 +9,7 @@
 #include "firmwareimage.h"
 #include "firmwareupgrader.h"
 #include "mainhidinterface.h"
+#include "widgetstyles.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -73,8 +74,7 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     m_firmwareOverlay = new QWidget(this);
     m_firmwareOverlay->setObjectName(QStringLiteral("widget"));
     m_firmwareOverlay->setWindowFlags(Qt::FramelessWindowHint);
-    m_firmwareOverlay->setStyleSheet(
-        QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+    m_firmwareOverlay->setStyleSheet(WidgetStyles::modalShadeSheet(QStringLiteral("#widget")));
     m_firmwareOverlay->resize(size());
     if (m_firmwareCheckKind == 0)
         m_firmwareOverlay->show();

@@ -15,13 +15,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     m_settingsOverlay->setWindowFlags(Qt::FramelessWindowHint);
     m_settingsOverlay->setObjectName(QStringLiteral("widget"));
     m_settingsOverlay->setAttribute(Qt::WA_StyledBackground);
-    const QColor shade = WidgetStyles::modalShade();
-    m_settingsOverlay->setStyleSheet(
-        QStringLiteral("#widget {background-color:rgba(%1, %2, %3, %4);}")
-            .arg(shade.red())
-            .arg(shade.green())
-            .arg(shade.blue())
-            .arg(shade.alpha()));
+    m_settingsOverlay->setStyleSheet(WidgetStyles::modalShadeSheet(QStringLiteral("#widget")));
     m_settingsOverlay->resize(size());
     m_settingsOverlay->show();
     m_settingsOverlay->raise();

@@ -28,10 +28,12 @@
 #                         legends do not show their keys' light readably ("lit") or whose
 #                         plate shows too little of coloured lights ("plate"), a selected
 #                         tab, row, arrow or swatch that does not stand apart from an
-#                         unselected one at 3:1 ("state"), a push button whose fill or
+#                         unselected one at 3:1 ("state"), a control that takes a click
+#                         (push or tool button, clickable frame or label) whose fill or
 #                         edge, a scroll handle against its groove, a dialog against the
 #                         window behind it below 3:1 ("button", "handle", "dialog"), a
-#                         toast that lets the page show through ("toast"); each check's
+#                         toast that lets the page show through or lies on or against a
+#                         text ("toast"); each check's
 #                         count of what it
 #                         measured ("measured") and a check offered items that measured
 #                         none ("unmeasured"); fail on a style sheet warning, a cut text,

@@ -1,19 +1,28 @@
 #include "cbnotice.h"
 
 #include "ddatamanager.h"
+#include "painteditems.h"
 #include "widgetstyles.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
+
+#include <algorithm>
 
 CbNotice::CbNotice(QWidget *parent)
     : QWidget(parent)
@@ -148,10 +157,7 @@ void CbNotice::showWith(ShowKind kind, const QString &text, const QPoint &point)
 
     const QPoint centre = (kind == ShowKind::Notice && !point.isNull()) ? point : m_anchorPoint;
     m_wanted = QRect(QPoint(centre.x() - this->width() / 2, centre.y() - this->height() / 2), size());
-    QRect place = m_wanted;
-    if (QWidget *owner = parentWidget())
-        place = clearPlace(place, owner->rect(), parentControls());
-    move(place.topLeft());
+    move(placeFor(m_wanted).topLeft());
     // Rows a page adds in the same step as its notice are shown and laid out only when
     // the event loop turns: the toast looks for its place again then.
     QTimer::singleShot(0, this, &CbNotice::placeAgain);
@@ -254,17 +260,108 @@ QVector<QRect> CbNotice::parentControls() const
     return controls;
 }
 
-void CbNotice::placeAgain()
+namespace {
+
+// What of `w`'s rectangle `r` (in its own coordinates) its ancestors up to `owner` leave in
+// sight (a scroll area's viewport, a panel), in `owner`'s coordinates.
+QRect shownIn(const QWidget *w, const QWidget *owner, const QRect &r)
+{
+    QRect shown = r.translated(w->mapTo(owner, QPoint(0, 0)));
+    for (const QWidget *above = w; above && above != owner; above = above->parentWidget())
+        shown &= QRect(above->mapTo(owner, QPoint(0, 0)), above->size());
+    return shown;
+}
+
+// Where a label shows its text, in its own coordinates; empty for a label without one.
+QRect labelTextRect(const QLabel *label)
+{
+    QString text = label->text();
+    if (label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    if (text.trimmed().isEmpty())
+        return QRect();
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int align = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+        | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    // A label clips what does not fit.
+    return label->fontMetrics().boundingRect(room, align, text) & label->rect();
+}
+
+} // namespace
+
+bool CbNotice::isHeading(const QFont &font)
+{
+    return QFontInfo(font).pixelSize() >= 16;
+}
+
+void CbNotice::parentTexts(QVector<QRect> *texts, QVector<QRect> *headings) const
 {
     QWidget *owner = parentWidget();
-    if (isHidden() || !owner)
+    if (!owner)
         return;
-    const QRect place = clearPlace(m_wanted, owner->rect(), parentControls());
+    const QList<QWidget *> children = owner->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child == this || isAncestorOf(child) || !child->isVisible()
+            || child->window() != owner->window())
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(child)) {
+            const QRect shown = shownIn(label, owner, labelTextRect(label));
+            if (!shown.isEmpty())
+                (isHeading(label->font()) ? headings : texts)->append(shown);
+        }
+        if (const auto *button = qobject_cast<const QAbstractButton *>(child);
+            button && !button->text().trimmed().isEmpty()) {
+            // A push button centres its text; the others' text is taken as their whole room.
+            const QRect room = qobject_cast<const QPushButton *>(button)
+                ? button->fontMetrics().boundingRect(
+                      button->rect(), Qt::AlignCenter | Qt::TextShowMnemonic, button->text())
+                    & button->rect()
+                : button->rect();
+            const QRect shown = shownIn(button, owner, room);
+            if (!shown.isEmpty())
+                (isHeading(button->font()) ? headings : texts)->append(shown);
+        }
+        if (const auto *source = dynamic_cast<const PaintedItemSource *>(child)) {
+            for (const PaintedItem &item : source->paintedItems()) {
+                if (item.kind != PaintedItem::Text)
+                    continue;
+                const QRect shown = shownIn(child, owner, item.rect);
+                if (!shown.isEmpty())
+                    (isHeading(item.font) ? headings : texts)->append(shown);
+            }
+        }
+    }
+}
+
+QRect CbNotice::placeFor(const QRect &wanted) const
+{
+    QWidget *owner = parentWidget();
+    if (!owner)
+        return wanted;
+    QVector<QRect> texts;
+    QVector<QRect> headings;
+    parentTexts(&texts, &headings);
+    return clearPlace(wanted, owner->rect(), parentControls(), texts, headings);
+}
+
+void CbNotice::placeAgain()
+{
+    if (isHidden() || !parentWidget())
+        return;
+    const QRect place = placeFor(m_wanted);
     if (place.topLeft() != pos())
         move(place.topLeft());
 }
 
 QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &controls)
+{
+    return clearPlace(wanted, bounds, controls, {}, {});
+}
+
+QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &controls,
+    const QVector<QRect> &texts, const QVector<QRect> &headings)
 {
     auto inside = [&bounds](QRect r) {
         // Kept inside the window where it fits; a toast wider or taller than the window
@@ -279,12 +376,25 @@ QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVect
             r.moveTop(bounds.top());
         return r;
     };
-    auto covered = [&controls](const QRect &r) {
+    // What a place covers: a heading outweighs any area of the rest.
+    constexpr qint64 headingWeight = qint64(1) << 40;
+    QVector<QPair<QRect, qint64>> obstacles;
+    for (const QRect &control : controls)
+        obstacles.append({ control, 1 });
+    const QMargins gap(kTextGap, kTextGap, kTextGap, kTextGap);
+    for (const QRect &text : texts)
+        obstacles.append({ text.marginsAdded(gap), 1 });
+    for (const QRect &heading : headings)
+        obstacles.append({ heading.marginsAdded(gap), headingWeight });
+    // Counting stops once it passes `enough`: such a place is no better.
+    auto covered = [&obstacles](const QRect &r, qint64 enough = -1) {
         qint64 area = 0;
-        for (const QRect &control : controls) {
-            const QRect common = r.intersected(control);
+        for (const auto &obstacle : obstacles) {
+            const QRect common = r.intersected(obstacle.first);
             if (!common.isEmpty())
-                area += qint64(common.width()) * common.height();
+                area += qint64(common.width()) * common.height() * obstacle.second;
+            if (enough >= 0 && area > enough)
+                break;
         }
         return area;
     };
@@ -305,6 +415,28 @@ QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVect
                 if (cover == 0)
                     break;
             }
+        }
+    }
+    if (bestCover == 0 || (texts.isEmpty() && headings.isEmpty()))
+        return best;
+    // Sideways as well, the nearest first.
+    QVector<QPoint> moves;
+    const int across = qMax(bounds.width(), 1);
+    for (int dx = -across; dx <= across; dx += 2 * step)
+        for (int dy = -reach; dy <= reach; dy += step)
+            if (dx != 0)
+                moves << QPoint(dx, dy);
+    std::stable_sort(moves.begin(), moves.end(), [](const QPoint &a, const QPoint &b) {
+        return QPoint::dotProduct(a, a) < QPoint::dotProduct(b, b);
+    });
+    for (const QPoint &move : qAsConst(moves)) {
+        const QRect candidate = inside(wanted.translated(move));
+        const qint64 cover = covered(candidate, bestCover);
+        if (cover < bestCover) {
+            best = candidate;
+            bestCover = cover;
+            if (cover == 0)
+                break;
         }
     }
     return best;

@@ -72,6 +72,19 @@ public:
     // down, that covers none of them; failing that, the one that covers the least.
     static QRect clearPlace(
         const QRect &wanted, const QRect &bounds, const QVector<QRect> &controls);
+    // As above, keeping kTextGap pixels off each of `texts` and `headings` too (where the
+    // texts are shown, in the same coordinates). A place moved up or down comes first,
+    // then the nearest place moved sideways as well. Where every place covers something,
+    // the one that covers the least of the controls and texts, and never a heading while
+    // any place leaves the headings clear.
+    static QRect clearPlace(const QRect &wanted, const QRect &bounds,
+        const QVector<QRect> &controls, const QVector<QRect> &texts,
+        const QVector<QRect> &headings);
+    // The room a toast leaves around a text.
+    static constexpr int kTextGap = 4;
+    // Whether a text in `font` is a heading (a type of 16 pixels and more: the pages' and
+    // dialogs' titles), which a toast never covers.
+    static bool isHeading(const QFont &font);
 
 signals:
     void sigFinished();
@@ -104,8 +117,14 @@ private:
     // Whether the parent, the page the notice belongs to, is on screen.
     bool pageShown() const;
     // The parent's visible controls a user acts on (buttons, fields, sliders, widgets
-    // marked by keepInSight), in the parent's coordinates: a toast answering one of them must leave it in sight.
+    // marked by keepInSight), in the parent's coordinates: a toast answering one of them
+    // must leave it in sight.
     QVector<QRect> parentControls() const;
+    // Where the parent's visible texts are shown (labels, buttons' texts, and the texts
+    // widgets paint and report), in the parent's coordinates; headings apart.
+    void parentTexts(QVector<QRect> *texts, QVector<QRect> *headings) const;
+    // The place of a toast wanted at `wanted`, clear of the parent's controls and texts.
+    QRect placeFor(const QRect &wanted) const;
 
     int m_height = 40;
     int m_showTime = 1300;

@@ -109,6 +109,25 @@ template<typename Reads> double smallestShare(const Reads &reads)
 
 } // namespace
 
+QString dimmedText(const QString &text, const QString &background)
+{
+    const QString start = rgbText(text);
+    const double ratio = contrast(start, background);
+    if (ratio < 3.0)
+        return frameColor(start, { rgbText(background) }, 3.0);
+    // Well inside the span: 4:1 or just below.
+    if (ratio <= 4.0)
+        return start;
+    const QColor from = themeColor(text);
+    const QColor towards = themeColor(background);
+    for (int step = 1; step <= 200; ++step) {
+        const QString candidate = rgbOf(mixed(from, towards, step / 200.0));
+        if (contrast(candidate, background) <= 4.0)
+            return contrast(candidate, background) >= 3.0 ? candidate : start;
+    }
+    return start;
+}
+
 QString frameColor(const QString &border, const QStringList &panels, double minRatio)
 {
     const auto weakest = [&panels](const QString &c) {
@@ -158,6 +177,17 @@ QString controlEdge(const QString &edge, const QString &fill, const QStringList 
 QColor modalShade()
 {
     return QColor(10, 10, 10, 100);
+}
+
+QString modalShadeSheet(const QString &selector)
+{
+    const QColor shade = modalShade();
+    return QStringLiteral("%1{background-color:rgba(%2,%3,%4,%5);}")
+        .arg(selector)
+        .arg(shade.red())
+        .arg(shade.green())
+        .arg(shade.blue())
+        .arg(shade.alpha());
 }
 
 QString shaded(const QString &colour)

@@ -27,6 +27,12 @@ double contrast(const QString &a, const QString &b);
 // near-white, whichever stands out more; all as "r,g,b" texts.
 QString readable(const QString &preferred, const QString &background, double minRatio = 4.5);
 
+// The text of a control that takes no click for now (disabled, or busy with what it
+// started): `text` moved towards `background` until it reads between 3:1 and 4.5:1 on it,
+// so that it recedes and still reads; moved away from it when it reads below 3:1; as an
+// "r,g,b" text.
+QString dimmedText(const QString &text, const QString &background);
+
 // The frame colour of a page: `border` (an "r,g,b" text) when it stands out at `minRatio`
 // from every colour of `panels`, else mixed towards black or white (whichever stands out
 // more from the first panel) just enough to; as an "r,g,b" text.
@@ -51,6 +57,9 @@ QString controlEdge(const QString &edge, const QString &fill, const QStringList 
 
 // The shade a window lays over itself while a modal dialog of its own is open.
 QColor modalShade();
+// The sheet of an overlay that lays that shade: its background, for the widgets `selector`
+// names (such as "#widget").
+QString modalShadeSheet(const QString &selector);
 // `colour` (an "r,g,b" text) as it shows beneath that shade; as an "r,g,b" text.
 QString shaded(const QString &colour);
 // The colours the main window's pages show where a dialog may open over them: their

@@ -283,6 +283,7 @@ private slots:
         button->click();
         QVERIFY(row->looksBusy());
         QVERIFY(button->isEnabled());
+        QCOMPARE(button->cursor().shape(), Qt::BusyCursor);
         const QImage atZero = button->grab().toImage();
         QVERIFY(atZero != ready);
         dialog.setUpgradeProgress(100, 12);
@@ -291,6 +292,7 @@ private slots:
         dialog.setUpgradeFailed();
         QTRY_COMPARE(dialog.findChild<CbNotice *>()->text(), QStringLiteral("Upgrade failed"));
         QVERIFY(row->looksBusy());
+        QCOMPARE(button->cursor().shape(), Qt::BusyCursor);
         QCOMPARE(button->grab().toImage(), atZero);
         // The other row, disabled meanwhile, is not busy.
         QVERIFY(!dialog.items().at(1)->looksBusy());
@@ -298,6 +300,7 @@ private slots:
         dialog.setUpgradeSucceeded();
         QTRY_VERIFY(row->isShowingSuccess());
         QVERIFY(!row->looksBusy());
+        QVERIFY(!button->testAttribute(Qt::WA_SetCursor));
         DDataManager::getInstance()->loadThemeConfig(0);
     }
 

@@ -7,6 +7,7 @@
 #include "logfiles.h"
 #include "mainwindowstyles.h"
 #include "simhid.h"
+#include "widgetstyles.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -437,7 +438,8 @@ private slots:
                 dialog = window->findChild<DSettingsDia *>();
                 QWidget *overlay = window->settingsOverlay();
                 dimmed = overlay && overlay->isVisible() && overlay->size() == window->size()
-                    && overlay->styleSheet().contains("rgba(10, 10, 10, 100)");
+                    && overlay->styleSheet()
+                        == WidgetStyles::modalShadeSheet(QStringLiteral("#widget"));
                 if (!dialog)
                     return;
                 offset = dialog->pos() - window->pos();

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGraphicsEffect>
 #include <QHash>
@@ -306,6 +307,19 @@ QImage windowPicture(QWidget *window)
     return grab.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Whether the pointer shows the wait over `w`: the nearest of it and its ancestors that sets
+// a cursor sets the wait or busy cursor.
+bool showsTheWait(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        if (p->testAttribute(Qt::WA_SetCursor)) {
+            const Qt::CursorShape shape = p->cursor().shape();
+            return shape == Qt::WaitCursor || shape == Qt::BusyCursor;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QList<PaintedText> measureTexts(QWidget *window)
@@ -350,6 +364,10 @@ QList<PaintedText> measureTexts(QWidget *window)
             t.shown = over(t.colour, t.background);
             t.ratio = contrastRatio(t.shown, t.background);
             t.needed = neededRatio(t.font);
+            // A control busy with what it started takes no click for now: its text recedes
+            // as a disabled one's, and still reads at 3:1.
+            if (showsTheWait(w))
+                t.needed = qMin(t.needed, 3.0);
             out << t;
         }
     }
@@ -1391,15 +1409,52 @@ bool makesABox(const QSize &size, const QVector<bool> &shape)
     return side(true, false) && side(true, true) && side(false, false) && side(false, true);
 }
 
-// A push button with a text that paints a box of its own, shown whole and not beneath
-// another widget; `shape` receives what it paints.
-bool boxedButton(QWidget *window, QPushButton *button, QVector<bool> *shape)
+} // namespace
+
+bool takesAClick(const QWidget *w)
+{
+    if (qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w)) {
+        // A key of a keyboard picture is read by its legend against its face (the painted
+        // items' measure); its neighbours, not what it stands on, lie around it.
+        if (const auto *source = dynamic_cast<const PaintedItemSource *>(w))
+            for (const PaintedItem &item : source->paintedItems())
+                if (item.kind == PaintedItem::Legend)
+                    return false;
+        return true;
+    }
+    // A frame or label made clickable (it handles the press itself, or an event filter
+    // does) shows it by the pointing hand it sets over itself.
+    return qobject_cast<const QFrame *>(w) && !qobject_cast<const QAbstractScrollArea *>(w)
+        && w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+}
+
+namespace {
+
+// The text a clickable control shows: a button's own, or the labels' inside a clickable
+// frame (a label's own when it is the clickable one).
+QString clickableText(const QWidget *w)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return withoutMnemonic(button->text()).trimmed();
+    QStringList texts;
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        texts << label->text().trimmed();
+    for (const QLabel *label : w->findChildren<QLabel *>())
+        if (label->isVisibleTo(w))
+            texts << label->text().trimmed();
+    texts.removeAll(QString());
+    return texts.join(QLatin1Char(' '));
+}
+
+// A clickable control (takesAClick) with a text that paints a box of its own, shown whole
+// and not beneath another widget; `shape` receives what it paints.
+bool boxedButton(QWidget *window, QWidget *button, QVector<bool> *shape)
 {
     bool selected = false;
     // A checked button of a group tells its state (the state measure sees it).
-    if (button->window() != window || !shownInWindow(button, window) || !button->isEnabled()
-        || button->visibleRegion().isEmpty() || withoutMnemonic(button->text()).trimmed().isEmpty()
-        || selectable(button, &selected))
+    if (!takesAClick(button) || button->window() != window || !shownInWindow(button, window)
+        || !button->isEnabled() || button->visibleRegion().isEmpty()
+        || clickableText(button).isEmpty() || selectable(button, &selected))
         return false;
     const QRect whole(button->mapTo(window, QPoint(0, 0)), button->size());
     if (!button->visibleRegion().translated(whole.topLeft()).contains(whole.center())
@@ -1505,7 +1560,7 @@ QList<EdgeContrast> measureButtons(QWidget *window)
         return out;
     EffectsOff effectsOff(window);
     const QImage picture = windowPicture(window);
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+    for (QWidget *button : window->findChildren<QWidget *>()) {
         QVector<bool> shape;
         if (!boxedButton(window, button, &shape))
             continue;
@@ -1765,6 +1820,117 @@ QList<SeeThrough> measureToasts(QWidget *window, const QStringList &classNames)
     return out;
 }
 
+QString ToastOverText::describe() const
+{
+    return QStringLiteral("covers %1 of the %2 pixels (%3 %) of the %4 \"%5\" and comes within "
+                          "%6 px of %7 more (needs none) at %8,%9 %10x%11, toast at %12,%13 "
+                          "%14x%15 %16 over %17")
+        .arg(covered)
+        .arg(ink)
+        .arg(share() * 100, 0, 'f', 1)
+        .arg(heading ? QStringLiteral("heading") : QStringLiteral("text"), text)
+        .arg(kToastGap)
+        .arg(near)
+        .arg(textRect.x())
+        .arg(textRect.y())
+        .arg(textRect.width())
+        .arg(textRect.height())
+        .arg(toastRect.x())
+        .arg(toastRect.y())
+        .arg(toastRect.width())
+        .arg(toastRect.height())
+        .arg(toast, widget);
+}
+
+QList<ToastOverText> measureToastsOverText(QWidget *window, const QStringList &classNames)
+{
+    QList<ToastOverText> out;
+    if (!window || !window->isVisible())
+        return out;
+    QList<QWidget *> toasts;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (isToast(w, classNames) && w->window() == window && shownInWindow(w, window)
+            && !w->visibleRegion().isEmpty() && w->width() >= 6 && w->height() >= 6)
+            toasts << w;
+    if (toasts.isEmpty())
+        return out;
+    // As they show fully faded in: what each paints, in the window.
+    EffectsOff effectsOff(window);
+    struct Toast
+    {
+        QWidget *widget;
+        QRect rect;
+        QImage own;
+    };
+    QList<Toast> shown;
+    for (QWidget *w : qAsConst(toasts)) {
+        QImage own(w->size(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(Qt::transparent);
+        w->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+        shown << Toast { w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), own };
+    }
+    // The window as it shows with the toasts away: the texts they lie over, whole.
+    for (QWidget *w : qAsConst(toasts))
+        w->hide();
+    const QImage picture = windowPicture(window);
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!shownInWindow(w, window) || (w->isWindow() && w != window))
+            continue;
+        const QRegion visible = w->visibleRegion();
+        if (visible.isEmpty())
+            continue;
+        const QPoint offset = w->mapTo(window, QPoint(0, 0));
+        const QRegion visibleInWindow = visible.translated(offset);
+        TextRecordingDevice device(window->size());
+        {
+            QPainter painter(&device);
+            w->render(&painter, offset, QRegion(), QWidget::RenderFlags());
+        }
+        for (const PaintedText &t : qAsConst(device.texts())) {
+            const QRect area = t.rect.toAlignedRect() & visibleInWindow.boundingRect();
+            const QPoint centre = t.rect.center().toPoint();
+            if (area.width() < 2 || area.height() < 2 || !visibleInWindow.contains(centre)
+                || coveredBySibling(window, w, centre))
+                continue;
+            for (const Toast &toast : qAsConst(shown)) {
+                const QRect reach
+                    = toast.rect.adjusted(-kToastGap, -kToastGap, kToastGap, kToastGap);
+                if (!reach.intersects(area))
+                    continue;
+                const QColor background = backgroundOf(picture, area, visibleInWindow);
+                ToastOverText measured;
+                measured.toast = widgetPath(toast.widget, window);
+                measured.widget = widgetPath(w, window);
+                measured.text = t.text;
+                measured.toastRect = toast.rect;
+                measured.textRect = area;
+                measured.heading = QFontInfo(t.font).pixelSize() >= 16;
+                const QRect r = area & picture.rect();
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        if (contrastRatio(QColor::fromRgb(picture.pixel(x, y)), background) < 1.5)
+                            continue;
+                        ++measured.ink;
+                        const QPoint p(x, y);
+                        if (toast.rect.contains(p)
+                            && qAlpha(toast.own.pixel(p - toast.rect.topLeft())) >= 128)
+                            ++measured.covered;
+                        else if (reach.contains(p))
+                            ++measured.near;
+                    }
+                }
+                if (measured.covered > 0 || measured.near > 0)
+                    out << measured;
+            }
+        }
+    }
+    for (QWidget *w : qAsConst(toasts))
+        w->show();
+    return out;
+}
+
 // ---- What the checks were offered and measured --------------------------------------
 
 QList<Coverage> coverage(QWidget *window)
@@ -1808,8 +1974,7 @@ QList<Coverage> coverage(QWidget *window)
                     ++states.offered;
         }
         QVector<bool> shape;
-        if (auto *button = qobject_cast<QPushButton *>(w);
-            button && boxedButton(window, button, &shape))
+        if (boxedButton(window, w, &shape))
             ++buttons.offered;
         if (auto *bar = qobject_cast<QScrollBar *>(w); bar && scrolls(window, bar))
             ++handles.offered;

@@ -47,7 +47,7 @@ struct PaintedText
 
 // Every text the visible, enabled widgets of `window` paint, each measured against what
 // the window shows beneath it. Disabled widgets are left out: their text is meant to
-// recede.
+// recede. So is a busy control's (the pointer shows the wait over it), which needs 3:1.
 QList<PaintedText> measureTexts(QWidget *window);
 // The texts of measureTexts below their needed ratio.
 QList<PaintedText> lowContrastTexts(QWidget *window);
@@ -211,9 +211,13 @@ constexpr double kEdgeRatio = 3.0;
 // (the whole box when it is not of the box's size).
 EdgeContrast measureEdge(const QImage &picture, const QRect &box, const QRegion &around,
     const QVector<bool> &shape = {});
-// The visible, enabled push buttons of `window` that show a text and paint a box of their
-// own (a fill over half their inside, or an edge on every side; a button that paints only
-// its text is read by its text), each against what lies around it.
+// Whether `w` takes a click as a button does: a push or tool button, or a frame or label
+// the program makes clickable, which it marks by setting the pointing hand over it.
+bool takesAClick(const QWidget *w);
+// The visible, enabled controls of `window` that take a click (takesAClick), show a text
+// (their own, or a clickable frame's labels) and paint a box of their own (a fill over half
+// their inside, or an edge on every side; a button that paints only its text is read by its
+// text), each against what lies around it.
 QList<EdgeContrast> measureButtons(QWidget *window);
 
 // The handle of each visible, enabled scroll bar of `window` that scrolls (its most
@@ -251,6 +255,31 @@ struct SeeThrough
 QList<SeeThrough> measureToasts(
     QWidget *window, const QStringList &classNames = { QStringLiteral("CbNotice") });
 
+// A toast over a text of its window: the text's pixels (as the window shows it with the
+// toast away) that the toast covers, and those that lie within kToastGap pixels of it.
+struct ToastOverText
+{
+    QString toast; // widget paths
+    QString widget;
+    QString text;
+    QRect toastRect; // in the window
+    QRect textRect;
+    bool heading = false; // a type of 16 pixels and more
+    int ink = 0; // the text's pixels apart from what lies beneath it
+    int covered = 0; // of them, those the toast paints over
+    int near = 0; // those within kToastGap pixels of the toast, not covered
+
+    double share() const { return ink > 0 ? double(covered) / ink : 0; }
+    QString describe() const;
+};
+// The room a toast leaves around a text.
+constexpr int kToastGap = 2;
+// Every text of `window` (its widgets' texts, disabled ones too) that a shown toast
+// (CbNotice, and any widget named so by `classNames`) covers or comes within kToastGap
+// pixels of, with the toast fully faded in.
+QList<ToastOverText> measureToastsOverText(
+    QWidget *window, const QStringList &classNames = { QStringLiteral("CbNotice") });
+
 // How many items each check measured on a window, and how many it was offered: a check
 // that was offered items (texts of labels and buttons, items a widget paints and reports,
 // icons of text-less buttons, selected items with unselected neighbours) and measured none
@@ -264,7 +293,7 @@ struct Coverage
 // Texts: visible, enabled labels, buttons and tabs with a text; painted: items reported by
 // visible PaintedItemSource widgets; icons: visible, enabled text-less buttons showing an
 // icon or a picture; states: selected items shown beside an unselected neighbour;
-// buttons: visible, enabled push buttons with a text that paint a box; handles: visible,
+// buttons: visible, enabled clickable controls with a text that paint a box; handles: visible,
 // enabled scroll bars that scroll; toasts: visible toasts.
 QList<Coverage> coverage(QWidget *window);
 // Dialogs: visible dialogs among `windows` that lie over another of them.

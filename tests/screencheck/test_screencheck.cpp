@@ -76,6 +76,21 @@ protected:
     }
 };
 
+// A key of a keyboard picture: a tool button with its name that reports its legend.
+class KeyCap : public QToolButton, public PaintedItemSource
+{
+public:
+    QList<PaintedItem> paintedItems() const override
+    {
+        PaintedItem legend;
+        legend.kind = PaintedItem::Legend;
+        legend.text = text();
+        legend.rect = rect().adjusted(4, 4, -4, -4);
+        legend.font = font();
+        return { legend };
+    }
+};
+
 // A list row that tells its selection by a property, as the program's custom rows do: a
 // name on a fill, and, selected, another fill and optionally a bar at its left edge.
 class ListRow : public QWidget
@@ -269,8 +284,19 @@ private slots:
         hiddenLabel->setStyleSheet("color: rgb(250,250,250);");
         auto *halfClear = new QLabel("Half");
         halfClear->setStyleSheet("color: rgba(0,0,0,40);");
+        // Busy with what it started (the pointer shows the wait): dimmed to 3.5:1, it reads;
+        // at 2.3:1 it does not.
+        auto *busy = new QPushButton("Busy");
+        busy->setStyleSheet("QPushButton{color: rgb(128,128,128); background: transparent;"
+                            "border: none;}");
+        busy->setCursor(Qt::BusyCursor);
+        auto *faintBusy = new QPushButton("Faint");
+        faintBusy->setStyleSheet("QPushButton{color: rgb(160,160,160); background: transparent;"
+                                 "border: none;}");
+        faintBusy->setCursor(Qt::WaitCursor);
         for (QWidget *c : { (QWidget *)weak, (QWidget *)strong, (QWidget *)frame,
-                 (QWidget *)disabled, (QWidget *)hiddenLabel, (QWidget *)halfClear })
+                 (QWidget *)disabled, (QWidget *)hiddenLabel, (QWidget *)halfClear, (QWidget *)busy,
+                 (QWidget *)faintBusy })
             w.layout->addWidget(c);
         w.show();
         hiddenLabel->hide();
@@ -297,10 +323,14 @@ private slots:
         QCOMPARE(w.texts("Half").size(), 1);
         QVERIFY(w.texts("Half").at(0).ratio < 2);
 
+        QCOMPARE(w.texts("Busy").size(), 1);
+        QCOMPARE(w.texts("Busy").at(0).needed, 3.0);
+        QVERIFY(w.texts("Busy").at(0).ratio > 3 && w.texts("Busy").at(0).ratio < 4.5);
+
         QStringList low;
         for (const PaintedText &t : lowContrastTexts(&w.top))
             low << t.text;
-        QCOMPARE(low, QStringList({ "Weak", "Half" }));
+        QCOMPARE(low, QStringList({ "Weak", "Half", "Faint" }));
     }
 
     // A field's selected text stands on the selection: only its unselected text is measured.
@@ -1116,6 +1146,79 @@ private slots:
             (boxes.first().ratio() >= kEdgeRatio) == reads, qPrintable(boxes.first().describe()));
     }
 
+    // What takes a click is measured as a button whatever its class: a tool button, and a
+    // frame or label the program makes clickable (the pointing hand over it) with the
+    // labels inside it; a frame without it is no control.
+    void clickableBoxes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("edge");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("clickable frame, faint edge") << "frame"
+                                                     << "rgb(238,238,238)" << true << false;
+        QTest::newRow("clickable frame, dark edge") << "frame"
+                                                    << "rgb(90,90,90)" << true << true;
+        QTest::newRow("frame without the pointing hand") << "plain frame"
+                                                         << "rgb(238,238,238)" << false << false;
+        QTest::newRow("clickable label, faint edge") << "label"
+                                                     << "rgb(240,240,240)" << true << false;
+        QTest::newRow("tool button, faint edge") << "tool"
+                                                 << "rgb(240,240,240)" << true << false;
+        // Read by its legend on its face: its neighbours lie around it.
+        QTest::newRow("key of a picture") << "key"
+                                          << "rgb(240,240,240)" << false << false;
+        QTest::newRow("tool button, dark edge") << "tool"
+                                                << "rgb(90,90,90)" << true << true;
+    }
+    void clickableBoxes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, edge);
+        QFETCH(bool, offered);
+        QFETCH(bool, reads);
+        Window window;
+        QWidget *control = nullptr;
+        const QString box = "{background:transparent;border:2px solid " + edge
+            + ";border-radius:8px;color:black;}";
+        if (kind == "tool" || kind == "key") {
+            auto *tool = kind == "key" ? new KeyCap : new QToolButton;
+            tool->setText("Record");
+            tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            tool->setStyleSheet("QToolButton" + box);
+            control = tool;
+        } else if (kind == "label") {
+            auto *label = new QLabel("Record");
+            label->setAlignment(Qt::AlignCenter);
+            label->setStyleSheet("QLabel" + box);
+            label->setCursor(Qt::PointingHandCursor);
+            control = label;
+        } else {
+            auto *frame = new QFrame;
+            frame->setObjectName("frame_Record");
+            frame->setStyleSheet("QFrame#frame_Record" + box + "QLabel{color:black;}");
+            auto *layout = new QHBoxLayout(frame);
+            layout->addWidget(new QLabel("Record"), 0, Qt::AlignCenter);
+            if (kind == "frame")
+                frame->setCursor(Qt::PointingHandCursor);
+            control = frame;
+        }
+        control->setFixedSize(240, 40);
+        window.layout->addWidget(control);
+        window.show();
+        QCOMPARE(takesAClick(control), offered);
+        const QList<EdgeContrast> boxes = measureButtons(&window.top);
+        QCOMPARE(boxes.size(), offered ? 1 : 0);
+        for (const Coverage &c : coverage(&window.top))
+            if (c.measure == "buttons")
+                QCOMPARE(qMakePair(c.offered, c.measured), qMakePair(int(offered), int(offered)));
+        if (!offered)
+            return;
+        QCOMPARE(boxes.first().around, QColor(Qt::white));
+        QVERIFY2(
+            (boxes.first().ratio() >= kEdgeRatio) == reads, qPrintable(boxes.first().describe()));
+    }
+
     // A scroll handle against its groove, also one narrower than its place.
     void scrollHandles_data()
     {
@@ -1265,6 +1368,75 @@ private slots:
             QCOMPARE(t.shows, 1.0);
         else
             QVERIFY2(t.lowestAlpha == alpha && t.shows > 1.2, qPrintable(t.describe()));
+    }
+
+    // A toast keeps off the texts of its window: over a heading, a text's pixels counted
+    // as covered; touching a text, counted as near; clear by more than the gap, nothing.
+    void toastsOverText_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("text"); // the text told, or none
+        QTest::addColumn<bool>("heading");
+        QTest::addColumn<bool>("covers"); // its pixels, not only near them
+        QTest::newRow("over the heading") << "heading"
+                                          << "Macro record" << true << true;
+        QTest::newRow("touching the text") << "touching"
+                                           << "Delay mode" << false << false;
+        QTest::newRow("clear of both") << "clear"
+                                       << "" << false << false;
+    }
+    void toastsOverText()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, text);
+        QFETCH(bool, heading);
+        QFETCH(bool, covers);
+        Window window;
+        window.top.resize(320, 300);
+        auto *title = new QLabel("Macro record");
+        QFont big = title->font();
+        big.setPixelSize(20);
+        title->setFont(big);
+        auto *body = new QLabel("Delay mode");
+        QFont small = body->font();
+        small.setPixelSize(13);
+        body->setFont(small);
+        body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        title->setFixedHeight(30);
+        body->setFixedHeight(30);
+        window.layout->addWidget(title);
+        window.layout->addWidget(body);
+        window.layout->addStretch();
+        window.show();
+        auto *toast = new Toast(255, &window.top);
+        const QList<PaintedText> bodyTexts = window.texts("Delay mode");
+        QCOMPARE(bodyTexts.size(), 1);
+        const QRect bodyText = bodyTexts.first().rect.toAlignedRect();
+        if (where == "heading")
+            toast->move(title->geometry().topLeft() + QPoint(20, -4));
+        else if (where == "touching")
+            toast->move(bodyText.right() + 1, bodyText.top() - 12);
+        else
+            toast->move(40, 200);
+        toast->show();
+        toast->raise();
+        const QList<ToastOverText> over = measureToastsOverText(&window.top, { "Toast" });
+        QVERIFY(toast->isVisible());
+        if (text.isEmpty()) {
+            QVERIFY2(
+                over.isEmpty(), qPrintable(over.isEmpty() ? QString() : over.first().describe()));
+            return;
+        }
+        QCOMPARE(over.size(), 1);
+        const ToastOverText &t = over.first();
+        QCOMPARE(t.text, text);
+        QCOMPARE(t.heading, heading);
+        QVERIFY(t.ink > 20);
+        if (covers)
+            QVERIFY2(t.covered > 0, qPrintable(t.describe()));
+        QVERIFY2(t.covered > 0 || t.near > 0, qPrintable(t.describe()));
+        QVERIFY(t.toast.endsWith("Toast"));
     }
 
     // A check offered items that it measured none of cannot fail: the count tells.

@@ -67,17 +67,20 @@
 //                                               ...", measured ones "lit-plate ..."),
 //                                               each selected item that does not stand
 //                                               apart from an unselected neighbour at 3:1
-//                                               ("state <name> ..."), each push button
-//                                               whose box (fill or edge) stands apart
-//                                               from what it stands on below 3:1
-//                                               ("button <name> ..."), each scroll
+//                                               ("state <name> ..."), each control that
+//                                               takes a click (push or tool button,
+//                                               clickable frame or label) whose box (fill
+//                                               or edge) stands apart from what it
+//                                               stands on below 3:1 ("button <name>
+//                                               ..."), each scroll
 //                                               handle below 3:1 against its groove
 //                                               ("handle <name> ..."), each dialog whose
 //                                               fill or edge stands apart from the
 //                                               window behind it below 3:1 ("dialog
 //                                               <name> ..."), each toast that lets what
-//                                               lies beneath show through ("toast
-//                                               <name> ..."), what each check
+//                                               lies beneath show through or covers a
+//                                               text or comes within 2 px of one
+//                                               ("toast <name> ..."), what each check
 //                                               measured of what it was offered
 //                                               ("measured <name> <window> texts=m/o
 //                                               ..."), and a check offered items that
@@ -1152,6 +1155,9 @@ void checkScreen(const QString &name)
         for (const screencheck::SeeThrough &t : screencheck::measureToasts(top))
             if (!t.opaque())
                 say(QStringLiteral("toast %1 %2").arg(name, t.describe()));
+        // A toast keeps off the texts of its window.
+        for (const screencheck::ToastOverText &t : screencheck::measureToastsOverText(top))
+            say(QStringLiteral("toast %1 %2").arg(name, t.describe()));
     }
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!top->isVisible())

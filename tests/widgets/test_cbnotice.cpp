@@ -193,11 +193,13 @@ private slots:
     // same whatever lies below it.
     void opaqueOverText()
     {
+        // Text everywhere: the toast finds no free place and goes over it.
         auto *below = new QLabel(parent);
         below->setStyleSheet("color: rgb(255,255,255); background: rgb(0,0,0);"
                              "font-size: 30px; font-weight: bold;");
-        below->setText(QString(40, QChar('D')));
-        below->setGeometry(0, 100, 600, 100);
+        below->setWordWrap(true);
+        below->setText(QString("DDDD ").repeated(120));
+        below->setGeometry(0, 0, 600, 300);
         below->show();
         QVERIFY(QTest::qWaitForWindowExposed(parent));
         // As the pages set it: a theme colour at opacity 200.
@@ -211,6 +213,75 @@ private slots:
         below->hide();
         const QImage bare = parent->grab(inside).toImage();
         QCOMPARE(over, bare);
+    }
+
+    // A toast keeps off texts as it does controls, with room around them: up or down
+    // first, else sideways; where every place covers something, it goes over plain text
+    // and never over a heading.
+    void keepsOffTexts_data()
+    {
+        QTest::addColumn<QRect>("text");
+        QTest::addColumn<QRect>("heading");
+        QTest::addColumn<bool>("free"); // a place clear of both exists
+        QTest::addColumn<bool>("sameRow"); // it is found beside, not above or below
+        // The window is 600 x 300, the toast 200 x 40 wanted at (200, 130).
+        QTest::newRow("a line under it: below it")
+            << QRect(180, 140, 240, 20) << QRect() << true << false;
+        QTest::newRow("a heading under it: off it")
+            << QRect() << QRect(150, 120, 300, 30) << true << false;
+        QTest::newRow("a column of text the window's height: beside it")
+            << QRect(250, 0, 100, 300) << QRect() << true << true;
+        QTest::newRow("text everywhere but a heading: over the text")
+            << QRect(0, 50, 600, 250) << QRect(0, 0, 600, 40) << false << false;
+    }
+    void keepsOffTexts()
+    {
+        QFETCH(QRect, text);
+        QFETCH(QRect, heading);
+        QFETCH(bool, free);
+        QFETCH(bool, sameRow);
+        const QRect wanted(200, 130, 200, 40);
+        const QRect bounds(0, 0, 600, 300);
+        const QVector<QRect> texts = text.isNull() ? QVector<QRect>() : QVector<QRect> { text };
+        const QVector<QRect> headings
+            = heading.isNull() ? QVector<QRect>() : QVector<QRect> { heading };
+        const QRect placed = CbNotice::clearPlace(wanted, bounds, {}, texts, headings);
+        const QString where = QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y());
+        QVERIFY(bounds.contains(placed));
+        const QMargins gap(
+            CbNotice::kTextGap, CbNotice::kTextGap, CbNotice::kTextGap, CbNotice::kTextGap);
+        if (!heading.isNull())
+            QVERIFY2(!placed.intersects(heading.marginsAdded(gap)), qPrintable(where));
+        if (!text.isNull())
+            QVERIFY2(placed.intersects(text.marginsAdded(gap)) != free, qPrintable(where));
+        if (free)
+            QVERIFY2((placed.y() == wanted.y()) == sameRow, qPrintable(where));
+        if (!sameRow && free)
+            QVERIFY2(
+                placed.x() == wanted.x() && qAbs(placed.y() - wanted.y()) <= 60, qPrintable(where));
+    }
+
+    // On a page: a toast shown over a heading moves off its text.
+    void leavesAHeadingInSight()
+    {
+        auto *title = new QLabel("Macro record", parent);
+        QFont big = title->font();
+        big.setPixelSize(20);
+        title->setFont(big);
+        title->setAlignment(Qt::AlignCenter);
+        title->setGeometry(0, 130, 600, 40);
+        title->show();
+        QVERIFY(CbNotice::isHeading(title->font()));
+        QVERIFY(QTest::qWaitForWindowExposed(parent));
+        notice->setTextPixelSize(14);
+        notice->showNotice("Failed to save the macro file", QPoint(300, 150));
+        const QRect text = title->fontMetrics()
+                               .boundingRect(title->rect(), Qt::AlignCenter, title->text())
+                               .translated(title->pos());
+        QVERIFY2(!notice->geometry().intersects(text.adjusted(-CbNotice::kTextGap,
+                     -CbNotice::kTextGap, CbNotice::kTextGap, CbNotice::kTextGap)),
+            qPrintable(QStringLiteral("%1,%2").arg(notice->x()).arg(notice->y())));
+        QVERIFY(parent->rect().contains(notice->geometry()));
     }
 
     // Controls everywhere: the place that covers the least of them.

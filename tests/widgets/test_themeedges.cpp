@@ -137,7 +137,9 @@ private slots:
             "save-light question button", "device page button", "key assignment button",
             "macro page button", "lighting panel button", "onboard key", "onboard plate",
             "soft key", "firmware update dialog over the main window", "firmware update button",
-            "settings over the shaded window", "question box", "save-light question" });
+            "settings over the shaded window", "question box", "save-light question",
+            "macro record button", "macro record button under the mouse",
+            "macro record button while recording" });
     }
     void controlStandsApart()
     {
@@ -189,18 +191,22 @@ private slots:
             fill = t.UpgradeBgColor;
             edge = sheetColour(DialogStyles::upgradeBgSheet(t), "QFrame#frame_Bg", "border");
             // The main window as it shows around the dialog: under the shade the window lays
-            // over itself (rgba(10,10,10,100)), and bare.
-            const QColor window = WidgetStyles::themeColor(t.MainWidgetBgColor);
-            auto shaded = [](int channel) { return qRound(channel * 155 / 255.0 + 1000 / 255.0); };
-            const QString dimmed = QString("%1,%2,%3")
-                                       .arg(shaded(window.red()))
-                                       .arg(shaded(window.green()))
-                                       .arg(shaded(window.blue()));
-            backgrounds = QStringList { dimmed, t.MainWidgetBgColor };
+            // over itself, and bare.
+            backgrounds
+                = QStringList { WidgetStyles::shaded(t.MainWidgetBgColor), t.MainWidgetBgColor };
         } else if (control == "firmware update button") {
             fill = t.DeviceControlDefaultColor;
             edge = sheetColour(DialogStyles::upgradeButtonSheet(t), "QPushButton", "border");
             backgrounds = QStringList { t.UpgradeBgColor };
+        } else if (control.startsWith("macro record button")) {
+            // A frame that takes a click, its fill the left column's.
+            fill = t.MacroLeftBgColor;
+            const bool recording = control.endsWith("while recording");
+            edge = sheetColour(MacroStyles::recordFrame(t, recording),
+                control.endsWith("under the mouse") ? "QFrame#frame_Record:hover"
+                                                    : "QFrame#frame_Record",
+                "border");
+            backgrounds = QStringList { t.MacroLeftBgColor };
         } else if (control == "onboard key") {
             fill = DOnboardPage::keyColor(t);
             edge = rgbText(fill); // by its fill
@@ -227,17 +233,12 @@ private slots:
                 edge = sheetColour(question.styleSheet(), "QFrame#frame_16", "border");
             }
             // The pages, and a keyboard's photo, as they show beneath the window's shade
-            // (rgba 10,10,10,100) while Settings is open; a question box also opens over
-            // them unshaded and over Settings.
+            // while Settings (or the save-light question) is open; a question box also
+            // opens over them unshaded and over Settings.
             const QStringList pages { t.DeviceCenterBgColor, t.DeviceLeftBgColor,
                 t.DeviceRightBgColor, t.MacroLeftBgColor, t.HomeBgColor, "52,54,60" };
             for (const QString &page : pages) {
-                const QColor c = WidgetStyles::themeColor(page);
-                const auto shade = [](int v) { return qRound(v * 155 / 255.0 + 10 * 100 / 255.0); };
-                backgrounds << QString("%1,%2,%3")
-                                   .arg(shade(c.red()))
-                                   .arg(shade(c.green()))
-                                   .arg(shade(c.blue()));
+                backgrounds << WidgetStyles::shaded(page);
                 if (!settings)
                     backgrounds << page;
             }
@@ -266,6 +267,65 @@ private slots:
                                .arg(byEdge, 0, 'f', 2)
                                .arg(background)));
         }
+    }
+
+    // The Update button of a row whose upgrade runs or failed shows no fill: its label
+    // lies on the dialog's background, dimmed as a disabled control's, between 3:1 and
+    // 4.5:1, and its dashed edge as well.
+    void busyUpgradeButtonRecedes_data()
+    {
+        QTest::addColumn<int>("theme");
+        for (int theme = 0; theme < 5; ++theme)
+            QTest::addRow("theme %d", theme) << theme;
+    }
+    void busyUpgradeButtonRecedes()
+    {
+        QFETCH(int, theme);
+        const ThemeColorInfo t = loadTheme(theme);
+        const QString sheet = DialogStyles::upgradeButtonSheet(t);
+        const QString busy = "QPushButton[busy=\"true\"]:pressed";
+        const QString label = sheetColour(sheet, busy, "color");
+        const QRegularExpression dashed(
+            QRegularExpression::escape(busy) + "\\{[^}]*border:1px dashed rgb\\(([^)]*)\\)");
+        const QString edge = dashed.match(sheet).captured(1);
+        QVERIFY2(!label.isEmpty() && !edge.isEmpty(), qPrintable(sheet));
+        const double ratio = contrast(label, rgbText(t.UpgradeBgColor));
+        QVERIFY2(ratio >= 3.0 && ratio < 4.5,
+            qPrintable(QString("%1 on %2: %3:1").arg(label, t.UpgradeBgColor).arg(ratio)));
+        QVERIFY(contrast(edge, rgbText(t.UpgradeBgColor)) >= 3.0);
+        // Ready, it reads as any label.
+        QVERIFY(contrast(sheetColour(sheet, "QPushButton", "color"),
+                    rgbText(t.DeviceControlDefaultColor))
+            >= 4.5);
+    }
+
+    // Every window's shade over itself while a dialog of its own is open is the one shade
+    // the edges are computed against: an overlay given its sheet shows a page as shaded().
+    void overlayPaintsTheModalShade_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("light") << "240,240,240";
+        QTest::newRow("blue") << "65,102,176";
+        QTest::newRow("dark") << "35,35,35";
+    }
+    void overlayPaintsTheModalShade()
+    {
+        QFETCH(QString, page);
+        QWidget window;
+        window.setObjectName("page");
+        window.setAttribute(Qt::WA_StyledBackground);
+        window.setStyleSheet(QString("QWidget#page{background-color:rgb(%1);}").arg(page));
+        window.resize(120, 80);
+        auto *overlay = new QWidget(&window);
+        overlay->setObjectName("widget");
+        overlay->setStyleSheet(WidgetStyles::modalShadeSheet("#widget"));
+        overlay->resize(window.size());
+        const QColor shown = window.grab().toImage().pixelColor(60, 40);
+        const QColor expected = WidgetStyles::themeColor(WidgetStyles::shaded(page));
+        QVERIFY2(qAbs(shown.red() - expected.red()) <= 1
+                && qAbs(shown.green() - expected.green()) <= 1
+                && qAbs(shown.blue() - expected.blue()) <= 1,
+            qPrintable(shown.name() + " against " + expected.name()));
     }
 
     // The handle of each list's scroll bar reads at 3:1 on its groove (or, where the groove
