@@ -158,6 +158,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(page->m_currentHidInfo.hidPath), expected);
         QCOMPARE(page->m_hidInterface, page->getDeviceLinkMap().value(expected)->getHidInterface());
         if (withMouse) {
+            QVERIFY(simhid::waitUntilWritten(other));
             QVERIFY(!simhid::writtenWith(other, 0x42).isEmpty());
             QVERIFY(page->m_mousePage);
         } else {
@@ -206,6 +207,7 @@ private slots:
         QCOMPARE(linkPaths(page), sorted({ simhid::path(keyboard), simhid::path(second) }));
         QCOMPARE(current(page), simhid::path(keyboard));
         QCOMPARE(markedRows(page), QStringList({ simhid::path(keyboard) }));
+        QVERIFY(simhid::waitUntilWritten(second));
         QVERIFY(simhid::writtenWith(second, 0x07).isEmpty());
 
         const int mouse = simhid::plugMouse();
@@ -214,6 +216,7 @@ private slots:
             QStringList({ simhid::path(keyboard), simhid::path(second), simhid::path(mouse) }));
         QCOMPARE(current(page), simhid::path(mouse));
         QCOMPARE(markedRows(page), QStringList({ simhid::path(mouse) }));
+        QVERIFY(simhid::waitUntilWritten(mouse));
         QVERIFY(!simhid::writtenWith(mouse, 0x42).isEmpty());
         QCOMPARE(simhid::openHandles(), 3);
     }
@@ -286,6 +289,7 @@ private slots:
         QVERIFY(!page->m_mouseLightDealMain->isLightSynchronizeOn());
         QCOMPARE(stripPaths(page), QStringList({ simhid::path(keyboard) }));
         // Nothing was loaded again on the keyboard.
+        QVERIFY(simhid::waitUntilWritten(keyboard));
         QVERIFY(simhid::writtenWith(keyboard, 0x07).isEmpty());
         QCOMPARE(simhid::openHandles(), 1);
     }
@@ -313,6 +317,7 @@ private slots:
         QVERIFY(arrive(window, mouse));
         QCOMPARE(stripPaths(page), QStringList({ simhid::path(mouse) }));
         QCOMPARE(current(page), simhid::path(mouse));
+        QVERIFY(simhid::waitUntilWritten(mouse));
         QVERIFY(!simhid::writtenWith(mouse, 0x42).isEmpty());
         QCOMPARE(
             form(page)->stackedWidget_KeyboardArea->currentWidget(), form(page)->page_KeyboardShow);
@@ -477,6 +482,7 @@ private slots:
         page->setUpgradePending(true, simhid::path(keyboard), QString::fromLatin1(serial));
         QVERIFY(arrive(window, keyboard));
         QCOMPARE(current(page), simhid::path(keyboard));
+        QVERIFY(simhid::waitUntilWritten(keyboard));
         const QList<QByteArray> writes = simhid::writtenWith(keyboard, 0x16);
         QVERIFY(!writes.isEmpty());
         QCOMPARE(writes.first().mid(6, serial.size()), serial);

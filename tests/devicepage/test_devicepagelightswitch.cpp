@@ -17,6 +17,7 @@
 #include "mouselightdealmain.h"
 #include "sidelightbuttoncustom.h"
 #include "simhid.h"
+#include "simwait.h"
 #include "xmlinterface.h"
 
 #include <QAbstractButton>
@@ -26,8 +27,6 @@ namespace {
 
 using testsupport::loadModelTables;
 using testsupport::scanRecord;
-
-constexpr unsigned char kMarker = 0x7E;
 
 // Reports of `command` the device received since `from` (an index into its history).
 QList<QByteArray> writtenSince(int device, int from, unsigned char command)
@@ -61,26 +60,11 @@ class TestDevicePageLightSwitch : public QObject
             path = QFile::encodeName(page.m_profileFilePath);
         }
         int historySize() const { return simhid::written(device).size(); }
-        // Queues a marker behind everything the page queued so far and waits until it
-        // reaches the device; returns the history index just after it (-1 when it never
-        // arrives). Reports written from there on come from what the test does next.
-        int flush()
-        {
-            QByteArray marker(MainHidInterFace::ReportSize, '\0');
-            marker[0] = 1;
-            marker[1] = char(kMarker);
-            const int from = historySize();
-            page.queueReport(marker);
-            if (!QTest::qWaitFor(
-                    [&] { return !writtenSince(device, from, kMarker).isEmpty(); }, 10000))
-                return -1;
-            const QList<simhid::Written> all = simhid::written(device);
-            for (int i = all.size() - 1; i >= from; --i) {
-                if (quint8(all.at(i).report.at(1)) == kMarker)
-                    return i + 1;
-            }
-            return -1;
-        }
+        // Waits until everything the page queued so far, and what the answers to it made
+        // the page queue, has reached the device; returns the history index just after it
+        // (-1 when it never does). Reports written from there on come from what the test
+        // does next.
+        int flush() { return simhid::waitUntilWritten(device) ? historySize() : -1; }
         QByteArray fileBytes() const
         {
             QFile file(QFile::decodeName(path));
@@ -353,8 +337,8 @@ private slots:
             page.m_hidInterface->writeLightData(
                 reinterpret_cast<unsigned char *>(packet.data()), packet.size());
         const int last = loaded.flush();
+        QVERIFY(last >= end);
         QCOMPARE(writtenSince(loaded.device, end, KeyboardColor0x0FCmd).size(), 0);
-        QVERIFY(last > end);
     }
 
     void mouseSynchronisation()
