@@ -115,9 +115,9 @@ class TestDevicePageProfiles : public QObject
         QTest::mousePress(item, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    // Lets the transport write what it has queued: returns once the next keep-alive, queued
-    // after everything asked for so far, has reached the device.
-    void settle() { QVERIFY(simhid::waitForNextWrite(m_device, ShakeHands0x01Cmd)); }
+    // Lets the transport write what it has queued: returns once the device's transport rests
+    // with everything asked for so far written.
+    void settle() { QVERIFY(simhid::waitUntilWritten(m_device)); }
 
     void clearWritten()
     {
