@@ -13,6 +13,12 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 class NullSinkServer
 {
 public:
@@ -22,7 +28,8 @@ public:
     // Whether the server program is installed at all.
     static bool available() { return !program().isEmpty(); }
 
-    // Starts the server and waits (up to 10 s) for its socket; false when it did not come up.
+    // Starts the server and waits (up to 30 s) until its socket takes a connection; false
+    // when it did not come up.
     bool start()
     {
         if (!available())
@@ -40,7 +47,7 @@ public:
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 30000) {
-            if (QFileInfo::exists(socketPath()))
+            if (acceptsConnections())
                 return true;
             if (m_process.state() != QProcess::Running)
                 return false;
@@ -62,6 +69,25 @@ public:
     }
 
 private:
+    // The socket file appears when the server binds it, a moment before it listens: until
+    // then a client's connection is refused.
+    static bool acceptsConnections()
+    {
+        const QByteArray path = QFile::encodeName(socketPath());
+        sockaddr_un address {};
+        if (path.size() >= int(sizeof(address.sun_path)))
+            return false;
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        const bool accepted
+            = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+        ::close(fd);
+        return accepted;
+    }
+
     static QString program() { return QStandardPaths::findExecutable("pulseaudio"); }
     static QString runtimeDir() { return qEnvironmentVariable("XDG_RUNTIME_DIR"); }
     static QString socketPath() { return runtimeDir() + "/pulse/native"; }
