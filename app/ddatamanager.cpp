@@ -3,6 +3,7 @@
 #include "damagedfile.h"
 #include "logcollectclass.h"
 #include "settingsfile.h"
+#include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,8 +13,6 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTextCodec>
 
 #include <algorithm>
 #include <cerrno>
@@ -58,319 +57,34 @@ DDataManager *DDataManager::getInstance()
 
 namespace {
 
-// The name a damaged user ini was kept as, until the log records it.
-QString g_damagedIniAside;
-// Its whole path, until the window tells the user.
-QString g_damagedIniCopy;
-// The whole path of the copy kept of a user ini with comments, until the window tells the
-// user.
-QString g_notesIniCopy;
-// The name and whole path of a user ini set aside for its size; its size.
-QString g_oversizedIniAside;
-QString g_oversizedIniCopy;
-qint64 g_oversizedIniSize = 0;
-
-const char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-// Far beyond any settings file the program writes (a few hundred bytes): such a file is
-// not read.
-constexpr qint64 kUserIniLimit = 16 * 1024 * 1024;
-
-// What prepareUserIni found. The program's settings live in a working copy of the user ini
-// in a private folder, which every QSettings of the process opens; saveUserSettings puts it
-// in the user ini. So nothing ever opens the user ini by name, whatever it has become.
-DDataManager::UserIniAccess g_userIniAccess = DDataManager::UserIniAccess::ReadWrite;
-std::unique_ptr<QTemporaryDir> g_workFolder;
-QString g_workPath;
-int g_workCount = 0;
 // Whether a start has read the user ini that no data manager (no window) has taken yet.
 bool g_preparedForStart = false;
 bool g_preparedForWindow = false;
-// The bytes the user ini holds as far as the program knows (read or last written).
-QByteArray g_savedBytes;
-// Set when a save found the user ini's path turned into something else; told once.
-bool g_pathLost = false;
-
-// Whether a file or folder refuses writes: by the system's answer, or by its marks (which
-// the administrator's account would pass).
-bool refusesWrites(const QFileInfo &info)
-{
-    const QFileDevice::Permissions writable
-        = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isWritable() || !(info.permissions() & writable);
-}
-
-// Whether the value part of an ini line holds a ';' outside quotes: the reader ends the
-// value there and the rest, a comment, is lost at the next write.
-bool holdsTrailingComment(const QByteArray &line)
-{
-    const int equals = line.indexOf('=');
-    if (equals < 0)
-        return false;
-    bool quoted = false;
-    for (int i = equals + 1; i < line.size(); ++i) {
-        const char c = line.at(i);
-        if (c == '\\')
-            ++i;
-        else if (c == '"')
-            quoted = !quoted;
-        else if (c == ';' && !quoted)
-            return true;
-    }
-    return false;
-}
-
-// Whether the file holds a comment: a line that, spaces aside, starts with ';', or a value
-// followed by one. The reader skips them and the writer does not write them back.
-bool holdsComments(const QByteArray &bytes)
-{
-    for (const QByteArray &line : bytes.split('\n')) {
-        const QByteArray text = (line.startsWith(kByteOrderMark) ? line.mid(3) : line).trimmed();
-        if (text.startsWith(';') || (!text.startsWith('[') && holdsTrailingComment(text)))
-            return true;
-    }
-    return false;
-}
-
-// Text as an ini file holds it: UTF-8 without control characters other than tab and line
-// ends.
-bool isText(const QByteArray &bytes)
-{
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7f)
-            return false;
-    }
-    QTextCodec::ConverterState state;
-    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    return state.invalidChars == 0 && state.remainingChars == 0;
-}
-
-// A key or value text that a settings file of ours holds: no control characters and
-// nothing the reader had to replace.
-bool isCleanText(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c == QChar::ReplacementCharacter
-            || (c.category() == QChar::Other_Control && c != QLatin1Char('\t')))
-            return false;
-    }
-    return true;
-}
-
-bool isCleanValue(const QVariant &value)
-{
-    if (value.type() == QVariant::String)
-        return isCleanText(value.toString());
-    if (value.type() == QVariant::StringList) {
-        const QStringList items = value.toStringList();
-        return std::all_of(items.cbegin(), items.cend(), isCleanText);
-    }
-    return value.isValid();
-}
-
-// Writes `bytes` to `path`, a file of the program's own in a private folder.
-bool writePrivateFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size() && file.flush();
-}
-
-struct Judged
-{
-    bool damaged = false;
-    // What could be read, in the reader's order.
-    QList<QPair<QString, QVariant>> readable;
-};
-
-// Judges bytes read from the user ini as the reader takes them: whole, or damaged with
-// what could be read of it.
-Judged judgeIniBytes(const QByteArray &bytes)
-{
-    Judged judged;
-    judged.damaged = !isText(bytes);
-    QTemporaryDir bare;
-    if (!bare.isValid())
-        return judged;
-    // The reader takes a file that starts with the byte-order mark as UTF-8 and reads all
-    // of it, yet reports a format fault: the text after the mark is what is judged.
-    const QString copy = bare.filePath(QStringLiteral("QuorexConfig.ini"));
-    if (!writePrivateFile(copy, bytes.startsWith(kByteOrderMark) ? bytes.mid(3) : bytes))
-        return judged;
-    QSettings parsed(copy, QSettings::IniFormat);
-    // Bytes that are not UTF-8 read as U+FFFD, and such a value is not kept. Every group
-    // is parsed here: the reader parses a group only when one of its keys is asked for, so
-    // its status alone says nothing of the others.
-    parsed.setIniCodec("UTF-8");
-    const QStringList keys = parsed.allKeys();
-    judged.damaged = judged.damaged || parsed.status() == QSettings::FormatError;
-    if (!judged.damaged)
-        return judged;
-    for (const QString &key : keys) {
-        const QVariant value = parsed.value(key);
-        if (isCleanText(key) && isCleanValue(value))
-            judged.readable.append({ key, value });
-    }
-    return judged;
-}
-
-// The bytes the writer makes of these values.
-QByteArray iniBytes(const QList<QPair<QString, QVariant>> &values)
-{
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return QByteArray();
-    const QString path = folder.filePath(QStringLiteral("QuorexConfig.ini"));
-    {
-        QSettings rebuilt(path, QSettings::IniFormat);
-        for (const auto &entry : values)
-            rebuilt.setValue(entry.first, entry.second);
-        rebuilt.sync();
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A damaged user ini read as `bytes` goes aside (renamed, byte for byte) and the file is
-// written anew with what could be read; `bytes` becomes that. Returns the aside name,
-// empty when the file is sound or could not be set aside.
-QString setAsideDamaged(const QString &path, QByteArray &bytes)
-{
-    const Judged judged = judgeIniBytes(bytes);
-    if (!judged.damaged)
-        return QString();
-    // The user's bytes go aside before anything writes the file; a rewrite by the reader
-    // would drop the lines it could not parse.
-    const QString aside = setDamagedFileAside(path);
-    if (aside.isEmpty())
-        return QString();
-    bytes = iniBytes(judged.readable);
-    SettingsFile::write(path, bytes);
-    g_damagedIniAside = aside;
-    g_damagedIniCopy = damagedCopyPath(path, aside);
-    return aside;
-}
-
-// The working copy of this start, a new file each time, so that no QSettings of an earlier
-// start reads it from its cache.
-QString newWorkPath()
-{
-    if (!g_workFolder || !g_workFolder->isValid())
-        g_workFolder = std::make_unique<QTemporaryDir>(
-            QDir::tempPath() + QStringLiteral("/VelmarkSettings-XXXXXX"));
-    if (!g_workPath.isEmpty())
-        QFile::remove(g_workPath);
-    g_workPath = g_workFolder->filePath(QStringLiteral("QuorexConfig-%1.ini").arg(++g_workCount));
-    return g_workPath;
-}
 
 } // namespace
+
+DDataManager *DDataManager::existingInstance()
+{
+    return g_instance;
+}
 
 QString DDataManager::setAsideDamagedUserIni()
 {
     const QString path = userIniPath();
-    SettingsFile::Read read = SettingsFile::read(path, kUserIniLimit);
+    SettingsFile::Read read = SettingsFile::read(path, UserSettings::kSizeLimit);
     if (read.kind != SettingsFile::Read::File)
         return QString();
-    return setAsideDamaged(path, read.bytes);
-}
-
-QString takeDamagedSettingsCopy()
-{
-    const QString copy = g_damagedIniCopy;
-    g_damagedIniCopy.clear();
-    return copy;
-}
-
-QString takeSettingsNotesCopy()
-{
-    const QString copy = g_notesIniCopy;
-    g_notesIniCopy.clear();
-    return copy;
-}
-
-QString takeOversizedSettingsCopy()
-{
-    const QString copy = g_oversizedIniCopy;
-    g_oversizedIniCopy.clear();
-    return copy;
+    return UserSettings::setAsideDamaged(path, read.bytes);
 }
 
 DDataManager::UserIniAccess DDataManager::userIniAccess(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    struct stat info;
-    if (::lstat(name.constData(), &info) != 0) {
-        if (errno != ENOENT)
-            return UserIniAccess::None;
-        // Made by the first write, in a folder that takes it (or that is made then).
-        if (!folder.exists())
-            return UserIniAccess::ReadWrite;
-        return folder.isDir() && !refusesWrites(folder) ? UserIniAccess::ReadWrite
-                                                        : UserIniAccess::ReadOnly;
-    }
-    // Through a link to what it names: only a regular file is ever opened, as opening a
-    // pipe waits for a writer and a device may answer anything.
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)
-        || ::access(name.constData(), R_OK) != 0)
-        return UserIniAccess::None;
-    return refusesWrites(QFileInfo(path)) || refusesWrites(folder) ? UserIniAccess::ReadOnly
-                                                                   : UserIniAccess::ReadWrite;
+    return UserSettings::accessOf(path);
 }
 
 DDataManager::UserIniAccess DDataManager::prepareUserIni()
 {
-    const QString path = userIniPath();
-    // The one read of this start: judged by what was opened, never opened again.
-    SettingsFile::Read read = SettingsFile::read(path, kUserIniLimit);
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    UserIniAccess access = UserIniAccess::ReadWrite;
-    switch (read.kind) {
-    case SettingsFile::Read::Absent:
-        // Made by the first write, in a folder that takes it (or that is made then).
-        if (folder.exists() && (!folder.isDir() || refusesWrites(folder)))
-            access = UserIniAccess::ReadOnly;
-        break;
-    case SettingsFile::Read::File:
-    case SettingsFile::Read::TooLarge:
-        if (refusesWrites(QFileInfo(path)) || refusesWrites(folder))
-            access = UserIniAccess::ReadOnly;
-        break;
-    case SettingsFile::Read::NotAFile:
-    case SettingsFile::Read::Unreadable:
-        access = UserIniAccess::None;
-        break;
-    }
-
-    QByteArray bytes = read.kind == SettingsFile::Read::File ? read.bytes : QByteArray();
-    if (access == UserIniAccess::ReadWrite && read.kind == SettingsFile::Read::TooLarge) {
-        // Never read: set aside whole, and the start goes on with the defaults.
-        const QString aside = setDamagedFileAside(path);
-        if (aside.isEmpty()) {
-            access = UserIniAccess::ReadOnly;
-        } else {
-            g_oversizedIniAside = aside;
-            g_oversizedIniCopy = damagedCopyPath(path, aside);
-            g_oversizedIniSize = read.size;
-        }
-    } else if (access == UserIniAccess::ReadWrite && read.kind == SettingsFile::Read::File) {
-        setAsideDamaged(path, bytes);
-        // Comments would be lost at the first write: the file as it is goes aside once.
-        if (holdsComments(bytes)) {
-            const QString notes = QStringLiteral("notes");
-            if (damagedCopyHolding(path, notes).isEmpty()) {
-                const QString aside = copyBytesAside(path, bytes, notes);
-                if (!aside.isEmpty())
-                    g_notesIniCopy = damagedCopyPath(path, aside);
-            }
-        }
-    }
-    g_userIniAccess = access;
-    g_savedBytes = bytes;
-    g_pathLost = false;
-    writePrivateFile(newWorkPath(), bytes);
+    const UserIniAccess access = UserSettings::instance().prepare();
     g_preparedForStart = true;
     g_preparedForWindow = true;
     return access;
@@ -385,118 +99,17 @@ void DDataManager::prepareUserIniForWindow()
 
 DDataManager::UserIniAccess DDataManager::preparedUserIniAccess()
 {
-    return g_userIniAccess;
-}
-
-QString DDataManager::userSettingsPath()
-{
-    if (g_workPath.isEmpty())
-        writePrivateFile(newWorkPath(), QByteArray());
-    return g_workPath;
-}
-
-namespace {
-
-QMap<QString, QVariant> iniValues(const QByteArray &bytes)
-{
-    QMap<QString, QVariant> values;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("QuorexConfig.ini"));
-    if (!folder.isValid() || !writePrivateFile(path, bytes))
-        return values;
-    const QSettings settings(path, QSettings::IniFormat);
-    for (const QString &key : settings.allKeys())
-        values.insert(key, settings.value(key));
-    return values;
-}
-
-// `theirs` (the user ini as another program left it) with the changes that turned `base`
-// into `ours` made on top, as the writer prints it.
-QByteArray mergedIni(const QByteArray &base, const QByteArray &ours, const QByteArray &theirs)
-{
-    const QMap<QString, QVariant> before = iniValues(base);
-    const QMap<QString, QVariant> after = iniValues(ours);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("QuorexConfig.ini"));
-    if (!folder.isValid() || !writePrivateFile(path, theirs))
-        return ours;
-    {
-        QSettings merged(path, QSettings::IniFormat);
-        for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            if (!before.contains(it.key()) || before.value(it.key()) != it.value())
-                merged.setValue(it.key(), it.value());
-        }
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (!after.contains(it.key()))
-                merged.remove(it.key());
-        }
-        merged.sync();
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : ours;
-}
-
-// The working copy, with what another program wrote to the user ini since the program
-// last read or wrote it taken in (the program's own changes on top), as a QSettings on the
-// file itself would have it.
-QByteArray takeInOutsideChanges()
-{
-    QFile work(g_workPath);
-    if (!work.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray bytes = work.readAll();
-    work.close();
-    const SettingsFile::Read read = SettingsFile::read(DDataManager::userIniPath(), kUserIniLimit);
-    if (read.kind == SettingsFile::Read::File && read.bytes != g_savedBytes) {
-        bytes = mergedIni(g_savedBytes, bytes, read.bytes);
-        writePrivateFile(g_workPath, bytes);
-        g_savedBytes = read.bytes;
-    }
-    return bytes;
-}
-
-} // namespace
-
-void DDataManager::refreshUserSettings()
-{
-    if (g_userIniAccess != UserIniAccess::None && !g_workPath.isEmpty())
-        takeInOutsideChanges();
+    return UserSettings::instance().access();
 }
 
 bool DDataManager::saveUserSettings()
 {
-    if (g_userIniAccess != UserIniAccess::ReadWrite || g_workPath.isEmpty())
-        return false;
-    QFile work(g_workPath);
-    if (!work.exists())
-        return false;
-    const QByteArray bytes = takeInOutsideChanges();
-    const QString path = userIniPath();
-    if (bytes == g_savedBytes && !g_pathLost)
-        return true;
-    switch (SettingsFile::write(path, bytes)) {
-    case SettingsFile::Written::Yes:
-        g_savedBytes = bytes;
-        return true;
-    case SettingsFile::Written::NotAFile:
-        if (!g_pathLost) {
-            g_pathLost = true;
-            if (g_instance) {
-                g_instance->writeLog(
-                    QStringLiteral("Settings file is no longer a regular file: %1; changes "
-                                   "are not saved")
-                        .arg(path));
-                emit g_instance->settingsFileLost(lostSettingsNotice());
-            }
-        }
-        return false;
-    case SettingsFile::Written::Failed:
-        if (g_instance)
-            g_instance->writeLog(
-                QStringLiteral("Settings file could not be written: %1").arg(path));
-        return false;
-    }
-    return false;
+    return UserSettings::instance().save();
+}
+
+void DDataManager::refreshUserSettings()
+{
+    UserSettings::instance().refresh();
 }
 
 QString DDataManager::lostSettingsNotice()
@@ -508,26 +121,18 @@ QString DDataManager::lostSettingsNotice()
 
 QVariant DDataManager::peekUserIniValue(const QString &key)
 {
-    const SettingsFile::Read read = SettingsFile::read(userIniPath(), kUserIniLimit);
-    if (read.kind != SettingsFile::Read::File)
-        return QVariant();
-    QTemporaryDir folder;
-    const QString copy = folder.filePath(QStringLiteral("QuorexConfig.ini"));
-    if (!folder.isValid() || !writePrivateFile(copy, read.bytes))
-        return QVariant();
-    return QSettings(copy, QSettings::IniFormat).value(key);
+    return UserSettings::peek(key);
 }
 
 bool DDataManager::canSaveSettings()
 {
-    return g_userIniAccess == UserIniAccess::ReadWrite
-        && userIniAccess(userIniPath()) == UserIniAccess::ReadWrite;
+    return UserSettings::instance().canSave();
 }
 
 QString DDataManager::unsavedSettingsNotice()
 {
     const QString path = QDir::toNativeSeparators(userIniPath());
-    switch (g_userIniAccess) {
+    switch (preparedUserIniAccess()) {
     case UserIniAccess::None:
         return tr("The settings file %1 is not a file that can be read or written: the "
                   "default settings are used, and changes to them are not saved")
@@ -570,23 +175,23 @@ DDataManager::DDataManager(QObject *parent)
     if (!g_preparedForStart)
         prepareUserIni();
     g_preparedForStart = false;
-    const UserIniAccess access = g_userIniAccess;
-    if (!g_oversizedIniAside.isEmpty()) {
+    UserSettings &userIni = UserSettings::instance();
+    const UserIniAccess access = userIni.access();
+    const UserSettings::Findings findings = UserSettings::takeFindings();
+    if (!findings.oversizedAside.isEmpty()) {
         writeLog(QStringLiteral("Settings file is far larger than the program writes (%1 bytes): "
                                 "%2; kept as %3, the defaults are used")
-                     .arg(g_oversizedIniSize)
-                     .arg(userIniPath(), g_oversizedIniAside));
-        g_oversizedIniAside.clear();
+                     .arg(findings.oversizedSize)
+                     .arg(userIniPath(), findings.oversizedAside));
     }
-    if (!g_damagedIniAside.isEmpty()) {
+    if (!findings.damagedAside.isEmpty()) {
         writeLog(QStringLiteral("Settings file could not be read: %1; kept as %2")
-                     .arg(userIniPath(), g_damagedIniAside));
-        g_damagedIniAside.clear();
+                     .arg(userIniPath(), findings.damagedAside));
     }
-    if (!g_notesIniCopy.isEmpty())
+    if (!findings.notesCopy.isEmpty())
         writeLog(QStringLiteral("Settings file holds comments, which are not written back: %1; "
                                 "kept as %2")
-                     .arg(userIniPath(), g_notesIniCopy));
+                     .arg(userIniPath(), findings.notesCopy));
     if (access == UserIniAccess::None)
         writeLog(QStringLiteral("Settings file is not a regular file that can be read: %1; "
                                 "the defaults are used and nothing is saved")
@@ -594,7 +199,6 @@ DDataManager::DDataManager(QObject *parent)
     else if (access == UserIniAccess::ReadOnly)
         writeLog(QStringLiteral("Settings file cannot be written: %1; changes are not saved")
                      .arg(userIniPath()));
-    QSettings userIni(userSettingsPath(), QSettings::IniFormat);
     int themeIndex = 0;
     if (userIni.contains(QStringLiteral("Theme/selectThemeIndex")))
         themeIndex = userIni.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
@@ -643,8 +247,7 @@ DDataManager::DDataManager(QObject *parent)
         = defaultIni.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
 
     // The values written above reach the user ini (when they changed anything).
-    userIni.sync();
-    saveUserSettings();
+    userIni.save();
 }
 
 DDataManager::~DDataManager() = default;

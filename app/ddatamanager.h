@@ -2,6 +2,7 @@
 
 #include "hidlistinfo.h"
 #include "themecolorinfo.h"
+#include "usersettings.h"
 
 #include <QFont>
 #include <QList>
@@ -20,6 +21,8 @@ class DDataManager : public QObject
     Q_OBJECT
 public:
     static DDataManager *getInstance();
+    // The instance of getInstance() when it was built; null before.
+    static DDataManager *existingInstance();
 
     // Builds a data manager: creates the data folders, opens the day's log, reads both
     // ini files, writes the first-run values and loads the theme. The program uses the
@@ -37,40 +40,21 @@ public:
     static QString setAsideDamagedUserIni();
 
     // What the program can do with the user ini.
-    enum class UserIniAccess {
-        ReadWrite, // a regular file (or none yet) that it reads and writes
-        ReadOnly, // a regular file (or none) that it reads but cannot write: the file, or
-                  // its folder, refuses writes (by their marks, also for the administrator)
-        None, // not a regular file (a pipe, a folder, a device, a dangling link) or one
-              // that cannot be read: never opened
-    };
+    using UserIniAccess = UserSettings::Access;
     static UserIniAccess userIniAccess(const QString &path);
 
-    // Reads the user ini for this start: the one read of it, through SettingsFile (never by
-    // name again, never a path that is no regular file, never more than 16 MB). Whoever reads
-    // it first calls it, before anything writes it; the data manager calls it when nobody
-    // has since the last data manager was built. A file that can be read and written is set
-    // aside when damaged (setAsideDamagedUserIni) or far too large (takeOversizedSettingsCopy;
-    // the defaults are used), and copied aside byte for byte once when it holds comments the
-    // program does not write back (takeSettingsNotesCopy). What was read goes into a working
-    // copy in a private folder (userSettingsPath), which every QSettings of the process uses;
-    // saveUserSettings puts it in the user ini. Returns the access found.
+    // Reads the user ini for this start (UserSettings::prepare): whoever reads it first
+    // calls it, before anything writes it; the data manager calls it when nobody has since
+    // the last data manager was built. Returns the access found.
     static UserIniAccess prepareUserIni();
     // For the main window: the user ini as this start read it; a window built again in the
     // same process (a replayed start) reads it anew.
     static void prepareUserIniForWindow();
     // The access prepareUserIni found last.
     static UserIniAccess preparedUserIniAccess();
-    // The working copy of the user ini that the program's QSettings read and write.
-    static QString userSettingsPath();
-    // Puts the working copy in the user ini (atomically; nothing when it has not changed).
-    // False when it could not: the file cannot be written, or its path has become something
-    // other than a regular file since the start, which is logged and told once through
-    // settingsFileLost. Call it after QSettings::sync of the working copy.
+    // UserSettings::save of the program's settings.
     static bool saveUserSettings();
-    // Takes what another program wrote to the user ini since the program last read or wrote
-    // it into the working copy, the program's own changes on top (saveUserSettings does it
-    // too): for a view that shows the settings as they are now.
+    // UserSettings::refresh of the program's settings.
     static void refreshUserSettings();
     // What the user is told when the path of the user ini has become something else.
     static QString lostSettingsNotice();
@@ -145,11 +129,6 @@ public:
     static bool runsFromBuildTreeAt(const QString &appDir);
     // Theme file for a theme index, as chosen by loadThemeConfig.
     QString themeFilePath(int index) const;
-
-signals:
-    // The user ini's path stopped being a regular file while the program runs (found by a
-    // save of getInstance()'s process); once.
-    void settingsFileLost(const QString &notice);
 
 private:
     QString m_dataDir;

@@ -128,8 +128,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     DDataManager::getInstance();
     // As the settings file is now, also when another program changed it.
     DDataManager::refreshUserSettings();
-    m_userIniPath = DDataManager::userSettingsPath();
-    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat, this);
+    const UserSettings &userSettings = UserSettings::instance();
 
     ui->frame_15->hide();
     ui->checkBox_Minimize->hide();
@@ -138,13 +137,12 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     ui->checkBox_UsingBgImage->hide();
     ui->frame_6->hide();
 
-    {
-        QSettings read(m_userIniPath, QSettings::IniFormat);
-        ui->checkBox_AutoStart->setChecked(read.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool());
-        ui->checkBox_Minimize->setChecked(
-            read.value(QStringLiteral("MinimizeToTray/isMinimizeToTray"), false).toBool());
-        ui->checkBox_Close->setChecked(read.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool());
-    }
+    ui->checkBox_AutoStart->setChecked(
+        userSettings.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool());
+    ui->checkBox_Minimize->setChecked(
+        userSettings.value(QStringLiteral("MinimizeToTray/isMinimizeToTray"), false).toBool());
+    ui->checkBox_Close->setChecked(
+        userSettings.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool());
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
     ui->pushButton_General->setChecked(true);
 
@@ -163,13 +161,13 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     ui->comboBox_Language->addItems(items);
     fillThemeItems();
 
-    const int stored = m_userSettings->value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
+    const int stored = userSettings.value(QStringLiteral("Language/selectLanguageIndex"), -1).toInt();
     m_languageValue = stored >= 1 && stored <= 15 ? stored : 1;
     for (int i = 0; i < 15; ++i) {
         if (kLanguages[i].value == m_languageValue)
             ui->comboBox_Language->setCurrentText(items.at(i));
     }
-    m_themeIndex = m_userSettings->value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
+    m_themeIndex = userSettings.value(QStringLiteral("Theme/selectThemeIndex"), 0).toInt();
     selectThemeItem();
     ui->comboBox_Language->blockSignals(false);
     ui->comboBox_Theme->blockSignals(false);
@@ -358,25 +356,14 @@ bool DSettingsDia::writeSetting(const QString &group, const QString &key, const 
                 .arg(path, DDataManager::userIniPath()));
         return false;
     }
-    const bool had = m_userSettings->contains(path);
-    const QVariant before = m_userSettings->value(path);
-    m_userSettings->beginGroup(group);
-    m_userSettings->setValue(key, value);
-    m_userSettings->endGroup();
-    m_userSettings->sync();
-    // A fresh object tells whether the working copy holds the value now, and the save
-    // whether the settings file does.
-    QSettings check(m_userIniPath, QSettings::IniFormat);
-    if (m_userSettings->status() == QSettings::NoError && check.value(path) == value
-        && DDataManager::saveUserSettings())
+    UserSettings &userSettings = UserSettings::instance();
+    userSettings.setValue(path, value);
+    if (userSettings.save())
         return true;
-    if (had)
-        m_userSettings->setValue(path, before);
-    else
-        m_userSettings->remove(path);
-    m_userSettings->sync();
-    DDataManager::saveUserSettings();
-    DDataManager::getInstance()->writeLog(QStringLiteral("Could not write %1 to %2").arg(path, m_userIniPath));
+    // Not in the file: the program goes on with what the file holds.
+    userSettings.discardChange(path);
+    DDataManager::getInstance()->writeLog(
+        QStringLiteral("Could not write %1 to %2").arg(path, DDataManager::userIniPath()));
     return false;
 }
 
@@ -472,8 +459,9 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
     };
     const QString key = QStringLiteral("selectLanguageIndex");
     const QString group = QStringLiteral("Language");
-    const bool hadValue = m_userSettings->contains(group + QLatin1Char('/') + key);
-    const QVariant stored = m_userSettings->value(group + QLatin1Char('/') + key);
+    UserSettings &userSettings = UserSettings::instance();
+    const bool hadValue = userSettings.contains(group + QLatin1Char('/') + key);
+    const QVariant stored = userSettings.value(group + QLatin1Char('/') + key);
     if (!writeSetting(group, key, value)) {
         restoreCombo();
         showConfigResult(false);
@@ -486,9 +474,8 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         if (hadValue)
             writeSetting(group, key, stored);
         else {
-            m_userSettings->remove(group + QLatin1Char('/') + key);
-            m_userSettings->sync();
-            DDataManager::saveUserSettings();
+            userSettings.remove(group + QLatin1Char('/') + key);
+            userSettings.save();
         }
         restoreCombo();
         showConfigResult(false);

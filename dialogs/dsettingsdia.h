@@ -96,8 +96,6 @@ private:
     QString m_langNames[11];
     QString m_companyLink;
     QString m_companyName;
-    QString m_userIniPath;
-    QSettings *m_userSettings = nullptr;
     CbNotice *m_notice = nullptr;
     QMap<QString, QString> m_firmwareInfoMap;
     int m_themeIndex = 0;

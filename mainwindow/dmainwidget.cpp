@@ -205,15 +205,13 @@ DMainWidget::DMainWidget(QWidget *parent)
     // First-run defaults of the user ini.
     // The settings file, or its stand-in when it cannot be used as it is.
     DDataManager::prepareUserIniForWindow();
-    m_userIniPath = DDataManager::userSettingsPath();
-    m_userSettings = new QSettings(m_userIniPath, QSettings::IniFormat);
+    UserSettings &userSettings = UserSettings::instance();
     {
-        const QSettings present(m_userIniPath, QSettings::IniFormat);
-        if (!present.contains(QLatin1String(kAutoStartKey))) {
+        if (!userSettings.contains(QLatin1String(kAutoStartKey))) {
             // A program tried out from its build tree is not set up to start at every
             // login; the settings dialog can still switch it on.
             const bool buildTree = DDataManager::runsFromBuildTree();
-            m_userSettings->setValue(QLatin1String(kAutoStartKey), !buildTree);
+            userSettings.setValue(QLatin1String(kAutoStartKey), !buildTree);
             if (buildTree)
                 data->writeLog(QStringLiteral("Start with the system: off, the program runs from "
                                               "its build tree (%1)")
@@ -222,14 +220,13 @@ DMainWidget::DMainWidget(QWidget *parent)
                 data->writeLog(QStringLiteral("Start with the system: the autostart entry could "
                                               "not be written"));
         }
-        if (!present.contains(QLatin1String(kMinimizeToTrayKey)))
-            m_userSettings->setValue(QLatin1String(kMinimizeToTrayKey), true);
-        if (!present.contains(QLatin1String(kCloseToTrayKey)))
-            m_userSettings->setValue(QLatin1String(kCloseToTrayKey), true);
+        if (!userSettings.contains(QLatin1String(kMinimizeToTrayKey)))
+            userSettings.setValue(QLatin1String(kMinimizeToTrayKey), true);
+        if (!userSettings.contains(QLatin1String(kCloseToTrayKey)))
+            userSettings.setValue(QLatin1String(kCloseToTrayKey), true);
     }
-    m_userSettings->setValue(QStringLiteral("MainWinID/MainWinIdNum"), qulonglong(winId()));
-    m_userSettings->sync();
-    DDataManager::saveUserSettings();
+    userSettings.setValue(QStringLiteral("MainWinID/MainWinIdNum"), qulonglong(winId()));
+    userSettings.save();
 
     if (data->isSupportAnimation()) {
         m_pageAnimation = new QPropertyAnimation(ui->stackedWidget_Main, "geometry", this);
@@ -255,46 +252,31 @@ DMainWidget::DMainWidget(QWidget *parent)
     // A settings file that could not be read whole was set aside before anything wrote it;
     // one with comments was copied aside; one that cannot be written is told of.
     const QString settingsCopy = takeDamagedSettingsCopy();
-    if (!settingsCopy.isEmpty()) {
-        m_settingsFileNotices << tr("The settings file was damaged; it was kept as %1 and the "
-                                    "settings that could be read were kept")
-                                     .arg(settingsCopy);
-    }
+    if (!settingsCopy.isEmpty())
+        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Damaged, settingsCopy);
     const QString oversizedCopy = takeOversizedSettingsCopy();
-    if (!oversizedCopy.isEmpty()) {
-        m_settingsFileNotices << tr("The settings file was far larger than any the program "
-                                    "writes; it was kept as %1 and the default settings are "
-                                    "used")
-                                     .arg(oversizedCopy);
-    }
+    if (!oversizedCopy.isEmpty())
+        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Oversized, oversizedCopy);
     const QString notesCopy = takeSettingsNotesCopy();
-    if (!notesCopy.isEmpty()) {
-        m_settingsFileNotices << tr("The settings file held comments, which the program does "
-                                    "not keep in it; the file as it was is kept as %1")
-                                     .arg(notesCopy);
-    }
+    if (!notesCopy.isEmpty())
+        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Notes, notesCopy);
     const QString unsaved = DDataManager::unsavedSettingsNotice();
     if (!unsaved.isEmpty())
         m_settingsFileNotices << unsaved;
     m_notice = new CbNotice(this);
-    // A settings file that stopped being a file while the program runs: told at once.
-    connect(data, &DDataManager::settingsFileLost, this, [this](const QString &notice) {
-        if (!isVisible()) {
-            m_settingsFileNotices << notice;
-            return;
-        }
-        m_notice->applyTheme();
-        m_notice->showNoticeInTurn(notice, QPoint(width() / 2, height() * 2 / 3));
-    });
+    // A settings file that stopped being a file while the program runs, or that a save
+    // found changed into one it keeps a copy of: told at once.
+    connect(&userSettings, &UserSettings::pathLost, this, &DMainWidget::tellSettingsFile);
+    connect(&userSettings, &UserSettings::keptAside, this,
+        [this](UserSettings::Copy kind, const QString &copy) {
+            tellSettingsFile(settingsCopyNotice(kind, copy));
+        });
 
     // The window's own sheets go on before the first scan builds the views of its devices:
     // set later, each would re-polish all of them. The pages take theirs after the scan.
     int theme = 0;
-    {
-        const QSettings present(m_userIniPath, QSettings::IniFormat);
-        if (present.contains(QLatin1String(kThemeKey)))
-            theme = present.value(QLatin1String(kThemeKey)).toInt();
-    }
+    if (userSettings.contains(QLatin1String(kThemeKey)))
+        theme = userSettings.value(QLatin1String(kThemeKey)).toInt();
     applyTheme(theme);
 
     m_scanner = new MainHidInterFace(0, QStringLiteral("mainThread"));
@@ -330,7 +312,6 @@ DMainWidget::~DMainWidget()
     shutDown();
     delete m_scanner;
     delete m_xmlInterface;
-    delete m_userSettings;
     delete m_trayMenu;
     delete ui;
 }
@@ -598,9 +579,38 @@ bool DMainWidget::isTrayUsable() const
     return m_trayIcon && m_trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+QString DMainWidget::settingsCopyNotice(UserSettings::Copy kind, const QString &copy)
+{
+    switch (kind) {
+    case UserSettings::Copy::Damaged:
+        return tr("The settings file was damaged; it was kept as %1 and the settings that could "
+                  "be read were kept")
+            .arg(copy);
+    case UserSettings::Copy::Oversized:
+        return tr("The settings file was far larger than any the program writes; it was kept "
+                  "as %1 and the default settings are used")
+            .arg(copy);
+    case UserSettings::Copy::Notes:
+        break;
+    }
+    return tr("The settings file held comments, which the program does not keep in it; the "
+              "file as it was is kept as %1")
+        .arg(copy);
+}
+
+void DMainWidget::tellSettingsFile(const QString &notice)
+{
+    if (!isVisible() || !m_notice) {
+        m_settingsFileNotices << notice;
+        return;
+    }
+    m_notice->applyTheme();
+    m_notice->showNoticeInTurn(notice, QPoint(width() / 2, height() * 2 / 3));
+}
+
 bool DMainWidget::userFlag(const QString &key) const
 {
-    return QSettings(m_userIniPath, QSettings::IniFormat).value(key, false).toBool();
+    return UserSettings::instance().value(key, false).toBool();
 }
 
 void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
@@ -681,10 +691,7 @@ void DMainWidget::shutDown()
         if (link && link->getHidInterface())
             link->getHidInterface()->hidClose();
     }
-    if (m_userSettings) {
-        m_userSettings->sync();
-        DDataManager::saveUserSettings();
-    }
+    DDataManager::saveUserSettings();
 }
 
 // ---- Device arrival and removal -------------------------------------------------------

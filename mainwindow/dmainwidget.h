@@ -2,6 +2,7 @@
 
 #include "hidlistinfo.h"
 #include "hidstructinfo.h"
+#include "usersettings.h"
 
 #include <QList>
 #include <QPoint>
@@ -30,7 +31,6 @@ class QAction;
 class QButtonGroup;
 class QMenu;
 class QPropertyAnimation;
-class QSettings;
 class xmlInterface;
 
 // What the page switch asks the device page about a light effect the user chose and has
@@ -204,6 +204,10 @@ private:
     void shutDown();
     // Reads a bool of the user ini (false when absent).
     bool userFlag(const QString &key) const;
+    // What the user is told of a copy kept of the settings file.
+    static QString settingsCopyNotice(UserSettings::Copy kind, const QString &copy);
+    // Tells a notice of the settings file now, or once the window shows.
+    void tellSettingsFile(const QString &notice);
     static QString timeStamp();
     void setPageButtonChecked(int id);
 
@@ -232,8 +236,6 @@ private:
     QAction *m_revertAction = nullptr;
     QAction *m_quitAction = nullptr;
     QString m_appName;
-    QString m_userIniPath;
-    QSettings *m_userSettings = nullptr;
     DHomePage *m_homePage = nullptr;
     DDevicePage *m_devicePage = nullptr;
     DMacroPage *m_macroPage = nullptr;

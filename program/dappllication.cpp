@@ -40,7 +40,7 @@ void setApplicationFont()
 
 // The language the user ini names, or `fallback` when it names none (or the user
 // configuration folder does not exist yet).
-int storedLanguage(const QSettings &settings, int fallback)
+int storedLanguage(const UserSettings &settings, int fallback)
 {
     if (!QFileInfo(DDataManager::userConfigDirPath()).isDir())
         return fallback;
@@ -113,18 +113,16 @@ void DAppllication::initLanguage()
     // The data manager does not exist yet; its static paths do. A settings file that is no
     // regular file is never opened (a pipe would hold the start for good).
     DDataManager::prepareUserIni();
-    m_languageSettings
-        = std::make_unique<QSettings>(DDataManager::userSettingsPath(), QSettings::IniFormat);
-    const int chosen = storedLanguage(*m_languageSettings, linguist()->getSystemLanguage());
+    UserSettings &settings = UserSettings::instance();
+    const int chosen = storedLanguage(settings, linguist()->getSystemLanguage());
     const bool loaded = linguist()->loadLanguage(chosen);
     if (!qEnvironmentVariableIsEmpty("VELMARK_TRACE_WINDOW")) {
         std::fprintf(stderr, "translation %d loaded=%d folder=%s\n", chosen, int(loaded),
             QFile::encodeName(linguist()->translationFolder()).constData());
         std::fflush(stderr);
     }
-    m_languageSettings->setValue(QLatin1String(kLanguageKey), chosen);
-    m_languageSettings->sync();
-    DDataManager::saveUserSettings();
+    settings.setValue(QLatin1String(kLanguageKey), chosen);
+    settings.save();
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
@@ -217,8 +215,8 @@ void DAppllication::onLoginFinished(bool bok)
     m_mainWidget->activateWindow();
     m_mainWidget->show();
 
-    QSettings userIni(DDataManager::userSettingsPath(), QSettings::IniFormat);
-    const bool autoStart = userIni.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    const bool autoStart
+        = UserSettings::instance().value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
     if (autoStart && SystemInfo::instance().rawCommandLine().contains("AutoUp"))
         m_mainWidget->hide();
     traceWindow("login");

@@ -9,7 +9,6 @@ class DLoginWidget;
 class DMainWidget;
 class QLocalServer;
 class QMessageBox;
-class QSettings;
 class QtLinguist;
 
 // The application object: font, language, the single-instance channel and the login
@@ -73,5 +72,4 @@ private:
     QString m_channelFolder;
     QString m_appId;
     // Holds the language choice until its next automatic write to the user ini.
-    std::unique_ptr<QSettings> m_languageSettings;
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -240,8 +241,6 @@ private slots:
         }
 
         QCOMPARE(int(DDataManager::prepareUserIni()), access);
-        QVERIFY(DDataManager::userSettingsPath() != iniPath());
-        QVERIFY(!DDataManager::userSettingsPath().isEmpty());
         QVERIFY(!DDataManager::canSaveSettings());
         QVERIFY2(DDataManager::unsavedSettingsNotice().contains(iniPath()),
             qPrintable(DDataManager::unsavedSettingsNotice()));
@@ -250,8 +249,8 @@ private slots:
             DDataManager start;
             Q_UNUSED(start)
         }
-        // The start read what there was to read and wrote its first values, to the stand-in.
-        QSettings settings(DDataManager::userSettingsPath(), QSettings::IniFormat);
+        // The start read what there was to read and holds its first values in memory.
+        const UserSettings &settings = UserSettings::instance();
         QCOMPARE(settings.value("Theme/selectThemeIndex").toInt(), theme);
         QVERIFY(settings.contains("oldVersion/VersionInfo"));
 
@@ -286,10 +285,7 @@ private slots:
         QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
         QVERIFY(DDataManager::canSaveSettings());
         QCOMPARE(DDataManager::unsavedSettingsNotice(), QString());
-        {
-            QSettings settings(DDataManager::userSettingsPath(), QSettings::IniFormat);
-            settings.setValue("Theme/selectThemeIndex", 2);
-        }
+        UserSettings::instance().setValue("Theme/selectThemeIndex", 2);
         QVERIFY(DDataManager::saveUserSettings());
         QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 2);
     }
@@ -307,6 +303,10 @@ private slots:
                                      << true;
         QTest::newRow("after a value")
             << QByteArray("[Language]\r\nselectLanguageIndex=12 ; my note\r\n[Theme]\r\n"
+                          "selectThemeIndex=2\r\n")
+            << true;
+        QTest::newRow("after a group's name")
+            << QByteArray("[Language]\r\nselectLanguageIndex=12\r\n[Theme] ; my own note\r\n"
                           "selectThemeIndex=2\r\n")
             << true;
         QTest::newRow("inside quotes")
@@ -357,6 +357,59 @@ private slots:
         QCOMPARE(userValue("Language/selectLanguageIndex").toInt(), 12);
     }
 
+    // Someone else turns the settings file, while the program runs, into one the program
+    // would not write over unseen: the save keeps it (renamed aside, or copied for its
+    // comments), says so, and then writes the program's change.
+    void aSaveKeepsAFileChangedMeanwhile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QVariant>("language");
+        QTest::newRow("damaged") << QByteArray("[Language]\nselectLanguageIndex=7\n[zzz\n")
+                                 << int(UserSettings::Copy::Damaged) << "damaged" << QVariant(7);
+        QTest::newRow("far too large")
+            << QByteArray("[Language]\nselectLanguageIndex=7\n")
+                   + QByteArray(int(UserSettings::kSizeLimit), ';')
+            << int(UserSettings::Copy::Oversized) << "damaged" << QVariant();
+        QTest::newRow("comments")
+            << QByteArray("[Language] ; mine\nselectLanguageIndex=7\n")
+            << int(UserSettings::Copy::Notes) << "notes" << QVariant(7);
+    }
+    void aSaveKeepsAFileChangedMeanwhile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        QFETCH(QString, mark);
+        QFETCH(QVariant, language);
+        {
+            DDataManager start;
+            Q_UNUSED(start)
+        }
+        {
+            QFile ini(iniPath());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            QCOMPARE(ini.write(bytes), qint64(bytes.size()));
+        }
+        UserSettings &settings = UserSettings::instance();
+        QSignalSpy kept(&settings, &UserSettings::keptAside);
+        settings.setValue("Theme/selectThemeIndex", 3);
+        QVERIFY(settings.save());
+
+        const QString folder = dataDir() + "/UserConfig";
+        const QStringList copies = QDir(folder).entryList({ "QuorexConfig.ini." + mark + "-*" });
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(kept.count(), 1);
+        QCOMPARE(kept.first().at(0).value<UserSettings::Copy>(), UserSettings::Copy(kind));
+        QCOMPARE(kept.first().at(1).toString(), folder + "/" + copies.first());
+        QFile copy(folder + "/" + copies.first());
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QVERIFY(copy.readAll() == bytes);
+        QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 3);
+        QCOMPARE(userValue("Language/selectLanguageIndex"),
+            language.isValid() ? QVariant(language.toString()) : QVariant());
+    }
+
     // Another program (an editor) changes the settings file while the program runs: the
     // program's next save keeps that change and puts its own on top, as a QSettings on the
     // file would.
@@ -368,18 +421,12 @@ private slots:
         }
         setUserValue("Language/selectLanguageIndex", 5);
         setUserValue("Theme/selectThemeIndex", 1);
-        {
-            QSettings settings(DDataManager::userSettingsPath(), QSettings::IniFormat);
-            settings.setValue("Theme/selectThemeIndex", 3);
-        }
+        UserSettings::instance().setValue("Theme/selectThemeIndex", 3);
         QVERIFY(DDataManager::saveUserSettings());
         QCOMPARE(userValue("Language/selectLanguageIndex").toInt(), 5);
         QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 3);
         QCOMPARE(userValue("oldVersion/VersionInfo").toString(), QString("V_1.04.01"));
-        QCOMPARE(QSettings(DDataManager::userSettingsPath(), QSettings::IniFormat)
-                     .value("Language/selectLanguageIndex")
-                     .toInt(),
-            5);
+        QCOMPARE(UserSettings::instance().value("Language/selectLanguageIndex").toInt(), 5);
     }
 
     // A settings file far beyond any the program writes is never read: it goes aside whole,

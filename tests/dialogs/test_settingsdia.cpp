@@ -4,6 +4,8 @@
 #include "dfirwareinfoshow.h"
 #include "dsettingsdia.h"
 #include "fakedesktopservices.h"
+#include "keptpermissions.h"
+#include "ownerrules.h"
 
 #include <QtTest>
 
@@ -14,6 +16,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTranslator>
+#include <QScopeGuard>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -46,6 +51,23 @@ void setIni(const QString &key, const QVariant &value)
         ini.setValue(key, value);
     else
         ini.remove(key);
+}
+
+void writeIni(const QByteArray &bytes)
+{
+    QFile f(iniPath());
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write the settings file");
+}
+
+// Every key of the settings file with its value, as the reader gives them.
+QMap<QString, QVariant> iniValues()
+{
+    QMap<QString, QVariant> values;
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    for (const QString &key : ini.allKeys())
+        values.insert(key, ini.value(key));
+    return values;
 }
 
 template<typename T> T *child(QWidget &dialog, const char *name)
@@ -277,6 +299,83 @@ private slots:
         child<QCheckBox>(dialog, "checkBox_Close")->click();
         QCOMPARE(iniValue("CloseToTray/isCloseToTray").toBool(), true);
         QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config success"));
+    }
+
+    // The user's settings live in the program and in the user's file only: whatever became of
+    // the temporary folder after the start (cleaned, missing, taking no file), the dialog
+    // shows the user's values and a change keeps every other key of the file.
+    void settingsNeedNoTemporaryFolder_data()
+    {
+        QTest::addColumn<QString>("temporary");
+        QTest::newRow("cleaned after the start") << "cleaned";
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("taking no file") << "refusing";
+    }
+    void settingsNeedNoTemporaryFolder()
+    {
+        QFETCH(QString, temporary);
+        const QByteArray user = "[AutoStart]\nisAutoStart=false\n\n[CloseToTray]\n"
+                                "isCloseToTray=true\n\n[Language]\nselectLanguageIndex=1\n\n"
+                                "[MinimizeToTray]\nisMinimizeToTray=true\n\n[Theme]\n"
+                                "selectThemeIndex=1\n\n[ThemeBgImage]\nBgImageIsUsing=false\n\n"
+                                "[oldVersion]\nVersionInfo=V_1.04.01\n";
+        writeIni(user);
+        const QMap<QString, QVariant> before = iniValues();
+        QCOMPARE(before.size(), 7);
+
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QByteArray oldTemporary = qgetenv("TMPDIR");
+        const auto restoreTemporary = qScopeGuard([&oldTemporary] {
+            oldTemporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTemporary);
+        });
+        QString folder = base.path() + "/tmp";
+        QVERIFY(QDir().mkpath(folder));
+        if (temporary == "missing")
+            folder = base.path() + "/missing";
+        const testsupport::KeptPermissions kept(base.path() + "/tmp");
+        std::unique_ptr<testsupport::OwnerRulesOnly> ownerRules;
+        if (temporary == "refusing") {
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            ownerRules = std::make_unique<testsupport::OwnerRulesOnly>();
+            QVERIFY(ownerRules->isActive() || ::geteuid() != 0);
+        }
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+        if (temporary == "cleaned") {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QDir().mkpath(folder));
+        }
+
+        DSettingsDia dialog;
+        auto *closeBox = child<QCheckBox>(dialog, "checkBox_Close");
+        QVERIFY(closeBox->isChecked());
+        QVERIFY(!child<QCheckBox>(dialog, "checkBox_AutoStart")->isChecked());
+        QCOMPARE(child<QComboBox>(dialog, "comboBox_Theme")->currentText(), QString("Light"));
+        closeBox->click();
+        QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config success"));
+        QMap<QString, QVariant> expected = before;
+        expected.insert("CloseToTray/isCloseToTray", "false");
+        QCOMPARE(iniValues(), expected);
+        ownerRules.reset();
+        QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
+    }
+
+    // The settings file removed while the program runs (a user starting afresh), then one
+    // setting changed: the file holds that setting, not the old keys.
+    void removedFileStartsAfresh()
+    {
+        writeIni("[CloseToTray]\nisCloseToTray=false\n\n[Language]\nselectLanguageIndex=1\n\n"
+                 "[MinimizeToTray]\nisMinimizeToTray=true\n\n[Theme]\nselectThemeIndex=2\n");
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+        QVERIFY(QFile::remove(iniPath()));
+        DSettingsDia dialog;
+        auto *closeBox = child<QCheckBox>(dialog, "checkBox_Close");
+        QVERIFY(!closeBox->isChecked());
+        closeBox->click();
+        QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config success"));
+        QCOMPARE(iniBytes(), QByteArray("[CloseToTray]\nisCloseToTray=true\n"));
     }
 
     void closing_data()

@@ -14,6 +14,7 @@
 #include "fakepowernotifier.h"
 #include "hidcmdframe.h"
 #include "logfiles.h"
+#include "keptpermissions.h"
 #include "ownerrules.h"
 #include "mainhidinterface.h"
 #include "powernotifier.h"
@@ -369,10 +370,7 @@ private slots:
         else
             QVERIFY(QFile::link(QFileInfo(userIni()).absolutePath() + "/gone.ini", userIni()));
         for (int change = 0; change < 2; ++change) {
-            {
-                QSettings settings(DDataManager::userSettingsPath(), QSettings::IniFormat);
-                settings.setValue("Theme/selectThemeIndex", change + 1);
-            }
+            UserSettings::instance().setValue("Theme/selectThemeIndex", change + 1);
             QVERIFY(!DDataManager::saveUserSettings());
             QVERIFY(!DDataManager::canSaveSettings());
         }
@@ -398,6 +396,7 @@ private slots:
     void macroFileInAFolderThatCannotBeEntered()
     {
         const QString folder = QFileInfo(macroFile()).absolutePath();
+        const testsupport::KeptPermissions kept(folder);
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         {
             testsupport::OwnerRulesOnly ownerRules;
@@ -412,8 +411,6 @@ private slots:
                     .arg(macroFile()));
             window.onQuitApp();
         }
-        QVERIFY(QFile::setPermissions(
-            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         DDataManager::prepareUserIni();
     }
 

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "keptpermissions.h"
 #include "ownerrules.h"
 
 namespace {
@@ -262,6 +263,7 @@ private slots:
     {
         const QString folder = DDataManager::getInstance()->getUserConfigDir();
         m_device = simhid::plugKeyboard();
+        const testsupport::KeptPermissions kept(folder);
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         {
             testsupport::OwnerRulesOnly ownerRules;
@@ -276,8 +278,6 @@ private slots:
                                       "saved")
                                   .arg(m_page->m_profileFilePath) });
         }
-        QVERIFY(QFile::setPermissions(
-            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
 
     void atMostTenProfiles()

@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QSettings>
 #include <QSharedMemory>
@@ -306,6 +307,42 @@ private slots:
         }
         QVERIFY(testsupport::logText(dataDir() + "/LogCollect")
                     .contains("Settings file is not a regular file that can be read: " + path));
+    }
+
+    // Runs ended by a kill leave nothing of the settings in the temporary folder, nor does
+    // a run that quits: the settings live in the program and in the user's file only.
+    void killedRunsLeaveNothingOfTheSettings()
+    {
+        QVERIFY(QDir().mkpath(dataDir() + "/UserConfig"));
+        setUserValue("CloseToTray/isCloseToTray", true);
+        setUserValue("Theme/selectThemeIndex", 2);
+        for (int run = 0; run < 5; ++run) {
+            Copy &copy = start({});
+            QVERIFY2(!waitForTrace(copy, "window login").isEmpty(), copy.errors.constData());
+            QCOMPARE(::kill(pid_t(copy.process->processId()), SIGKILL), 0);
+            QVERIFY(copy.process->waitForFinished(120000));
+            releaseLeftoverSegment();
+        }
+        Copy &last = start({});
+        QVERIFY2(!waitForTrace(last, "window login").isEmpty(), last.errors.constData());
+        QCOMPARE(::kill(pid_t(last.process->processId()), SIGTERM), 0);
+        QCOMPARE(exitCodeOf(last), 0);
+
+        QStringList leftovers;
+        QDirIterator files(QDir::tempPath(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            if (path.contains("Quorex") || path.contains("Settings")
+                || (file.open(QIODevice::ReadOnly)
+                    && file.read(1 << 20).contains("selectThemeIndex")))
+                leftovers << path;
+        }
+        QCOMPARE(leftovers, QStringList());
+        QSettings ini(userIni(), QSettings::IniFormat);
+        QCOMPARE(ini.value("Theme/selectThemeIndex").toInt(), 2);
+        QCOMPARE(ini.value("CloseToTray/isCloseToTray").toBool(), true);
     }
 
     // The settings file turns into a pipe while the program runs: SIGTERM still ends it
