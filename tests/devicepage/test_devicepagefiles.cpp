@@ -7,6 +7,7 @@
 #include "colorwheeltool.h"
 #include "dchangekeypage.h"
 #include "ddatamanager.h"
+#include "keptpermissions.h"
 #include "modeltables.h"
 #include "simhid.h"
 #include "simwait.h"
@@ -271,6 +272,7 @@ private slots:
         }
         QVERIFY(bytes != made.first || damage == "folder");
         QDir().mkpath(p.folder());
+        const testsupport::KeptPermissions keptFolder(p.folder());
         if (damage == "folder")
             QVERIFY(QDir().mkpath(p.file()));
         else
@@ -418,6 +420,7 @@ private slots:
         QVERIFY(bytes != made.first);
         QDir().mkpath(p.folder());
         writeAll(p.file(), bytes);
+        const testsupport::KeptPermissions keptFile(p.file());
         QFile::setPermissions(p.file(), QFileDevice::ReadOwner);
         p.page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.page));
@@ -457,7 +460,6 @@ private slots:
         ui(p)->pushButton_LightOnOff->click();
         QTRY_VERIFY_WITH_TIMEOUT(!writtenSince(p.device, from, 0x07).isEmpty(), 20000);
         QCOMPARE(int(writtenSince(p.device, from, 0x07).first().at(17)), 1);
-        QFile::setPermissions(p.file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // A settings document followed by junk in the profile's place: one copy aside, holding

@@ -4,6 +4,7 @@
 
 #include "ddatamanager.h"
 #include "dmacrolistitem.h"
+#include "keptpermissions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -266,11 +269,13 @@ private slots:
         page->onExportMacroChildList(QStringLiteral("3"), QStringLiteral("Macro3"));
         QCOMPARE(f.noticeText(), QStringLiteral("Please select save directory first"));
         const QString folder = f.dir.filePath(QStringLiteral("chosen"));
+        std::optional<testsupport::KeptPermissions> keptFolder;
         if (place == "file") {
             QFile file(folder);
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (place == "read-only") {
             QVERIFY(QDir().mkdir(folder));
+            keptFolder.emplace(folder);
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
         f.prompts.answerText(place == "gone" ? f.dir.filePath("no/such/folder") : folder);
@@ -280,8 +285,6 @@ private slots:
             QVERIFY(QDir(folder)
                         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                         .isEmpty());
-            QFile::setPermissions(
-                folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
     }
 
@@ -418,6 +421,7 @@ private slots:
         DMacroPage *page = f.open();
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page));
+        const testsupport::KeptPermissions keptFile(QFile::decodeName(f.path));
         QFile::setPermissions(QFile::decodeName(f.path), QFileDevice::ReadOwner);
         const QByteArray before = fileBytes(QFile::decodeName(f.path));
         QTest::mouseClick(f.child<QPushButton>("pushButton_Add"), Qt::LeftButton);
@@ -438,6 +442,7 @@ private slots:
         MacroPageFixture f;
         f.addMacro(1, QStringLiteral("One"));
         DMacroPage *page = f.open(false);
+        const testsupport::KeptPermissions keptFile(QFile::decodeName(f.path));
         QFile::setPermissions(QFile::decodeName(f.path), QFileDevice::ReadOwner);
         // Another part of the program writes the macro file meanwhile.
         f.xml.addMacroEntry(f.path.constData(), "2", "Two");

@@ -1,5 +1,6 @@
 // The rules of the profile file behind the profile panel: new indexes, stored names,
 // export file names, export and import.
+#include "keptpermissions.h"
 #include "profilefile.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
@@ -156,6 +157,7 @@ private slots:
         const QString device = profileFile("device5.xml", { { 1, "One" }, { 2, "Two" } });
         const QString target = file("Earlier.xml");
         QVERIFY(ProfileFile::exportProfile(m_xml, device, "1", target));
+        const testsupport::KeptPermissions keptFile(target);
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
         const QByteArray before = bytes(target);
         QSignalSpy failedSaves(XmlSaveFailures::instance(), &XmlSaveFailures::saveFailed);

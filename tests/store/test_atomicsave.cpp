@@ -1,5 +1,6 @@
 // Saves replace the file whole: a process killed while saving, or a reader on another
 // thread, finds the old or the new file, never a part of one.
+#include "keptpermissions.h"
 #include "storefixture.h"
 #include "xmlfile.h"
 #include "xmlinterface.h"
@@ -174,6 +175,7 @@ private slots:
         xml.createFile(path);
         const QByteArray before = StoreFixture::readPath(path);
         const QString folder = QFile::decodeName(f.path("sub"));
+        const testsupport::KeptPermissions keptFile(QFile::decodeName(path));
         if (how == "folder")
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         else if (how == "file")

@@ -1,12 +1,14 @@
 // Putting an export in place: what it refuses, why it failed, and what it does on a file
 // system that refuses a rename that cannot replace.
 #include "exportfile.h"
+#include "keptpermissions.h"
 #include "storefixture.h"
 #include "xmlfile.h"
 
 #include <QtTest>
 
 #include <cerrno>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -58,14 +60,18 @@ private slots:
         const QString folder = QFile::decodeName(f.path("out"));
         QString path = folder + "/Export.xml";
         QVERIFY(QDir().mkdir(folder));
+        std::optional<testsupport::KeptPermissions> keptFolder, keptFile;
         if (setting == "read-only file" || setting == "taken") {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("before");
             old.close();
-            if (setting == "read-only file")
+            if (setting == "read-only file") {
+                keptFile.emplace(path);
                 QVERIFY(old.setPermissions(QFileDevice::ReadOwner));
+            }
         } else if (setting == "read-only folder") {
+            keptFolder.emplace(folder);
             QVERIFY(QFile::setPermissions(folder, readOnly()));
         } else if (setting == "disk full") {
             XmlFile::setWriteError(ENOSPC);
@@ -87,10 +93,8 @@ private slots:
                 = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
             QCOMPARE(inside.size(), QFileInfo::exists(path) ? 1 : 0);
         }
-        if (QFileInfo::exists(path)) {
+        if (QFileInfo::exists(path))
             QCOMPARE(StoreFixture::readPath(QFile::encodeName(path)), QByteArray("before"));
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
     }
 
     // The rename put the export in place; a folder that cannot be synced after it is

@@ -1,5 +1,6 @@
 // One user action, one write: the store's saves inside a save batch reach the file once,
 // when the batch ends, and every read sees them before that.
+#include "keptpermissions.h"
 #include "storefixture.h"
 #include "xmlinterface.h"
 #include "xmlsavebatch.h"
@@ -141,6 +142,7 @@ private slots:
     {
         StoreFixture f;
         const QByteArray path = f.write("quorexProFile.xml", kProfile);
+        const testsupport::KeptPermissions keptFile(QFile::decodeName(path));
         QFile::setPermissions(QFile::decodeName(path), QFileDevice::ReadOwner);
         {
             XmlSaveBatch action;

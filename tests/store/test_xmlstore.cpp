@@ -1,5 +1,6 @@
 // Whole files and root children: value rules, key rule, listing, copying, printed form,
 // failed saves.
+#include "keptpermissions.h"
 #include "storefixture.h"
 #include "xmlinterface.h"
 #include "xmltext.h"
@@ -328,6 +329,7 @@ private slots:
         QVERIFY(logText().contains("no-folder/p.xml"));
 
         const QByteArray target = f.write("target.xml", kEmptyFile);
+        const testsupport::KeptPermissions keptFile(QFile::decodeName(target));
         QFile::setPermissions(QFile::decodeName(target), QFileDevice::ReadOwner);
         QVERIFY(!xml.exportProfileConfig(source, target, "3", "", false));
         QVERIFY(!xml.importProfileConfig(target, source, "3"));
