@@ -4,7 +4,6 @@
 #include "dfirwareinfoshow.h"
 #include "dsettingsdia.h"
 #include "fakedesktopservices.h"
-#include "keptpermissions.h"
 #include "ownerrules.h"
 
 #include <QtTest>
@@ -53,6 +52,17 @@ void setIni(const QString &key, const QVariant &value)
         ini.remove(key);
 }
 
+QString ownTemporaryFolder()
+{
+    return QDir::homePath() + QStringLiteral("/tmp");
+}
+
+// Removes everything inside `path`, the folder staying.
+bool emptyFolder(const QString &path)
+{
+    return QDir(path).removeRecursively() && QDir().mkpath(path);
+}
+
 void writeIni(const QByteArray &bytes)
 {
     QFile f(iniPath());
@@ -98,7 +108,14 @@ class TestSettingsDia : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { DDataManager::getInstance(); }
+    void initTestCase()
+    {
+        // A temporary folder of this test's own, which the tests below empty as a cleaner
+        // of old temporary files would.
+        QVERIFY(QDir().mkpath(ownTemporaryFolder()));
+        qputenv("TMPDIR", QFile::encodeName(ownTemporaryFolder()));
+        DDataManager::getInstance();
+    }
 
     void init()
     {
@@ -323,28 +340,29 @@ private slots:
         const QMap<QString, QVariant> before = iniValues();
         QCOMPARE(before.size(), 7);
 
-        QTemporaryDir base;
-        QVERIFY(base.isValid());
-        const QByteArray oldTemporary = qgetenv("TMPDIR");
-        const auto restoreTemporary = qScopeGuard([&oldTemporary] {
-            oldTemporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTemporary);
+        // Everything the program made in the temporary folder goes: after the start (a
+        // cleaner running while the program sits in the tray), or before it, the folder then
+        // missing or taking no file.
+        const QString own = ownTemporaryFolder();
+        const auto restoreTemporary = qScopeGuard([own] {
+            qputenv("TMPDIR", QFile::encodeName(own));
+            QFile::setPermissions(own,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
-        QString folder = base.path() + "/tmp";
-        QVERIFY(QDir().mkpath(folder));
-        if (temporary == "missing")
-            folder = base.path() + "/missing";
-        const testsupport::KeptPermissions kept(base.path() + "/tmp");
         std::unique_ptr<testsupport::OwnerRulesOnly> ownerRules;
-        if (temporary == "refusing") {
-            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            ownerRules = std::make_unique<testsupport::OwnerRulesOnly>();
-            QVERIFY(ownerRules->isActive() || ::geteuid() != 0);
-        }
-        qputenv("TMPDIR", QFile::encodeName(folder));
-        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
         if (temporary == "cleaned") {
-            QVERIFY(QDir(folder).removeRecursively());
-            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+            QVERIFY(emptyFolder(own));
+        } else {
+            QVERIFY(emptyFolder(own));
+            if (temporary == "missing") {
+                qputenv("TMPDIR", QFile::encodeName(own + "/missing"));
+            } else {
+                QVERIFY(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+                ownerRules = std::make_unique<testsupport::OwnerRulesOnly>();
+                QVERIFY(ownerRules->isActive() || ::geteuid() != 0);
+            }
+            QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
         }
 
         DSettingsDia dialog;
@@ -358,8 +376,9 @@ private slots:
         expected.insert("CloseToTray/isCloseToTray", "false");
         QCOMPARE(iniValues(), expected);
         ownerRules.reset();
-        QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+        QVERIFY(QDir(own).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                     .isEmpty());
+        QVERIFY(!QFileInfo::exists(own + "/missing"));
     }
 
     // The settings file removed while the program runs (a user starting afresh), then one
