@@ -309,6 +309,14 @@ void UserSettings::lose()
     emit pathLost(DDataManager::lostSettingsNotice());
 }
 
+bool UserSettings::notSetAside() const
+{
+    logLine(QStringLiteral("Settings file could not be read and not be set aside: %1; changes "
+                           "are not saved")
+                .arg(m_path));
+    return false;
+}
+
 bool UserSettings::readForSave(QByteArray *base)
 {
     const SettingsFile::Read read = SettingsFile::read(m_path, kSizeLimit);
@@ -349,12 +357,8 @@ bool UserSettings::readForSave(QByteArray *base)
             return true;
         }
         const QString aside = setAsideDamagedBytes(m_path, bytes);
-        if (aside.isEmpty()) {
-            logLine(QStringLiteral("Settings file could not be read and not be set aside: %1; "
-                                   "changes are not saved")
-                        .arg(m_path));
-            return false;
-        }
+        if (aside.isEmpty())
+            return notSetAside();
         logLine(
             QStringLiteral("Settings file could not be read: %1; kept as %2").arg(m_path, aside));
         emit keptAside(Copy::Damaged, damagedCopyPath(m_path, aside));
@@ -365,12 +369,8 @@ bool UserSettings::readForSave(QByteArray *base)
     }
     // Too large to read, or no longer readable: kept whole, the changes start it anew.
     const QString aside = setDamagedFileAside(m_path);
-    if (aside.isEmpty()) {
-        logLine(QStringLiteral("Settings file could not be read and not be set aside: %1; "
-                               "changes are not saved")
-                    .arg(m_path));
-        return false;
-    }
+    if (aside.isEmpty())
+        return notSetAside();
     const QString copy = damagedCopyPath(m_path, aside);
     if (read.kind == SettingsFile::Read::TooLarge) {
         logLine(QStringLiteral("Settings file is far larger than the program writes (%1 bytes): "

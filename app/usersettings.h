@@ -112,6 +112,8 @@ private:
     bool readForSave(QByteArray *base);
     void takeFileBytes(const QByteArray &bytes);
     void logLine(const QString &text) const;
+    // Logs that a file the save cannot write over could not be set aside; false.
+    bool notSetAside() const;
     void lose();
 
     QString m_path;

@@ -301,14 +301,12 @@ private slots:
                                                    "selectLanguageIndex=12\r\n  ; another one\r\n"
                                                    "[Theme]\r\nselectThemeIndex=2\r\n")
                                      << true;
-        QTest::newRow("after a value")
-            << QByteArray("[Language]\r\nselectLanguageIndex=12 ; my note\r\n[Theme]\r\n"
-                          "selectThemeIndex=2\r\n")
-            << true;
-        QTest::newRow("after a group's name")
-            << QByteArray("[Language]\r\nselectLanguageIndex=12\r\n[Theme] ; my own note\r\n"
-                          "selectThemeIndex=2\r\n")
-            << true;
+        QTest::newRow("after a value") << QByteArray(
+            "[Language]\r\nselectLanguageIndex=12 ; my note\r\n[Theme]\r\n"
+            "selectThemeIndex=2\r\n") << true;
+        QTest::newRow("after a group's name") << QByteArray(
+            "[Language]\r\nselectLanguageIndex=12\r\n[Theme] ; my own note\r\n"
+            "selectThemeIndex=2\r\n") << true;
         QTest::newRow("inside quotes")
             << QByteArray("[Language]\r\nselectLanguageIndex=12\r\n[Theme]\r\n"
                           "selectThemeIndex=2\r\nname=\"a;b\"\r\n")
@@ -370,11 +368,10 @@ private slots:
                                  << int(UserSettings::Copy::Damaged) << "damaged" << QVariant(7);
         QTest::newRow("far too large")
             << QByteArray("[Language]\nselectLanguageIndex=7\n")
-                   + QByteArray(int(UserSettings::kSizeLimit), ';')
+                + QByteArray(int(UserSettings::kSizeLimit), ';')
             << int(UserSettings::Copy::Oversized) << "damaged" << QVariant();
-        QTest::newRow("comments")
-            << QByteArray("[Language] ; mine\nselectLanguageIndex=7\n")
-            << int(UserSettings::Copy::Notes) << "notes" << QVariant(7);
+        QTest::newRow("comments") << QByteArray("[Language] ; mine\nselectLanguageIndex=7\n")
+                                  << int(UserSettings::Copy::Notes) << "notes" << QVariant(7);
     }
     void aSaveKeepsAFileChangedMeanwhile()
     {

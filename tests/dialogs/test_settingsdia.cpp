@@ -13,9 +13,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTranslator>
-#include <QScopeGuard>
 
 #include <memory>
 
@@ -150,7 +150,8 @@ private slots:
         QCOMPARE(languages->itemText(0), QString::fromUtf8("简体中文"));
         QCOMPARE(languages->itemText(14), QString::fromUtf8("Čeština"));
         QCOMPARE(languages->currentText(), shown);
-        QCOMPARE(child<QComboBox>(dialog, "comboBox_Theme")->currentText(), QStringLiteral("Light"));
+        QCOMPARE(
+            child<QComboBox>(dialog, "comboBox_Theme")->currentText(), QStringLiteral("Light"));
         QVERIFY(switcher.calls.isEmpty());
         QCOMPARE(iniBytes(), before);
         QCOMPARE(dialog.size(), QSize(700, 460));
@@ -234,7 +235,8 @@ private slots:
     {
         const QString program = QCoreApplication::applicationFilePath();
         QVERIFY2(program.contains(' '), qPrintable(program));
-        const QString entry = AutoStart::folder() + '/' + AutoStart::programEntryName() + ".desktop";
+        const QString entry
+            = AutoStart::folder() + '/' + AutoStart::programEntryName() + ".desktop";
         DSettingsDia dialog;
         auto *box = child<QCheckBox>(dialog, "checkBox_AutoStart");
         QVERIFY(!box->isChecked());
@@ -346,8 +348,8 @@ private slots:
         const QString own = ownTemporaryFolder();
         const auto restoreTemporary = qScopeGuard([own] {
             qputenv("TMPDIR", QFile::encodeName(own));
-            QFile::setPermissions(own,
-                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(
+                own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
         std::unique_ptr<testsupport::OwnerRulesOnly> ownerRules;
         if (temporary == "cleaned") {
@@ -376,8 +378,8 @@ private slots:
         expected.insert("CloseToTray/isCloseToTray", "false");
         QCOMPARE(iniValues(), expected);
         ownerRules.reset();
-        QVERIFY(QDir(own).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                    .isEmpty());
+        QVERIFY(
+            QDir(own).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
         QVERIFY(!QFileInfo::exists(own + "/missing"));
     }
 
@@ -436,7 +438,8 @@ private slots:
         child<QComboBox>(dialog, "comboBox_Language")->setCurrentText("English");
         QCOMPARE(switcher.calls.size(), 1);
         child<QPushButton>(dialog, "pushButton_About")->click();
-        QCOMPARE(child<QLabel>(dialog, "label_AppName")->text(), QStringLiteral("Velmark Keyboard"));
+        QCOMPARE(
+            child<QLabel>(dialog, "label_AppName")->text(), QStringLiteral("Velmark Keyboard"));
         QCOMPARE(child<QLabel>(dialog, "label_AppVersion")->text(), QStringLiteral("V_1.04.01"));
         QCOMPARE(child<QLabel>(dialog, "label_Copyright")->text(),
             QString::fromUtf8("Copyright © 2026 Velmark Peripherals, all rights reserved"));
@@ -534,7 +537,8 @@ private slots:
         QTimer::singleShot(100, [&seen] {
             QWidget *w = QApplication::activeModalWidget();
             auto *info = qobject_cast<DFirwareInfoShow *>(w);
-            seen = info ? QStringLiteral("info %1").arg(info->items().size()) : QStringLiteral("none");
+            seen = info ? QStringLiteral("info %1").arg(info->items().size())
+                        : QStringLiteral("none");
             if (w)
                 w->close();
         });

@@ -16,8 +16,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 // Runs the program as separate processes under the offscreen platform, with the test's
@@ -233,8 +233,8 @@ private slots:
     void anotherAccountsCopyNeitherBlocksNorAnswers()
     {
         // The segment another account's running copy holds.
-        QSharedMemory other(QString::fromLatin1(kInstanceKey) + QLatin1Char('-')
-            + QString::number(::getuid() + 1));
+        QSharedMemory other(
+            QString::fromLatin1(kInstanceKey) + QLatin1Char('-') + QString::number(::getuid() + 1));
         QVERIFY(other.create(1));
         QVERIFY(instanceKey() != other.key());
         Copy &first = start({});
@@ -399,9 +399,11 @@ private slots:
         QVERIFY(QFileInfo(dataDir() + "/UserConfig/quorexMacro.xml").isFile());
         // Started from the build tree, the program is not set up to start at every login
         // (the installed program is: tests/install).
-        QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            + "/autostart/VelmarkKeyboard.desktop"));
-        QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("AutoStart/isAutoStart").toString(),
+        QVERIFY(
+            !QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                + "/autostart/VelmarkKeyboard.desktop"));
+        QCOMPARE(
+            QSettings(userIni(), QSettings::IniFormat).value("AutoStart/isAutoStart").toString(),
             QString("false"));
         QVERIFY(lines.contains("Start with the system: off, the program runs from its build tree"));
     }
@@ -423,7 +425,8 @@ private slots:
         Copy &copy = start({}, {}, closed);
         QElapsedTimer timer;
         timer.start();
-        const QByteArray initEnd = "__********************--------------------END DMainWidget INIT:";
+        const QByteArray initEnd
+            = "__********************--------------------END DMainWidget INIT:";
         while (!testsupport::logText(dataDir() + "/LogCollect").contains(initEnd)
             && copy.process->state() != QProcess::NotRunning && timer.elapsed() < 120000)
             copy.process->waitForFinished(200);
