@@ -23,6 +23,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <vector>
 
 CbNotice::CbNotice(QWidget *parent)
     : QWidget(parent)
@@ -156,7 +159,8 @@ void CbNotice::showWith(ShowKind kind, const QString &text, const QPoint &point)
         setFixedSize(width, height);
 
     const QPoint centre = (kind == ShowKind::Notice && !point.isNull()) ? point : m_anchorPoint;
-    m_wanted = QRect(QPoint(centre.x() - this->width() / 2, centre.y() - this->height() / 2), size());
+    m_wanted
+        = QRect(QPoint(centre.x() - this->width() / 2, centre.y() - this->height() / 2), size());
     move(placeFor(m_wanted).topLeft());
     // Rows a page adds in the same step as its notice are shown and laid out only when
     // the event loop turns: the toast looks for its place again then.
@@ -360,86 +364,316 @@ QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVect
     return clearPlace(wanted, bounds, controls, {}, {});
 }
 
-QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &controls,
-    const QVector<QRect> &texts, const QVector<QRect> &headings)
-{
-    auto inside = [&bounds](QRect r) {
-        // Kept inside the window where it fits; a toast wider or taller than the window
-        // keeps its left or top edge on the window's.
-        if (r.right() > bounds.right())
-            r.moveRight(bounds.right());
-        if (r.left() < bounds.left())
-            r.moveLeft(bounds.left());
-        if (r.bottom() > bounds.bottom())
-            r.moveBottom(bounds.bottom());
-        if (r.top() < bounds.top())
-            r.moveTop(bounds.top());
-        return r;
-    };
-    // What a place covers: a heading outweighs any area of the rest.
-    constexpr qint64 headingWeight = qint64(1) << 40;
-    QVector<QPair<QRect, qint64>> obstacles;
-    for (const QRect &control : controls)
-        obstacles.append({ control, 1 });
-    const QMargins gap(kTextGap, kTextGap, kTextGap, kTextGap);
-    for (const QRect &text : texts)
-        obstacles.append({ text.marginsAdded(gap), 1 });
-    for (const QRect &heading : headings)
-        obstacles.append({ heading.marginsAdded(gap), headingWeight });
-    // Counting stops once it passes `enough`: such a place is no better.
-    auto covered = [&obstacles](const QRect &r, qint64 enough = -1) {
-        qint64 area = 0;
-        for (const auto &obstacle : obstacles) {
-            const QRect common = r.intersected(obstacle.first);
-            if (!common.isEmpty())
-                area += qint64(common.width()) * common.height() * obstacle.second;
-            if (enough >= 0 && area > enough)
-                break;
-        }
-        return area;
-    };
+namespace {
 
-    const QRect start = inside(wanted);
-    QRect best = start;
-    qint64 bestCover = covered(start);
-    const int step = 4;
-    const int reach = qMax(bounds.height(), 1);
-    // Nearest first: down and up by the same distance, down first.
-    for (int distance = step; bestCover > 0 && distance <= reach; distance += step) {
-        for (const int dy : { distance, -distance }) {
-            const QRect candidate = inside(wanted.translated(0, dy));
-            const qint64 cover = covered(candidate);
-            if (cover < bestCover) {
-                best = candidate;
-                bestCover = cover;
-                if (cover == 0)
-                    break;
+// How far a toast may be moved: down or up by whole steps of 4 pixels within the window's
+// height (nearest first, down before up); failing a free place that way, sideways by steps
+// of 8 pixels within the window's width as well (nearest first, then the lower offsets).
+constexpr int kStepDown = 4;
+constexpr int kStepAcross = 8;
+// A heading covered outweighs any area of the rest.
+constexpr qint64 kHeadingWeight = qint64(1) << 40;
+
+// Something a toast keeps off: a rectangle that is not empty, normalised.
+struct Obstacle
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+    bool heading;
+};
+
+// The offsets d = first + step * i (i from 0 to count - 1) a toast is tried at along one axis;
+// with skipZero, d = 0 is not one of them.
+struct Offsets
+{
+    int first;
+    int step;
+    int count;
+    bool skipZero;
+
+    int at(int i) const { return first + step * i; }
+    static qint64 floorDiv(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+    int below(qint64 value) const
+    {
+        return int(qBound(qint64(0), floorDiv(value - first, step), qint64(count - 1)));
+    }
+    int above(qint64 value) const
+    {
+        return int(qBound(qint64(0), -floorDiv(first - value, step), qint64(count - 1)));
+    }
+};
+
+// Where a toast's leading edge (its left or its top) lies along one axis for an offset: the
+// wanted edge moved by it, then kept inside the window where the toast fits (the far edge
+// first, then the leading one, as the window's edges keep it).
+struct Axis
+{
+    int wanted;
+    int low;
+    int high; // the last leading edge that keeps the far edge inside
+    int place(int offset) const { return qMax(low, qMin(wanted + offset, high)); }
+};
+
+// Where the area a toast of length `length` covers of [from, to] changes its course, as
+// the toast's leading edge u passes it: the covered length is the sum of
+// sign * (u - at) over the bends at or before u.
+struct Bend
+{
+    int at;
+    int sign;
+    int obstacle;
+};
+
+void addBends(std::vector<Bend> *bends, int from, int to, int length, int obstacle)
+{
+    bends->push_back({ from - length, 1, obstacle });
+    bends->push_back({ from, -1, obstacle });
+    bends->push_back({ to + 1 - length, -1, obstacle });
+    bends->push_back({ to + 1, 1, obstacle });
+}
+
+bool beforeBend(const Bend &a, const Bend &b)
+{
+    return a.at < b.at;
+}
+
+int overlap(int from, int length, int lower, int upper)
+{
+    return qMax(0, qMin(from + length - 1, upper) - qMax(from, lower) + 1);
+}
+
+struct LineBest
+{
+    qint64 cover = -1; // none yet
+    int offset = 0;
+};
+
+// The offset along one line of places (the toast's other coordinate fixed) whose place covers
+// the least of the obstacles, the nearest to no move first; at the same distance the lower
+// offset where `lowerFirst`, else the higher. `bends` are those of the obstacles on the line,
+// in order; `across(obstacle)` is how much of it the toast covers across the line. The
+// covered area runs straight between bends, and only where it turns upward (the toast
+// reaching an obstacle, or clearing it) can a least value lie between the offsets at a
+// bend's sides: the offsets next to those bends are looked at, with the nearest to no
+// move, the line's ends and those next to where the window's edges start to hold the toast.
+template<typename Across>
+LineBest leastOnLine(const std::vector<Bend> &bends, const Across &across,
+    const QVector<Obstacle> &obstacles, const Offsets &offsets, const Axis &axis, bool lowerFirst,
+    std::vector<int> *fromBends, std::vector<int> *tried)
+{
+    // Offsets next to the upward bends, in order: a bend's offset below is never under the
+    // one above the bend before it.
+    fromBends->clear();
+    for (const Bend &bend : bends) {
+        if (bend.sign < 0)
+            continue;
+        const qint64 value = qint64(bend.at) - axis.wanted;
+        for (const int i : { offsets.below(value), offsets.above(value) })
+            if (fromBends->empty() || i > fromBends->back())
+                fromBends->push_back(i);
+    }
+    int fixed[] = { 0, offsets.count - 1, offsets.below(qint64(axis.low) - axis.wanted),
+        offsets.above(qint64(axis.low) - axis.wanted),
+        offsets.below(qint64(axis.high) - axis.wanted),
+        offsets.above(qint64(axis.high) - axis.wanted), offsets.below(-1), offsets.above(1),
+        offsets.below(0), offsets.above(0) };
+    std::sort(std::begin(fixed), std::end(fixed));
+    tried->clear();
+    std::merge(fromBends->begin(), fromBends->end(), std::begin(fixed), std::end(fixed),
+        std::back_inserter(*tried));
+
+    LineBest best;
+    // The covered area at u: rest + headings * kHeadingWeight, each slope * u - sum.
+    qint64 restSlope = 0, restSum = 0, headingSlope = 0, headingSum = 0;
+    std::size_t passed = 0;
+    int last = -1;
+    for (const int i : *tried) {
+        if (i == last)
+            continue;
+        last = i;
+        const int offset = offsets.at(i);
+        if (offsets.skipZero && offset == 0)
+            continue;
+        const int u = axis.place(offset);
+        for (; passed < bends.size() && bends[passed].at <= u; ++passed) {
+            const Bend &bend = bends[passed];
+            const qint64 step = qint64(bend.sign) * across(obstacles[bend.obstacle]);
+            if (obstacles[bend.obstacle].heading) {
+                headingSlope += step;
+                headingSum += step * bend.at;
+            } else {
+                restSlope += step;
+                restSum += step * bend.at;
             }
         }
-    }
-    if (bestCover == 0 || (texts.isEmpty() && headings.isEmpty()))
-        return best;
-    // Sideways as well, the nearest first.
-    QVector<QPoint> moves;
-    const int across = qMax(bounds.width(), 1);
-    for (int dx = -across; dx <= across; dx += 2 * step)
-        for (int dy = -reach; dy <= reach; dy += step)
-            if (dx != 0)
-                moves << QPoint(dx, dy);
-    std::stable_sort(moves.begin(), moves.end(), [](const QPoint &a, const QPoint &b) {
-        return QPoint::dotProduct(a, a) < QPoint::dotProduct(b, b);
-    });
-    for (const QPoint &move : qAsConst(moves)) {
-        const QRect candidate = inside(wanted.translated(move));
-        const qint64 cover = covered(candidate, bestCover);
-        if (cover < bestCover) {
-            best = candidate;
-            bestCover = cover;
-            if (cover == 0)
-                break;
+        const qint64 cover
+            = (headingSlope * u - headingSum) * kHeadingWeight + (restSlope * u - restSum);
+        const bool better = best.cover < 0 || cover < best.cover
+            || (cover == best.cover
+                && (qAbs(offset) < qAbs(best.offset)
+                    || (qAbs(offset) == qAbs(best.offset)
+                        && (lowerFirst ? offset < best.offset : offset > best.offset))));
+        if (better) {
+            best.cover = cover;
+            best.offset = offset;
         }
     }
     return best;
+}
+
+} // namespace
+
+QRect CbNotice::clearPlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &controls,
+    const QVector<QRect> &texts, const QVector<QRect> &headings)
+{
+    // Kept inside the window where it fits; a toast wider or taller than the window keeps
+    // its left or top edge on the window's.
+    const int width = wanted.width();
+    const int height = wanted.height();
+    const Axis xAxis { wanted.x(), bounds.left(), bounds.right() - width + 1 };
+    const Axis yAxis { wanted.y(), bounds.top(), bounds.bottom() - height + 1 };
+    auto placeAt
+        = [&](int dx, int dy) { return QRect(xAxis.place(dx), yAxis.place(dy), width, height); };
+    if (wanted.isEmpty())
+        return placeAt(0, 0);
+
+    QVector<Obstacle> obstacles;
+    obstacles.reserve(controls.size() + texts.size() + headings.size());
+    auto add = [&obstacles](const QRect &r, bool heading) {
+        const QRect n = r.normalized();
+        if (!n.isEmpty())
+            obstacles.append({ n.left(), n.top(), n.right(), n.bottom(), heading });
+    };
+    const QMargins gap(kTextGap, kTextGap, kTextGap, kTextGap);
+    for (const QRect &control : controls)
+        add(control, false);
+    for (const QRect &text : texts)
+        add(text.marginsAdded(gap), false);
+    for (const QRect &heading : headings)
+        add(heading.marginsAdded(gap), true);
+
+    std::vector<Bend> bends;
+    std::vector<int> fromBends;
+    std::vector<int> tried;
+
+    // Up or down: the column of places under the wanted one.
+    const int reach = qMax(bounds.height(), 1);
+    const Offsets vertical { -(reach / kStepDown) * kStepDown, kStepDown,
+        2 * (reach / kStepDown) + 1, false };
+    const int column = xAxis.place(0);
+    for (int o = 0; o < obstacles.size(); ++o) {
+        const Obstacle &obstacle = obstacles.at(o);
+        if (overlap(column, width, obstacle.left, obstacle.right) > 0)
+            addBends(&bends, obstacle.top, obstacle.bottom, height, o);
+    }
+    std::sort(bends.begin(), bends.end(), beforeBend);
+    const LineBest down = leastOnLine(
+        bends,
+        [&](const Obstacle &obstacle) {
+            return overlap(column, width, obstacle.left, obstacle.right);
+        },
+        obstacles, vertical, yAxis, false, &fromBends, &tried);
+    if (down.cover == 0 || (texts.isEmpty() && headings.isEmpty()))
+        return placeAt(0, down.offset);
+
+    // Sideways as well. For a given left edge, the covered area has its least values (the
+    // nearest of them included) only on rows next to where the toast's bottom reaches an
+    // obstacle's top or its top clears an obstacle's bottom, next to no move, at the ends
+    // and next to where the window's edges start to hold it: only those rows are looked
+    // at, each along its whole width. The rows are taken from the top down, each with the
+    // obstacles that reach into it.
+    const Offsets across { -qMax(bounds.width(), 1), kStepAcross,
+        2 * qMax(bounds.width(), 1) / kStepAcross + 1, true };
+    const Offsets rows { -reach, kStepDown, 2 * reach / kStepDown + 1, false };
+    std::vector<char> rowTried(std::size_t(rows.count), 0);
+    auto markRows = [&](qint64 top) {
+        rowTried[std::size_t(rows.below(top - wanted.y()))] = 1;
+        rowTried[std::size_t(rows.above(top - wanted.y()))] = 1;
+    };
+    for (const Obstacle &obstacle : qAsConst(obstacles)) {
+        markRows(qint64(obstacle.top) - height);
+        markRows(qint64(obstacle.bottom) + 1);
+    }
+    for (const qint64 top : { qint64(yAxis.low), qint64(yAxis.high), qint64(wanted.y()) })
+        markRows(top);
+    rowTried.front() = 1;
+    rowTried.back() = 1;
+
+    QVector<int> byTop(obstacles.size());
+    std::iota(byTop.begin(), byTop.end(), 0);
+    std::sort(byTop.begin(), byTop.end(),
+        [&obstacles](int a, int b) { return obstacles.at(a).top < obstacles.at(b).top; });
+    int entered = 0;
+    bends.clear();
+    std::vector<Bend> entering;
+    std::vector<Bend> kept;
+
+    qint64 bestCover = down.cover;
+    int bestDx = 0;
+    int bestDy = down.offset;
+    bool sideways = false;
+    for (int i = 0; i < rows.count;) {
+        if (!rowTried[std::size_t(i)]) {
+            ++i;
+            continue;
+        }
+        // Offsets that put the toast's top on the same row: the nearest to no move stands
+        // for them (the lower first at the same distance).
+        const int top = yAxis.place(rows.at(i));
+        int dy = rows.at(i);
+        for (++i; i < rows.count && yAxis.place(rows.at(i)) == top; ++i) {
+            const int other = rows.at(i);
+            if (rowTried[std::size_t(i)]
+                && (qAbs(other) < qAbs(dy) || (qAbs(other) == qAbs(dy) && other < dy)))
+                dy = other;
+        }
+        // The obstacles in reach of this row, their bends in order.
+        entering.clear();
+        for (; entered < byTop.size() && obstacles.at(byTop.at(entered)).top <= top + height - 1;
+             ++entered) {
+            const Obstacle &obstacle = obstacles.at(byTop.at(entered));
+            if (obstacle.bottom >= top)
+                addBends(&entering, obstacle.left, obstacle.right, width, byTop.at(entered));
+        }
+        std::sort(entering.begin(), entering.end(), beforeBend);
+        kept.clear();
+        auto stays = [&](const Bend &bend) { return obstacles.at(bend.obstacle).bottom >= top; };
+        std::size_t e = 0;
+        for (const Bend &bend : bends) {
+            if (!stays(bend))
+                continue;
+            for (; e < entering.size() && entering[e].at < bend.at; ++e)
+                kept.push_back(entering[e]);
+            kept.push_back(bend);
+        }
+        kept.insert(kept.end(), entering.begin() + std::ptrdiff_t(e), entering.end());
+        bends.swap(kept);
+
+        const LineBest row = leastOnLine(
+            bends,
+            [&](const Obstacle &obstacle) {
+                return overlap(top, height, obstacle.top, obstacle.bottom);
+            },
+            obstacles, across, xAxis, true, &fromBends, &tried);
+        if (row.cover < 0)
+            continue;
+        // Nearest first by the square of the distance, then the lower dx, then the lower dy.
+        const qint64 distance = qint64(row.offset) * row.offset + qint64(dy) * dy;
+        const qint64 bestDistance = qint64(bestDx) * bestDx + qint64(bestDy) * bestDy;
+        if (row.cover < bestCover
+            || (sideways && row.cover == bestCover
+                && (distance < bestDistance
+                    || (distance == bestDistance
+                        && (row.offset < bestDx || (row.offset == bestDx && dy < bestDy)))))) {
+            bestCover = row.cover;
+            bestDx = row.offset;
+            bestDy = dy;
+            sideways = true;
+        }
+    }
+    return placeAt(bestDx, bestDy);
 }
 
 qreal CbNotice::opacity() const

@@ -76,7 +76,10 @@ public:
     // texts are shown, in the same coordinates). A place moved up or down comes first,
     // then the nearest place moved sideways as well. Where every place covers something,
     // the one that covers the least of the controls and texts, and never a heading while
-    // any place leaves the headings clear.
+    // any place leaves the headings clear. Places are tried down or up by steps of 4 pixels
+    // within the window's height, nearest first and down first, then moved sideways by
+    // steps of 8 as well, nearest first. The search's time grows with the number of
+    // controls and texts, not with the window's size.
     static QRect clearPlace(const QRect &wanted, const QRect &bounds,
         const QVector<QRect> &controls, const QVector<QRect> &texts,
         const QVector<QRect> &headings);

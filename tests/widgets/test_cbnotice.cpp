@@ -6,11 +6,97 @@
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
+
+// The place clearPlace stands for, found the slow way: every place it may take tried one
+// by one in its order. Up or down by steps of 4 within the window's height (down first),
+// and failing a free place, with texts or headings given, every move by steps of 8 across
+// and 4 down within the window's width and height, nearest first (then the lower move
+// across, then the lower move down); the first place that covers the least wins, a heading
+// outweighing any area.
+QRect exhaustivePlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &controls,
+    const QVector<QRect> &texts, const QVector<QRect> &headings)
+{
+    auto inside = [&bounds](QRect r) {
+        if (r.right() > bounds.right())
+            r.moveRight(bounds.right());
+        if (r.left() < bounds.left())
+            r.moveLeft(bounds.left());
+        if (r.bottom() > bounds.bottom())
+            r.moveBottom(bounds.bottom());
+        if (r.top() < bounds.top())
+            r.moveTop(bounds.top());
+        return r;
+    };
+    QVector<QPair<QRect, qint64>> obstacles;
+    const QMargins gap(
+        CbNotice::kTextGap, CbNotice::kTextGap, CbNotice::kTextGap, CbNotice::kTextGap);
+    for (const QRect &control : controls)
+        obstacles.append({ control, 1 });
+    for (const QRect &text : texts)
+        obstacles.append({ text.marginsAdded(gap), 1 });
+    for (const QRect &heading : headings)
+        obstacles.append({ heading.marginsAdded(gap), qint64(1) << 40 });
+    auto covered = [&obstacles](const QRect &r) {
+        qint64 area = 0;
+        for (const auto &obstacle : obstacles) {
+            const QRect common = r.intersected(obstacle.first);
+            if (!common.isEmpty())
+                area += qint64(common.width()) * common.height() * obstacle.second;
+        }
+        return area;
+    };
+    QVector<QPoint> moves { QPoint(0, 0) };
+    const int reach = qMax(bounds.height(), 1);
+    for (int distance = 4; distance <= reach; distance += 4)
+        moves << QPoint(0, distance) << QPoint(0, -distance);
+    QRect best;
+    qint64 bestCover = -1;
+    for (const QPoint &move : qAsConst(moves)) {
+        const QRect place = inside(wanted.translated(move));
+        const qint64 cover = covered(place);
+        if (bestCover < 0 || cover < bestCover) {
+            best = place;
+            bestCover = cover;
+        }
+    }
+    if (bestCover == 0 || (texts.isEmpty() && headings.isEmpty()))
+        return best;
+    moves.clear();
+    const int across = qMax(bounds.width(), 1);
+    for (int dx = -across; dx <= across; dx += 8)
+        for (int dy = -reach; dy <= reach; dy += 4)
+            if (dx != 0)
+                moves << QPoint(dx, dy);
+    std::stable_sort(moves.begin(), moves.end(), [](const QPoint &a, const QPoint &b) {
+        return QPoint::dotProduct(a, a) < QPoint::dotProduct(b, b);
+    });
+    for (const QPoint &move : qAsConst(moves)) {
+        const QRect place = inside(wanted.translated(move));
+        const qint64 cover = covered(place);
+        if (cover < bestCover) {
+            best = place;
+            bestCover = cover;
+        }
+    }
+    return best;
+}
+
+QRect randomRect(QRandomGenerator &random, const QRect &around, int largest)
+{
+    // Now and then of no size or turned inside out, as a caller may hand one.
+    const int width = random.bounded(10) == 0 ? -random.bounded(8) : random.bounded(largest + 1);
+    const int height = random.bounded(10) == 0 ? -random.bounded(8) : random.bounded(largest + 1);
+    return QRect(around.left() - 20 + random.bounded(around.width() + 40),
+        around.top() - 20 + random.bounded(around.height() + 40), width, height);
+}
 
 // Records the presses that reach it.
 class Parent : public QWidget
@@ -111,26 +197,21 @@ private slots:
         // The parent is 600 x 300, the toast 40 high.
         QTest::newRow("nothing under it")
             << "button" << QRect(10, 10, 50, 30) << true << QPoint(300, 150) << QPoint(300, 150);
-        QTest::newRow("hidden control")
-            << "button" << QRect(250, 130, 100, 40) << false << QPoint(300, 150)
-            << QPoint(300, 150);
+        QTest::newRow("hidden control") << "button" << QRect(250, 130, 100, 40) << false
+                                        << QPoint(300, 150) << QPoint(300, 150);
         QTest::newRow("on its button: below it")
-            << "button" << QRect(250, 130, 100, 40) << true << QPoint(300, 150)
-            << QPoint(300, 190);
+            << "button" << QRect(250, 130, 100, 40) << true << QPoint(300, 150) << QPoint(300, 190);
         QTest::newRow("on its button near the bottom: above it")
-            << "button" << QRect(250, 240, 100, 40) << true << QPoint(300, 260)
-            << QPoint(300, 220);
+            << "button" << QRect(250, 240, 100, 40) << true << QPoint(300, 260) << QPoint(300, 220);
         QTest::newRow("past the right edge: inside")
             << "button" << QRect(0, 0, 1, 1) << true << QPoint(590, 150) << QPoint(-1, 150);
         QTest::newRow("past the top: inside")
             << "button" << QRect(0, 280, 1, 1) << true << QPoint(300, 0) << QPoint(300, 20);
         // A card's lower edge under the toast, as the home page's device card.
         QTest::newRow("on a card's edge: below it")
-            << "card" << QRect(150, 40, 300, 125) << true << QPoint(300, 170)
-            << QPoint(300, 186);
+            << "card" << QRect(150, 40, 300, 125) << true << QPoint(300, 170) << QPoint(300, 186);
         QTest::newRow("an unmarked widget is no control")
-            << "plain" << QRect(150, 40, 300, 125) << true << QPoint(300, 170)
-            << QPoint(300, 170);
+            << "plain" << QRect(150, 40, 300, 125) << true << QPoint(300, 170) << QPoint(300, 170);
     }
 
     void leavesControlsInSight()
@@ -282,6 +363,133 @@ private slots:
                      -CbNotice::kTextGap, CbNotice::kTextGap, CbNotice::kTextGap)),
             qPrintable(QStringLiteral("%1,%2").arg(notice->x()).arg(notice->y())));
         QVERIFY(parent->rect().contains(notice->geometry()));
+    }
+
+    // Where a toast goes, by the rules: a free wanted place is kept; else the nearest free
+    // place up or down (down first at the same distance); else, texts given, the nearest
+    // free place sideways as well; else the place that covers the least, which never is
+    // on a heading while some place leaves the headings clear. Each is also the place the
+    // slow search of every place in order finds.
+    void placeFollowsTheRules_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QVector<QRect>>("controls");
+        QTest::addColumn<QVector<QRect>>("texts");
+        QTest::addColumn<QVector<QRect>>("headings");
+        QTest::addColumn<QRect>("placed");
+        // The window is 600 x 300, the toast 200 x 40.
+        const QRect window(0, 0, 600, 300);
+        const QRect at(200, 130, 200, 40);
+        const QVector<QRect> none;
+        QTest::newRow("free: kept")
+            << window << at << QVector<QRect> { QRect(10, 10, 50, 30) }
+            << QVector<QRect> { QRect(420, 200, 100, 20) } << none << QRect(200, 130, 200, 40);
+        QTest::newRow("a control under it: the nearest free place below")
+            << window << at << QVector<QRect> { QRect(150, 120, 300, 40) } << none << none
+            << QRect(200, 162, 200, 40);
+        QTest::newRow("a control under it: the nearest free place above")
+            << window << at << QVector<QRect> { QRect(150, 140, 300, 40) } << none << none
+            << QRect(200, 98, 200, 40);
+        QTest::newRow("as near above as below: below")
+            << window << at << QVector<QRect> { QRect(150, 130, 300, 40) } << none << none
+            << QRect(200, 170, 200, 40);
+        QTest::newRow("a text under it, room only at the bottom edge")
+            << window << at << none << QVector<QRect> { QRect(0, 0, 600, 250) } << none
+            << QRect(200, 254, 200, 40);
+        QTest::newRow("a column of text: beside it, to the left first")
+            << window << at << none << QVector<QRect> { QRect(250, 0, 100, 300) } << none
+            << QRect(40, 130, 200, 40);
+        QTest::newRow("room only at the top right: moved up and across")
+            << window << at << QVector<QRect> { QRect(0, 60, 600, 240) }
+            << QVector<QRect> { QRect(0, 0, 380, 60) } << none << QRect(384, 18, 200, 40);
+        QTest::newRow("controls only, none free: up or down, never across")
+            << window << at << QVector<QRect> { QRect(0, 0, 600, 100), QRect(0, 100, 600, 190) }
+            << none << none << QRect(200, 260, 200, 40);
+        QTest::newRow("text everywhere but a corner: the least covered")
+            << window << at << none
+            << QVector<QRect> { QRect(100, 0, 500, 300), QRect(0, 20, 100, 280) } << none
+            << QRect(0, 0, 200, 40);
+        QTest::newRow("text everywhere, a heading under it: off the heading")
+            << window << at << none << QVector<QRect> { QRect(0, 0, 600, 300) }
+            << QVector<QRect> { QRect(150, 120, 300, 40) } << QRect(200, 166, 200, 40);
+        QTest::newRow("text everywhere, a column of heading: beside it")
+            << window << at << none << QVector<QRect> { QRect(0, 0, 600, 300) }
+            << QVector<QRect> { QRect(250, 0, 100, 300) } << QRect(40, 130, 200, 40);
+        QTest::newRow("headings everywhere: the least of them, the nearest")
+            << window << at << none << none
+            << QVector<QRect> { QRect(0, 0, 600, 150), QRect(0, 190, 600, 110) }
+            << QRect(200, 146, 200, 40);
+        // Rows 104 to 119 free: 24 rows covered at 101 (80 up), as at the bottom edge (80
+        // down, the edge holding it at 260 from 261 on).
+        QTest::newRow("as little covered up as at the bottom edge: down")
+            << window << QRect(200, 181, 200, 40) << none
+            << QVector<QRect> { QRect(0, 0, 600, 100), QRect(0, 124, 600, 156) } << none
+            << QRect(200, 260, 200, 40);
+        // And the same at the top edge (rows 188 to 203 free: 88 down; the top edge 80 up).
+        QTest::newRow("as little covered down as at the top edge: up")
+            << window << QRect(200, 78, 200, 40) << none
+            << QVector<QRect> { QRect(0, 20, 600, 164), QRect(0, 208, 600, 92) } << none
+            << QRect(200, 0, 200, 40);
+        // A window 298 high: the moves down across are 2 off those straight down. Rows 172
+        // to 211 are free, 42 down: only moved across as well.
+        QTest::newRow("free only off the steps straight down: across")
+            << QRect(0, 0, 600, 298) << at << none
+            << QVector<QRect> { QRect(0, 0, 600, 168), QRect(0, 216, 600, 82) } << none
+            << QRect(192, 172, 200, 40);
+    }
+
+    void placeFollowsTheRules()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QRect, wanted);
+        QFETCH(QVector<QRect>, controls);
+        QFETCH(QVector<QRect>, texts);
+        QFETCH(QVector<QRect>, headings);
+        QFETCH(QRect, placed);
+        QCOMPARE(exhaustivePlace(wanted, window, controls, texts, headings), placed);
+        QCOMPARE(CbNotice::clearPlace(wanted, window, controls, texts, headings), placed);
+        if (texts.isEmpty() && headings.isEmpty())
+            QCOMPARE(CbNotice::clearPlace(wanted, window, controls), placed);
+    }
+
+    // Windows of every shape with obstacles strewn over them, crowded or not, some of no
+    // size or inside out, the toast anywhere and of any size: the place is the one the slow
+    // search of every place in order finds.
+    void placeAgreesWithTheSearchOfEveryPlace()
+    {
+        for (quint32 seed = 1; seed <= 300; ++seed) {
+            QRandomGenerator random(seed);
+            const QRect bounds(random.bounded(-20, 21), random.bounded(-20, 21),
+                random.bounded(30, 330), random.bounded(20, 210));
+            const QSize size(random.bounded(1, bounds.width() + 40),
+                random.bounded(1, bounds.height() / (random.bounded(4) == 0 ? 1 : 3) + 10));
+            const QRect wanted(QPoint(bounds.left() - 60 + random.bounded(bounds.width() + 120),
+                                   bounds.top() - 40 + random.bounded(bounds.height() + 80)),
+                size);
+            // A few large ones, or many small ones that leave no room.
+            const bool crowded = random.bounded(2) == 0;
+            const int largest = crowded ? 30 : qMax(bounds.width(), bounds.height()) / 2;
+            const int count = crowded ? 40 : 8;
+            QVector<QRect> controls, texts, headings;
+            for (int i = random.bounded(count + 1); i > 0; --i)
+                controls << randomRect(random, bounds, largest);
+            for (int i = random.bounded(count + 1); i > 0; --i)
+                texts << randomRect(random, bounds, largest);
+            for (int i = random.bounded(4); i > 0; --i)
+                headings << randomRect(random, bounds, largest);
+            const QRect expected = exhaustivePlace(wanted, bounds, controls, texts, headings);
+            const QRect placed = CbNotice::clearPlace(wanted, bounds, controls, texts, headings);
+            QVERIFY2(placed == expected,
+                qPrintable(QStringLiteral("seed %1: at %2,%3, not %4,%5")
+                               .arg(seed)
+                               .arg(placed.x())
+                               .arg(placed.y())
+                               .arg(expected.x())
+                               .arg(expected.y())));
+            QCOMPARE(CbNotice::clearPlace(wanted, bounds, controls),
+                exhaustivePlace(wanted, bounds, controls, {}, {}));
+        }
     }
 
     // Controls everywhere: the place that covers the least of them.
