@@ -14,13 +14,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <algorithm>
-#include <cerrno>
-#include <memory>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 const char *const kStartLine = "********************--------------------Start collect log:";

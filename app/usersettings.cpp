@@ -120,12 +120,11 @@ QString keepComments(const QString &path, const QByteArray &bytes)
     return aside.isEmpty() ? QString() : damagedCopyPath(path, aside);
 }
 
-// A damaged file read as `bytes` goes aside (renamed, byte for byte) and the file is written
-// anew with what could be read; `bytes` becomes that. Returns the aside name, empty when the
-// file is sound or could not be set aside.
-QString setAsideDamagedBytes(const QString &path, QByteArray &bytes)
+// A damaged file read as `bytes` (judged as `judged`) goes aside (renamed, byte for byte) and
+// the file is written anew with what could be read; `bytes` becomes that. Returns the aside
+// name, empty when the file is sound or could not be set aside.
+QString setAsideDamagedBytes(const QString &path, const Judged &judged, QByteArray &bytes)
 {
-    const Judged judged = judge(bytes);
     if (!judged.damaged)
         return QString();
     // The user's bytes go aside before anything writes the file.
@@ -137,6 +136,17 @@ QString setAsideDamagedBytes(const QString &path, QByteArray &bytes)
     if (!encoded)
         bytes.clear();
     SettingsFile::write(path, bytes);
+    return aside;
+}
+
+// As setAsideDamagedBytes, for the start's read: the log and the window are told of the copy.
+QString setAsideDamagedAtStart(const QString &path, const Judged &judged, QByteArray &bytes)
+{
+    const QString aside = setAsideDamagedBytes(path, judged, bytes);
+    if (!aside.isEmpty()) {
+        g_findings.damagedAside = aside;
+        g_damagedIniCopy = damagedCopyPath(path, aside);
+    }
     return aside;
 }
 
@@ -172,12 +182,7 @@ UserSettings::Access UserSettings::accessOf(const QString &path)
 
 QString UserSettings::setAsideDamaged(const QString &path, QByteArray &bytes)
 {
-    const QString aside = setAsideDamagedBytes(path, bytes);
-    if (!aside.isEmpty()) {
-        g_findings.damagedAside = aside;
-        g_damagedIniCopy = damagedCopyPath(path, aside);
-    }
-    return aside;
+    return setAsideDamagedAtStart(path, judge(bytes), bytes);
 }
 
 UserSettings::Access UserSettings::prepare()
@@ -216,8 +221,10 @@ UserSettings::Access UserSettings::prepare()
             g_oversizedIniCopy = damagedCopyPath(m_path, aside);
         }
     } else if (access == Access::ReadWrite && read.kind == SettingsFile::Read::File) {
-        setAsideDamaged(m_path, bytes);
-        if (judge(bytes).comments) {
+        const Judged judged = judge(bytes);
+        if (judged.damaged) {
+            setAsideDamagedAtStart(m_path, judged, bytes);
+        } else if (judged.comments) {
             const QString copy = keepComments(m_path, bytes);
             if (!copy.isEmpty())
                 g_findings.notesCopy = g_notesIniCopy = copy;
@@ -356,7 +363,7 @@ bool UserSettings::readForSave(QByteArray *base)
             *base = bytes;
             return true;
         }
-        const QString aside = setAsideDamagedBytes(m_path, bytes);
+        const QString aside = setAsideDamagedBytes(m_path, judged, bytes);
         if (aside.isEmpty())
             return notSetAside();
         logLine(

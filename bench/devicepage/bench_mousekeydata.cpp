@@ -18,6 +18,7 @@
 #include "simhid.h"
 #include "xmlinterface.h"
 #include "xmltext.h"
+#include "widgetbench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -165,15 +166,5 @@ BENCHMARK(BM_MouseMacroUpload)->UseManualTime()->Iterations(300)->Unit(benchmark
 
 int main(int argc, char **argv)
 {
-    // Offscreen, with a data folder of its own that goes away afterwards.
-    QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char *name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
-        qputenv(name, QFile::encodeName(home.path() + "/" + name));
-    QApplication app(argc, argv);
-    testsupport::loadModelTables();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, testsupport::loadModelTables);
 }

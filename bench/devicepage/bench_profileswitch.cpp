@@ -11,6 +11,7 @@
 #include "profilelistitem.h"
 #include "simhid.h"
 #include "xmlinterface.h"
+#include "widgetbench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -148,15 +149,5 @@ BENCHMARK(BM_ProfileSwitchByClick)
 
 int main(int argc, char **argv)
 {
-    // Offscreen, with a data folder of its own that goes away afterwards.
-    QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char *name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
-        qputenv(name, QFile::encodeName(home.path() + "/" + name));
-    QApplication app(argc, argv);
-    loadModelTables();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, loadModelTables);
 }

@@ -5,6 +5,7 @@
 #include "dcustomeventwidget.h"
 #include "profilefixture.h"
 #include "xmlinterface.h"
+#include "widgetbench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,14 +47,5 @@ BENCHMARK(BM_LoadCustomEventList)->Unit(benchmark::kMillisecond)->Iterations(30)
 
 int main(int argc, char **argv)
 {
-    // Offscreen, with a data folder of its own that goes away afterwards.
-    QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char *name : { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME" })
-        qputenv(name, QFile::encodeName(home.path() + "/" + name));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "profilefixture.h"
 #include "slidertoolarea.h"
 #include "xmlinterface.h"
+#include "widgetbench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -58,13 +59,5 @@ BENCHMARK(BM_SliderStep)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char *name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
-        qputenv(name, QFile::encodeName(home.path() + "/" + name));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

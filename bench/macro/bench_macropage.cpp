@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "processmemory.h"
+#include "widgetbench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -181,14 +182,5 @@ BENCHMARK(BM_MacroChoose)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char **argv)
 {
-    // Offscreen, with a data folder of its own that goes away afterwards.
-    QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char *name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
-        qputenv(name, QFile::encodeName(home.path() + "/" + name));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 // rectangles collected from its widgets as well (a shown toast looks for its place once
 // more when the event loop turns, which this leaves out).
 #include "cbnotice.h"
+#include "widgetbench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -125,13 +126,5 @@ BENCHMARK(BM_ShowNotice)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const char *name : { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
-        qputenv(name, QFile::encodeName(home.path() + "/" + name));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }
