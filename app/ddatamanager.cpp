@@ -112,6 +112,13 @@ QString DDataManager::lostSettingsNotice()
         .arg(QDir::toNativeSeparators(userIniPath()));
 }
 
+QString DDataManager::notWrittenSettingsNotice()
+{
+    return tr("The settings file %1 could not be written; the program keeps its settings and "
+              "writes them with the next save")
+        .arg(QDir::toNativeSeparators(userIniPath()));
+}
+
 QVariant DDataManager::peekUserIniValue(const QString &key)
 {
     return UserSettings::peek(key);
@@ -181,6 +188,10 @@ DDataManager::DDataManager(QObject *parent)
         writeLog(QStringLiteral("Settings file could not be read: %1; kept as %2")
                      .arg(userIniPath(), findings.damagedAside));
     }
+    if (findings.notWritten)
+        writeLog(QStringLiteral("Settings file could not be written: %1; its readable values are "
+                                "kept until a save succeeds")
+                     .arg(userIniPath()));
     if (!findings.notesCopy.isEmpty())
         writeLog(QStringLiteral("Settings file holds comments, which are not written back: %1; "
                                 "kept as %2")

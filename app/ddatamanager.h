@@ -58,6 +58,9 @@ public:
     static void refreshUserSettings();
     // What the user is told when the path of the user ini has become something else.
     static QString lostSettingsNotice();
+    // What the user is told when the values read from a damaged user ini could not be
+    // written after it went aside (the program keeps them for its next save).
+    static QString notWrittenSettingsNotice();
     // A value of the user ini as it is now, read once (read-only; for a process that does
     // not keep the settings, the crash message); invalid when absent or unreadable.
     static QVariant peekUserIniValue(const QString &key);

@@ -7,9 +7,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QTextCodec>
 
-#include <algorithm>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -49,27 +49,21 @@ bool isText(const QByteArray &bytes)
     return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
-// A key or value text that a settings file of ours holds: no control characters and
-// nothing the reader had to replace.
-bool isCleanText(const QString &text)
+// The file's bytes without the lines that are not text (see isText), line ends kept.
+QByteArray textLinesOf(const QByteArray &bytes)
 {
-    for (const QChar c : text) {
-        if (c == QChar::ReplacementCharacter
-            || (c.category() == QChar::Other_Control && c != QLatin1Char('\t')))
-            return false;
+    QByteArray kept;
+    kept.reserve(bytes.size());
+    int from = 0;
+    while (from < bytes.size()) {
+        int end = bytes.indexOf('\n', from);
+        end = end < 0 ? bytes.size() : end + 1;
+        const QByteArray line = bytes.mid(from, end - from);
+        if (isText(line))
+            kept += line;
+        from = end;
     }
-    return true;
-}
-
-bool isCleanValue(const QVariant &value)
-{
-    if (value.type() == QVariant::String)
-        return isCleanText(value.toString());
-    if (value.type() == QVariant::StringList) {
-        const QStringList items = value.toStringList();
-        return std::all_of(items.cbegin(), items.cend(), isCleanText);
-    }
-    return value.isValid();
+    return kept;
 }
 
 // The text the reader judges: a file that starts with the byte-order mark is read whole as
@@ -83,7 +77,9 @@ struct Judged
 {
     bool damaged = false;
     bool comments = false;
-    // What could be read.
+    // What could be read: the values that read the same when the lines that are not text
+    // are left out, so those a sound file of the same text lines holds (junk and what it
+    // hides, such as the keys under a junk section name, are not).
     QMap<QString, QVariant> readable;
 };
 
@@ -92,13 +88,16 @@ struct Judged
 Judged judge(const QByteArray &bytes)
 {
     Judged judged;
-    const IniText::Parsed parsed = IniText::parse(withoutMark(bytes));
+    const QByteArray text = withoutMark(bytes);
+    const IniText::Parsed parsed = IniText::parse(text);
     judged.comments = parsed.comments;
     judged.damaged = !isText(bytes) || parsed.formatError;
     if (!judged.damaged)
         return judged;
+    const QMap<QString, QVariant> sound = IniText::parse(textLinesOf(text)).values;
     for (auto it = parsed.values.cbegin(); it != parsed.values.cend(); ++it) {
-        if (isCleanText(it.key()) && isCleanValue(it.value()))
+        const auto same = sound.constFind(it.key());
+        if (same != sound.constEnd() && *same == it.value())
             judged.readable.insert(it.key(), it.value());
     }
     return judged;
@@ -120,34 +119,43 @@ QString keepComments(const QString &path, const QByteArray &bytes)
     return aside.isEmpty() ? QString() : damagedCopyPath(path, aside);
 }
 
-// A damaged file read as `bytes` (judged as `judged`) goes aside (renamed, byte for byte) and
-// the file is written anew with what could be read; `bytes` becomes that. Returns the aside
-// name, empty when the file is sound or could not be set aside.
-QString setAsideDamagedBytes(const QString &path, const Judged &judged, QByteArray &bytes)
+// What setting a damaged file aside did.
+struct SetAside
 {
-    if (!judged.damaged)
-        return QString();
-    // The user's bytes go aside before anything writes the file.
-    const QString aside = setDamagedFileAside(path);
-    if (aside.isEmpty())
-        return QString();
-    bool encoded = false;
-    bytes = IniText::update(QByteArray(), judged.readable, QStringList(), &encoded);
-    if (!encoded)
-        bytes.clear();
-    SettingsFile::write(path, bytes);
-    return aside;
-}
+    QString aside; // the copy's file name; empty when the file could not be set aside
+    // The readable values that can be written back (a value that reads but cannot be
+    // written is in the copy only), and their bytes.
+    QMap<QString, QVariant> kept;
+    QByteArray bytes;
+    // Whether the path holds `bytes` now. With nothing kept nothing is written: the path
+    // stays free for the program's next save, never an empty file.
+    bool written = false;
+};
 
-// As setAsideDamagedBytes, for the start's read: the log and the window are told of the copy.
-QString setAsideDamagedAtStart(const QString &path, const Judged &judged, QByteArray &bytes)
+// A damaged file judged as `judged` goes aside (renamed, byte for byte) and the file is
+// written anew with what could be read and written back.
+SetAside setAsideDamagedBytes(const QString &path, const Judged &judged)
 {
-    const QString aside = setAsideDamagedBytes(path, judged, bytes);
-    if (!aside.isEmpty()) {
-        g_findings.damagedAside = aside;
-        g_damagedIniCopy = damagedCopyPath(path, aside);
+    SetAside result;
+    for (auto it = judged.readable.cbegin(); it != judged.readable.cend(); ++it) {
+        bool encoded = false;
+        IniText::update(QByteArray(), { { it.key(), it.value() } }, QStringList(), &encoded);
+        if (encoded)
+            result.kept.insert(it.key(), it.value());
     }
-    return aside;
+    bool encoded = false;
+    result.bytes = IniText::update(QByteArray(), result.kept, QStringList(), &encoded);
+    if (!encoded) {
+        result.kept.clear();
+        result.bytes.clear();
+    }
+    // The user's bytes go aside before anything writes the file.
+    result.aside = setDamagedFileAside(path);
+    if (result.aside.isEmpty())
+        return result;
+    result.written = result.kept.isEmpty()
+        || SettingsFile::write(path, result.bytes) == SettingsFile::Written::Yes;
+    return result;
 }
 
 } // namespace
@@ -182,7 +190,17 @@ UserSettings::Access UserSettings::accessOf(const QString &path)
 
 QString UserSettings::setAsideDamaged(const QString &path, QByteArray &bytes)
 {
-    return setAsideDamagedAtStart(path, judge(bytes), bytes);
+    const Judged judged = judge(bytes);
+    if (!judged.damaged)
+        return QString();
+    const SetAside repair = setAsideDamagedBytes(path, judged);
+    if (repair.aside.isEmpty())
+        return QString();
+    g_findings.damagedAside = repair.aside;
+    g_damagedIniCopy = damagedCopyPath(path, repair.aside);
+    g_findings.notWritten = !repair.written;
+    bytes = repair.written ? repair.bytes : QByteArray();
+    return repair.aside;
 }
 
 UserSettings::Access UserSettings::prepare()
@@ -209,33 +227,20 @@ UserSettings::Access UserSettings::prepare()
         break;
     }
 
-    QByteArray bytes = read.kind == SettingsFile::Read::File ? read.bytes : QByteArray();
-    if (access == Access::ReadWrite && read.kind == SettingsFile::Read::TooLarge) {
-        // Never read: set aside whole, and the start goes on with the defaults.
-        const QString aside = setDamagedFileAside(m_path);
-        if (aside.isEmpty()) {
-            access = Access::ReadOnly;
-        } else {
-            g_findings.oversizedAside = aside;
-            g_findings.oversizedSize = read.size;
-            g_oversizedIniCopy = damagedCopyPath(m_path, aside);
-        }
-    } else if (access == Access::ReadWrite && read.kind == SettingsFile::Read::File) {
-        const Judged judged = judge(bytes);
-        if (judged.damaged) {
-            setAsideDamagedAtStart(m_path, judged, bytes);
-        } else if (judged.comments) {
-            const QString copy = keepComments(m_path, bytes);
-            if (!copy.isEmpty())
-                g_findings.notesCopy = g_notesIniCopy = copy;
-        }
-    }
     m_access = access;
     m_pathLost = false;
     m_set.clear();
     m_removed.clear();
-    takeFileBytes(bytes);
-    return access;
+    m_held.clear();
+    m_unheard = Unheard();
+    takeFileBytes(QByteArray());
+    // A file that can be written is judged: one the program would not write over unseen is
+    // set aside (or copied) first. One that cannot is taken as it is.
+    if (access == Access::ReadWrite && !takeRead(read, Reader::Start))
+        m_access = Access::ReadOnly;
+    if (m_access != Access::ReadWrite && read.kind == SettingsFile::Read::File)
+        takeFileBytes(read.bytes);
+    return m_access;
 }
 
 UserSettings::Findings UserSettings::takeFindings()
@@ -249,6 +254,19 @@ void UserSettings::takeFileBytes(const QByteArray &bytes)
 {
     m_fileBytes = bytes;
     m_fileValues = valuesOf(bytes);
+}
+
+UserSettings::Unheard UserSettings::takeUnheard()
+{
+    const Unheard unheard = m_unheard;
+    m_unheard = Unheard();
+    return unheard;
+}
+
+void UserSettings::hold(const QMap<QString, QVariant> &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_held.insert(it.key(), it.value());
 }
 
 bool UserSettings::removedByChange(const QString &key) const
@@ -267,12 +285,16 @@ QVariant UserSettings::value(const QString &key, const QVariant &fallback) const
         return *set;
     if (removedByChange(key))
         return fallback;
+    const auto held = m_held.constFind(key);
+    if (held != m_held.constEnd())
+        return *held;
     return m_fileValues.value(key, fallback);
 }
 
 bool UserSettings::contains(const QString &key) const
 {
-    return m_set.contains(key) || (!removedByChange(key) && m_fileValues.contains(key));
+    return m_set.contains(key)
+        || (!removedByChange(key) && (m_held.contains(key) || m_fileValues.contains(key)));
 }
 
 void UserSettings::setValue(const QString &key, const QVariant &value)
@@ -306,6 +328,14 @@ void UserSettings::logLine(const QString &text) const
         data->writeLog(text);
 }
 
+void UserSettings::tell(const QString &text)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&UserSettings::notice)))
+        emit notice(text);
+    else
+        m_unheard.notices << text;
+}
+
 void UserSettings::lose()
 {
     if (m_pathLost)
@@ -313,7 +343,7 @@ void UserSettings::lose()
     m_pathLost = true;
     logLine(QStringLiteral("Settings file is no longer a regular file: %1; changes are not saved")
                 .arg(m_path));
-    emit pathLost(DDataManager::lostSettingsNotice());
+    tell(DDataManager::lostSettingsNotice());
 }
 
 bool UserSettings::notSetAside() const
@@ -324,74 +354,108 @@ bool UserSettings::notSetAside() const
     return false;
 }
 
-bool UserSettings::readForSave(QByteArray *base)
+void UserSettings::found(Reader reader, Copy kind, const QString &copy, qint64 size)
 {
-    const SettingsFile::Read read = SettingsFile::read(m_path, kSizeLimit);
+    const QString aside = QFileInfo(copy).fileName();
+    if (reader == Reader::Start) {
+        // For the data manager's log and the window, once they are there.
+        switch (kind) {
+        case Copy::Damaged:
+            g_findings.damagedAside = aside;
+            g_damagedIniCopy = copy;
+            break;
+        case Copy::Oversized:
+            g_findings.oversizedAside = aside;
+            g_findings.oversizedSize = size;
+            g_oversizedIniCopy = copy;
+            break;
+        case Copy::Notes:
+            g_findings.notesCopy = g_notesIniCopy = copy;
+            break;
+        }
+        return;
+    }
+    switch (kind) {
+    case Copy::Damaged:
+        logLine(
+            QStringLiteral("Settings file could not be read: %1; kept as %2").arg(m_path, aside));
+        break;
+    case Copy::Oversized:
+        logLine(QStringLiteral("Settings file is far larger than the program writes (%1 bytes): "
+                               "%2; kept as %3")
+                    .arg(size)
+                    .arg(m_path, aside));
+        break;
+    case Copy::Notes:
+        logLine(QStringLiteral("Settings file holds comments, which are not written back: %1; "
+                               "kept as %2")
+                    .arg(m_path, copy));
+        break;
+    }
+    if (isSignalConnected(QMetaMethod::fromSignal(&UserSettings::keptAside)))
+        emit keptAside(kind, copy);
+    else
+        m_unheard.copies << qMakePair(kind, copy);
+}
+
+bool UserSettings::takeRead(const SettingsFile::Read &read, Reader reader)
+{
     switch (read.kind) {
     case SettingsFile::Read::Absent:
         // Removed meanwhile (a user starting afresh): the program's changes start it anew.
-        base->clear();
+        takeFileBytes(QByteArray());
         return true;
     case SettingsFile::Read::NotAFile:
         lose();
         return false;
     case SettingsFile::Read::File:
-        if (read.bytes == m_fileBytes) {
-            *base = read.bytes;
+        // Judged when it was taken.
+        if (read.bytes == m_fileBytes)
             return true;
-        }
         break;
     case SettingsFile::Read::TooLarge:
-    case SettingsFile::Read::Unreadable:
-        break;
-    }
-
-    // Changed by someone else meanwhile: judged as at start, and never replaced unseen.
-    if (read.kind == SettingsFile::Read::File) {
-        QByteArray bytes = read.bytes;
-        const Judged judged = judge(bytes);
-        if (!judged.damaged) {
-            if (judged.comments) {
-                const QString copy = keepComments(m_path, bytes);
-                if (!copy.isEmpty()) {
-                    logLine(QStringLiteral("Settings file holds comments, which are not written "
-                                           "back: %1; kept as %2")
-                                .arg(m_path, copy));
-                    emit keptAside(Copy::Notes, copy);
-                }
-            }
-            *base = bytes;
-            return true;
-        }
-        const QString aside = setAsideDamagedBytes(m_path, judged, bytes);
+    case SettingsFile::Read::Unreadable: {
+        // Too large to read, or not readable: kept whole, the file starts anew.
+        const QString aside = setDamagedFileAside(m_path);
         if (aside.isEmpty())
             return notSetAside();
-        logLine(
-            QStringLiteral("Settings file could not be read: %1; kept as %2").arg(m_path, aside));
-        emit keptAside(Copy::Damaged, damagedCopyPath(m_path, aside));
-        // The file holds what could be read of it now.
-        m_fileBytes = bytes;
-        *base = bytes;
+        found(reader, read.kind == SettingsFile::Read::TooLarge ? Copy::Oversized : Copy::Damaged,
+            damagedCopyPath(m_path, aside), read.size);
+        takeFileBytes(QByteArray());
         return true;
     }
-    // Too large to read, or no longer readable: kept whole, the changes start it anew.
-    const QString aside = setDamagedFileAside(m_path);
-    if (aside.isEmpty())
-        return notSetAside();
-    const QString copy = damagedCopyPath(m_path, aside);
-    if (read.kind == SettingsFile::Read::TooLarge) {
-        logLine(QStringLiteral("Settings file is far larger than the program writes (%1 bytes): "
-                               "%2; kept as %3")
-                    .arg(read.size)
-                    .arg(m_path, aside));
-        emit keptAside(Copy::Oversized, copy);
-    } else {
-        logLine(
-            QStringLiteral("Settings file could not be read: %1; kept as %2").arg(m_path, aside));
-        emit keptAside(Copy::Damaged, copy);
     }
-    m_fileBytes.clear();
-    base->clear();
+
+    const Judged judged = judge(read.bytes);
+    if (!judged.damaged) {
+        if (judged.comments) {
+            const QString copy = keepComments(m_path, read.bytes);
+            if (!copy.isEmpty())
+                found(reader, Copy::Notes, copy);
+        }
+        takeFileBytes(read.bytes);
+        return true;
+    }
+    const SetAside repair = setAsideDamagedBytes(m_path, judged);
+    if (repair.aside.isEmpty())
+        return notSetAside();
+    found(reader, Copy::Damaged, damagedCopyPath(m_path, repair.aside));
+    if (repair.written) {
+        takeFileBytes(repair.bytes);
+        return true;
+    }
+    // The copy holds them, the path nothing: the program keeps what could be read until a
+    // save puts it in the file.
+    takeFileBytes(QByteArray());
+    hold(repair.kept);
+    logLine(QStringLiteral("Settings file could not be written: %1; its readable values are "
+                           "kept until a save succeeds")
+                .arg(m_path));
+    if (reader == Reader::Start)
+        g_findings.notWritten = true;
+    // A save's own answer tells whether they reached the file.
+    if (reader != Reader::Save)
+        tell(DDataManager::notWrittenSettingsNotice());
     return true;
 }
 
@@ -400,15 +464,19 @@ bool UserSettings::save()
     if (m_access != Access::ReadWrite || m_path.isEmpty())
         return false;
     // Nothing of the program's to put in the file: the file is left as it is.
-    if (m_set.isEmpty() && m_removed.isEmpty())
+    if (m_set.isEmpty() && m_removed.isEmpty() && m_held.isEmpty())
         return !m_pathLost;
-    QByteArray base;
-    if (!readForSave(&base))
+    // The file as it is now, judged as at start.
+    if (!takeRead(SettingsFile::read(m_path, kSizeLimit), Reader::Save))
         return false;
-    // Removals first: a key set after its group was removed is the program's latest word.
+    const QByteArray base = m_fileBytes;
+    // What the file should hold and does not yet goes first, then the removals: a key set
+    // after its group was removed is the program's latest word.
     bool encoded = true;
     QByteArray bytes = base;
-    if (!m_removed.isEmpty())
+    if (!m_held.isEmpty())
+        bytes = IniText::update(bytes, m_held, {}, &encoded);
+    if (encoded && !m_removed.isEmpty())
         bytes = IniText::update(bytes, {}, m_removed, &encoded);
     if (encoded && !m_set.isEmpty())
         bytes = IniText::update(bytes, m_set, {}, &encoded);
@@ -416,28 +484,25 @@ bool UserSettings::save()
         logLine(QStringLiteral("Settings could not be written as text: %1").arg(m_path));
         return false;
     }
-    if (bytes == base) {
-        // The file holds the program's values already.
-        m_set.clear();
-        m_removed.clear();
-        takeFileBytes(base);
-        return true;
+    if (bytes != base) {
+        switch (SettingsFile::write(m_path, bytes)) {
+        case SettingsFile::Written::Yes:
+            break;
+        case SettingsFile::Written::NotAFile:
+            lose();
+            return false;
+        case SettingsFile::Written::Failed:
+            logLine(QStringLiteral("Settings file could not be written: %1").arg(m_path));
+            return false;
+        }
     }
-    switch (SettingsFile::write(m_path, bytes)) {
-    case SettingsFile::Written::Yes:
-        m_pathLost = false;
-        m_set.clear();
-        m_removed.clear();
-        takeFileBytes(bytes);
-        return true;
-    case SettingsFile::Written::NotAFile:
-        lose();
-        return false;
-    case SettingsFile::Written::Failed:
-        logLine(QStringLiteral("Settings file could not be written: %1").arg(m_path));
-        return false;
-    }
-    return false;
+    // The file holds the program's values (already, or now).
+    m_pathLost = false;
+    m_set.clear();
+    m_removed.clear();
+    m_held.clear();
+    takeFileBytes(bytes);
+    return true;
 }
 
 void UserSettings::refresh()
@@ -445,12 +510,15 @@ void UserSettings::refresh()
     if (m_access == Access::None)
         return;
     const SettingsFile::Read read = SettingsFile::read(m_path, kSizeLimit);
-    if (read.kind == SettingsFile::Read::Absent) {
-        takeFileBytes(QByteArray());
-    } else if (read.kind == SettingsFile::Read::File && read.bytes != m_fileBytes
-        && !judge(read.bytes).damaged) {
-        takeFileBytes(read.bytes);
+    if (m_access == Access::ReadWrite) {
+        takeRead(read, Reader::Refresh);
+        return;
     }
+    // Nothing can be set aside: a sound file is taken as it is.
+    if (read.kind == SettingsFile::Read::Absent)
+        takeFileBytes(QByteArray());
+    else if (read.kind == SettingsFile::Read::File && !judge(read.bytes).damaged)
+        takeFileBytes(read.bytes);
 }
 
 bool UserSettings::canSave() const

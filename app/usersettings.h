@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include "settingsfile.h"
 
 // The user's settings, held in memory and in the user's settings file only. Every page and
 // dialog asks this one object for values and gives it its changes; nothing else reads or
@@ -55,21 +58,23 @@ public:
     // Puts the program's changes in the file (atomically; nothing is written when the file
     // would not change). False when it could not: the file cannot be written, its path has
     // become something other than a regular file (logged and told once through `notice`),
-    // or the values could not be written as text. A file that has meanwhile become damaged,
-    // unreadable or far too large is set aside whole first (told through `notice`). The
-    // changes stay held until a save succeeds.
+    // or the values could not be written as text. The file is judged first as at start: one
+    // that has meanwhile become damaged, unreadable or far too large is set aside first, one
+    // with new comments copied aside (told through `keptAside`). The changes stay held until
+    // a save succeeds.
     bool save();
     // Takes in what another program wrote to the file since the program last read or wrote
-    // it (the program's own changes stay on top): for a view that shows the settings as
-    // they are now.
+    // it (the program's own changes stay on top), judged as at start: for a view that shows
+    // the settings as they are now.
     void refresh();
 
     // Whether a change reaches the file now.
     bool canSave() const;
 
     // A damaged file read as `bytes` at `path` goes aside (renamed, byte for byte) and the
-    // file is written anew with what could be read; `bytes` becomes that. Returns the aside
-    // name, empty when the file is sound or could not be set aside.
+    // file is written anew with what could be read and written back; `bytes` becomes what
+    // the path holds then. Returns the aside name, empty when the file is sound or could not
+    // be set aside.
     static QString setAsideDamaged(const QString &path, QByteArray &bytes);
     // A value of the file as it is now, read once, without keeping anything: for a process
     // that does not keep the settings (the crash message). Invalid when absent or unreadable.
@@ -86,6 +91,8 @@ public:
         QString oversizedAside;
         qint64 oversizedSize = 0;
         QString notesCopy;
+        // The damaged file's readable values could not be written after it went aside.
+        bool notWritten = false;
     };
     static Findings takeFindings();
 
@@ -97,20 +104,42 @@ public:
     };
     Q_ENUM(Copy)
 
+    // What was found after the start while nothing listened to the signals below (before
+    // the window is there), kept for the first listener as the start's findings are; once.
+    struct Unheard
+    {
+        QList<QPair<Copy, QString>> copies;
+        QStringList notices;
+    };
+    Unheard takeUnheard();
+
 signals:
-    // The file's path stopped being a regular file while the program runs; once.
-    void pathLost(const QString &notice);
-    // A save found the file changed by someone else into something it keeps a copy of
-    // (`copy`, the whole path) before writing.
+    // For the user, about the file: its path stopped being a regular file while the program
+    // runs (once), or the values could not be written after the file went aside.
+    void notice(const QString &text);
+    // A read found the file changed by someone else into something it keeps a copy of
+    // (`copy`, the whole path) before anything writes it.
     void keptAside(UserSettings::Copy kind, const QString &copy);
 
 private:
     UserSettings() = default;
+    // Who reads the file: the start tells what it found through the findings, the others at
+    // once.
+    enum class Reader { Start, Save, Refresh };
     // Whether `key` is removed by the program's own changes (itself or a group above it).
     bool removedByChange(const QString &key) const;
-    // The file read now as a save starts from it; false (and told) when no save can go on.
-    bool readForSave(QByteArray *base);
+    // Takes `read`, what the path holds now, as the file's content, judged as at start: a
+    // damaged file is renamed aside and written anew with its readable values (held by the
+    // program when the file cannot be written now), one too large or unreadable is renamed
+    // aside whole and the file starts anew, comments are copied aside once; each is told.
+    // False (and told) when the file can be neither taken nor set aside, or its path is no
+    // regular file any more.
+    bool takeRead(const SettingsFile::Read &read, Reader reader);
     void takeFileBytes(const QByteArray &bytes);
+    // Values the file should hold and does not yet (a repair that could not be written).
+    void hold(const QMap<QString, QVariant> &values);
+    void found(Reader reader, Copy kind, const QString &copy, qint64 size = 0);
+    void tell(const QString &text);
     void logLine(const QString &text) const;
     // Logs that a file the save cannot write over could not be set aside; false.
     bool notSetAside() const;
@@ -124,6 +153,9 @@ private:
     // The program's own changes not yet in the file.
     QMap<QString, QVariant> m_set;
     QStringList m_removed;
+    // Values of the file that are not in it yet; beneath the program's changes.
+    QMap<QString, QVariant> m_held;
+    Unheard m_unheard;
     // Set when a save found the path turned into something else; told once.
     bool m_pathLost = false;
 };

@@ -124,9 +124,9 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setTextPixelSize(16);
 
-    // The settings file, or its stand-in when it cannot be used as it is.
+    // The settings as the file holds them now, also when another program changed it (judged
+    // as at start: a file become damaged or holding new comments is kept aside first).
     DDataManager::getInstance();
-    // As the settings file is now, also when another program changed it.
     DDataManager::refreshUserSettings();
     const UserSettings &userSettings = UserSettings::instance();
 
@@ -348,8 +348,8 @@ void DSettingsDia::reject()
 bool DSettingsDia::writeSetting(const QString &group, const QString &key, const QVariant &value)
 {
     const QString path = group + QLatin1Char('/') + key;
-    // Nothing is written to a file that cannot take it (nor to its stand-in, which would
-    // make the change look saved).
+    // Nothing is written to a file that cannot take it, and the change is not kept: it would
+    // look saved.
     if (!DDataManager::canSaveSettings()) {
         DDataManager::getInstance()->writeLog(
             QStringLiteral("Could not write %1: %2 cannot be written")

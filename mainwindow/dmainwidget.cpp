@@ -36,8 +36,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cstring>
 #include "debuglines.h"
+#include <cstring>
 
 namespace {
 
@@ -198,14 +198,15 @@ DMainWidget::DMainWidget(QWidget *parent)
         m_xmlInterface->readHidSupportList(
             deviceListPath(QStringLiteral("hidListSupport.xml"), tempDir).constData(), supported);
         data->setSupportHidList(supported);
-        qCDebug(velmarkDebug).noquote() << "---------------------------- *** Get supportHid Over *** "
-                              "--------------------------------";
+        qCDebug(velmarkDebug).noquote()
+            << "---------------------------- *** Get supportHid Over *** "
+               "--------------------------------";
     }
 
-    // First-run defaults of the user ini.
-    // The settings file, or its stand-in when it cannot be used as it is.
+    // First-run defaults of the user ini, read once for this start.
     DDataManager::prepareUserIniForWindow();
     UserSettings &userSettings = UserSettings::instance();
+    tellSettingsFindings();
     {
         if (!userSettings.contains(QLatin1String(kAutoStartKey))) {
             // A program tried out from its build tree is not set up to start at every
@@ -249,28 +250,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     createPages();
     m_devicePage->setMainWidget(this);
 
-    // A settings file that could not be read whole was set aside before anything wrote it;
-    // one with comments was copied aside; one that cannot be written is told of.
-    const QString settingsCopy = takeDamagedSettingsCopy();
-    if (!settingsCopy.isEmpty())
-        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Damaged, settingsCopy);
-    const QString oversizedCopy = takeOversizedSettingsCopy();
-    if (!oversizedCopy.isEmpty())
-        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Oversized, oversizedCopy);
-    const QString notesCopy = takeSettingsNotesCopy();
-    if (!notesCopy.isEmpty())
-        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Notes, notesCopy);
-    const QString unsaved = DDataManager::unsavedSettingsNotice();
-    if (!unsaved.isEmpty())
-        m_settingsFileNotices << unsaved;
     m_notice = new CbNotice(this);
-    // A settings file that stopped being a file while the program runs, or that a save
-    // found changed into one it keeps a copy of: told at once.
-    connect(&userSettings, &UserSettings::pathLost, this, &DMainWidget::tellSettingsFile);
-    connect(&userSettings, &UserSettings::keptAside, this,
-        [this](UserSettings::Copy kind, const QString &copy) {
-            tellSettingsFile(settingsCopyNotice(kind, copy));
-        });
 
     // The window's own sheets go on before the first scan builds the views of its devices:
     // set later, each would re-polish all of them. The pages take theirs after the scan.
@@ -608,6 +588,37 @@ void DMainWidget::tellSettingsFile(const QString &notice)
     m_notice->showNoticeInTurn(notice, QPoint(width() / 2, height() * 2 / 3));
 }
 
+void DMainWidget::tellSettingsFindings()
+{
+    // A settings file that could not be read whole was set aside before anything wrote it;
+    // one with comments was copied aside; one that cannot be written is told of.
+    const QString settingsCopy = takeDamagedSettingsCopy();
+    if (!settingsCopy.isEmpty())
+        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Damaged, settingsCopy);
+    const QString oversizedCopy = takeOversizedSettingsCopy();
+    if (!oversizedCopy.isEmpty())
+        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Oversized, oversizedCopy);
+    const QString notesCopy = takeSettingsNotesCopy();
+    if (!notesCopy.isEmpty())
+        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Notes, notesCopy);
+    // What the saves before the window found (the file changed after the start's read).
+    UserSettings &userSettings = UserSettings::instance();
+    const UserSettings::Unheard unheard = userSettings.takeUnheard();
+    for (const auto &copy : unheard.copies)
+        m_settingsFileNotices << settingsCopyNotice(copy.first, copy.second);
+    m_settingsFileNotices << unheard.notices;
+    const QString unsaved = DDataManager::unsavedSettingsNotice();
+    if (!unsaved.isEmpty())
+        m_settingsFileNotices << unsaved;
+    // From here on, what a save or a refresh finds is told at once (the window's own first
+    // save included: kept until the window shows).
+    connect(&userSettings, &UserSettings::notice, this, &DMainWidget::tellSettingsFile);
+    connect(&userSettings, &UserSettings::keptAside, this,
+        [this](UserSettings::Copy kind, const QString &copy) {
+            tellSettingsFile(settingsCopyNotice(kind, copy));
+        });
+}
+
 bool DMainWidget::userFlag(const QString &key) const
 {
     return UserSettings::instance().value(key, false).toBool();
@@ -702,8 +713,9 @@ void DMainWidget::registerDeviceNotifications()
     connect(&notifier, &DeviceChangeNotifier::deviceArrived, this, &DMainWidget::onDeviceArrived);
     connect(&notifier, &DeviceChangeNotifier::deviceRemoved, this, &DMainWidget::onDeviceRemoved);
     if (!notifier.start())
-        qCDebug(velmarkDebug).noquote() << "Device notifications: registration failed, GetLastError:"
-                           << "no device-change notices on this system";
+        qCDebug(velmarkDebug).noquote()
+            << "Device notifications: registration failed, GetLastError:"
+            << "no device-change notices on this system";
 }
 
 void DMainWidget::registerPowerNotifications()

@@ -204,6 +204,9 @@ private:
     void shutDown();
     // Reads a bool of the user ini (false when absent).
     bool userFlag(const QString &key) const;
+    // Keeps what the start and the saves before the window found of the settings file for
+    // the window to show, and tells from then on what later reads find.
+    void tellSettingsFindings();
     // What the user is told of a copy kept of the settings file.
     static QString settingsCopyNotice(UserSettings::Copy kind, const QString &copy);
     // Tells a notice of the settings file now, or once the window shows.

@@ -94,7 +94,9 @@ Written write(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Written::Failed;
-    if (file.write(bytes) != bytes.size()) {
+    // All of it on the disk before the rename: a full disk may refuse the bytes only when
+    // they leave the buffer, and QSaveFile's commit renames even then (an empty file).
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
         file.cancelWriting();
         return Written::Failed;
     }

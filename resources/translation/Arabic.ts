@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>لم يعد ملف الإعدادات %1 ملفًا يستطيع البرنامج الكتابة فيه: لن تُحفظ التغييرات على الإعدادات</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>تعذّرت الكتابة في ملف الإعدادات %1؛ يحتفظ البرنامج بإعداداته ويكتبها عند الحفظ التالي</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>Soubor nastavení %1 už není souborem, který program může zapsat: změny nastavení se neuloží</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>Soubor nastavení %1 se nepodařilo zapsat; program si nastavení ponechá a zapíše je při příštím uložení</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

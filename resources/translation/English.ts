@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

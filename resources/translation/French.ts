@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>Le fichier des paramètres %1 n&apos;est plus un fichier que le programme peut écrire : les modifications des paramètres ne sont pas enregistrées</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>Le fichier des paramètres %1 n&apos;a pas pu être écrit ; le programme garde ses paramètres et les écrit lors du prochain enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

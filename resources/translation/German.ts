@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>Die Einstellungsdatei %1 ist keine Datei mehr, die das Programm schreiben kann: Änderungen an den Einstellungen werden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden; das Programm behält seine Einstellungen und schreibt sie beim nächsten Speichern</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>Il file delle impostazioni %1 non è più un file che il programma può scrivere: le modifiche alle impostazioni non vengono salvate</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1; il programma conserva le sue impostazioni e le scrive al prossimo salvataggio</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>設定ファイル %1 はプログラムが書き込めるファイルではなくなりました。設定の変更は保存されません</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>設定ファイル %1 に書き込めませんでした。プログラムは設定を保持し、次の保存時に書き込みます</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

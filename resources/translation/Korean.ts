@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>설정 파일 %1이(가) 더 이상 프로그램이 쓸 수 있는 파일이 아닙니다. 설정 변경 내용은 저장되지 않습니다</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>설정 파일 %1에 쓸 수 없었습니다. 프로그램이 설정을 유지하고 다음 저장 때 기록합니다</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>Plik ustawień %1 nie jest już plikiem, który program może zapisać: zmiany ustawień nie są zapisywane</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>Nie udało się zapisać pliku ustawień %1; program zachowuje swoje ustawienia i zapisze je przy następnym zapisie</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>O ficheiro de definições %1 deixou de ser um ficheiro que o programa pode escrever: as alterações às definições não são guardadas</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>Não foi possível escrever o ficheiro de definições %1; o programa mantém as suas definições e escreve-as na próxima gravação</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

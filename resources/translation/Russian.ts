@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>Файл настроек %1 больше не является файлом, который программа может записать: изменения настроек не сохраняются</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>Не удалось записать файл настроек %1; программа сохраняет свои настройки и запишет их при следующем сохранении</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>El archivo de configuración %1 ya no es un archivo que el programa pueda escribir: los cambios de la configuración no se guardan</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>No se pudo escribir el archivo de configuración %1; el programa conserva su configuración y la escribe en el próximo guardado</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

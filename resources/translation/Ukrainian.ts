@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>Файл налаштувань %1 більше не є файлом, який програма може записати: зміни налаштувань не зберігаються</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>Не вдалося записати файл налаштувань %1; програма зберігає свої налаштування й запише їх під час наступного збереження</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

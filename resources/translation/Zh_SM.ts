@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>设置文件 %1 已不再是程序能写入的文件：对设置的更改不会保存</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>无法写入设置文件 %1；程序会保留其设置，并在下次保存时写入</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

@@ -168,6 +168,10 @@
         <source>The settings file %1 is no longer a file the program can write: changes to the settings are not saved</source>
         <translation>設定檔 %1 已不再是程式能寫入的檔案：對設定的變更不會儲存</translation>
     </message>
+    <message>
+        <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
+        <translation>無法寫入設定檔 %1；程式會保留其設定，並在下次儲存時寫入</translation>
+    </message>
 </context>
 <context>
     <name>DDevicePage</name>

@@ -1,5 +1,6 @@
 #include "damagedfile.h"
 #include "ddatamanager.h"
+#include "fullfolder.h"
 
 #include <QDate>
 #include <QDir>
@@ -44,8 +45,44 @@ class TestDataManager : public QObject
         QSettings ini(iniPath(), QSettings::IniFormat);
         return ini.value(key);
     }
+    static bool writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    // Every key of the settings file at `path` with its value, as the reader gives them.
+    static QMap<QString, QVariant> valuesOf(const QString &path)
+    {
+        QMap<QString, QVariant> values;
+        QSettings ini(path, QSettings::IniFormat);
+        for (const QString &key : ini.allKeys())
+            values.insert(key, ini.value(key));
+        return values;
+    }
+    // A start of the program: the settings read afresh, then the data manager.
+    static void start()
+    {
+        DDataManager::prepareUserIni();
+        DDataManager data;
+        Q_UNUSED(data)
+    }
+    // The copies of the settings file kept aside with `mark`, whole paths.
+    QStringList copies(const QString &mark) const
+    {
+        const QString folder = dataDir() + "/UserConfig";
+        QStringList paths;
+        for (const QString &name : QDir(folder).entryList({ "QuorexConfig.ini." + mark + "-*" }))
+            paths << folder + "/" + name;
+        return paths;
+    }
 
 private slots:
+    void initTestCase() { qRegisterMetaType<UserSettings::Copy>(); }
     void init()
     {
         QVERIFY(dataDir().startsWith(QDir::homePath()) || dataDir().startsWith("/tmp"));
@@ -197,8 +234,8 @@ private slots:
     }
 
     // A settings path that is no regular file is never opened (a pipe would hold the start
-    // for good, a device could answer without end): the start goes on with the defaults in
-    // a stand-in and leaves the path as it is. A file that refuses writes is read and never
+    // for good, a device could answer without end): the start goes on with the defaults,
+    // held in memory, and leaves the path as it is. A file that refuses writes is read and never
     // written. Either way the user is told, the file named, and the log says so.
     void settingsFileThatCannotBeUsed_data()
     {
@@ -405,6 +442,173 @@ private slots:
         QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 3);
         QCOMPARE(userValue("Language/selectLanguageIndex"),
             language.isValid() ? QVariant(language.toString()) : QVariant());
+    }
+
+    // The same, found when a view takes in the file as it is now (the settings dialog opens):
+    // kept and told there, once; the save after it finds nothing more to keep.
+    void aRefreshKeepsAFileChangedMeanwhile_data() { aSaveKeepsAFileChangedMeanwhile_data(); }
+    void aRefreshKeepsAFileChangedMeanwhile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        QFETCH(QString, mark);
+        QFETCH(QVariant, language);
+        start();
+        QVERIFY(writeFile(iniPath(), bytes));
+        UserSettings &settings = UserSettings::instance();
+        QSignalSpy kept(&settings, &UserSettings::keptAside);
+        settings.refresh();
+        QCOMPARE(copies(mark).size(), 1);
+        QCOMPARE(kept.count(), 1);
+        QCOMPARE(kept.first().at(0).value<UserSettings::Copy>(), UserSettings::Copy(kind));
+        QCOMPARE(kept.first().at(1).toString(), copies(mark).first());
+        QVERIFY(fileBytes(copies(mark).first()) == bytes);
+        QCOMPARE(settings.value("Language/selectLanguageIndex"),
+            language.isValid() ? QVariant(language.toString()) : QVariant());
+
+        settings.setValue("Theme/selectThemeIndex", 3);
+        QVERIFY(settings.save());
+        QCOMPARE(copies(mark).size(), 1);
+        QCOMPARE(kept.count(), 1);
+        QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 3);
+        QCOMPARE(userValue("Language/selectLanguageIndex"),
+            language.isValid() ? QVariant(language.toString()) : QVariant());
+    }
+
+    // A damaged file's repair writes every readable value that can be written back, and
+    // leaves out one that reads but cannot be written (it is in the exact copy), whether the
+    // start, a save or a refresh finds the damage: never an empty file.
+    void aRepairLeavesOutWhatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("start") << "start";
+        QTest::newRow("save") << "save";
+        QTest::newRow("refresh") << "refresh";
+    }
+    void aRepairLeavesOutWhatCannotBeWritten()
+    {
+        QFETCH(QString, reader);
+        const QByteArray bytes = "[MinimizeToTray]\nisMinimizeToTray=false\n[Mine]\nnote=42\n"
+                                 "[Theme]\nselectThemeIndex=2\n[X]\nv=@Variant(\\0\\0\\0\\x1f)\n"
+                                 "junk line\n";
+        QVERIFY(QDir().mkpath(dataDir() + "/UserConfig"));
+        UserSettings &settings = UserSettings::instance();
+        if (reader == "start") {
+            QVERIFY(writeFile(iniPath(), bytes));
+            start();
+            QVERIFY(!takeDamagedSettingsCopy().isEmpty());
+        } else {
+            start();
+            QVERIFY(writeFile(iniPath(), bytes));
+            settings.setValue("CloseToTray/isCloseToTray", true);
+            if (reader == "refresh")
+                settings.refresh();
+            QVERIFY(settings.save());
+        }
+        QCOMPARE(copies("damaged").size(), 1);
+        QVERIFY(fileBytes(copies("damaged").first()) == bytes);
+        const QMap<QString, QVariant> values = valuesOf(iniPath());
+        QCOMPARE(values.value("MinimizeToTray/isMinimizeToTray"), QVariant("false"));
+        QCOMPARE(values.value("Mine/note"), QVariant("42"));
+        QCOMPARE(values.value("Theme/selectThemeIndex"), QVariant("2"));
+        QVERIFY(!values.contains("X/v"));
+        if (reader != "start")
+            QCOMPARE(values.value("CloseToTray/isCloseToTray"), QVariant("true"));
+        QCOMPARE(settings.value("Mine/note").toString(), QString("42"));
+    }
+
+    // A damaged file's readable values hold what a save of the same file without the
+    // damage holds, byte for byte: text in UTF-8 as the user wrote it, escapes as
+    // QSettings wrote them, quoted values.
+    void aRepairKeepsWhatASaveKeeps()
+    {
+        const QByteArray sound = "[Mine]\nname=Gr\xc3\xb6\xc3\x9f" "e\ncjk=\xe4\xb8\xad\xe6\x96\x87\n"
+                                 "eur=5 \xe2\x82\xac\nescaped=a\\x1b\nquoted=\"a;b\"\n"
+                                 "[Theme]\nselectThemeIndex=2\n";
+        const QByteArray damaged = sound + "[Damage]\njunk line\n";
+        QVERIFY(QDir().mkpath(dataDir() + "/UserConfig"));
+        // What QSettings writes of the sound file on a save.
+        const QString saved = dataDir() + "/sound.ini";
+        QVERIFY(writeFile(saved, sound));
+        const QMap<QString, QVariant> values = valuesOf(saved);
+        QCOMPARE(values.size(), 6);
+        {
+            QSettings save(saved, QSettings::IniFormat);
+            save.setValue("Theme/selectThemeIndex", "2");
+        }
+
+        QVERIFY(writeFile(iniPath(), damaged));
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+        QCOMPARE(copies("damaged").size(), 1);
+        QCOMPARE(valuesOf(iniPath()), values);
+        QCOMPARE(fileBytes(iniPath()), fileBytes(saved));
+        QCOMPARE(UserSettings::instance().value("Mine/name").toString(),
+            values.value("Mine/name").toString());
+        // The start goes on.
+        DDataManager data;
+        Q_UNUSED(data)
+    }
+
+    // A damaged file goes aside on a full disk: the path is left without a file (never an
+    // empty one), the user is told that the settings could not be written, the readable
+    // values stay with the program and go with the first save that finds room again.
+    void aRepairOnAFullDiskIsHeldUntilASaveSucceeds_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("start") << "start";
+        QTest::newRow("save") << "save";
+        QTest::newRow("refresh") << "refresh";
+    }
+    void aRepairOnAFullDiskIsHeldUntilASaveSucceeds()
+    {
+        QFETCH(QString, reader);
+        const QByteArray bytes = "[MinimizeToTray]\nisMinimizeToTray=false\n[Mine]\nnote=42\n"
+                                 "[Theme]\nselectThemeIndex=2\njunk line\n";
+        const QString folder = dataDir() + "/UserConfig";
+        testsupport::FullFolder disk(folder);
+        UserSettings &settings = UserSettings::instance();
+        QSignalSpy kept(&settings, &UserSettings::keptAside);
+        QSignalSpy told(&settings, &UserSettings::notice);
+        const QString notWritten = DDataManager::notWrittenSettingsNotice();
+        if (reader == "start") {
+            QVERIFY(writeFile(iniPath(), bytes));
+            disk.fill();
+            start();
+            QVERIFY(!takeDamagedSettingsCopy().isEmpty());
+        } else {
+            start();
+            QVERIFY(writeFile(iniPath(), bytes));
+            disk.fill();
+            if (reader == "refresh")
+                settings.refresh();
+            // The dialog's change, refused and taken back.
+            settings.setValue("CloseToTray/isCloseToTray", true);
+            QVERIFY(!settings.save());
+            settings.discardChange("CloseToTray/isCloseToTray");
+            QCOMPARE(kept.count(), 1);
+            QCOMPARE(kept.first().at(0).value<UserSettings::Copy>(), UserSettings::Copy::Damaged);
+        }
+        // A save that fails says so itself.
+        QCOMPARE(told.count(), reader == "save" ? 0 : 1);
+        if (reader != "save")
+            QCOMPARE(told.first().at(0).toString(), notWritten);
+        QCOMPARE(copies("damaged").size(), 1);
+        QVERIFY(fileBytes(copies("damaged").first()) == bytes);
+        QVERIFY2(!QFileInfo::exists(iniPath()), fileBytes(iniPath()).constData());
+        QCOMPARE(settings.value("Theme/selectThemeIndex").toInt(), 2);
+        QCOMPARE(settings.value("Mine/note").toString(), QString("42"));
+        QCOMPARE(settings.value("MinimizeToTray/isMinimizeToTray").toString(), QString("false"));
+        QVERIFY(!settings.value("CloseToTray/isCloseToTray").isValid());
+
+        disk.makeRoom();
+        settings.setValue("CloseToTray/isCloseToTray", true);
+        QVERIFY(settings.save());
+        const QMap<QString, QVariant> values = valuesOf(iniPath());
+        QCOMPARE(values.value("Theme/selectThemeIndex").toString(), QString("2"));
+        QCOMPARE(values.value("Mine/note").toString(), QString("42"));
+        QCOMPARE(values.value("MinimizeToTray/isMinimizeToTray").toString(), QString("false"));
+        QCOMPARE(values.value("CloseToTray/isCloseToTray").toString(), QString("true"));
+        QCOMPARE(copies("damaged").size(), 1);
     }
 
     // Another program (an editor) changes the settings file while the program runs: the

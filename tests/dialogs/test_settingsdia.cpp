@@ -4,6 +4,7 @@
 #include "dfirwareinfoshow.h"
 #include "dsettingsdia.h"
 #include "fakedesktopservices.h"
+#include "fullfolder.h"
 #include "ownerrules.h"
 
 #include <QtTest>
@@ -114,6 +115,7 @@ private slots:
         // of old temporary files would.
         QVERIFY(QDir().mkpath(ownTemporaryFolder()));
         qputenv("TMPDIR", QFile::encodeName(ownTemporaryFolder()));
+        qRegisterMetaType<UserSettings::Copy>();
         DDataManager::getInstance();
     }
 
@@ -397,6 +399,81 @@ private slots:
         closeBox->click();
         QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config success"));
         QCOMPARE(iniBytes(), QByteArray("[CloseToTray]\nisCloseToTray=true\n"));
+    }
+
+    // A note added by hand while the program runs (it sits in the tray), then the dialog
+    // opened and a setting changed: the file as the user left it is copied aside once and
+    // the user told, the setting saved.
+    void aNoteAddedWhileRunningIsKept()
+    {
+        const QByteArray sound = "[CloseToTray]\nisCloseToTray=false\n\n[Theme]\nselectThemeIndex=2\n";
+        writeIni(sound);
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+        const QByteArray noted = sound + "; keep this note\n";
+        writeIni(noted);
+        UserSettings &settings = UserSettings::instance();
+        QSignalSpy kept(&settings, &UserSettings::keptAside);
+
+        DSettingsDia dialog;
+        QCOMPARE(kept.count(), 1);
+        const QString copy = kept.first().at(1).toString();
+        QFile notes(copy);
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        QCOMPARE(notes.readAll(), noted);
+        auto *closeBox = child<QCheckBox>(dialog, "checkBox_Close");
+        QVERIFY(!closeBox->isChecked());
+        closeBox->click();
+        QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config success"));
+        QCOMPARE(iniValue("CloseToTray/isCloseToTray").toBool(), true);
+        QCOMPARE(iniValue("Theme/selectThemeIndex").toInt(), 2);
+        QCOMPARE(kept.count(), 1);
+        QCOMPARE(QDir(QFileInfo(iniPath()).absolutePath())
+                     .entryList({ "QuorexConfig.ini.notes-*" })
+                     .size(),
+            1);
+        QVERIFY(QFile::remove(copy));
+    }
+
+    // The user's file, damaged, in a folder on a full disk at start: the dialog shows the
+    // user's values (held by the program, as the file could not be written anew); a change
+    // is told as not saved while the disk is full, and saved with all of them once there
+    // is room again.
+    void damagedFileOnAFullDisk()
+    {
+        const QString folder = QFileInfo(iniPath()).absolutePath();
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        {
+            testsupport::FullFolder disk(folder);
+            writeIni("[CloseToTray]\nisCloseToTray=false\n[Mine]\nnote=42\n[Theme]\n"
+                     "selectThemeIndex=1\njunk line\n");
+            disk.fill();
+            QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+            QVERIFY(!QFileInfo::exists(iniPath()));
+
+            DSettingsDia dialog;
+            auto *closeBox = child<QCheckBox>(dialog, "checkBox_Close");
+            QVERIFY(!closeBox->isChecked());
+            QCOMPARE(child<QComboBox>(dialog, "comboBox_Theme")->currentText(), QString("Light"));
+            closeBox->click();
+            QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config failed"));
+            QVERIFY(!closeBox->isChecked());
+            QVERIFY(!QFileInfo::exists(iniPath()));
+
+            disk.makeRoom();
+            closeBox->click();
+            QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config success"));
+            QCOMPARE(iniValue("CloseToTray/isCloseToTray").toBool(), true);
+            QCOMPARE(iniValue("Theme/selectThemeIndex").toInt(), 1);
+            QCOMPARE(iniValue("Mine/note").toInt(), 42);
+            for (const QString &name : QDir(folder).entryList({ "QuorexConfig.ini.damaged-*" }))
+                QFile::remove(folder + "/" + name);
+        }
+        // What was there before the disk filled up.
+        const QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        for (const QString &name : after)
+            if (!before.contains(name))
+                QFile::remove(folder + "/" + name);
+        DDataManager::prepareUserIni();
     }
 
     void closing_data()

@@ -391,6 +391,71 @@ private slots:
         DDataManager::prepareUserIni();
     }
 
+    // The settings file changed after the start's read and before the window (the
+    // program starts at login; an editor saves meanwhile): the window's own first save
+    // finds it, keeps what it keeps of it, and the window tells it when it shows.
+    void settingsFileChangedBeforeTheWindowIsTold_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("damaged") << "damaged"
+                                 << "The settings file was damaged; it was kept as %1 and the "
+                                    "settings that could be read were kept";
+        QTest::newRow("comments") << "notes"
+                                  << "The settings file held comments, which the program does "
+                                     "not keep in it; the file as it was is kept as %1";
+        QTest::newRow("pipe") << "fifo"
+                              << "The settings file %1 is no longer a file the program can "
+                                 "write: changes to the settings are not saved";
+    }
+    void settingsFileChangedBeforeTheWindowIsTold()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        const QString folder = QFileInfo(userIni()).absolutePath();
+        const QByteArray bytes = kind == "damaged"
+            ? "[Theme]\nselectThemeIndex=1\njunk line\n"
+            : "[Theme]\nselectThemeIndex=1 ; mine\n";
+        QFile::remove(userIni());
+        // As the program starts: the language step reads the file first.
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(userIni()).constData(), 0600), 0);
+        } else {
+            QFile ini(userIni());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(bytes);
+        }
+        QStringList shown;
+        {
+            DMainWidget window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            CbNotice *notice
+                = window.findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly).first();
+            QTRY_VERIFY(!notice->text().isEmpty());
+            shown << notice->text();
+            QCOMPARE(notice->waitingCount(), 0);
+            window.onQuitApp();
+        }
+        const QStringList copies = QDir(folder).entryList(
+            { kind == "damaged" ? "QuorexConfig.ini.damaged-*" : "QuorexConfig.ini.notes-*" },
+            QDir::Files);
+        QCOMPARE(copies.size(), kind == "fifo" ? 0 : 1);
+        QCOMPARE(shown,
+            QStringList { told.arg(kind == "fifo" ? userIni() : folder + '/' + copies.first()) });
+        for (const QString &copy : copies) {
+            QFile kept(folder + '/' + copy);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QVERIFY(kept.readAll() == bytes);
+            kept.remove();
+        }
+        if (kind != "fifo")
+            QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 1);
+        QFile::remove(userIni());
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+    }
+
     // A data folder whose owner may not enter it: the settings are told of at show, and the
     // macro page names the macro file that can be neither read nor saved.
     void macroFileInAFolderThatCannotBeEntered()
