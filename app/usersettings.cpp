@@ -328,12 +328,14 @@ void UserSettings::logLine(const QString &text) const
         data->writeLog(text);
 }
 
-void UserSettings::tell(const QString &text)
+void UserSettings::tell(Notice notice)
 {
-    if (isSignalConnected(QMetaMethod::fromSignal(&UserSettings::notice)))
-        emit notice(text);
-    else
-        m_unheard.notices << text;
+    if (!isSignalConnected(QMetaMethod::fromSignal(&UserSettings::notice))) {
+        (notice == Notice::PathLost ? m_unheard.pathLost : m_unheard.notWritten) = true;
+        return;
+    }
+    emit this->notice(notice == Notice::PathLost ? DDataManager::lostSettingsNotice()
+                                                 : DDataManager::notWrittenSettingsNotice());
 }
 
 void UserSettings::lose()
@@ -343,7 +345,7 @@ void UserSettings::lose()
     m_pathLost = true;
     logLine(QStringLiteral("Settings file is no longer a regular file: %1; changes are not saved")
                 .arg(m_path));
-    tell(DDataManager::lostSettingsNotice());
+    tell(Notice::PathLost);
 }
 
 bool UserSettings::notSetAside() const
@@ -451,11 +453,13 @@ bool UserSettings::takeRead(const SettingsFile::Read &read, Reader reader)
     logLine(QStringLiteral("Settings file could not be written: %1; its readable values are "
                            "kept until a save succeeds")
                 .arg(m_path));
-    if (reader == Reader::Start)
-        g_findings.notWritten = true;
-    // A save's own answer tells whether they reached the file.
-    if (reader != Reader::Save)
-        tell(DDataManager::notWrittenSettingsNotice());
+    if (reader == Reader::Start) {
+        // Told by the window with the start's other findings.
+        g_findings.notWritten = m_unheard.notWritten = true;
+    } else if (reader == Reader::Refresh) {
+        tell(Notice::NotWritten);
+    }
+    // A save tells by its own answer whether they reached the file.
     return true;
 }
 

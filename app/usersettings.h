@@ -104,12 +104,15 @@ public:
     };
     Q_ENUM(Copy)
 
-    // What was found after the start while nothing listened to the signals below (before
-    // the window is there), kept for the first listener as the start's findings are; once.
+    // What the start found that the user is told in the window besides the copies (see
+    // takeDamagedSettingsCopy), and what was found later while nothing listened to the
+    // signals below (before the window is there); kept for the window, once. The window
+    // words it, in the language it shows.
     struct Unheard
     {
         QList<QPair<Copy, QString>> copies;
-        QStringList notices;
+        bool pathLost = false;
+        bool notWritten = false;
     };
     Unheard takeUnheard();
 
@@ -139,7 +142,8 @@ private:
     // Values the file should hold and does not yet (a repair that could not be written).
     void hold(const QMap<QString, QVariant> &values);
     void found(Reader reader, Copy kind, const QString &copy, qint64 size = 0);
-    void tell(const QString &text);
+    enum class Notice { PathLost, NotWritten };
+    void tell(Notice notice);
     void logLine(const QString &text) const;
     // Logs that a file the save cannot write over could not be set aside; false.
     bool notSetAside() const;

@@ -606,7 +606,10 @@ void DMainWidget::tellSettingsFindings()
     const UserSettings::Unheard unheard = userSettings.takeUnheard();
     for (const auto &copy : unheard.copies)
         m_settingsFileNotices << settingsCopyNotice(copy.first, copy.second);
-    m_settingsFileNotices << unheard.notices;
+    if (unheard.pathLost)
+        m_settingsFileNotices << DDataManager::lostSettingsNotice();
+    if (unheard.notWritten)
+        m_settingsFileNotices << DDataManager::notWrittenSettingsNotice();
     const QString unsaved = DDataManager::unsavedSettingsNotice();
     if (!unsaved.isEmpty())
         m_settingsFileNotices << unsaved;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -10,6 +11,16 @@
 #include <unistd.h>
 
 namespace SettingsFile {
+
+namespace {
+// The error every write fails with, for tests (0: writes go through).
+std::atomic<int> g_writeError { 0 };
+} // namespace
+
+void setWriteError(int error)
+{
+    g_writeError.store(error);
+}
 
 Read read(const QString &path, qint64 limit)
 {
@@ -89,6 +100,10 @@ Written write(const QString &path, const QByteArray &bytes)
 {
     if (!isFileOrAbsent(path))
         return Written::NotAFile;
+    if (const int error = g_writeError.load()) {
+        errno = error;
+        return Written::Failed;
+    }
     // QSaveFile writes a new file in the folder and renames it over the path at commit; it
     // never opens the path itself.
     QSaveFile file(path);

@@ -38,6 +38,10 @@ enum class Written {
 // over it), keeping the old file's permissions; a link is written through to what it names.
 Written write(const QString &path, const QByteArray &bytes);
 
+// For tests and the simulated program: every write fails from now on as with this errno
+// (ENOSPC: as on a full disk), nothing created, until it is set back to 0.
+void setWriteError(int error);
+
 // Whether `path` is absent or a regular file (through a link), without opening it.
 bool isFileOrAbsent(const QString &path);
 

@@ -588,10 +588,12 @@ private slots:
             QCOMPARE(kept.count(), 1);
             QCOMPARE(kept.first().at(0).value<UserSettings::Copy>(), UserSettings::Copy::Damaged);
         }
-        // A save that fails says so itself.
-        QCOMPARE(told.count(), reader == "save" ? 0 : 1);
-        if (reader != "save")
+        // Told at once by a refresh; kept for the window by the start (to be worded in the
+        // language it shows); a save that fails says so itself.
+        QCOMPARE(told.count(), reader == "refresh" ? 1 : 0);
+        if (reader == "refresh")
             QCOMPARE(told.first().at(0).toString(), notWritten);
+        QCOMPARE(settings.takeUnheard().notWritten, reader == "start");
         QCOMPARE(copies("damaged").size(), 1);
         QVERIFY(fileBytes(copies("damaged").first()) == bytes);
         QVERIFY2(!QFileInfo::exists(iniPath()), fileBytes(iniPath()).constData());

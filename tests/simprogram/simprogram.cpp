@@ -154,7 +154,10 @@
 //                                               to nothing, "readonly" a file in a folder
 //                                               that refuses writes, "notes" a file with
 //                                               ";" comment lines, "bom" a file that starts
-//                                               with the byte-order mark
+//                                               with the byte-order mark, "fulldisk" the
+//                                               damaged file of damagedsettings on a disk
+//                                               that takes no settings file until this
+//                                               step runs
 //                          exportmacro:<n>      export the macro of row n (0 first) as its
 //                                               menu's Export does
 //                          exportprofile:<n>    export the device page's profile of row n
@@ -174,6 +177,8 @@
 //                                               a minute after their work, not counted)
 //                          notices              print "notice <text>" for each toast shown
 //                          until:<text>         wait until a toast's text holds that text
+//                          untilnot:<text>      wait until a toast shows whose text does not
+//                                               hold that text (the next in turn)
 //                          nonotice             wait until no toast shows (one shown for
 //                                               an earlier screen is gone)
 //                          dblclick:<objectName> double click the visible widget of that name
@@ -227,6 +232,7 @@
 #include "profilelistitem.h"
 #include "prompts.h"
 #include "screencheck.h"
+#include "settingsfile.h"
 #include "sidelightbuttoncustom.h"
 #include "simbootloader.h"
 #include "simhid.h"
@@ -340,6 +346,11 @@ void useDataFolder()
             write("; my own note\r\n" + values);
         } else if (kind == QLatin1String("bom")) {
             write("\xEF\xBB\xBF" + values);
+        } else if (kind == QLatin1String("fulldisk")) {
+            QFile ini(iniPath);
+            if (ini.open(QIODevice::Append))
+                ini.write("\r\n[Notes]\r\na line without an equals sign\r\n");
+            SettingsFile::setWriteError(ENOSPC);
         } else {
             say("unknown settings file " + kind);
         }
@@ -1574,7 +1585,7 @@ private:
         m_still = StillWatch();
         // The pointer leaves a key it rested on once the script goes elsewhere.
         static const QStringList stay { "wait", "shot", "check", "hoverkey", "ready", "until",
-            "visible", "nonotice", "litseries", "litoff", "liton" };
+            "untilnot", "visible", "nonotice", "litseries", "litoff", "liton" };
         if (m_hoveredKey && !stay.contains(verb)) {
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(m_hoveredKey, &leave);
@@ -1623,6 +1634,12 @@ private:
         if (verb == QLatin1String("until")) {
             *missing = "no notice " + argument;
             return !visibleNotices().filter(argument, Qt::CaseSensitive).isEmpty();
+        }
+        if (verb == QLatin1String("untilnot")) {
+            *missing = "no notice without " + argument;
+            const QStringList shown = visibleNotices();
+            return std::any_of(shown.cbegin(), shown.cend(),
+                [&argument](const QString &text) { return !text.contains(argument); });
         }
         if (verb == QLatin1String("nonotice")) {
             *missing = QStringLiteral("no end of the notices ") + visibleNotices().join(" | ");
@@ -2018,10 +2035,15 @@ private:
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         } else if (verb == QLatin1String("quit")) {
             window->onQuitApp();
+        } else if (verb == QLatin1String("settingsfile")) {
+            // Room on the disk again once the window is up.
+            if (argument == QLatin1String("fulldisk"))
+                SettingsFile::setWriteError(0);
         } else if (verb != QLatin1String("wait") && verb != QLatin1String("until")
+            && verb != QLatin1String("untilnot")
             && verb != QLatin1String("ready") && verb != QLatin1String("visible")
             && verb != QLatin1String("untilclosable") && verb != QLatin1String("nonotice")
-            && verb != QLatin1String("damagedsettings") && verb != QLatin1String("settingsfile")
+            && verb != QLatin1String("damagedsettings")
             && !verb.isEmpty()) {
             say("unknown step " + step);
         }
