@@ -40,6 +40,23 @@ struct PaintAreas : QObject
     }
 };
 
+// Whether a widget received a paint of all of it since it was last shown.
+struct WholePaintWatch : QObject
+{
+    bool painted = false;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            painted = false;
+        } else if (event->type() == QEvent::Paint) {
+            const QRegion unpainted = QRegion(static_cast<QWidget *>(watched)->rect())
+                - static_cast<QPaintEvent *>(event)->region();
+            painted = painted || unpainted.isEmpty();
+        }
+        return false;
+    }
+};
+
 // An opaque photo over the keys with its legends cut out.
 struct CutOutPhoto : QWidget
 {
@@ -110,6 +127,19 @@ struct CanvasScene
     {
         window.show();
         return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Has the canvas take over and waits until it paints and its first paint, of all of it,
+    // has come. Showing the canvas only asks for that paint, which comes after the events
+    // pending then: a frame painted before it came would bring it along (one paint of the
+    // whole canvas) or be followed by it, and a test counting the frame's paints would
+    // count it.
+    bool takeOver()
+    {
+        WholePaintWatch watch;
+        canvas->installEventFilter(&watch);
+        canvas->setWanted(true);
+        return QTest::qWaitFor([&] { return canvas->isPainting() && watch.painted; }, 20000);
     }
 
     QImage shot() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -274,8 +304,7 @@ private slots:
     {
         CanvasScene scene;
         QVERIFY(scene.show());
-        scene.canvas->setWanted(true);
-        QTRY_VERIFY(scene.canvas->isPainting());
+        QVERIFY(scene.takeOver());
         QVERIFY(scene.canvas->testAttribute(Qt::WA_OpaquePaintEvent));
         PaintCounter canvasPaints, otherPaints;
         scene.canvas->installEventFilter(&canvasPaints);
@@ -320,8 +349,7 @@ private slots:
         photo->cutOuts = { inside, corner };
         QVERIFY(scene.show());
         const QImage buttons = scene.shot();
-        scene.canvas->setWanted(true);
-        QTRY_VERIFY(scene.canvas->isPainting());
+        QVERIFY(scene.takeOver());
         QCOMPARE(scene.keys.at(0)->shownPart(), inside);
         QCOMPARE(scene.keys.at(1)->shownPart(), corner);
         QVERIFY(scene.keys.at(2)->shownPart().isEmpty());
