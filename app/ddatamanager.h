@@ -34,7 +34,8 @@ public:
 
     // A user ini that cannot be parsed whole or holds bytes that are not text is renamed
     // to "QuorexConfig.ini.damaged-<yyyyMMdd-hhmmss>" (byte for byte, never overwritten) and
-    // written anew with every value that could be read (see takeDamagedSettingsCopy).
+    // written anew with every value that could be read and written back (see
+    // takeDamagedSettingsCopy).
     // Returns the new name, empty when the file is absent or sound. The data manager logs
     // it; whoever reads the ini first calls it, before anything writes the file.
     static QString setAsideDamagedUserIni();

@@ -522,7 +522,8 @@ private slots:
     // QSettings wrote them, quoted values.
     void aRepairKeepsWhatASaveKeeps()
     {
-        const QByteArray sound = "[Mine]\nname=Gr\xc3\xb6\xc3\x9f" "e\ncjk=\xe4\xb8\xad\xe6\x96\x87\n"
+        const QByteArray sound = "[Mine]\nname=Gr\xc3\xb6\xc3\x9f"
+                                 "e\ncjk=\xe4\xb8\xad\xe6\x96\x87\n"
                                  "eur=5 \xe2\x82\xac\nescaped=a\\x1b\nquoted=\"a;b\"\n"
                                  "[Theme]\nselectThemeIndex=2\n";
         const QByteArray damaged = sound + "[Damage]\njunk line\n";

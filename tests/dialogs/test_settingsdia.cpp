@@ -406,7 +406,8 @@ private slots:
     // the user told, the setting saved.
     void aNoteAddedWhileRunningIsKept()
     {
-        const QByteArray sound = "[CloseToTray]\nisCloseToTray=false\n\n[Theme]\nselectThemeIndex=2\n";
+        const QByteArray sound
+            = "[CloseToTray]\nisCloseToTray=false\n\n[Theme]\nselectThemeIndex=2\n";
         writeIni(sound);
         QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
         const QByteArray noted = sound + "; keep this note\n";

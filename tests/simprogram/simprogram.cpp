@@ -2040,10 +2040,9 @@ private:
             if (argument == QLatin1String("fulldisk"))
                 SettingsFile::setWriteError(0);
         } else if (verb != QLatin1String("wait") && verb != QLatin1String("until")
-            && verb != QLatin1String("untilnot")
-            && verb != QLatin1String("ready") && verb != QLatin1String("visible")
-            && verb != QLatin1String("untilclosable") && verb != QLatin1String("nonotice")
-            && verb != QLatin1String("damagedsettings")
+            && verb != QLatin1String("untilnot") && verb != QLatin1String("ready")
+            && verb != QLatin1String("visible") && verb != QLatin1String("untilclosable")
+            && verb != QLatin1String("nonotice") && verb != QLatin1String("damagedsettings")
             && !verb.isEmpty()) {
             say("unknown step " + step);
         }
