@@ -555,10 +555,7 @@ private slots:
     // values stay with the program and go with the first save that finds room again.
     void aRepairOnAFullDiskIsHeldUntilASaveSucceeds_data()
     {
-        QTest::addColumn<QString>("reader");
-        QTest::newRow("start") << "start";
-        QTest::newRow("save") << "save";
-        QTest::newRow("refresh") << "refresh";
+        aRepairLeavesOutWhatCannotBeWritten_data();
     }
     void aRepairOnAFullDiskIsHeldUntilASaveSucceeds()
     {
