@@ -11,6 +11,7 @@
 #include <QTextCodec>
 
 #include <cerrno>
+#include <iterator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,6 +120,26 @@ QString keepComments(const QString &path, const QByteArray &bytes)
     return aside.isEmpty() ? QString() : damagedCopyPath(path, aside);
 }
 
+// A copy the start's read kept, for the data manager's log and the window, once they are
+// there.
+void keepForStart(UserSettings::Copy kind, const QString &copy, qint64 size = 0)
+{
+    switch (kind) {
+    case UserSettings::Copy::Damaged:
+        g_findings.damagedAside = QFileInfo(copy).fileName();
+        g_damagedIniCopy = copy;
+        break;
+    case UserSettings::Copy::Oversized:
+        g_findings.oversizedAside = QFileInfo(copy).fileName();
+        g_findings.oversizedSize = size;
+        g_oversizedIniCopy = copy;
+        break;
+    case UserSettings::Copy::Notes:
+        g_findings.notesCopy = g_notesIniCopy = copy;
+        break;
+    }
+}
+
 // What setting a damaged file aside did.
 struct SetAside
 {
@@ -137,17 +158,20 @@ struct SetAside
 SetAside setAsideDamagedBytes(const QString &path, const Judged &judged)
 {
     SetAside result;
-    for (auto it = judged.readable.cbegin(); it != judged.readable.cend(); ++it) {
-        bool encoded = false;
-        IniText::update(QByteArray(), { { it.key(), it.value() } }, QStringList(), &encoded);
-        if (encoded)
-            result.kept.insert(it.key(), it.value());
-    }
+    result.kept = judged.readable;
     bool encoded = false;
     result.bytes = IniText::update(QByteArray(), result.kept, QStringList(), &encoded);
     if (!encoded) {
-        result.kept.clear();
-        result.bytes.clear();
+        // A value that cannot be written stays out, one by one.
+        for (auto it = result.kept.begin(); it != result.kept.end();) {
+            IniText::update(QByteArray(), { { it.key(), it.value() } }, QStringList(), &encoded);
+            it = encoded ? std::next(it) : result.kept.erase(it);
+        }
+        result.bytes = IniText::update(QByteArray(), result.kept, QStringList(), &encoded);
+        if (!encoded) {
+            result.kept.clear();
+            result.bytes.clear();
+        }
     }
     // The user's bytes go aside before anything writes the file.
     result.aside = setDamagedFileAside(path);
@@ -196,8 +220,7 @@ QString UserSettings::setAsideDamaged(const QString &path, QByteArray &bytes)
     const SetAside repair = setAsideDamagedBytes(path, judged);
     if (repair.aside.isEmpty())
         return QString();
-    g_findings.damagedAside = repair.aside;
-    g_damagedIniCopy = damagedCopyPath(path, repair.aside);
+    keepForStart(Copy::Damaged, damagedCopyPath(path, repair.aside));
     g_findings.notWritten = !repair.written;
     bytes = repair.written ? repair.bytes : QByteArray();
     return repair.aside;
@@ -261,12 +284,6 @@ UserSettings::Unheard UserSettings::takeUnheard()
     const Unheard unheard = m_unheard;
     m_unheard = Unheard();
     return unheard;
-}
-
-void UserSettings::hold(const QMap<QString, QVariant> &values)
-{
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        m_held.insert(it.key(), it.value());
 }
 
 bool UserSettings::removedByChange(const QString &key) const
@@ -358,25 +375,11 @@ bool UserSettings::notSetAside() const
 
 void UserSettings::found(Reader reader, Copy kind, const QString &copy, qint64 size)
 {
-    const QString aside = QFileInfo(copy).fileName();
     if (reader == Reader::Start) {
-        // For the data manager's log and the window, once they are there.
-        switch (kind) {
-        case Copy::Damaged:
-            g_findings.damagedAside = aside;
-            g_damagedIniCopy = copy;
-            break;
-        case Copy::Oversized:
-            g_findings.oversizedAside = aside;
-            g_findings.oversizedSize = size;
-            g_oversizedIniCopy = copy;
-            break;
-        case Copy::Notes:
-            g_findings.notesCopy = g_notesIniCopy = copy;
-            break;
-        }
+        keepForStart(kind, copy, size);
         return;
     }
+    const QString aside = QFileInfo(copy).fileName();
     switch (kind) {
     case Copy::Damaged:
         logLine(
@@ -449,7 +452,7 @@ bool UserSettings::takeRead(const SettingsFile::Read &read, Reader reader)
     // The copy holds them, the path nothing: the program keeps what could be read until a
     // save puts it in the file.
     takeFileBytes(QByteArray());
-    hold(repair.kept);
+    m_held.insert(repair.kept);
     logLine(QStringLiteral("Settings file could not be written: %1; its readable values are "
                            "kept until a save succeeds")
                 .arg(m_path));
@@ -521,7 +524,8 @@ void UserSettings::refresh()
     // Nothing can be set aside: a sound file is taken as it is.
     if (read.kind == SettingsFile::Read::Absent)
         takeFileBytes(QByteArray());
-    else if (read.kind == SettingsFile::Read::File && !judge(read.bytes).damaged)
+    else if (read.kind == SettingsFile::Read::File && read.bytes != m_fileBytes
+        && !judge(read.bytes).damaged)
         takeFileBytes(read.bytes);
 }
 

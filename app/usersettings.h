@@ -139,8 +139,6 @@ private:
     // regular file any more.
     bool takeRead(const SettingsFile::Read &read, Reader reader);
     void takeFileBytes(const QByteArray &bytes);
-    // Values the file should hold and does not yet (a repair that could not be written).
-    void hold(const QMap<QString, QVariant> &values);
     void found(Reader reader, Copy kind, const QString &copy, qint64 size = 0);
     enum class Notice { PathLost, NotWritten };
     void tell(Notice notice);
@@ -157,7 +155,8 @@ private:
     // The program's own changes not yet in the file.
     QMap<QString, QVariant> m_set;
     QStringList m_removed;
-    // Values of the file that are not in it yet; beneath the program's changes.
+    // Values of the file that are not in it yet (a repair that could not be written);
+    // beneath the program's changes.
     QMap<QString, QVariant> m_held;
     Unheard m_unheard;
     // Set when a save found the path turned into something else; told once.

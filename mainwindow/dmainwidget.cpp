@@ -36,8 +36,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "debuglines.h"
 #include <cstring>
+#include "debuglines.h"
 
 namespace {
 
@@ -198,9 +198,8 @@ DMainWidget::DMainWidget(QWidget *parent)
         m_xmlInterface->readHidSupportList(
             deviceListPath(QStringLiteral("hidListSupport.xml"), tempDir).constData(), supported);
         data->setSupportHidList(supported);
-        qCDebug(velmarkDebug).noquote()
-            << "---------------------------- *** Get supportHid Over *** "
-               "--------------------------------";
+        qCDebug(velmarkDebug).noquote() << "---------------------------- *** Get supportHid Over *** "
+                              "--------------------------------";
     }
 
     // First-run defaults of the user ini, read once for this start.
@@ -716,9 +715,8 @@ void DMainWidget::registerDeviceNotifications()
     connect(&notifier, &DeviceChangeNotifier::deviceArrived, this, &DMainWidget::onDeviceArrived);
     connect(&notifier, &DeviceChangeNotifier::deviceRemoved, this, &DMainWidget::onDeviceRemoved);
     if (!notifier.start())
-        qCDebug(velmarkDebug).noquote()
-            << "Device notifications: registration failed, GetLastError:"
-            << "no device-change notices on this system";
+        qCDebug(velmarkDebug).noquote() << "Device notifications: registration failed, GetLastError:"
+                           << "no device-change notices on this system";
 }
 
 void DMainWidget::registerPowerNotifications()
