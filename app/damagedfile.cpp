@@ -5,7 +5,29 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// Puts what was written to the file at `path`, and its name in its folder, on the disk: a
+// copy that a later step relies on is there after a crash or a power loss too.
+bool syncToDisk(const QString &path)
+{
+    bool synced = false;
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        synced = ::fsync(file) == 0;
+        ::close(file);
+    }
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return synced;
+}
 
 // Puts the file's bytes under the first free aside name through `keep` (which never
 // replaces an existing file); the name it got, or empty.
@@ -76,12 +98,15 @@ QString damagedCopyHolding(const QString &path, const QString &mark)
     return copyHolding(path, mark, nullptr);
 }
 
-QString copyBytesAside(const QString &path, const QByteArray &bytes, const QString &mark)
+QString copyBytesAside(
+    const QString &path, const QByteArray &bytes, const QString &mark, bool *made)
 {
+    if (made)
+        *made = false;
     const QString kept = copyHolding(path, mark, &bytes);
     if (!kept.isEmpty())
         return kept;
-    return keepAside(
+    const QString aside = keepAside(
         path,
         [&](const QString &aside) {
             QFile copy(aside);
@@ -90,13 +115,17 @@ QString copyBytesAside(const QString &path, const QByteArray &bytes, const QStri
                 return false;
             if (copy.write(bytes) == bytes.size() && copy.flush()) {
                 copy.close();
-                return copy.error() == QFileDevice::NoError;
+                if (copy.error() == QFileDevice::NoError && syncToDisk(aside))
+                    return true;
             }
             copy.close();
             copy.remove();
             return false;
         },
         mark);
+    if (made)
+        *made = !aside.isEmpty();
+    return aside;
 }
 
 QString setDamagedFileAside(const QString &path)
@@ -105,15 +134,29 @@ QString setDamagedFileAside(const QString &path)
     return keepAside(path, [&](const QString &aside) { return QFile::rename(path, aside); });
 }
 
-QString copyDamagedFileAside(const QString &path, const QString &mark)
+QString copyDamagedFileAside(const QString &path, const QString &mark, bool *made)
 {
+    if (made)
+        *made = false;
     // A file read again and again (at every start and replug) is kept once.
     const QString kept = damagedCopyHolding(path, mark);
     if (!kept.isEmpty())
         return kept;
     // QFile::copy never replaces a file and removes a copy it could not finish.
-    return keepAside(
-        path, [&](const QString &aside) { return QFile::copy(path, aside); }, mark);
+    const QString aside = keepAside(
+        path,
+        [&](const QString &aside) {
+            if (!QFile::copy(path, aside))
+                return false;
+            if (syncToDisk(aside))
+                return true;
+            QFile::remove(aside);
+            return false;
+        },
+        mark);
+    if (made)
+        *made = !aside.isEmpty();
+    return aside;
 }
 
 QString damagedCopyPath(const QString &path, const QString &aside)

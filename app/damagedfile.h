@@ -12,13 +12,16 @@ QString setDamagedFileAside(const QString &path);
 // aside name: for a file the program still reads. When an aside copy of the file with the
 // same bytes is there already, no other is made and its name is returned. Returns the
 // copy's file name; empty when no copy could be made (then no partial copy is left either).
-// `mark` names what the copy keeps: "<name>.<mark>-<yyyyMMdd-hhmmss>".
-QString copyDamagedFileAside(const QString &path, const QString &mark = QStringLiteral("damaged"));
+// `mark` names what the copy keeps: "<name>.<mark>-<yyyyMMdd-hhmmss>". A link is copied as
+// the bytes of the file it names. The copy is on the disk (synced) when this returns;
+// `made` tells whether it was made now.
+QString copyDamagedFileAside(
+    const QString &path, const QString &mark = QStringLiteral("damaged"), bool *made = nullptr);
 
 // As copyDamagedFileAside, for a file already read: the copy gets `bytes` (what was read of
 // the file) and the file is not opened again.
-QString copyBytesAside(
-    const QString &path, const QByteArray &bytes, const QString &mark = QStringLiteral("damaged"));
+QString copyBytesAside(const QString &path, const QByteArray &bytes,
+    const QString &mark = QStringLiteral("damaged"), bool *made = nullptr);
 
 // The name of an aside copy of the file ("<name>.<mark>-*" in its folder, a regular file)
 // that holds the file's bytes; empty when there is none.
@@ -27,18 +30,3 @@ QString damagedCopyHolding(const QString &path, const QString &mark = QStringLit
 // Where the aside copy `aside` (a name as the functions above give it) of the file at
 // `path` is, folder included: what a user is told, so that the copy can be found.
 QString damagedCopyPath(const QString &path, const QString &aside);
-
-// The whole path of the copy of the settings file that DDataManager::setAsideDamagedUserIni
-// set aside in this process, once (empty afterwards, and when it set none aside): for the
-// window to tell the user.
-QString takeDamagedSettingsCopy();
-
-// The whole path of the settings file that DDataManager::prepareUserIni set aside in this
-// process because it was far larger than any the program writes, once (empty afterwards, and
-// when it set none aside): for the window to tell the user.
-QString takeOversizedSettingsCopy();
-
-// The whole path of the copy of the settings file that DDataManager::prepareUserIni made in
-// this process because the file held lines the program does not keep (comments), once
-// (empty afterwards, and when it made none): for the window to tell the user.
-QString takeSettingsNotesCopy();

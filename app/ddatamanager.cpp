@@ -1,8 +1,6 @@
 #include "ddatamanager.h"
 
-#include "damagedfile.h"
 #include "logcollectclass.h"
-#include "settingsfile.h"
 #include "usersettings.h"
 
 #include <QCoreApplication>
@@ -61,15 +59,6 @@ DDataManager *DDataManager::existingInstance()
     return g_instance;
 }
 
-QString DDataManager::setAsideDamagedUserIni()
-{
-    const QString path = userIniPath();
-    SettingsFile::Read read = SettingsFile::read(path, UserSettings::kSizeLimit);
-    if (read.kind != SettingsFile::Read::File)
-        return QString();
-    return UserSettings::setAsideDamaged(path, read.bytes);
-}
-
 DDataManager::UserIniAccess DDataManager::userIniAccess(const QString &path)
 {
     return UserSettings::accessOf(path);
@@ -112,10 +101,10 @@ QString DDataManager::lostSettingsNotice()
         .arg(QDir::toNativeSeparators(userIniPath()));
 }
 
-QString DDataManager::notWrittenSettingsNotice()
+QString DDataManager::leftAsItIsSettingsNotice()
 {
-    return tr("The settings file %1 could not be written; the program keeps its settings and "
-              "writes them with the next save")
+    return tr("The settings file %1 was left as it is: it could not be copied aside and "
+              "written anew, and changes to the settings are not saved until it can be")
         .arg(QDir::toNativeSeparators(userIniPath()));
 }
 
@@ -177,25 +166,8 @@ DDataManager::DDataManager(QObject *parent)
     g_preparedForStart = false;
     UserSettings &userIni = UserSettings::instance();
     const UserIniAccess access = userIni.access();
-    const UserSettings::Findings findings = UserSettings::takeFindings();
-    if (!findings.oversizedAside.isEmpty()) {
-        writeLog(QStringLiteral("Settings file is far larger than the program writes (%1 bytes): "
-                                "%2; kept as %3, the defaults are used")
-                     .arg(findings.oversizedSize)
-                     .arg(userIniPath(), findings.oversizedAside));
-    }
-    if (!findings.damagedAside.isEmpty()) {
-        writeLog(QStringLiteral("Settings file could not be read: %1; kept as %2")
-                     .arg(userIniPath(), findings.damagedAside));
-    }
-    if (findings.notWritten)
-        writeLog(QStringLiteral("Settings file could not be written: %1; its readable values are "
-                                "kept until a save succeeds")
-                     .arg(userIniPath()));
-    if (!findings.notesCopy.isEmpty())
-        writeLog(QStringLiteral("Settings file holds comments, which are not written back: %1; "
-                                "kept as %2")
-                     .arg(userIniPath(), findings.notesCopy));
+    // What the start's read found, logged after the start line.
+    userIni.logFindings(*this);
     if (access == UserIniAccess::None)
         writeLog(QStringLiteral("Settings file is not a regular file that can be read: %1; "
                                 "the defaults are used and nothing is saved")
@@ -250,8 +222,10 @@ DDataManager::DDataManager(QObject *parent)
     m_supportAnimation
         = defaultIni.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
 
-    // The values written above reach the user ini (when they changed anything).
+    // The values written above reach the user ini (when they changed anything); what that
+    // save found is logged too.
     userIni.save();
+    userIni.logFindings(*this);
 }
 
 DDataManager::~DDataManager() = default;

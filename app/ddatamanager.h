@@ -32,14 +32,6 @@ public:
 
     QString getUserConfigDir() const { return m_userConfigDir; }
 
-    // A user ini that cannot be parsed whole or holds bytes that are not text is renamed
-    // to "QuorexConfig.ini.damaged-<yyyyMMdd-hhmmss>" (byte for byte, never overwritten) and
-    // written anew with every value that could be read and written back (see
-    // takeDamagedSettingsCopy).
-    // Returns the new name, empty when the file is absent or sound. The data manager logs
-    // it; whoever reads the ini first calls it, before anything writes the file.
-    static QString setAsideDamagedUserIni();
-
     // What the program can do with the user ini.
     using UserIniAccess = UserSettings::Access;
     static UserIniAccess userIniAccess(const QString &path);
@@ -59,9 +51,9 @@ public:
     static void refreshUserSettings();
     // What the user is told when the path of the user ini has become something else.
     static QString lostSettingsNotice();
-    // What the user is told when the values read from a damaged user ini could not be
-    // written after it went aside (the program keeps them for its next save).
-    static QString notWrittenSettingsNotice();
+    // What the user is told when the user ini is left as it is because its copy aside or
+    // its new content could not be written (nothing is saved until both can be).
+    static QString leftAsItIsSettingsNotice();
     // A value of the user ini as it is now, read once (read-only; for a process that does
     // not keep the settings, the crash message); invalid when absent or unreadable.
     static QVariant peekUserIniValue(const QString &key);

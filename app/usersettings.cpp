@@ -20,13 +20,6 @@ namespace {
 
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-// The whole path of the copies set aside at start, until the window tells the user.
-QString g_damagedIniCopy;
-QString g_notesIniCopy;
-QString g_oversizedIniCopy;
-// What the log is told of the start's read, until the data manager writes it.
-UserSettings::Findings g_findings;
-
 // Whether a file or folder refuses writes: by the system's answer, or by its marks (which
 // the administrator's account would pass).
 bool refusesWrites(const QFileInfo &info)
@@ -109,55 +102,18 @@ QMap<QString, QVariant> valuesOf(const QByteArray &bytes)
     return IniText::parse(bytes).values;
 }
 
-// A file with comments goes aside once as it is (the writer does not write them back).
-// Returns the copy's whole path, empty when none was made now.
-QString keepComments(const QString &path, const QByteArray &bytes)
+// What a damaged file becomes: the readable values that can be written back (a value that
+// reads but cannot be written is in the copy only), and their bytes; empty when nothing of
+// it can be written (an entry the writer drops, such as an empty key, counts as nothing).
+struct Repair
 {
-    const QString notes = QStringLiteral("notes");
-    if (!damagedCopyHolding(path, notes).isEmpty())
-        return QString();
-    const QString aside = copyBytesAside(path, bytes, notes);
-    return aside.isEmpty() ? QString() : damagedCopyPath(path, aside);
-}
-
-// A copy the start's read kept, for the data manager's log and the window, once they are
-// there.
-void keepForStart(UserSettings::Copy kind, const QString &copy, qint64 size = 0)
-{
-    switch (kind) {
-    case UserSettings::Copy::Damaged:
-        g_findings.damagedAside = QFileInfo(copy).fileName();
-        g_damagedIniCopy = copy;
-        break;
-    case UserSettings::Copy::Oversized:
-        g_findings.oversizedAside = QFileInfo(copy).fileName();
-        g_findings.oversizedSize = size;
-        g_oversizedIniCopy = copy;
-        break;
-    case UserSettings::Copy::Notes:
-        g_findings.notesCopy = g_notesIniCopy = copy;
-        break;
-    }
-}
-
-// What setting a damaged file aside did.
-struct SetAside
-{
-    QString aside; // the copy's file name; empty when the file could not be set aside
-    // The readable values that can be written back (a value that reads but cannot be
-    // written is in the copy only), and their bytes.
     QMap<QString, QVariant> kept;
     QByteArray bytes;
-    // Whether the path holds `bytes` now. With nothing kept nothing is written: the path
-    // stays free for the program's next save, never an empty file.
-    bool written = false;
 };
 
-// A damaged file judged as `judged` goes aside (renamed, byte for byte) and the file is
-// written anew with what could be read and written back.
-SetAside setAsideDamagedBytes(const QString &path, const Judged &judged)
+Repair repairOf(const Judged &judged)
 {
-    SetAside result;
+    Repair result;
     result.kept = judged.readable;
     bool encoded = false;
     result.bytes = IniText::update(QByteArray(), result.kept, QStringList(), &encoded);
@@ -173,12 +129,6 @@ SetAside setAsideDamagedBytes(const QString &path, const Judged &judged)
             result.bytes.clear();
         }
     }
-    // The user's bytes go aside before anything writes the file.
-    result.aside = setDamagedFileAside(path);
-    if (result.aside.isEmpty())
-        return result;
-    result.written = result.kept.isEmpty()
-        || SettingsFile::write(path, result.bytes) == SettingsFile::Written::Yes;
     return result;
 }
 
@@ -212,20 +162,6 @@ UserSettings::Access UserSettings::accessOf(const QString &path)
                                                                    : Access::ReadWrite;
 }
 
-QString UserSettings::setAsideDamaged(const QString &path, QByteArray &bytes)
-{
-    const Judged judged = judge(bytes);
-    if (!judged.damaged)
-        return QString();
-    const SetAside repair = setAsideDamagedBytes(path, judged);
-    if (repair.aside.isEmpty())
-        return QString();
-    keepForStart(Copy::Damaged, damagedCopyPath(path, repair.aside));
-    g_findings.notWritten = !repair.written;
-    bytes = repair.written ? repair.bytes : QByteArray();
-    return repair.aside;
-}
-
 UserSettings::Access UserSettings::prepare()
 {
     m_path = DDataManager::userIniPath();
@@ -252,38 +188,87 @@ UserSettings::Access UserSettings::prepare()
 
     m_access = access;
     m_pathLost = false;
+    m_leftTold = false;
+    m_toldRepair.clear();
     m_set.clear();
     m_removed.clear();
-    m_held.clear();
-    m_unheard = Unheard();
-    takeFileBytes(QByteArray());
+    m_findings.clear();
+    takeFileBytes(QByteArray(), true);
     // A file that can be written is judged: one the program would not write over unseen is
-    // set aside (or copied) first. One that cannot is taken as it is.
+    // copied or set aside first. One that cannot is taken as it is.
     if (access == Access::ReadWrite && !takeRead(read, Reader::Start))
         m_access = Access::ReadOnly;
     if (m_access != Access::ReadWrite && read.kind == SettingsFile::Read::File)
-        takeFileBytes(read.bytes);
+        takeFileBytes(read.bytes, false);
     return m_access;
 }
 
-UserSettings::Findings UserSettings::takeFindings()
+void UserSettings::takeFileBytes(const QByteArray &bytes, bool fit)
 {
-    const Findings findings = g_findings;
-    g_findings = Findings();
-    return findings;
+    takeFileBytes(bytes, valuesOf(bytes), fit);
 }
 
-void UserSettings::takeFileBytes(const QByteArray &bytes)
+void UserSettings::takeFileBytes(
+    const QByteArray &bytes, const QMap<QString, QVariant> &values, bool fit)
 {
     m_fileBytes = bytes;
-    m_fileValues = valuesOf(bytes);
+    m_fileValues = values;
+    m_fit = fit;
+    if (fit)
+        m_leftTold = false;
 }
 
-UserSettings::Unheard UserSettings::takeUnheard()
+QList<UserSettings::Finding> UserSettings::takeFindings()
 {
-    const Unheard unheard = m_unheard;
-    m_unheard = Unheard();
-    return unheard;
+    QList<Finding> taken;
+    for (auto it = m_findings.begin(); it != m_findings.end();) {
+        if (!it->taken)
+            taken << it->finding;
+        it->taken = true;
+        it = it->logged ? m_findings.erase(it) : std::next(it);
+    }
+    return taken;
+}
+
+void UserSettings::logFindings(DDataManager &data)
+{
+    for (auto it = m_findings.begin(); it != m_findings.end();) {
+        const Finding &finding = it->finding;
+        const QString aside = QFileInfo(finding.copy).fileName();
+        switch (it->logged ? -1 : finding.kind) {
+        case Finding::Damaged:
+            data.writeLog(QStringLiteral("Settings file could not be read: %1; kept as %2")
+                              .arg(m_path, aside));
+            break;
+        case Finding::Oversized:
+            data.writeLog(QStringLiteral("Settings file is far larger than the program writes (%1 "
+                                         "bytes): %2; kept as %3, the defaults are used")
+                              .arg(finding.size)
+                              .arg(m_path, aside));
+            break;
+        case Finding::Notes:
+            data.writeLog(QStringLiteral("Settings file holds comments, which are not written "
+                                         "back: %1; kept as %2")
+                              .arg(m_path, finding.copy));
+            break;
+        case Finding::PathLost:
+            data.writeLog(QStringLiteral("Settings file is no longer a regular file: %1; changes "
+                                         "are not saved")
+                              .arg(m_path));
+            break;
+        case Finding::LeftAsItIs:
+            data.writeLog(QStringLiteral("Settings file could not be copied aside and written "
+                                         "anew: %1; it is left as it is, and changes are not "
+                                         "saved until both succeed%2")
+                              .arg(m_path,
+                                  finding.copy.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral(" (a copy is kept as %1)").arg(aside)));
+            break;
+        }
+        it->logged = true;
+        it = it->taken ? m_findings.erase(it) : std::next(it);
+    }
 }
 
 bool UserSettings::removedByChange(const QString &key) const
@@ -302,16 +287,12 @@ QVariant UserSettings::value(const QString &key, const QVariant &fallback) const
         return *set;
     if (removedByChange(key))
         return fallback;
-    const auto held = m_held.constFind(key);
-    if (held != m_held.constEnd())
-        return *held;
     return m_fileValues.value(key, fallback);
 }
 
 bool UserSettings::contains(const QString &key) const
 {
-    return m_set.contains(key)
-        || (!removedByChange(key) && (m_held.contains(key) || m_fileValues.contains(key)));
+    return m_set.contains(key) || (!removedByChange(key) && m_fileValues.contains(key));
 }
 
 void UserSettings::setValue(const QString &key, const QVariant &value)
@@ -345,14 +326,24 @@ void UserSettings::logLine(const QString &text) const
         data->writeLog(text);
 }
 
-void UserSettings::tell(Notice notice)
+void UserSettings::found(Finding::Kind kind, const QString &copy, qint64 size)
 {
-    if (!isSignalConnected(QMetaMethod::fromSignal(&UserSettings::notice))) {
-        (notice == Notice::PathLost ? m_unheard.pathLost : m_unheard.notWritten) = true;
+    Waiting waiting;
+    waiting.finding.kind = kind;
+    waiting.finding.copy = copy;
+    waiting.finding.size = size;
+    m_findings << waiting;
+    if (DDataManager *data = DDataManager::existingInstance())
+        logFindings(*data);
+    emit newFindings();
+}
+
+void UserSettings::leaveAsItIs()
+{
+    if (m_leftTold)
         return;
-    }
-    emit this->notice(notice == Notice::PathLost ? DDataManager::lostSettingsNotice()
-                                                 : DDataManager::notWrittenSettingsNotice());
+    m_leftTold = true;
+    found(Finding::LeftAsItIs, m_repairCopy);
 }
 
 void UserSettings::lose()
@@ -360,9 +351,7 @@ void UserSettings::lose()
     if (m_pathLost)
         return;
     m_pathLost = true;
-    logLine(QStringLiteral("Settings file is no longer a regular file: %1; changes are not saved")
-                .arg(m_path));
-    tell(Notice::PathLost);
+    found(Finding::PathLost);
 }
 
 bool UserSettings::notSetAside() const
@@ -373,60 +362,75 @@ bool UserSettings::notSetAside() const
     return false;
 }
 
-void UserSettings::found(Reader reader, Copy kind, const QString &copy, qint64 size)
+QString UserSettings::setAsideWhole(bool *made)
 {
-    if (reader == Reader::Start) {
-        keepForStart(kind, copy, size);
-        return;
+    // A link stays a link, naming the user's file: what it names is copied, and the next
+    // save writes through it.
+    if (QFileInfo(m_path).isSymLink()) {
+        const QString aside = copyDamagedFileAside(m_path, QStringLiteral("damaged"), made);
+        return aside.isEmpty() ? QString() : damagedCopyPath(m_path, aside);
     }
-    const QString aside = QFileInfo(copy).fileName();
-    switch (kind) {
-    case Copy::Damaged:
-        logLine(
-            QStringLiteral("Settings file could not be read: %1; kept as %2").arg(m_path, aside));
+    const QString aside = setDamagedFileAside(m_path);
+    *made = !aside.isEmpty();
+    return aside.isEmpty() ? QString() : damagedCopyPath(m_path, aside);
+}
+
+bool UserSettings::writeRepair()
+{
+    switch (SettingsFile::write(m_path, m_fileBytes)) {
+    case SettingsFile::Written::Yes:
         break;
-    case Copy::Oversized:
-        logLine(QStringLiteral("Settings file is far larger than the program writes (%1 bytes): "
-                               "%2; kept as %3")
-                    .arg(size)
-                    .arg(m_path, aside));
-        break;
-    case Copy::Notes:
-        logLine(QStringLiteral("Settings file holds comments, which are not written back: %1; "
-                               "kept as %2")
-                    .arg(m_path, copy));
-        break;
+    case SettingsFile::Written::NotAFile:
+        lose();
+        return false;
+    case SettingsFile::Written::Failed:
+        // The user's file stays as it was; the program goes on with what it could read of it.
+        leaveAsItIs();
+        return true;
     }
-    if (isSignalConnected(QMetaMethod::fromSignal(&UserSettings::keptAside)))
-        emit keptAside(kind, copy);
-    else
-        m_unheard.copies << qMakePair(kind, copy);
+    takeFileBytes(m_fileBytes, m_fileValues, true);
+    tellRepaired();
+    return true;
+}
+
+void UserSettings::tellRepaired()
+{
+    if (m_repairCopy != m_toldRepair)
+        found(Finding::Damaged, m_repairCopy);
+    m_toldRepair = m_repairCopy;
+    m_repairCopy.clear();
 }
 
 bool UserSettings::takeRead(const SettingsFile::Read &read, Reader reader)
 {
+    m_repairCopy.clear();
     switch (read.kind) {
     case SettingsFile::Read::Absent:
         // Removed meanwhile (a user starting afresh): the program's changes start it anew.
-        takeFileBytes(QByteArray());
+        takeFileBytes(QByteArray(), true);
         return true;
     case SettingsFile::Read::NotAFile:
         lose();
         return false;
     case SettingsFile::Read::File:
         // Judged when it was taken.
-        if (read.bytes == m_fileBytes)
+        if (m_fit && read.bytes == m_fileBytes)
             return true;
         break;
     case SettingsFile::Read::TooLarge:
     case SettingsFile::Read::Unreadable: {
         // Too large to read, or not readable: kept whole, the file starts anew.
-        const QString aside = setDamagedFileAside(m_path);
-        if (aside.isEmpty())
+        bool made = false;
+        const QString copy = setAsideWhole(&made);
+        if (copy.isEmpty())
             return notSetAside();
-        found(reader, read.kind == SettingsFile::Read::TooLarge ? Copy::Oversized : Copy::Damaged,
-            damagedCopyPath(m_path, aside), read.size);
-        takeFileBytes(QByteArray());
+        if (made) {
+            found(read.kind == SettingsFile::Read::TooLarge ? Finding::Oversized : Finding::Damaged,
+                copy, read.size);
+        }
+        // Renamed, the path is free; copied, the link still names the old bytes, which the
+        // next save writes over.
+        takeFileBytes(QByteArray(), !QFileInfo(m_path).isSymLink());
         return true;
     }
     }
@@ -434,36 +438,42 @@ bool UserSettings::takeRead(const SettingsFile::Read &read, Reader reader)
     const Judged judged = judge(read.bytes);
     if (!judged.damaged) {
         if (judged.comments) {
-            const QString copy = keepComments(m_path, read.bytes);
-            if (!copy.isEmpty())
-                found(reader, Copy::Notes, copy);
+            bool made = false;
+            const QString aside
+                = copyBytesAside(m_path, read.bytes, QStringLiteral("notes"), &made);
+            if (aside.isEmpty()) {
+                // Never written over without its copy: the values are taken, and the next
+                // read or save tries the copy again.
+                takeFileBytes(read.bytes, false);
+                leaveAsItIs();
+                return reader != Reader::Save;
+            }
+            if (made)
+                found(Finding::Notes, damagedCopyPath(m_path, aside));
         }
-        takeFileBytes(read.bytes);
+        takeFileBytes(read.bytes, true);
         return true;
     }
-    const SetAside repair = setAsideDamagedBytes(m_path, judged);
-    if (repair.aside.isEmpty())
-        return notSetAside();
-    found(reader, Copy::Damaged, damagedCopyPath(m_path, repair.aside));
-    if (repair.written) {
-        takeFileBytes(repair.bytes);
+    // The user's bytes are copied aside, and on the disk, before anything writes the file;
+    // the file stays at its path until its repair is written over it.
+    const Repair repair = repairOf(judged);
+    takeFileBytes(repair.bytes, repair.kept, false);
+    const QString aside = copyBytesAside(m_path, read.bytes);
+    if (aside.isEmpty()) {
+        leaveAsItIs();
+        return reader != Reader::Save;
+    }
+    m_repairCopy = damagedCopyPath(m_path, aside);
+    // A save writes the repair with its changes on top.
+    if (reader == Reader::Save)
+        return true;
+    // With nothing to write, the file stays until a save has something (never an empty
+    // file); the program goes on without its values.
+    if (repair.bytes.isEmpty()) {
+        tellRepaired();
         return true;
     }
-    // The copy holds them, the path nothing: the program keeps what could be read until a
-    // save puts it in the file.
-    takeFileBytes(QByteArray());
-    m_held.insert(repair.kept);
-    logLine(QStringLiteral("Settings file could not be written: %1; its readable values are "
-                           "kept until a save succeeds")
-                .arg(m_path));
-    if (reader == Reader::Start) {
-        // Told by the window with the start's other findings.
-        g_findings.notWritten = m_unheard.notWritten = true;
-    } else if (reader == Reader::Refresh) {
-        tell(Notice::NotWritten);
-    }
-    // A save tells by its own answer whether they reached the file.
-    return true;
+    return writeRepair();
 }
 
 bool UserSettings::save()
@@ -471,19 +481,16 @@ bool UserSettings::save()
     if (m_access != Access::ReadWrite || m_path.isEmpty())
         return false;
     // Nothing of the program's to put in the file: the file is left as it is.
-    if (m_set.isEmpty() && m_removed.isEmpty() && m_held.isEmpty())
+    if (m_set.isEmpty() && m_removed.isEmpty())
         return !m_pathLost;
     // The file as it is now, judged as at start.
     if (!takeRead(SettingsFile::read(m_path, kSizeLimit), Reader::Save))
         return false;
-    const QByteArray base = m_fileBytes;
-    // What the file should hold and does not yet goes first, then the removals: a key set
-    // after its group was removed is the program's latest word.
+    // The removals first: a key set after its group was removed is the program's latest
+    // word.
     bool encoded = true;
-    QByteArray bytes = base;
-    if (!m_held.isEmpty())
-        bytes = IniText::update(bytes, m_held, {}, &encoded);
-    if (encoded && !m_removed.isEmpty())
+    QByteArray bytes = m_fileBytes;
+    if (!m_removed.isEmpty())
         bytes = IniText::update(bytes, {}, m_removed, &encoded);
     if (encoded && !m_set.isEmpty())
         bytes = IniText::update(bytes, m_set, {}, &encoded);
@@ -491,7 +498,9 @@ bool UserSettings::save()
         logLine(QStringLiteral("Settings could not be written as text: %1").arg(m_path));
         return false;
     }
-    if (bytes != base) {
+    // A file judged fit is written when it changes; one waiting for its repair whenever
+    // there is something to write (never an empty file over it).
+    if (m_fit ? bytes != m_fileBytes : !bytes.isEmpty()) {
         switch (SettingsFile::write(m_path, bytes)) {
         case SettingsFile::Written::Yes:
             break;
@@ -500,15 +509,18 @@ bool UserSettings::save()
             return false;
         case SettingsFile::Written::Failed:
             logLine(QStringLiteral("Settings file could not be written: %1").arg(m_path));
+            if (!m_repairCopy.isEmpty())
+                leaveAsItIs();
             return false;
         }
+        takeFileBytes(bytes, true);
+        if (!m_repairCopy.isEmpty())
+            tellRepaired();
     }
     // The file holds the program's values (already, or now).
     m_pathLost = false;
     m_set.clear();
     m_removed.clear();
-    m_held.clear();
-    takeFileBytes(bytes);
     return true;
 }
 
@@ -523,10 +535,10 @@ void UserSettings::refresh()
     }
     // Nothing can be set aside: a sound file is taken as it is.
     if (read.kind == SettingsFile::Read::Absent)
-        takeFileBytes(QByteArray());
+        takeFileBytes(QByteArray(), false);
     else if (read.kind == SettingsFile::Read::File && read.bytes != m_fileBytes
         && !judge(read.bytes).damaged)
-        takeFileBytes(read.bytes);
+        takeFileBytes(read.bytes, false);
 }
 
 bool UserSettings::canSave() const
@@ -540,25 +552,4 @@ QVariant UserSettings::peek(const QString &key)
     if (read.kind != SettingsFile::Read::File)
         return QVariant();
     return valuesOf(read.bytes).value(key);
-}
-
-QString takeDamagedSettingsCopy()
-{
-    const QString copy = g_damagedIniCopy;
-    g_damagedIniCopy.clear();
-    return copy;
-}
-
-QString takeSettingsNotesCopy()
-{
-    const QString copy = g_notesIniCopy;
-    g_notesIniCopy.clear();
-    return copy;
-}
-
-QString takeOversizedSettingsCopy()
-{
-    const QString copy = g_oversizedIniCopy;
-    g_oversizedIniCopy.clear();
-    return copy;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QObject>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include "settingsfile.h"
+
+class DDataManager;
 
 // The user's settings, held in memory and in the user's settings file only. Every page and
 // dialog asks this one object for values and gives it its changes; nothing else reads or
@@ -21,6 +23,12 @@
 // file no longer holds and the program did not set, and never drops one the file holds
 // unless the program removed it. The bytes are those a QSettings INI file of the same
 // values has.
+//
+// A file that a write would change beyond the program's own values (a damaged one, one
+// with comments) is copied aside first, byte for byte and on the disk, and only then
+// written over; while the copy or the write cannot be done, the file stays as it was and
+// nothing is saved. So at any moment the path holds the user's file or its repair with the
+// copy beside it, and nothing of the user's is held in memory only.
 class UserSettings : public QObject
 {
     Q_OBJECT
@@ -40,9 +48,10 @@ public:
 
     // Reads the settings file for a start: the one read of it at start, judged by what was
     // opened (never a path that is no regular file, never more than 16 MB). A file that can
-    // be read and written is set aside when damaged (the readable values kept) or far too
-    // large (the defaults used), and copied aside byte for byte once when it holds comments,
-    // which the program does not write back. Forgets the changes of an earlier start.
+    // be read and written is copied aside byte for byte and written anew with its readable
+    // values when damaged, set aside whole when far too large (the defaults used), and
+    // copied aside once when it holds comments, which the program does not write back.
+    // Forgets the changes and the untaken findings of an earlier start.
     Access prepare();
     Access access() const { return m_access; }
 
@@ -57,11 +66,11 @@ public:
 
     // Puts the program's changes in the file (atomically; nothing is written when the file
     // would not change). False when it could not: the file cannot be written, its path has
-    // become something other than a regular file (logged and told once through `notice`),
-    // or the values could not be written as text. The file is judged first as at start: one
-    // that has meanwhile become damaged, unreadable or far too large is set aside first, one
-    // with new comments copied aside (told through `keptAside`). The changes stay held until
-    // a save succeeds.
+    // become something other than a regular file, the values could not be written as text,
+    // or the file needs a copy aside that could not be made. The file is judged first as at
+    // start: one that has meanwhile become damaged is copied aside and the save writes its
+    // readable values with the changes on top; one far too large is set aside; one with new
+    // comments is copied aside. The changes stay held until a save succeeds.
     bool save();
     // Takes in what another program wrote to the file since the program last read or wrote
     // it (the program's own changes stay on top), judged as at start: for a view that shows
@@ -71,11 +80,6 @@ public:
     // Whether a change reaches the file now.
     bool canSave() const;
 
-    // A damaged file read as `bytes` at `path` goes aside (renamed, byte for byte) and the
-    // file is written anew with what could be read and written back; `bytes` becomes what
-    // the path holds then. Returns the aside name, empty when the file is sound or could not
-    // be set aside.
-    static QString setAsideDamaged(const QString &path, QByteArray &bytes);
     // A value of the file as it is now, read once, without keeping anything: for a process
     // that does not keep the settings (the crash message). Invalid when absent or unreadable.
     static QVariant peek(const QString &key);
@@ -83,65 +87,61 @@ public:
     // The bound beyond which a settings file is never read.
     static constexpr qint64 kSizeLimit = 16 * 1024 * 1024;
 
-    // What the start's read found, for the log (names of the copies set aside; empty when
-    // none); once.
-    struct Findings
+    // What a read or a save found that the user is told of.
+    struct Finding
     {
-        QString damagedAside;
-        QString oversizedAside;
-        qint64 oversizedSize = 0;
-        QString notesCopy;
-        // The damaged file's readable values could not be written after it went aside.
-        bool notWritten = false;
+        enum Kind {
+            Damaged, // could not be read whole: copied aside, then written anew with what
+                     // could be read
+            Oversized, // far larger than any the program writes: set aside whole, not read
+            Notes, // holds comments, which the program does not write back: copied aside
+            PathLost, // no longer a regular file: changes are not saved
+            LeftAsItIs, // its copy aside or its new content could not be written: the file
+                        // is as it was, and changes wait until both can be
+        };
+        Kind kind = Damaged;
+        QString copy; // the copy's whole path; for LeftAsItIs the copy made, if any
+        qint64 size = 0; // of the file (Oversized)
     };
-    static Findings takeFindings();
-
-    // Why a copy of the settings file was kept.
-    enum class Copy {
-        Damaged, // it could not be read whole: renamed aside, the readable values kept
-        Oversized, // far larger than any the program writes: renamed aside, not read
-        Notes, // it holds comments, which the program does not write back: copied aside
-    };
-    Q_ENUM(Copy)
-
-    // What the start found that the user is told in the window besides the copies (see
-    // takeDamagedSettingsCopy), and what was found later while nothing listened to the
-    // signals below (before the window is there); kept for the window, once. The window
-    // words it, in the language it shows.
-    struct Unheard
-    {
-        QList<QPair<Copy, QString>> copies;
-        bool pathLost = false;
-        bool notWritten = false;
-    };
-    Unheard takeUnheard();
+    // The findings the window has not taken yet, oldest first; each is taken once. Whichever
+    // read found them and whenever: they wait here, also before there is a window.
+    QList<Finding> takeFindings();
+    // Writes the findings not logged yet to `data`'s log; found while a data manager exists,
+    // they are logged at once.
+    void logFindings(DDataManager &data);
 
 signals:
-    // For the user, about the file: its path stopped being a regular file while the program
-    // runs (once), or the values could not be written after the file went aside.
-    void notice(const QString &text);
-    // A read found the file changed by someone else into something it keeps a copy of
-    // (`copy`, the whole path) before anything writes it.
-    void keptAside(UserSettings::Copy kind, const QString &copy);
+    // A finding waits for takeFindings.
+    void newFindings();
 
 private:
     UserSettings() = default;
-    // Who reads the file: the start tells what it found through the findings, the others at
-    // once.
+    // Who reads the file.
     enum class Reader { Start, Save, Refresh };
     // Whether `key` is removed by the program's own changes (itself or a group above it).
     bool removedByChange(const QString &key) const;
     // Takes `read`, what the path holds now, as the file's content, judged as at start: a
-    // damaged file is renamed aside and written anew with its readable values (held by the
-    // program when the file cannot be written now), one too large or unreadable is renamed
-    // aside whole and the file starts anew, comments are copied aside once; each is told.
-    // False (and told) when the file can be neither taken nor set aside, or its path is no
-    // regular file any more.
+    // damaged file is copied aside, then (for the start and a refresh) written anew with its
+    // readable values, which a save writes with its changes; one too large or unreadable is
+    // set aside whole and the file starts anew; comments are copied aside once. What the
+    // save builds on is in m_fileBytes then. False (and told) when the file can be neither
+    // taken nor set aside, or its path is no regular file any more; for a save also when a
+    // copy it needs could not be made.
     bool takeRead(const SettingsFile::Read &read, Reader reader);
-    void takeFileBytes(const QByteArray &bytes);
-    void found(Reader reader, Copy kind, const QString &copy, qint64 size = 0);
-    enum class Notice { PathLost, NotWritten };
-    void tell(Notice notice);
+    // Sets a file that is not read (too large, unreadable) aside whole: renamed, or, where the
+    // path is a link, copied (the link stays). The copy's whole path, empty when it could not
+    // be made; `made` tells whether it was made now.
+    QString setAsideWhole(bool *made);
+    // Writes the repair of a damaged file (m_fileBytes) over it, its copy made.
+    bool writeRepair();
+    // The repair of the damaged file copied as m_repairCopy is settled: told, once a copy.
+    void tellRepaired();
+    // The file at the path holds `bytes` (`fit`: judged fit to write over as it is).
+    void takeFileBytes(const QByteArray &bytes, bool fit);
+    void takeFileBytes(const QByteArray &bytes, const QMap<QString, QVariant> &values, bool fit);
+    void found(Finding::Kind kind, const QString &copy = QString(), qint64 size = 0);
+    // The file stays as it was: told once until it is judged fit again.
+    void leaveAsItIs();
     void logLine(const QString &text) const;
     // Logs that a file the save cannot write over could not be set aside; false.
     bool notSetAside() const;
@@ -149,16 +149,29 @@ private:
 
     QString m_path;
     Access m_access = Access::ReadWrite;
-    // The file's bytes as far as the program knows (read or last written) and its values.
+    // What a save builds on: the file's bytes as far as the program knows (read or last
+    // written), or the repair of a damaged file at the path; and its values.
     QByteArray m_fileBytes;
     QMap<QString, QVariant> m_fileValues;
+    // Whether the path holds m_fileBytes, judged fit to write over.
+    bool m_fit = true;
+    // The copy of the damaged file at the path whose repair is not written yet, and the
+    // copy last told of.
+    QString m_repairCopy;
+    QString m_toldRepair;
     // The program's own changes not yet in the file.
     QMap<QString, QVariant> m_set;
     QStringList m_removed;
-    // Values of the file that are not in it yet (a repair that could not be written);
-    // beneath the program's changes.
-    QMap<QString, QVariant> m_held;
-    Unheard m_unheard;
+    // The findings not yet logged or not yet taken by the window.
+    struct Waiting
+    {
+        Finding finding;
+        bool logged = false;
+        bool taken = false;
+    };
+    QList<Waiting> m_findings;
     // Set when a save found the path turned into something else; told once.
     bool m_pathLost = false;
+    // Set when the user was told the file was left as it is; told once.
+    bool m_leftTold = false;
 };

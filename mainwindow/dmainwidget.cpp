@@ -558,23 +558,27 @@ bool DMainWidget::isTrayUsable() const
     return m_trayIcon && m_trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-QString DMainWidget::settingsCopyNotice(UserSettings::Copy kind, const QString &copy)
+QString DMainWidget::settingsFindingNotice(const UserSettings::Finding &finding)
 {
-    switch (kind) {
-    case UserSettings::Copy::Damaged:
+    switch (finding.kind) {
+    case UserSettings::Finding::Damaged:
         return tr("The settings file was damaged; it was kept as %1 and the settings that could "
                   "be read were kept")
-            .arg(copy);
-    case UserSettings::Copy::Oversized:
+            .arg(finding.copy);
+    case UserSettings::Finding::Oversized:
         return tr("The settings file was far larger than any the program writes; it was kept "
                   "as %1 and the default settings are used")
-            .arg(copy);
-    case UserSettings::Copy::Notes:
+            .arg(finding.copy);
+    case UserSettings::Finding::Notes:
+        return tr("The settings file held comments, which the program does not keep in it; the "
+                  "file as it was is kept as %1")
+            .arg(finding.copy);
+    case UserSettings::Finding::PathLost:
+        return DDataManager::lostSettingsNotice();
+    case UserSettings::Finding::LeftAsItIs:
         break;
     }
-    return tr("The settings file held comments, which the program does not keep in it; the "
-              "file as it was is kept as %1")
-        .arg(copy);
+    return DDataManager::leftAsItIsSettingsNotice();
 }
 
 void DMainWidget::tellSettingsFile(const QString &notice)
@@ -589,36 +593,19 @@ void DMainWidget::tellSettingsFile(const QString &notice)
 
 void DMainWidget::tellSettingsFindings()
 {
-    // A settings file that could not be read whole was set aside before anything wrote it;
-    // one with comments was copied aside; one that cannot be written is told of.
-    const QString settingsCopy = takeDamagedSettingsCopy();
-    if (!settingsCopy.isEmpty())
-        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Damaged, settingsCopy);
-    const QString oversizedCopy = takeOversizedSettingsCopy();
-    if (!oversizedCopy.isEmpty())
-        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Oversized, oversizedCopy);
-    const QString notesCopy = takeSettingsNotesCopy();
-    if (!notesCopy.isEmpty())
-        m_settingsFileNotices << settingsCopyNotice(UserSettings::Copy::Notes, notesCopy);
-    // What the saves before the window found (the file changed after the start's read).
-    UserSettings &userSettings = UserSettings::instance();
-    const UserSettings::Unheard unheard = userSettings.takeUnheard();
-    for (const auto &copy : unheard.copies)
-        m_settingsFileNotices << settingsCopyNotice(copy.first, copy.second);
-    if (unheard.pathLost)
-        m_settingsFileNotices << DDataManager::lostSettingsNotice();
-    if (unheard.notWritten)
-        m_settingsFileNotices << DDataManager::notWrittenSettingsNotice();
+    // What the reads of the settings file found so far (a copy kept aside, a file left as
+    // it is), then a file that cannot be written: told once the window shows.
+    const auto tellFound = [this] {
+        for (const UserSettings::Finding &finding : UserSettings::instance().takeFindings())
+            tellSettingsFile(settingsFindingNotice(finding));
+    };
+    tellFound();
     const QString unsaved = DDataManager::unsavedSettingsNotice();
     if (!unsaved.isEmpty())
-        m_settingsFileNotices << unsaved;
-    // From here on, what a save or a refresh finds is told at once (the window's own first
-    // save included: kept until the window shows).
-    connect(&userSettings, &UserSettings::notice, this, &DMainWidget::tellSettingsFile);
-    connect(&userSettings, &UserSettings::keptAside, this,
-        [this](UserSettings::Copy kind, const QString &copy) {
-            tellSettingsFile(settingsCopyNotice(kind, copy));
-        });
+        tellSettingsFile(unsaved);
+    // From here on, what a save or a refresh finds is told as it is found (the window's own
+    // first save included).
+    connect(&UserSettings::instance(), &UserSettings::newFindings, this, tellFound);
 }
 
 bool DMainWidget::userFlag(const QString &key) const

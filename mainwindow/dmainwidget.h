@@ -208,7 +208,7 @@ private:
     // the window to show, and tells from then on what later reads find.
     void tellSettingsFindings();
     // What the user is told of a copy kept of the settings file.
-    static QString settingsCopyNotice(UserSettings::Copy kind, const QString &copy);
+    static QString settingsFindingNotice(const UserSettings::Finding &finding);
     // Tells a notice of the settings file now, or once the window shows.
     void tellSettingsFile(const QString &notice);
     static QString timeStamp();

@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>تعذّرت الكتابة في ملف الإعدادات %1؛ يحتفظ البرنامج بإعداداته ويكتبها عند الحفظ التالي</translation>
+        <translation type="vanished">تعذّرت الكتابة في ملف الإعدادات %1؛ يحتفظ البرنامج بإعداداته ويكتبها عند الحفظ التالي</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>تُرك ملف الإعدادات %1 كما هو: تعذّر نسخه جانبًا وكتابته من جديد، ولن تُحفظ التغييرات على الإعدادات حتى يصبح ذلك ممكنًا</translation>
     </message>
 </context>
 <context>

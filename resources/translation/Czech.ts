@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>Soubor nastavení %1 se nepodařilo zapsat; program si nastavení ponechá a zapíše je při příštím uložení</translation>
+        <translation type="vanished">Soubor nastavení %1 se nepodařilo zapsat; program si nastavení ponechá a zapíše je při příštím uložení</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>Soubor nastavení %1 byl ponechán, jak byl: nepodařilo se jej zkopírovat stranou a zapsat znovu, a změny nastavení se neuloží, dokud to nepůjde</translation>
     </message>
 </context>
 <context>

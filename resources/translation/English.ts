@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</translation>
+        <translation type="vanished">The settings file %1 could not be written; the program keeps its settings and writes them with the next save</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</translation>
     </message>
 </context>
 <context>

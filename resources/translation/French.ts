@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>Le fichier des paramètres %1 n&apos;a pas pu être écrit ; le programme garde ses paramètres et les écrit lors du prochain enregistrement</translation>
+        <translation type="vanished">Le fichier des paramètres %1 n&apos;a pas pu être écrit ; le programme garde ses paramètres et les écrit lors du prochain enregistrement</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>Le fichier des paramètres %1 a été laissé tel quel : il n&apos;a pas pu être copié à part et réécrit, et les modifications des paramètres ne sont pas enregistrées tant que ce n&apos;est pas possible</translation>
     </message>
 </context>
 <context>

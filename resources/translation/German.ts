@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden; das Programm behält seine Einstellungen und schreibt sie beim nächsten Speichern</translation>
+        <translation type="vanished">Die Einstellungsdatei %1 konnte nicht geschrieben werden; das Programm behält seine Einstellungen und schreibt sie beim nächsten Speichern</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>Die Einstellungsdatei %1 wurde gelassen, wie sie ist: Sie konnte nicht beiseitekopiert und neu geschrieben werden, und Änderungen an den Einstellungen werden erst gespeichert, wenn das möglich ist</translation>
     </message>
 </context>
 <context>

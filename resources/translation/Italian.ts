@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>Impossibile scrivere il file delle impostazioni %1; il programma conserva le sue impostazioni e le scrive al prossimo salvataggio</translation>
+        <translation type="vanished">Impossibile scrivere il file delle impostazioni %1; il programma conserva le sue impostazioni e le scrive al prossimo salvataggio</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>Il file delle impostazioni %1 è stato lasciato com&apos;era: non è stato possibile copiarlo a parte e riscriverlo, e le modifiche alle impostazioni non vengono salvate finché non sarà possibile</translation>
     </message>
 </context>
 <context>

@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>設定ファイル %1 に書き込めませんでした。プログラムは設定を保持し、次の保存時に書き込みます</translation>
+        <translation type="vanished">設定ファイル %1 に書き込めませんでした。プログラムは設定を保持し、次の保存時に書き込みます</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>設定ファイル %1 はそのままにしました。コピーを別に保管して書き直すことができなかったため、可能になるまで設定の変更は保存されません</translation>
     </message>
 </context>
 <context>

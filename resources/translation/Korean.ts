@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>설정 파일 %1에 쓸 수 없었습니다. 프로그램이 설정을 유지하고 다음 저장 때 기록합니다</translation>
+        <translation type="vanished">설정 파일 %1에 쓸 수 없었습니다. 프로그램이 설정을 유지하고 다음 저장 때 기록합니다</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>설정 파일 %1을(를) 그대로 두었습니다. 사본을 따로 보관하고 새로 쓸 수 없었으므로, 가능해질 때까지 설정 변경 내용은 저장되지 않습니다</translation>
     </message>
 </context>
 <context>

@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>Nie udało się zapisać pliku ustawień %1; program zachowuje swoje ustawienia i zapisze je przy następnym zapisie</translation>
+        <translation type="vanished">Nie udało się zapisać pliku ustawień %1; program zachowuje swoje ustawienia i zapisze je przy następnym zapisie</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>Plik ustawień %1 pozostawiono bez zmian: nie udało się skopiować go na bok i zapisać od nowa, a zmiany ustawień nie są zapisywane, dopóki nie będzie to możliwe</translation>
     </message>
 </context>
 <context>

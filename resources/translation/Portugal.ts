@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>Não foi possível escrever o ficheiro de definições %1; o programa mantém as suas definições e escreve-as na próxima gravação</translation>
+        <translation type="vanished">Não foi possível escrever o ficheiro de definições %1; o programa mantém as suas definições e escreve-as na próxima gravação</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>O ficheiro de definições %1 foi deixado como estava: não foi possível copiá-lo à parte e escrevê-lo de novo, e as alterações às definições não são guardadas até que seja possível</translation>
     </message>
 </context>
 <context>

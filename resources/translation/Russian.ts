@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>Не удалось записать файл настроек %1; программа сохраняет свои настройки и запишет их при следующем сохранении</translation>
+        <translation type="vanished">Не удалось записать файл настроек %1; программа сохраняет свои настройки и запишет их при следующем сохранении</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>Файл настроек %1 оставлен как был: не удалось скопировать его в сторону и записать заново, и изменения настроек не сохраняются, пока это не станет возможно</translation>
     </message>
 </context>
 <context>

@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>No se pudo escribir el archivo de configuración %1; el programa conserva su configuración y la escribe en el próximo guardado</translation>
+        <translation type="vanished">No se pudo escribir el archivo de configuración %1; el programa conserva su configuración y la escribe en el próximo guardado</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>El archivo de configuración %1 se dejó como estaba: no se pudo copiar aparte y volver a escribir, y los cambios de la configuración no se guardan hasta que se pueda</translation>
     </message>
 </context>
 <context>

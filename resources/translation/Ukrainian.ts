@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>Не вдалося записати файл налаштувань %1; програма зберігає свої налаштування й запише їх під час наступного збереження</translation>
+        <translation type="vanished">Не вдалося записати файл налаштувань %1; програма зберігає свої налаштування й запише їх під час наступного збереження</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>Файл налаштувань %1 залишено як був: не вдалося скопіювати його вбік і записати наново, і зміни налаштувань не зберігаються, доки це не стане можливим</translation>
     </message>
 </context>
 <context>

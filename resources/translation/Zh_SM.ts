@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>无法写入设置文件 %1；程序会保留其设置，并在下次保存时写入</translation>
+        <translation type="vanished">无法写入设置文件 %1；程序会保留其设置，并在下次保存时写入</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>设置文件 %1 保持原样：无法将其另存副本并重新写入，在能够写入之前，对设置的更改不会保存</translation>
     </message>
 </context>
 <context>

@@ -170,7 +170,11 @@
     </message>
     <message>
         <source>The settings file %1 could not be written; the program keeps its settings and writes them with the next save</source>
-        <translation>無法寫入設定檔 %1；程式會保留其設定，並在下次儲存時寫入</translation>
+        <translation type="vanished">無法寫入設定檔 %1；程式會保留其設定，並在下次儲存時寫入</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was left as it is: it could not be copied aside and written anew, and changes to the settings are not saved until it can be</source>
+        <translation>設定檔 %1 保持原樣：無法將其另存副本並重新寫入，在能夠寫入之前，對設定的變更不會儲存</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,20 @@
 #include "damagedfile.h"
 #include "ddatamanager.h"
 #include "fullfolder.h"
+#include "settingsfile.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -71,6 +75,16 @@ class TestDataManager : public QObject
         DDataManager data;
         Q_UNUSED(data)
     }
+    // The copies of the settings file the user is told of, of the findings not taken yet.
+    static QStringList told(UserSettings::Finding::Kind kind)
+    {
+        QStringList paths;
+        for (const UserSettings::Finding &finding : UserSettings::instance().takeFindings()) {
+            if (finding.kind == kind)
+                paths << finding.copy;
+        }
+        return paths;
+    }
     // The copies of the settings file kept aside with `mark`, whole paths.
     QStringList copies(const QString &mark) const
     {
@@ -82,7 +96,6 @@ class TestDataManager : public QObject
     }
 
 private slots:
-    void initTestCase() { qRegisterMetaType<UserSettings::Copy>(); }
     void init()
     {
         QVERIFY(dataDir().startsWith(QDir::homePath()) || dataDir().startsWith("/tmp"));
@@ -181,13 +194,13 @@ private slots:
             ini.write(bytes);
         }
         // As the program starts: the language step reads and writes its key first.
-        QString told;
+        QString toldCopy;
         {
-            const QString aside = DDataManager::setAsideDamagedUserIni();
-            QCOMPARE(aside.isEmpty(), !damaged);
-            told = takeDamagedSettingsCopy();
-            QCOMPARE(told.isEmpty(), !damaged);
-            QCOMPARE(takeDamagedSettingsCopy(), QString());
+            QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+            const QStringList copies = told(UserSettings::Finding::Damaged);
+            QCOMPARE(copies.size(), damaged ? 1 : 0);
+            toldCopy = copies.value(0);
+            QCOMPARE(UserSettings::instance().takeFindings().size(), 0);
             QSettings languageStep(iniPath(), QSettings::IniFormat);
             QCOMPARE(languageStep.value("Language/selectLanguageIndex"),
                 language.isValid() ? QVariant(language.toString()) : QVariant());
@@ -210,8 +223,8 @@ private slots:
                     .match(aside.first())
                     .hasMatch());
         // The notice names the copy with its folder.
-        QCOMPARE(told, dataDir() + "/UserConfig/" + aside.first());
-        QFile kept(told);
+        QCOMPARE(toldCopy, dataDir() + "/UserConfig/" + aside.first());
+        QFile kept(toldCopy);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
         if (language.isValid())
@@ -224,7 +237,8 @@ private slots:
         QVERIFY(ini.childGroups().contains("Theme"));
         QVERIFY(!ini.childGroups().contains("zzz"));
         // The next start finds a sound file and sets nothing aside again.
-        QCOMPARE(DDataManager::setAsideDamagedUserIni(), QString());
+        DDataManager::prepareUserIni();
+        QCOMPARE(UserSettings::instance().takeFindings().size(), 0);
         {
             DDataManager again;
         }
@@ -362,22 +376,23 @@ private slots:
         }
         if (!copied) {
             QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
-            QCOMPARE(takeSettingsNotesCopy(), QString());
+            QCOMPARE(UserSettings::instance().takeFindings().size(), 0);
             QVERIFY(QDir(folder).entryList({ "QuorexConfig.ini.*" }).isEmpty());
             DDataManager data;
             QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 2);
             return;
         }
         QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
-        const QString told = takeSettingsNotesCopy();
-        QCOMPARE(takeSettingsNotesCopy(), QString());
+        const QStringList toldCopies = told(UserSettings::Finding::Notes);
+        QCOMPARE(toldCopies.size(), 1);
+        const QString toldCopy = toldCopies.first();
         const QStringList copies = QDir(folder).entryList({ "QuorexConfig.ini.notes-*" });
         QCOMPARE(copies.size(), 1);
         QVERIFY(QRegularExpression("^QuorexConfig\\.ini\\.notes-\\d{8}-\\d{6}$")
                     .match(copies.first())
                     .hasMatch());
-        QCOMPARE(told, folder + "/" + copies.first());
-        QFile kept(told);
+        QCOMPARE(toldCopy, folder + "/" + copies.first());
+        QFile kept(toldCopy);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
         QVERIFY(QDir(folder).entryList({ "QuorexConfig.ini.damaged-*" }).isEmpty());
@@ -386,7 +401,7 @@ private slots:
             DDataManager data;
             Q_UNUSED(data)
         }
-        QCOMPARE(takeSettingsNotesCopy(), QString());
+        QCOMPARE(UserSettings::instance().takeFindings().size(), 0);
         QCOMPARE(QDir(folder).entryList({ "QuorexConfig.ini.notes-*" }), copies);
         QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 2);
         QCOMPARE(userValue("Language/selectLanguageIndex").toInt(), 12);
@@ -402,13 +417,13 @@ private slots:
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QVariant>("language");
         QTest::newRow("damaged") << QByteArray("[Language]\nselectLanguageIndex=7\n[zzz\n")
-                                 << int(UserSettings::Copy::Damaged) << "damaged" << QVariant(7);
+                                 << int(UserSettings::Finding::Damaged) << "damaged" << QVariant(7);
         QTest::newRow("far too large")
             << QByteArray("[Language]\nselectLanguageIndex=7\n")
                 + QByteArray(int(UserSettings::kSizeLimit), ';')
-            << int(UserSettings::Copy::Oversized) << "damaged" << QVariant();
+            << int(UserSettings::Finding::Oversized) << "damaged" << QVariant();
         QTest::newRow("comments") << QByteArray("[Language] ; mine\nselectLanguageIndex=7\n")
-                                  << int(UserSettings::Copy::Notes) << "notes" << QVariant(7);
+                                  << int(UserSettings::Finding::Notes) << "notes" << QVariant(7);
     }
     void aSaveKeepsAFileChangedMeanwhile()
     {
@@ -426,16 +441,17 @@ private slots:
             QCOMPARE(ini.write(bytes), qint64(bytes.size()));
         }
         UserSettings &settings = UserSettings::instance();
-        QSignalSpy kept(&settings, &UserSettings::keptAside);
+        settings.takeFindings();
         settings.setValue("Theme/selectThemeIndex", 3);
         QVERIFY(settings.save());
 
         const QString folder = dataDir() + "/UserConfig";
         const QStringList copies = QDir(folder).entryList({ "QuorexConfig.ini." + mark + "-*" });
         QCOMPARE(copies.size(), 1);
-        QCOMPARE(kept.count(), 1);
-        QCOMPARE(kept.first().at(0).value<UserSettings::Copy>(), UserSettings::Copy(kind));
-        QCOMPARE(kept.first().at(1).toString(), folder + "/" + copies.first());
+        const QList<UserSettings::Finding> kept = settings.takeFindings();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(int(kept.first().kind), kind);
+        QCOMPARE(kept.first().copy, folder + "/" + copies.first());
         QFile copy(folder + "/" + copies.first());
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QVERIFY(copy.readAll() == bytes);
@@ -456,12 +472,15 @@ private slots:
         start();
         QVERIFY(writeFile(iniPath(), bytes));
         UserSettings &settings = UserSettings::instance();
-        QSignalSpy kept(&settings, &UserSettings::keptAside);
+        settings.takeFindings();
+        QSignalSpy found(&settings, &UserSettings::newFindings);
         settings.refresh();
         QCOMPARE(copies(mark).size(), 1);
-        QCOMPARE(kept.count(), 1);
-        QCOMPARE(kept.first().at(0).value<UserSettings::Copy>(), UserSettings::Copy(kind));
-        QCOMPARE(kept.first().at(1).toString(), copies(mark).first());
+        QCOMPARE(found.count(), 1);
+        const QList<UserSettings::Finding> kept = settings.takeFindings();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(int(kept.first().kind), kind);
+        QCOMPARE(kept.first().copy, copies(mark).first());
         QVERIFY(fileBytes(copies(mark).first()) == bytes);
         QCOMPARE(settings.value("Language/selectLanguageIndex"),
             language.isValid() ? QVariant(language.toString()) : QVariant());
@@ -469,7 +488,7 @@ private slots:
         settings.setValue("Theme/selectThemeIndex", 3);
         QVERIFY(settings.save());
         QCOMPARE(copies(mark).size(), 1);
-        QCOMPARE(kept.count(), 1);
+        QCOMPARE(found.count(), 1);
         QCOMPARE(userValue("Theme/selectThemeIndex").toInt(), 3);
         QCOMPARE(userValue("Language/selectLanguageIndex"),
             language.isValid() ? QVariant(language.toString()) : QVariant());
@@ -496,7 +515,7 @@ private slots:
         if (reader == "start") {
             QVERIFY(writeFile(iniPath(), bytes));
             start();
-            QVERIFY(!takeDamagedSettingsCopy().isEmpty());
+            QCOMPARE(told(UserSettings::Finding::Damaged), copies("damaged"));
         } else {
             start();
             QVERIFY(writeFile(iniPath(), bytes));
@@ -550,65 +569,234 @@ private slots:
         Q_UNUSED(data)
     }
 
-    // A damaged file goes aside on a full disk: the path is left without a file (never an
-    // empty one), the user is told that the settings could not be written, the readable
-    // values stay with the program and go with the first save that finds room again.
-    void aRepairOnAFullDiskIsHeldUntilASaveSucceeds_data()
+    // A damaged file whose copy aside cannot be made (a full disk), or whose repair cannot be
+    // written after its copy (the writes refused; as a kill between the two steps leaves
+    // it): the path keeps the user's file byte for byte, the program goes on with what it
+    // could read, and the user is told once that the file was left as it is. When writes
+    // work again, a save (or the next start, after a quit) copies it once and writes the
+    // repair.
+    void aRepairThatCannotBeWrittenLeavesTheFile_data()
     {
-        aRepairLeavesOutWhatCannotBeWritten_data();
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<bool>("copyFails");
+        for (const char *reader : { "start", "save", "refresh" }) {
+            QTest::addRow("%s, full disk", reader) << reader << true;
+            QTest::addRow("%s, writes refused", reader) << reader << false;
+        }
     }
-    void aRepairOnAFullDiskIsHeldUntilASaveSucceeds()
+    void aRepairThatCannotBeWrittenLeavesTheFile()
     {
         QFETCH(QString, reader);
+        QFETCH(bool, copyFails);
         const QByteArray bytes = "[MinimizeToTray]\nisMinimizeToTray=false\n[Mine]\nnote=42\n"
                                  "[Theme]\nselectThemeIndex=2\njunk line\n";
         const QString folder = dataDir() + "/UserConfig";
         testsupport::FullFolder disk(folder);
+        const auto refuse = [&](bool on) {
+            if (copyFails)
+                on ? disk.fill() : disk.makeRoom();
+            else
+                SettingsFile::setWriteError(on ? ENOSPC : 0);
+        };
+        auto allow = qScopeGuard([&] { refuse(false); });
         UserSettings &settings = UserSettings::instance();
-        QSignalSpy kept(&settings, &UserSettings::keptAside);
-        QSignalSpy told(&settings, &UserSettings::notice);
-        const QString notWritten = DDataManager::notWrittenSettingsNotice();
-        if (reader == "start") {
-            QVERIFY(writeFile(iniPath(), bytes));
-            disk.fill();
-            start();
-            QVERIFY(!takeDamagedSettingsCopy().isEmpty());
-        } else {
-            start();
-            QVERIFY(writeFile(iniPath(), bytes));
-            disk.fill();
-            if (reader == "refresh")
-                settings.refresh();
-            // The dialog's change, refused and taken back.
+        // The dialog's change: refused and taken back.
+        const auto refusedChange = [&] {
             settings.setValue("CloseToTray/isCloseToTray", true);
             QVERIFY(!settings.save());
             settings.discardChange("CloseToTray/isCloseToTray");
-            QCOMPARE(kept.count(), 1);
-            QCOMPARE(kept.first().at(0).value<UserSettings::Copy>(), UserSettings::Copy::Damaged);
+        };
+        if (reader == "start") {
+            QVERIFY(writeFile(iniPath(), bytes));
+            refuse(true);
+            start();
+        } else {
+            start();
+            settings.takeFindings();
+            QVERIFY(writeFile(iniPath(), bytes));
+            refuse(true);
+            if (reader == "refresh")
+                settings.refresh();
+            refusedChange();
         }
-        // Told at once by a refresh; kept for the window by the start (to be worded in the
-        // language it shows); a save that fails says so itself.
-        QCOMPARE(told.count(), reader == "refresh" ? 1 : 0);
-        if (reader == "refresh")
-            QCOMPARE(told.first().at(0).toString(), notWritten);
-        QCOMPARE(settings.takeUnheard().notWritten, reader == "start");
-        QCOMPARE(copies("damaged").size(), 1);
-        QVERIFY(fileBytes(copies("damaged").first()) == bytes);
-        QVERIFY2(!QFileInfo::exists(iniPath()), fileBytes(iniPath()).constData());
+        const QList<UserSettings::Finding> left = settings.takeFindings();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().kind, UserSettings::Finding::LeftAsItIs);
+        QCOMPARE(fileBytes(iniPath()), bytes);
+        QCOMPARE(copies("damaged").size(), copyFails ? 0 : 1);
+        for (const QString &copy : copies("damaged"))
+            QCOMPARE(fileBytes(copy), bytes);
         QCOMPARE(settings.value("Theme/selectThemeIndex").toInt(), 2);
         QCOMPARE(settings.value("Mine/note").toString(), QString("42"));
         QCOMPARE(settings.value("MinimizeToTray/isMinimizeToTray").toString(), QString("false"));
-        QVERIFY(!settings.value("CloseToTray/isCloseToTray").isValid());
+        // Refused again: the save says so, the user is not told twice.
+        refusedChange();
+        QCOMPARE(settings.takeFindings().size(), 0);
+        QCOMPARE(fileBytes(iniPath()), bytes);
 
-        disk.makeRoom();
-        settings.setValue("CloseToTray/isCloseToTray", true);
-        QVERIFY(settings.save());
+        refuse(false);
+        if (reader == "start") {
+            // The user quits; the next start finds the file as it was.
+            start();
+        } else {
+            settings.setValue("CloseToTray/isCloseToTray", true);
+            QVERIFY(settings.save());
+        }
+        QCOMPARE(copies("damaged").size(), 1);
+        QCOMPARE(fileBytes(copies("damaged").first()), bytes);
+        QCOMPARE(told(UserSettings::Finding::Damaged), copies("damaged"));
         const QMap<QString, QVariant> values = valuesOf(iniPath());
         QCOMPARE(values.value("Theme/selectThemeIndex").toString(), QString("2"));
         QCOMPARE(values.value("Mine/note").toString(), QString("42"));
         QCOMPARE(values.value("MinimizeToTray/isMinimizeToTray").toString(), QString("false"));
+        if (reader != "start")
+            QCOMPARE(values.value("CloseToTray/isCloseToTray").toString(), QString("true"));
+    }
+
+    // The user writes the file anew by hand after it was left as it is: the program's next
+    // save builds on that file, never on what it read of the damaged one.
+    void aHandEditAfterALeftFileIsKept()
+    {
+        const QString folder = dataDir() + "/UserConfig";
+        testsupport::FullFolder disk(folder);
+        QVERIFY(writeFile(iniPath(),
+            "[MinimizeToTray]\nisMinimizeToTray=false\n[Mine]\nnote=42\n[Theme]\n"
+            "selectThemeIndex=2\njunk line\n"));
+        disk.fill();
+        start();
+        disk.makeRoom();
+        const QByteArray edited = "[Mine]\nnote=43\n[Theme]\nselectThemeIndex=3\n";
+        QVERIFY(writeFile(iniPath(), edited));
+        UserSettings &settings = UserSettings::instance();
+        settings.setValue("CloseToTray/isCloseToTray", true);
+        QVERIFY(settings.save());
+        const QMap<QString, QVariant> values = valuesOf(iniPath());
+        QCOMPARE(values.value("Theme/selectThemeIndex").toString(), QString("3"));
+        QCOMPARE(values.value("Mine/note").toString(), QString("43"));
+        QVERIFY(!values.contains("MinimizeToTray/isMinimizeToTray"));
         QCOMPARE(values.value("CloseToTray/isCloseToTray").toString(), QString("true"));
+        QCOMPARE(settings.value("Mine/note").toString(), QString("43"));
+    }
+
+    // A damaged file with nothing that can be written back (junk, an entry the writer
+    // drops): the start copies it and leaves it at its path, never an empty file; the first
+    // save with something to write puts the program's values over it.
+    void aRepairWithNothingToWriteLeavesTheFile()
+    {
+        const QByteArray bytes = "=dropped\njunk line\n";
+        QVERIFY(QDir().mkpath(dataDir() + "/UserConfig"));
+        QVERIFY(writeFile(iniPath(), bytes));
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+        QCOMPARE(fileBytes(iniPath()), bytes);
         QCOMPARE(copies("damaged").size(), 1);
+        QCOMPARE(fileBytes(copies("damaged").first()), bytes);
+        {
+            DDataManager data;
+            Q_UNUSED(data)
+        }
+        QCOMPARE(copies("damaged").size(), 1);
+        QCOMPARE(told(UserSettings::Finding::Damaged), copies("damaged"));
+        QCOMPARE(valuesOf(iniPath()).value("Theme/selectThemeIndex").toString(), QString("0"));
+    }
+
+    // The settings file is a link into a folder of the user's: whatever goes aside, the copy
+    // holds the bytes of what the link names, the link stays and names the same file, which
+    // gets the program's values.
+    void aLinkedFileStaysALink_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QVariant>("language");
+        QTest::newRow("damaged") << QByteArray("[Language]\nselectLanguageIndex=7\n[zzz\n")
+                                 << int(UserSettings::Finding::Damaged) << "damaged" << QVariant(7);
+        QTest::newRow("far too large")
+            << QByteArray("[Language]\nselectLanguageIndex=7\n")
+                + QByteArray(int(UserSettings::kSizeLimit), ';')
+            << int(UserSettings::Finding::Oversized) << "damaged" << QVariant();
+        QTest::newRow("comments") << QByteArray("[Language] ; mine\nselectLanguageIndex=7\n")
+                                  << int(UserSettings::Finding::Notes) << "notes" << QVariant(7);
+    }
+    void aLinkedFileStaysALink()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        QFETCH(QString, mark);
+        QFETCH(QVariant, language);
+        const QString own = dataDir() + "/mine/quorex.ini";
+        QVERIFY(QDir().mkpath(dataDir() + "/mine"));
+        QVERIFY(QDir().mkpath(dataDir() + "/UserConfig"));
+        QVERIFY(writeFile(own, bytes));
+        QVERIFY(QFile::link(own, iniPath()));
+        start();
+        QVERIFY(QFileInfo(iniPath()).isSymLink());
+        QCOMPARE(QFileInfo(iniPath()).symLinkTarget(), own);
+        QCOMPARE(copies(mark).size(), 1);
+        QVERIFY(QFileInfo(copies(mark).first()).isFile()
+            && !QFileInfo(copies(mark).first()).isSymLink());
+        QVERIFY(fileBytes(copies(mark).first()) == bytes);
+        const QList<UserSettings::Finding> kept = UserSettings::instance().takeFindings();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(int(kept.first().kind), kind);
+        QCOMPARE(kept.first().copy, copies(mark).first());
+        QVERIFY(QFileInfo(own).size() < 4096);
+        const QMap<QString, QVariant> values = valuesOf(own);
+        QCOMPARE(values.value("Language/selectLanguageIndex"),
+            language.isValid() ? QVariant(language.toString()) : QVariant());
+        QCOMPARE(values.value("Theme/selectThemeIndex").toString(), QString("0"));
+        QCOMPARE(QDir(dataDir() + "/mine").entryList(QDir::Files), QStringList { "quorex.ini" });
+        // A change goes through the link too.
+        UserSettings::instance().setValue("Theme/selectThemeIndex", 3);
+        QVERIFY(UserSettings::instance().save());
+        QVERIFY(QFileInfo(iniPath()).isSymLink());
+        QCOMPARE(valuesOf(own).value("Theme/selectThemeIndex").toString(), QString("3"));
+        QCOMPARE(copies(mark).size(), 1);
+    }
+
+    // A file with comments whose copy cannot be made (a full disk) is never written over:
+    // the start takes its values and tells once that it was left as it is; a save fails and
+    // says so; once there is room, the next save copies it and then writes.
+    void aCommentIsNeverWrittenOverWithoutItsCopy_data()
+    {
+        aRepairLeavesOutWhatCannotBeWritten_data();
+    }
+    void aCommentIsNeverWrittenOverWithoutItsCopy()
+    {
+        QFETCH(QString, reader);
+        const QByteArray bytes = "; my own note\n[Theme]\nselectThemeIndex=2\n";
+        const QString folder = dataDir() + "/UserConfig";
+        testsupport::FullFolder disk(folder);
+        UserSettings &settings = UserSettings::instance();
+        if (reader == "start") {
+            QVERIFY(writeFile(iniPath(), bytes));
+            disk.fill();
+            start();
+        } else {
+            start();
+            settings.takeFindings();
+            QVERIFY(writeFile(iniPath(), bytes));
+            disk.fill();
+            if (reader == "refresh")
+                settings.refresh();
+        }
+        settings.setValue("CloseToTray/isCloseToTray", true);
+        QVERIFY(!settings.save());
+        QVERIFY(!settings.save());
+        const QList<UserSettings::Finding> left = settings.takeFindings();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().kind, UserSettings::Finding::LeftAsItIs);
+        QCOMPARE(fileBytes(iniPath()), bytes);
+        QCOMPARE(settings.value("Theme/selectThemeIndex").toInt(), 2);
+        QVERIFY(copies("notes").isEmpty());
+
+        disk.makeRoom();
+        QVERIFY(settings.save());
+        QCOMPARE(copies("notes").size(), 1);
+        QCOMPARE(fileBytes(copies("notes").first()), bytes);
+        QCOMPARE(told(UserSettings::Finding::Notes), copies("notes"));
+        const QMap<QString, QVariant> values = valuesOf(iniPath());
+        QCOMPARE(values.value("Theme/selectThemeIndex").toString(), QString("2"));
+        QCOMPARE(values.value("CloseToTray/isCloseToTray").toString(), QString("true"));
     }
 
     // Another program (an editor) changes the settings file while the program runs: the
@@ -649,8 +837,9 @@ private slots:
         }
         const QStringList aside = QDir(folder).entryList({ "QuorexConfig.ini.damaged-*" });
         QCOMPARE(aside.size(), 1);
-        QCOMPARE(takeOversizedSettingsCopy(), folder + "/" + aside.first());
-        QCOMPARE(takeOversizedSettingsCopy(), QString());
+        QCOMPARE(
+            told(UserSettings::Finding::Oversized), QStringList { folder + "/" + aside.first() });
+        QCOMPARE(UserSettings::instance().takeFindings().size(), 0);
         QFile kept(folder + "/" + aside.first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QVERIFY(kept.readAll() == bytes);

@@ -115,7 +115,6 @@ private slots:
         // of old temporary files would.
         QVERIFY(QDir().mkpath(ownTemporaryFolder()));
         qputenv("TMPDIR", QFile::encodeName(ownTemporaryFolder()));
-        qRegisterMetaType<UserSettings::Copy>();
         DDataManager::getInstance();
     }
 
@@ -413,11 +412,13 @@ private slots:
         const QByteArray noted = sound + "; keep this note\n";
         writeIni(noted);
         UserSettings &settings = UserSettings::instance();
-        QSignalSpy kept(&settings, &UserSettings::keptAside);
+        settings.takeFindings();
 
         DSettingsDia dialog;
-        QCOMPARE(kept.count(), 1);
-        const QString copy = kept.first().at(1).toString();
+        const QList<UserSettings::Finding> kept = settings.takeFindings();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().kind, UserSettings::Finding::Notes);
+        const QString copy = kept.first().copy;
         QFile notes(copy);
         QVERIFY(notes.open(QIODevice::ReadOnly));
         QCOMPARE(notes.readAll(), noted);
@@ -427,7 +428,7 @@ private slots:
         QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config success"));
         QCOMPARE(iniValue("CloseToTray/isCloseToTray").toBool(), true);
         QCOMPARE(iniValue("Theme/selectThemeIndex").toInt(), 2);
-        QCOMPARE(kept.count(), 1);
+        QCOMPARE(settings.takeFindings().size(), 0);
         QCOMPARE(QDir(QFileInfo(iniPath()).absolutePath())
                      .entryList({ "QuorexConfig.ini.notes-*" })
                      .size(),
@@ -435,21 +436,33 @@ private slots:
         QVERIFY(QFile::remove(copy));
     }
 
-    // The user's file, damaged, in a folder on a full disk at start: the dialog shows the
-    // user's values (held by the program, as the file could not be written anew); a change
-    // is told as not saved while the disk is full, and saved with all of them once there
-    // is room again.
-    void damagedFileOnAFullDisk()
+    // The user's file, damaged, or holding a note, in a folder on a full disk at start: it
+    // is left as it is, and the dialog shows the user's values; a change is told as not saved
+    // while the disk is full and leaves the file as it was; once there is room again, a
+    // change copies the file aside and then saves it with all of the user's values.
+    void aFileLeftAsItIsOnAFullDisk_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("damaged") << QByteArray("[CloseToTray]\nisCloseToTray=false\n[Mine]\n"
+                                               "note=42\n[Theme]\nselectThemeIndex=1\njunk line\n")
+                                 << "damaged";
+        QTest::newRow("a note") << QByteArray("; my own note\n[CloseToTray]\nisCloseToTray=false\n"
+                                              "[Mine]\nnote=42\n[Theme]\nselectThemeIndex=1\n")
+                                << "notes";
+    }
+    void aFileLeftAsItIsOnAFullDisk()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, mark);
         const QString folder = QFileInfo(iniPath()).absolutePath();
         const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         {
             testsupport::FullFolder disk(folder);
-            writeIni("[CloseToTray]\nisCloseToTray=false\n[Mine]\nnote=42\n[Theme]\n"
-                     "selectThemeIndex=1\njunk line\n");
+            writeIni(bytes);
             disk.fill();
             QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
-            QVERIFY(!QFileInfo::exists(iniPath()));
+            QCOMPARE(iniBytes(), bytes);
 
             DSettingsDia dialog;
             auto *closeBox = child<QCheckBox>(dialog, "checkBox_Close");
@@ -458,7 +471,7 @@ private slots:
             closeBox->click();
             QCOMPARE(dialog.notice()->text(), QStringLiteral("Set config failed"));
             QVERIFY(!closeBox->isChecked());
-            QVERIFY(!QFileInfo::exists(iniPath()));
+            QCOMPARE(iniBytes(), bytes);
 
             disk.makeRoom();
             closeBox->click();
@@ -466,8 +479,12 @@ private slots:
             QCOMPARE(iniValue("CloseToTray/isCloseToTray").toBool(), true);
             QCOMPARE(iniValue("Theme/selectThemeIndex").toInt(), 1);
             QCOMPARE(iniValue("Mine/note").toInt(), 42);
-            for (const QString &name : QDir(folder).entryList({ "QuorexConfig.ini.damaged-*" }))
-                QFile::remove(folder + "/" + name);
+            const QStringList copies
+                = QDir(folder).entryList({ "QuorexConfig.ini." + mark + "-*" });
+            QCOMPARE(copies.size(), 1);
+            QFile copy(folder + "/" + copies.first());
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), bytes);
         }
         // What was there before the disk filled up.
         const QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);

@@ -18,6 +18,7 @@
 #include "ownerrules.h"
 #include "mainhidinterface.h"
 #include "powernotifier.h"
+#include "settingsfile.h"
 #include "simhid.h"
 #include "simwait.h"
 #include "xmldocumentcache.h"
@@ -32,6 +33,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -203,7 +205,7 @@ private slots:
     }
 
     // A settings file with a line the reader cannot parse, as the program starts: the
-    // language step sets it aside byte for byte before anything writes it, the language
+    // language step copies it aside byte for byte before anything writes it, the language
     // and theme read from it stay, and the window tells the user where the copy is.
     void damagedSettingsAreToldAndKept()
     {
@@ -214,9 +216,11 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write(bytes);
         }
-        const QString aside = DDataManager::setAsideDamagedUserIni();
-        QVERIFY(!aside.isEmpty());
-        const QString copy = QFileInfo(userIni()).absolutePath() + "/" + aside;
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+        const QDir folder = QFileInfo(userIni()).absoluteDir();
+        const QStringList aside = folder.entryList({ "QuorexConfig.ini.damaged-*" });
+        QCOMPARE(aside.size(), 1);
+        const QString copy = folder.filePath(aside.first());
         {
             QSettings languageStep(userIni(), QSettings::IniFormat);
             QCOMPARE(languageStep.value("Language/selectLanguageIndex").toInt(), 13);
@@ -333,6 +337,49 @@ private slots:
         QFile::remove(userIni());
         for (const QString &copy : copies)
             QFile::remove(folder + '/' + copy);
+        QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
+    }
+
+    // A damaged settings file whose repair cannot be written at start (the disk refuses the
+    // writes after its copy): the window tells once, when it shows, that the file was left as
+    // it is, whatever its own saves meet; the file stays byte for byte.
+    void settingsFileLeftAsItIsIsToldAtShow()
+    {
+        const QByteArray bytes = "[Theme]\nselectThemeIndex=1\njunk line\n";
+        {
+            QFile ini(userIni());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(bytes);
+        }
+        SettingsFile::setWriteError(ENOSPC);
+        auto writable = qScopeGuard([] { SettingsFile::setWriteError(0); });
+        DDataManager::prepareUserIni();
+        QStringList shown;
+        {
+            DMainWidget window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            CbNotice *notice
+                = window.findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly).first();
+            QTRY_VERIFY(!notice->text().isEmpty());
+            shown << notice->text();
+            QCOMPARE(notice->waitingCount(), 0);
+            window.onQuitApp();
+        }
+        QCOMPARE(shown,
+            QStringList { QString("The settings file %1 was left as it is: it could not be copied "
+                                  "aside and written anew, and changes to the settings are not "
+                                  "saved until it can be")
+                              .arg(userIni()) });
+        QFile ini(userIni());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), bytes);
+        writable.dismiss();
+        SettingsFile::setWriteError(0);
+        const QDir folder = QFileInfo(userIni()).absoluteDir();
+        for (const QString &copy : folder.entryList({ "QuorexConfig.ini.damaged-*" }))
+            QFile::remove(folder.filePath(copy));
+        QFile::remove(userIni());
         QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
     }
 
