@@ -233,42 +233,40 @@ QList<UserSettings::Finding> UserSettings::takeFindings()
 void UserSettings::logFindings(DDataManager &data)
 {
     for (auto it = m_findings.begin(); it != m_findings.end();) {
-        const Finding &finding = it->finding;
-        const QString aside = QFileInfo(finding.copy).fileName();
-        switch (it->logged ? -1 : finding.kind) {
-        case Finding::Damaged:
-            data.writeLog(QStringLiteral("Settings file could not be read: %1; kept as %2")
-                              .arg(m_path, aside));
-            break;
-        case Finding::Oversized:
-            data.writeLog(QStringLiteral("Settings file is far larger than the program writes (%1 "
-                                         "bytes): %2; kept as %3, the defaults are used")
-                              .arg(finding.size)
-                              .arg(m_path, aside));
-            break;
-        case Finding::Notes:
-            data.writeLog(QStringLiteral("Settings file holds comments, which are not written "
-                                         "back: %1; kept as %2")
-                              .arg(m_path, finding.copy));
-            break;
-        case Finding::PathLost:
-            data.writeLog(QStringLiteral("Settings file is no longer a regular file: %1; changes "
-                                         "are not saved")
-                              .arg(m_path));
-            break;
-        case Finding::LeftAsItIs:
-            data.writeLog(QStringLiteral("Settings file could not be copied aside and written "
-                                         "anew: %1; it is left as it is, and changes are not "
-                                         "saved until both succeed%2")
-                              .arg(m_path,
-                                  finding.copy.isEmpty()
-                                      ? QString()
-                                      : QStringLiteral(" (a copy is kept as %1)").arg(aside)));
-            break;
-        }
+        if (!it->logged)
+            data.writeLog(logLineOf(it->finding));
         it->logged = true;
         it = it->taken ? m_findings.erase(it) : std::next(it);
     }
+}
+
+QString UserSettings::logLineOf(const Finding &finding) const
+{
+    const QString aside = QFileInfo(finding.copy).fileName();
+    switch (finding.kind) {
+    case Finding::Damaged:
+        return QStringLiteral("Settings file could not be read: %1; kept as %2").arg(m_path, aside);
+    case Finding::Oversized:
+        return QStringLiteral("Settings file is far larger than the program writes (%1 bytes): "
+                              "%2; kept as %3, the defaults are used")
+            .arg(finding.size)
+            .arg(m_path, aside);
+    case Finding::Notes:
+        return QStringLiteral("Settings file holds comments, which are not written back: %1; "
+                              "kept as %2")
+            .arg(m_path, finding.copy);
+    case Finding::PathLost:
+        return QStringLiteral("Settings file is no longer a regular file: %1; changes are not "
+                              "saved")
+            .arg(m_path);
+    case Finding::LeftAsItIs:
+        break;
+    }
+    return QStringLiteral("Settings file could not be copied aside and written anew: %1; it is "
+                          "left as it is, and changes are not saved until both succeed%2")
+        .arg(m_path,
+            finding.copy.isEmpty() ? QString()
+                                   : QStringLiteral(" (a copy is kept as %1)").arg(aside));
 }
 
 bool UserSettings::removedByChange(const QString &key) const

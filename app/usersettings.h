@@ -143,6 +143,7 @@ private:
     // The file stays as it was: told once until it is judged fit again.
     void leaveAsItIs();
     void logLine(const QString &text) const;
+    QString logLineOf(const Finding &finding) const;
     // Logs that a file the save cannot write over could not be set aside; false.
     bool notSetAside() const;
     void lose();

@@ -149,7 +149,7 @@ SCREENS=(
     "macro-export-nofolder|VK68|closedialogs;macros;page:12;exportfolder:nofolder:;exportmacro:1;visible:CbNotice"
     "device-export-readonly|VK68|closedialogs;device:0;exportfolder:readonly:Profile1.xml;exportprofile:0;visible:CbNotice"
     "settings-damaged|VM16|damagedsettings;until:damaged-"
-    "settings-fulldisk|VM16,VK61|settingsfile:fulldisk;until:damaged-;untilnot:damaged-"
+    "settings-fulldisk|VM16,VK61|settingsfile:fulldisk;until:QuorexConfig.ini"
     "onboard-restore-question|VK61|closedialogs;device:0;show:toolButton_RestoreFactorySettings:pushButton_OnboardMode;click:toolButton_RestoreFactorySettings;visible:QMessageBox"
     "device-reset-question|VK108,VM16|closedialogs;device:0;click:pushButton_Custom;click:pushButton_Performance;click:pushButton_Restore;visible:QMessageBox"
 )
