@@ -18,6 +18,7 @@
 #include "ownerrules.h"
 #include "mainhidinterface.h"
 #include "powernotifier.h"
+#include "settingsondisk.h"
 #include "simhid.h"
 #include "simwait.h"
 #include "xmldocumentcache.h"
@@ -152,7 +153,7 @@ private slots:
         QVERIFY(!QFile::exists(macroFile()));
         {
             DMainWidget window;
-            QSettings ini(userIni(), QSettings::IniFormat);
+            const testsupport::SettingsOnDisk::Snapshot ini(userIni());
             QCOMPARE(ini.value("AutoStart/isAutoStart").toString(), QString("true"));
             QCOMPARE(ini.value("MinimizeToTray/isMinimizeToTray").toString(), QString("true"));
             QCOMPARE(ini.value("CloseToTray/isCloseToTray").toString(), QString("true"));
@@ -169,7 +170,7 @@ private slots:
 
         // The user switched everything off; the program was started again.
         {
-            QSettings ini(userIni(), QSettings::IniFormat);
+            testsupport::SettingsOnDisk::Edit ini(userIni());
             ini.setValue("AutoStart/isAutoStart", false);
             ini.setValue("MinimizeToTray/isMinimizeToTray", false);
             ini.setValue("CloseToTray/isCloseToTray", false);
@@ -183,7 +184,7 @@ private slots:
         {
             DMainWidget window;
         }
-        QSettings ini(userIni(), QSettings::IniFormat);
+        const testsupport::SettingsOnDisk::Snapshot ini(userIni());
         QCOMPARE(ini.value("AutoStart/isAutoStart").toString(), QString("false"));
         QCOMPARE(ini.value("MinimizeToTray/isMinimizeToTray").toString(), QString("false"));
         QCOMPARE(ini.value("CloseToTray/isCloseToTray").toString(), QString("false"));
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(!aside.isEmpty());
         const QString copy = QFileInfo(userIni()).absolutePath() + "/" + aside;
         {
-            QSettings languageStep(userIni(), QSettings::IniFormat);
+            testsupport::SettingsOnDisk::Edit languageStep(userIni());
             QCOMPARE(languageStep.value("Language/selectLanguageIndex").toInt(), 13);
             languageStep.setValue("Language/selectLanguageIndex", 13);
         }
@@ -238,7 +239,7 @@ private slots:
         QFile kept(copy);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
-        QSettings ini(userIni(), QSettings::IniFormat);
+        const testsupport::SettingsOnDisk::Snapshot ini(userIni());
         QCOMPARE(ini.value("Language/selectLanguageIndex").toInt(), 13);
         QCOMPARE(ini.value("Theme/selectThemeIndex").toInt(), 1);
         ini.allKeys();
@@ -323,7 +324,8 @@ private slots:
         if (kind == "oversized") {
             // Started on the defaults, in a file of the program's own size.
             QVERIFY(QFileInfo(userIni()).size() < 4096);
-            QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 0);
+            QCOMPARE(
+                testsupport::SettingsOnDisk::value(userIni(), "Theme/selectThemeIndex").toInt(), 0);
         }
         if (kind == "fifo") {
             QFileInfo pipe(userIni());
@@ -451,7 +453,8 @@ private slots:
             kept.remove();
         }
         if (kind != "fifo")
-            QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 1);
+            QCOMPARE(
+                testsupport::SettingsOnDisk::value(userIni(), "Theme/selectThemeIndex").toInt(), 1);
         QFile::remove(userIni());
         QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
     }
@@ -902,7 +905,8 @@ private slots:
         QVERIFY(!window.isTrayUsable());
         QVERIFY(window.trayMenu());
         QCOMPARE(window.trayMenu()->actions().size(), 5);
-        QVERIFY(QSettings(userIni(), QSettings::IniFormat).value("CloseToTray/isCloseToTray").toBool());
+        QVERIFY(
+            testsupport::SettingsOnDisk::value(userIni(), "CloseToTray/isCloseToTray").toBool());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
