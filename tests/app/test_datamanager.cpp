@@ -2,6 +2,7 @@
 #include "ddatamanager.h"
 #include "fullfolder.h"
 #include "settingsfile.h"
+#include "settingsondisk.h"
 
 #include <QDate>
 #include <QDir>
@@ -41,13 +42,11 @@ class TestDataManager : public QObject
     }
     void setUserValue(const QString &key, const QVariant &value)
     {
-        QSettings ini(iniPath(), QSettings::IniFormat);
-        ini.setValue(key, value);
+        QVERIFY(testsupport::SettingsOnDisk::setValue(iniPath(), key, value));
     }
     QVariant userValue(const QString &key)
     {
-        QSettings ini(iniPath(), QSettings::IniFormat);
-        return ini.value(key);
+        return testsupport::SettingsOnDisk::value(iniPath(), key);
     }
     static bool writeFile(const QString &path, const QByteArray &bytes)
     {
@@ -62,11 +61,7 @@ class TestDataManager : public QObject
     // Every key of the settings file at `path` with its value, as the reader gives them.
     static QMap<QString, QVariant> valuesOf(const QString &path)
     {
-        QMap<QString, QVariant> values;
-        QSettings ini(path, QSettings::IniFormat);
-        for (const QString &key : ini.allKeys())
-            values.insert(key, ini.value(key));
-        return values;
+        return testsupport::SettingsOnDisk::values(path);
     }
     // A start of the program: the settings read afresh, then the data manager.
     static void start()
@@ -201,7 +196,7 @@ private slots:
             QCOMPARE(copies.size(), damaged ? 1 : 0);
             toldCopy = copies.value(0);
             QCOMPARE(UserSettings::instance().takeFindings().size(), 0);
-            QSettings languageStep(iniPath(), QSettings::IniFormat);
+            testsupport::SettingsOnDisk::Edit languageStep(iniPath());
             QCOMPARE(languageStep.value("Language/selectLanguageIndex"),
                 language.isValid() ? QVariant(language.toString()) : QVariant());
             languageStep.setValue(
@@ -230,7 +225,7 @@ private slots:
         if (language.isValid())
             QCOMPARE(userValue("Language/selectLanguageIndex").toInt(), language.toInt());
         // The new file holds sound values only, every group of it readable.
-        QSettings ini(iniPath(), QSettings::IniFormat);
+        const testsupport::SettingsOnDisk::Snapshot ini(iniPath());
         for (const QString &key : ini.allKeys())
             QVERIFY2(!key.contains(QChar::ReplacementCharacter), qPrintable(key));
         QCOMPARE(ini.status(), QSettings::NoError);

@@ -6,6 +6,7 @@
 #include "fakedesktopservices.h"
 #include "fullfolder.h"
 #include "ownerrules.h"
+#include "settingsondisk.h"
 
 #include <QtTest>
 
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -40,17 +40,15 @@ QByteArray iniBytes()
 
 QVariant iniValue(const QString &key)
 {
-    QSettings ini(iniPath(), QSettings::IniFormat);
-    return ini.value(key);
+    return testsupport::SettingsOnDisk::value(iniPath(), key);
 }
 
 void setIni(const QString &key, const QVariant &value)
 {
-    QSettings ini(iniPath(), QSettings::IniFormat);
-    if (value.isValid())
-        ini.setValue(key, value);
-    else
-        ini.remove(key);
+    const bool written = value.isValid()
+        ? testsupport::SettingsOnDisk::setValue(iniPath(), key, value)
+        : testsupport::SettingsOnDisk::remove(iniPath(), key);
+    QVERIFY2(written, "cannot write the settings file");
 }
 
 QString ownTemporaryFolder()
@@ -74,11 +72,7 @@ void writeIni(const QByteArray &bytes)
 // Every key of the settings file with its value, as the reader gives them.
 QMap<QString, QVariant> iniValues()
 {
-    QMap<QString, QVariant> values;
-    QSettings ini(iniPath(), QSettings::IniFormat);
-    for (const QString &key : ini.allKeys())
-        values.insert(key, ini.value(key));
-    return values;
+    return testsupport::SettingsOnDisk::values(iniPath());
 }
 
 template<typename T> T *child(QWidget &dialog, const char *name)

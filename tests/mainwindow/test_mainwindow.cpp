@@ -19,6 +19,7 @@
 #include "mainhidinterface.h"
 #include "powernotifier.h"
 #include "settingsfile.h"
+#include "settingsondisk.h"
 #include "simhid.h"
 #include "simwait.h"
 #include "xmldocumentcache.h"
@@ -154,7 +155,7 @@ private slots:
         QVERIFY(!QFile::exists(macroFile()));
         {
             DMainWidget window;
-            QSettings ini(userIni(), QSettings::IniFormat);
+            const testsupport::SettingsOnDisk::Snapshot ini(userIni());
             QCOMPARE(ini.value("AutoStart/isAutoStart").toString(), QString("true"));
             QCOMPARE(ini.value("MinimizeToTray/isMinimizeToTray").toString(), QString("true"));
             QCOMPARE(ini.value("CloseToTray/isCloseToTray").toString(), QString("true"));
@@ -171,7 +172,7 @@ private slots:
 
         // The user switched everything off; the program was started again.
         {
-            QSettings ini(userIni(), QSettings::IniFormat);
+            testsupport::SettingsOnDisk::Edit ini(userIni());
             ini.setValue("AutoStart/isAutoStart", false);
             ini.setValue("MinimizeToTray/isMinimizeToTray", false);
             ini.setValue("CloseToTray/isCloseToTray", false);
@@ -185,7 +186,7 @@ private slots:
         {
             DMainWidget window;
         }
-        QSettings ini(userIni(), QSettings::IniFormat);
+        const testsupport::SettingsOnDisk::Snapshot ini(userIni());
         QCOMPARE(ini.value("AutoStart/isAutoStart").toString(), QString("false"));
         QCOMPARE(ini.value("MinimizeToTray/isMinimizeToTray").toString(), QString("false"));
         QCOMPARE(ini.value("CloseToTray/isCloseToTray").toString(), QString("false"));
@@ -222,7 +223,7 @@ private slots:
         QCOMPARE(aside.size(), 1);
         const QString copy = folder.filePath(aside.first());
         {
-            QSettings languageStep(userIni(), QSettings::IniFormat);
+            testsupport::SettingsOnDisk::Edit languageStep(userIni());
             QCOMPARE(languageStep.value("Language/selectLanguageIndex").toInt(), 13);
             languageStep.setValue("Language/selectLanguageIndex", 13);
         }
@@ -242,7 +243,7 @@ private slots:
         QFile kept(copy);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
-        QSettings ini(userIni(), QSettings::IniFormat);
+        const testsupport::SettingsOnDisk::Snapshot ini(userIni());
         QCOMPARE(ini.value("Language/selectLanguageIndex").toInt(), 13);
         QCOMPARE(ini.value("Theme/selectThemeIndex").toInt(), 1);
         ini.allKeys();
@@ -327,7 +328,8 @@ private slots:
         if (kind == "oversized") {
             // Started on the defaults, in a file of the program's own size.
             QVERIFY(QFileInfo(userIni()).size() < 4096);
-            QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 0);
+            QCOMPARE(
+                testsupport::SettingsOnDisk::value(userIni(), "Theme/selectThemeIndex").toInt(), 0);
         }
         if (kind == "fifo") {
             QFileInfo pipe(userIni());
@@ -498,7 +500,8 @@ private slots:
             kept.remove();
         }
         if (kind != "fifo")
-            QCOMPARE(QSettings(userIni(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 1);
+            QCOMPARE(
+                testsupport::SettingsOnDisk::value(userIni(), "Theme/selectThemeIndex").toInt(), 1);
         QFile::remove(userIni());
         QCOMPARE(DDataManager::prepareUserIni(), DDataManager::UserIniAccess::ReadWrite);
     }
@@ -949,7 +952,8 @@ private slots:
         QVERIFY(!window.isTrayUsable());
         QVERIFY(window.trayMenu());
         QCOMPARE(window.trayMenu()->actions().size(), 5);
-        QVERIFY(QSettings(userIni(), QSettings::IniFormat).value("CloseToTray/isCloseToTray").toBool());
+        QVERIFY(
+            testsupport::SettingsOnDisk::value(userIni(), "CloseToTray/isCloseToTray").toBool());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 

@@ -1,11 +1,11 @@
 #include "crashhandler.h"
+#include "settingsondisk.h"
 #include "startup.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
@@ -652,10 +652,9 @@ private slots:
         const QString ini = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
             + "/VelmarkKeyboard/UserConfig/QuorexConfig.ini";
         QFile::remove(ini);
-        if (language) {
-            QSettings settings(ini, QSettings::IniFormat);
-            settings.setValue("Language/selectLanguageIndex", language);
-        }
+        if (language)
+            QVERIFY(testsupport::SettingsOnDisk::setValue(
+                ini, "Language/selectLanguageIndex", language));
         QStringList args { QString::number(SIGSEGV) };
         QFile blocker(QDir::home().filePath("blocker"));
         if (!dumpFolderMade) {

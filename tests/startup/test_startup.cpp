@@ -1,10 +1,10 @@
 #include "logfiles.h"
+#include "settingsondisk.h"
 #include "startup.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
-#include <QSettings>
 #include <QSharedMemory>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -112,8 +112,7 @@ class TestStartup : public QObject
 
     static void setUserValue(const QString &key, const QVariant &value)
     {
-        QSettings ini(userIni(), QSettings::IniFormat);
-        ini.setValue(key, value);
+        QVERIFY(testsupport::SettingsOnDisk::setValue(userIni(), key, value));
     }
 
     // Removes the instance segment a terminated copy leaves behind.
@@ -272,9 +271,9 @@ private slots:
             = start({}, { { "LC_ALL", locale }, { "LANG", locale }, { "LANGUAGE", QString() } });
         QVERIFY(!waitForTrace(copy, "window login").isEmpty());
         // The choice reaches the file at the settings' next automatic write.
-        QTRY_COMPARE_WITH_TIMEOUT(QSettings(userIni(), QSettings::IniFormat)
-                                      .value("Language/selectLanguageIndex")
-                                      .toString(),
+        QTRY_COMPARE_WITH_TIMEOUT(
+            testsupport::SettingsOnDisk::value(userIni(), "Language/selectLanguageIndex")
+                .toString(),
             written, 60000);
     }
 
@@ -340,7 +339,7 @@ private slots:
                 leftovers << path;
         }
         QCOMPARE(leftovers, QStringList());
-        QSettings ini(userIni(), QSettings::IniFormat);
+        const testsupport::SettingsOnDisk::Snapshot ini(userIni());
         QCOMPARE(ini.value("Theme/selectThemeIndex").toInt(), 2);
         QCOMPARE(ini.value("CloseToTray/isCloseToTray").toBool(), true);
     }
@@ -402,8 +401,7 @@ private slots:
         QVERIFY(
             !QFile::exists(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                 + "/autostart/VelmarkKeyboard.desktop"));
-        QCOMPARE(
-            QSettings(userIni(), QSettings::IniFormat).value("AutoStart/isAutoStart").toString(),
+        QCOMPARE(testsupport::SettingsOnDisk::value(userIni(), "AutoStart/isAutoStart").toString(),
             QString("false"));
         QVERIFY(lines.contains("Start with the system: off, the program runs from its build tree"));
     }
