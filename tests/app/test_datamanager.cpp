@@ -403,8 +403,8 @@ private slots:
     }
 
     // Someone else turns the settings file, while the program runs, into one the program
-    // would not write over unseen: the save keeps it (renamed aside, or copied for its
-    // comments), says so, and then writes the program's change.
+    // would not write over unseen: the save keeps it (copied aside, or renamed aside whole
+    // when far too large), says so, and then writes the program's change.
     void aSaveKeepsAFileChangedMeanwhile_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -697,21 +697,7 @@ private slots:
     // The settings file is a link into a folder of the user's: whatever goes aside, the copy
     // holds the bytes of what the link names, the link stays and names the same file, which
     // gets the program's values.
-    void aLinkedFileStaysALink_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("mark");
-        QTest::addColumn<QVariant>("language");
-        QTest::newRow("damaged") << QByteArray("[Language]\nselectLanguageIndex=7\n[zzz\n")
-                                 << int(UserSettings::Finding::Damaged) << "damaged" << QVariant(7);
-        QTest::newRow("far too large")
-            << QByteArray("[Language]\nselectLanguageIndex=7\n")
-                + QByteArray(int(UserSettings::kSizeLimit), ';')
-            << int(UserSettings::Finding::Oversized) << "damaged" << QVariant();
-        QTest::newRow("comments") << QByteArray("[Language] ; mine\nselectLanguageIndex=7\n")
-                                  << int(UserSettings::Finding::Notes) << "notes" << QVariant(7);
-    }
+    void aLinkedFileStaysALink_data() { aSaveKeepsAFileChangedMeanwhile_data(); }
     void aLinkedFileStaysALink()
     {
         QFETCH(QByteArray, bytes);

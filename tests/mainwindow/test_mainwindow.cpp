@@ -51,6 +51,21 @@ QString userIni()
     return DDataManager::userIniPath();
 }
 
+// A window shown and quit again: the notice it showed, with none waiting behind it, is
+// added to `shown`.
+void noticeAtShow(QStringList *shown)
+{
+    DMainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CbNotice *notice
+        = window.findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly).first();
+    QTRY_VERIFY(!notice->text().isEmpty());
+    *shown << notice->text();
+    QCOMPARE(notice->waitingCount(), 0);
+    window.onQuitApp();
+}
+
 QString macroFile()
 {
     return DDataManager::getInstance()->getUserConfigDir() + "/quorexMacro.xml";
@@ -357,17 +372,9 @@ private slots:
         auto writable = qScopeGuard([] { SettingsFile::setWriteError(0); });
         DDataManager::prepareUserIni();
         QStringList shown;
-        {
-            DMainWidget window;
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            CbNotice *notice
-                = window.findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly).first();
-            QTRY_VERIFY(!notice->text().isEmpty());
-            shown << notice->text();
-            QCOMPARE(notice->waitingCount(), 0);
-            window.onQuitApp();
-        }
+        noticeAtShow(&shown);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(shown,
             QStringList { QString("The settings file %1 was left as it is: it could not be copied "
                                   "aside and written anew, and changes to the settings are not "
@@ -476,17 +483,9 @@ private slots:
             ini.write(bytes);
         }
         QStringList shown;
-        {
-            DMainWidget window;
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            CbNotice *notice
-                = window.findChildren<CbNotice *>(QString(), Qt::FindDirectChildrenOnly).first();
-            QTRY_VERIFY(!notice->text().isEmpty());
-            shown << notice->text();
-            QCOMPARE(notice->waitingCount(), 0);
-            window.onQuitApp();
-        }
+        noticeAtShow(&shown);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList copies = QDir(folder).entryList(
             { kind == "damaged" ? "QuorexConfig.ini.damaged-*" : "QuorexConfig.ini.notes-*" },
             QDir::Files);
