@@ -5,9 +5,7 @@
 #include "initext.h"
 #include "settingsfile.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QMetaMethod>
 #include <QTextCodec>
 
 #include <cerrno>
